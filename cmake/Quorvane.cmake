@@ -1,0 +1,41 @@
+# Every source folder is a static library of its own, so that a folder and its
+# tests build without the folders that do not concern them. quorvane_core and
+# quorvane_ui gather them.
+set(QUORVANE_CORE_MODULES "" CACHE INTERNAL "")
+set(QUORVANE_UI_MODULES "" CACHE INTERNAL "")
+
+# quorvane_module(<name> CORE|UI [DEPS <targets>...])
+# Builds the .cpp/.h files of the calling folder (not its subfolders).
+function(quorvane_module name kind)
+  cmake_parse_arguments(M "" "" "DEPS" ${ARGN})
+  file(GLOB srcs CONFIGURE_DEPENDS
+       ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  add_library(${name} STATIC ${srcs})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  if(kind STREQUAL "CORE")
+    # Core code runs headless: it links no widget library.
+    target_link_libraries(${name} PUBLIC Qt6::Core Qt6::Gui Qt6::Network Qt6::Concurrent ${M_DEPS})
+    set(QUORVANE_CORE_MODULES ${QUORVANE_CORE_MODULES} ${name} CACHE INTERNAL "")
+  else()
+    target_link_libraries(${name} PUBLIC Qt6::Widgets Qt6::Charts ${M_DEPS})
+    set(QUORVANE_UI_MODULES ${QUORVANE_UI_MODULES} ${name} CACHE INTERNAL "")
+  endif()
+endfunction()
+
+# quorvane_test(<name> [GUI] LIBS <targets>...)
+# One test executable for the calling tests folder, with its own main.
+function(quorvane_test name)
+  cmake_parse_arguments(T "GUI" "" "LIBS" ${ARGN})
+  file(GLOB srcs CONFIGURE_DEPENDS
+       ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  add_executable(${name} ${srcs})
+  if(T_GUI)
+    target_link_libraries(${name} PRIVATE quorvane_test_main_gui)
+  else()
+    target_link_libraries(${name} PRIVATE quorvane_test_main_core)
+  endif()
+  target_link_libraries(${name} PRIVATE ${T_LIBS} quorvane_test_support GTest::gtest Qt6::Test)
+  gtest_discover_tests(${name}
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endfunction()

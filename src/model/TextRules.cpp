@@ -1,0 +1,182 @@
+#include "model/TextRules.h"
+
+
+#include <cmath>
+#include <limits>
+
+bool SameText(const QString &a, const QString &b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+int InStr(const QString &text, const QString &needle, int start)
+{
+    if (start < 1)
+        start = 1;
+    if (start > text.size() + 1)
+        return 0;
+    const qsizetype at = text.indexOf(needle, start - 1, Qt::CaseInsensitive);
+    return at < 0 ? 0 : int(at) + 1;
+}
+
+bool ContainsText(const QString &text, const QString &needle)
+{
+    return text.contains(needle, Qt::CaseInsensitive);
+}
+
+bool StartsText(const QString &text, const QString &prefix)
+{
+    return text.startsWith(prefix, Qt::CaseInsensitive);
+}
+
+bool EndsText(const QString &text, const QString &suffix)
+{
+    return text.endsWith(suffix, Qt::CaseInsensitive);
+}
+
+QString ReplaceText(const QString &text, const QString &find, const QString &with)
+{
+    if (find.isEmpty())
+        return text;
+    const qsizetype at = text.indexOf(find, 0, Qt::CaseInsensitive);
+    if (at < 0)
+        return text;
+    QString result = text;
+    result.replace(at, find.size(), with);
+    return result;
+}
+
+QString ReplaceAllText(const QString &text, const QString &find, const QString &with)
+{
+    if (find.isEmpty())
+        return text;
+    QString result = text;
+    result.replace(find, with, Qt::CaseInsensitive);
+    return result;
+}
+
+QString Mid(const QString &text, int start, int length)
+{
+    if (start < 1)
+        start = 1;
+    if (start > text.size() || length == 0)
+        return QString();
+    return length < 0 ? text.mid(start - 1) : text.mid(start - 1, length);
+}
+
+QString Left(const QString &text, int count)
+{
+    return count <= 0 ? QString() : text.left(count);
+}
+
+QString Right(const QString &text, int count)
+{
+    return count <= 0 ? QString() : text.right(count);
+}
+
+double Val(const QString &text)
+{
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    while (i < n && (text[i] == u' ' || text[i] == u'\t'))
+        ++i;
+    const qsizetype begin = i;
+    if (i < n && (text[i] == u'+' || text[i] == u'-'))
+        ++i;
+    const qsizetype digitsBegin = i;
+    while (i < n && text[i].isDigit() && text[i].unicode() < 128)
+        ++i;
+    bool anyDigit = i > digitsBegin;
+    if (i < n && text[i] == u'.') {
+        qsizetype j = i + 1;
+        while (j < n && text[j].isDigit() && text[j].unicode() < 128)
+            ++j;
+        if (j > i + 1 || anyDigit) {
+            anyDigit = anyDigit || j > i + 1;
+            i = j;
+        }
+    }
+    if (!anyDigit)
+        return 0.0;
+    // An exponent counts only when digits follow it.
+    if (i < n && (text[i] == u'e' || text[i] == u'E')) {
+        qsizetype j = i + 1;
+        if (j < n && (text[j] == u'+' || text[j] == u'-'))
+            ++j;
+        const qsizetype expDigits = j;
+        while (j < n && text[j].isDigit() && text[j].unicode() < 128)
+            ++j;
+        if (j > expDigits)
+            i = j;
+    }
+    bool ok = false;
+    const double value = text.mid(begin, i - begin).toDouble(&ok);
+    if (!ok || !std::isfinite(value))
+        return 0.0;
+    return value;
+}
+
+QString FormatReal(double value)
+{
+    if (!std::isfinite(value))
+        return QStringLiteral("0");
+    QString s = QString::number(value, 'f', 10);
+    if (s.contains(u'.')) {
+        while (s.endsWith(u'0'))
+            s.chop(1);
+        if (s.endsWith(u'.'))
+            s.chop(1);
+    }
+    if (s == QLatin1String("-0"))
+        s = QStringLiteral("0");
+    return s;
+}
+
+int CutToInt(double value)
+{
+    if (std::isnan(value))
+        return 0;
+    const double t = std::trunc(value);
+    if (t >= double(std::numeric_limits<int>::max()))
+        return std::numeric_limits<int>::max();
+    if (t <= double(std::numeric_limits<int>::min()))
+        return std::numeric_limits<int>::min();
+    return int(t);
+}
+
+qint64 CutToInt64(double value)
+{
+    if (std::isnan(value))
+        return 0;
+    const double t = std::trunc(value);
+    if (t >= 9.2e18)
+        return std::numeric_limits<qint64>::max();
+    if (t <= -9.2e18)
+        return std::numeric_limits<qint64>::min();
+    return qint64(t);
+}
+
+QStringList SplitLines(const QString &text)
+{
+    QStringList lines;
+    qsizetype begin = 0;
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text[i];
+        if (c == u'\r' || c == u'\n') {
+            lines << text.mid(begin, i - begin);
+            if (c == u'\r' && i + 1 < n && text[i + 1] == u'\n')
+                ++i;
+            begin = i + 1;
+        }
+    }
+    if (begin < n)
+        lines << text.mid(begin);
+    return lines;
+}
+
+QString NthLine(const QString &text, int n)
+{
+    const QStringList lines = SplitLines(text);
+    return n >= 0 && n < lines.size() ? lines[n] : QString();
+}

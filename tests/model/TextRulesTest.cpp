@@ -1,0 +1,99 @@
+#include "model/TextRules.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+TEST(TextRules, ComparisonsIgnoreCase)
+{
+    EXPECT_TRUE(SameText("Default", "default"));
+    EXPECT_FALSE(SameText("Default", "Defaults"));
+    EXPECT_TRUE(ContainsText("MPEG-4 Video", "mpeg-4"));
+    EXPECT_TRUE(StartsText("DASH", "da"));
+    EXPECT_TRUE(EndsText("movie.VOB", ".vob"));
+    EXPECT_FALSE(EndsText("vob", ".vob"));
+}
+
+TEST(TextRules, InStrCountsFromOne)
+{
+    struct Case { const char *text, *needle; int start, expected; };
+    const Case cases[] = {
+        {"abcABC", "b", 1, 2},
+        {"abcABC", "B", 3, 5},   // ignores case, starts at position 3
+        {"abc", "x", 1, 0},
+        {"abc", "", 1, 1},
+        {"abc", "c", 4, 0},      // start past the last character
+        {"", "a", 1, 0},
+        {"abc", "a", 0, 1},      // a start below 1 counts as 1
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(InStr(c.text, c.needle, c.start), c.expected) << c.text << " / " << c.needle;
+}
+
+TEST(TextRules, ReplaceFirstAndAll)
+{
+    EXPECT_EQ(ReplaceText("a-B-b", "b", "x"), "a-x-b");
+    EXPECT_EQ(ReplaceAllText("a-B-b", "b", "x"), "a-x-x");
+    EXPECT_EQ(ReplaceText("abc", "", "x"), "abc");
+    EXPECT_EQ(ReplaceAllText("abc", "z", "x"), "abc");
+}
+
+TEST(TextRules, MidLeftRightKeepOnlyExistingCharacters)
+{
+    EXPECT_EQ(Mid("abcdef", 2, 3), "bcd");
+    EXPECT_EQ(Mid("abcdef", 5), "ef");
+    EXPECT_EQ(Mid("abcdef", 5, 10), "ef");
+    EXPECT_EQ(Mid("abc", 9, 2), "");
+    EXPECT_EQ(Left("abc", 5), "abc");
+    EXPECT_EQ(Left("abc", -1), "");
+    EXPECT_EQ(Right("abcdef", 2), "ef");
+}
+
+TEST(TextRules, ValTakesTheLeadingNumber)
+{
+    struct Case { const char *text; double expected; };
+    const Case cases[] = {
+        {"25fps", 25}, {"25fps PAL", 25}, {"0.5 seconds", 0.5}, {"Default", 0}, {"", 0},
+        {"1080 (HD1080)", 1080}, {"  42", 42}, {"-3dB", -3}, {"+7", 7}, {"1e3", 1000},
+        {"2.5E-1x", 0.25}, {"3e", 3}, {"3e+", 3}, {".5", 0.5}, {"5.", 5}, {"-", 0}, {".", 0},
+        {"29.97", 29.97}, {"x12", 0}, {"12:30", 12},
+    };
+    for (const auto &c : cases)
+        EXPECT_DOUBLE_EQ(Val(c.text), c.expected) << c.text;
+}
+
+TEST(TextRules, FormatRealIsPlainDecimal)
+{
+    struct Case { double value; const char *expected; };
+    const Case cases[] = {
+        {12.5, "12.5"}, {249.0, "249"}, {(133.0 - 100.0) / 100.0, "0.33"}, {0.0001, "0.0001"},
+        {(167.0 - 100.0) / 100.0, "0.67"}, {0.0, "0"}, {-0.0, "0"}, {-2.25, "-2.25"},
+        {1e7, "10000000"}, {std::numeric_limits<double>::quiet_NaN(), "0"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(FormatReal(c.value), c.expected) << c.value;
+}
+
+TEST(TextRules, CutTowardZero)
+{
+    EXPECT_EQ(CutToInt(29.97), 29);
+    EXPECT_EQ(CutToInt(-2.5), -2);
+    EXPECT_EQ(CutToInt(0.999), 0);
+    EXPECT_EQ(CutToInt(1e20), std::numeric_limits<int>::max());
+    EXPECT_EQ(CutToInt(-1e20), std::numeric_limits<int>::min());
+    EXPECT_EQ(CutToInt(std::nan("")), 0);
+    EXPECT_EQ(CutToInt64(5e9 + 0.7), qint64(5000000000));
+}
+
+TEST(TextRules, LinesAcceptEveryLineEnd)
+{
+    EXPECT_EQ(SplitLines("a\nb\r\nc\rd"), QStringList({"a", "b", "c", "d"}));
+    EXPECT_EQ(SplitLines("a\n"), QStringList({"a"}));
+    EXPECT_EQ(SplitLines("a\n\nb"), QStringList({"a", "", "b"}));
+    EXPECT_EQ(SplitLines("\r\n"), QStringList({""}));
+    EXPECT_TRUE(SplitLines("").isEmpty());
+    EXPECT_EQ(NthLine("one\r\ntwo\rthree", 2), "three");
+    EXPECT_EQ(NthLine("one", 3), "");
+    EXPECT_EQ(NthLine("one", -1), "");
+}

@@ -1,0 +1,59 @@
+#pragma once
+// Small media files made by the real ffmpeg from its test sources, once per
+// test program, in a temporary folder that lives until the program ends.
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class QTemporaryDir;
+
+class MediaFixtures
+{
+public:
+    static MediaFixtures &instance();
+
+    // The ffmpeg and ffprobe found on PATH; empty when missing.
+    static QString ffmpeg();
+    static QString ffprobe();
+
+    // Each returns the path of its file, made on first use; empty when ffmpeg is
+    // missing or failed (the failure text is in lastError()).
+    QString mp4();              // 2 s, 320x240 25 fps H.264 + 48 kHz stereo AAC
+    QString mkv();              // 2 s H.264, stereo AAC "eng", 5.1 AAC "ger", SRT "eng", 3 chapters
+    QString wav();              // 2 s, 48 kHz stereo PCM
+    QString pngSequenceFolder(); // folder with img_001.png ... img_010.png (1 s at 10 fps)
+    QString corruptMp4();       // the first third of mp4(): no index, unreadable
+    QStringList hostileCopies(); // copies of mp4() under hostile names
+
+    // Names that command lines, shells and file systems find hard (all valid on Linux).
+    static QStringList hostileNames();
+
+    // A fresh folder under the fixture folder for a test's outputs.
+    QString newOutputFolder();
+
+    QString folder() const;
+    QString lastError() const { return m_lastError; }
+
+    // Runs ffmpeg with the arguments; true on exit code 0.
+    bool runFFmpeg(const QStringList &args, QString *output = nullptr);
+    // ffprobe -show_streams/-show_format as "key=value" lines; empty on failure.
+    QString probe(const QString &file);
+
+private:
+    MediaFixtures();
+    ~MediaFixtures();
+    QString make(const QString &name, const QStringList &args);
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_lastError;
+    int m_outputCount = 0;
+};
+
+// Skips the current test when ffmpeg is not installed.
+#define QV_REQUIRE_FFMPEG()                                                   \
+    do {                                                                      \
+        if (MediaFixtures::ffmpeg().isEmpty())                                \
+            GTEST_SKIP() << "ffmpeg is not installed on this machine";        \
+    } while (0)
