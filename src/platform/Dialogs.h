@@ -1,0 +1,44 @@
+#pragma once
+// Everything the program tells or asks the user goes through one replaceable
+// handler. Core code runs without windows: the default handler writes messages
+// to standard error and answers every question with Cancel or nothing. The
+// user interface installs a handler with real dialogs; tests install a
+// recorder that answers from a script.
+
+#include <QString>
+#include <QStringList>
+
+enum class DialogAnswer { Yes, No, Cancel };
+// The buttons of a confirmation; OK answers Yes.
+enum class DialogButtons { YesNo, YesNoCancel, OkCancel };
+
+class DialogHandler
+{
+public:
+    virtual ~DialogHandler() = default;
+    // A short message and its explanation.
+    virtual void Message(const QString &text, const QString &explanation) = 0;
+    virtual DialogAnswer Confirm(const QString &text, const QString &explanation, DialogButtons buttons) = 0;
+    // The chosen files; empty when cancelled.
+    virtual QStringList OpenFiles(const QString &title, const QString &filter, const QString &startFolder) = 0;
+    virtual QString OpenFile(const QString &title, const QString &filter, const QString &startFolder) = 0;
+    virtual QString SaveFile(const QString &title, const QString &suggestedPath, const QString &filter) = 0;
+    virtual QString ChooseFolder(const QString &title, const QString &startFolder) = 0;
+    // A line of text; empty when cancelled.
+    virtual QString Ask(const QString &prompt, const QString &defaultText) = 0;
+};
+
+// Installs a handler (not owned: it must stay alive while installed) and
+// returns the one it replaces. nullptr installs the default handler again.
+DialogHandler *SetDialogHandler(DialogHandler *handler);
+DialogHandler &CurrentDialogHandler();
+
+void ShowMessage(const QString &text, const QString &explanation = {});
+// Callers treat every answer but Yes as a refusal.
+DialogAnswer AskConfirm(const QString &text, const QString &explanation = {},
+                        DialogButtons buttons = DialogButtons::YesNo);
+QStringList AskOpenFiles(const QString &title, const QString &filter = {}, const QString &startFolder = {});
+QString AskOpenFile(const QString &title, const QString &filter = {}, const QString &startFolder = {});
+QString AskSaveFile(const QString &title, const QString &suggestedPath = {}, const QString &filter = {});
+QString AskFolder(const QString &title, const QString &startFolder = {});
+QString AskText(const QString &prompt, const QString &defaultText = {});

@@ -1,0 +1,21 @@
+#pragma once
+// The folders the program works with. Paths use "/" and carry no trailing
+// separator.
+
+#include <QString>
+
+// "Quorvane" in the user's application-data folder; created when missing.
+QString ApplicationDataFolder();
+QString TemporaryFolder();
+QString DesktopFolder();
+QString DocumentsFolder();
+// "Quorvane Resources" beside the executable (bundled helper programs).
+QString ResourcesFolder();
+// The built-in "Presets" folder beside the executable.
+QString PresetsFolder();
+
+// A path in the temporary folder that no other call (of this or another
+// running instance) gives and that names no existing file: the stem (cut to
+// a short, plain form) and a unique tag, then the extension (with or without
+// its leading dot; empty for none). The file is not created.
+QString UniqueTempPath(const QString &stem, const QString &ext);

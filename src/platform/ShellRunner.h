@@ -1,0 +1,101 @@
+#pragma once
+// Runs external programs directly (never through a shell): to completion
+// with a time-out, or interactively for a worker that polls it. Standard
+// output and standard error are merged, as a console shows them, and the
+// write channel stays open so that "q" can reach ffmpeg.
+//
+// An instance is used from one thread only: its QProcess is created by Start
+// in the calling thread. It needs no running event loop there; reading and
+// state checks poll the pipes themselves.
+
+#include "platform/CommandLine.h"
+
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringDecoder>
+#include <QStringList>
+
+#include <memory>
+
+class QProcess;
+
+struct ShellResult {
+    bool started = false;  // false: errorText names the program
+    bool timedOut = false; // the time-out ran out and the child was ended
+    bool crashed = false;  // ended abnormally without being ended by us
+    int exitCode = -1;     // -1 unless the program ended normally
+    QString output;        // standard output and standard error, merged
+    QString errorText;
+};
+
+class ShellRunner
+{
+public:
+    ShellRunner();
+    ~ShellRunner(); // kills a child still running
+    ShellRunner(const ShellRunner &) = delete;
+    ShellRunner &operator=(const ShellRunner &) = delete;
+
+    // Runs a program to completion. On time-out the child is terminated and,
+    // when it ignores that, killed.
+    static ShellResult Run(const QString &program, const QStringList &args, int timeoutMs,
+                           const QProcessEnvironment *env = nullptr);
+    // As Run, with the arguments split from a stored line (which never names
+    // the executable: the program comes separately).
+    static ShellResult RunCommandLine(const QString &program, const QString &argumentLine,
+                                      int timeoutMs, const QProcessEnvironment *env = nullptr);
+
+    // The environment of the next Start (otherwise the program inherits ours).
+    void SetEnvironment(const QProcessEnvironment &env);
+
+    bool Start(const QString &program, const QStringList &args);
+    bool StartCommandLine(const QString &program, const QString &argumentLine);
+    // Starts two programs joined by a pipe: firstProgram with command.first,
+    // whose standard output feeds the standard input of command.second
+    // (program, then its arguments). Without a pipe it is Start. ReadAll and
+    // Write then concern the first program (its standard error is the console
+    // text); the second program's console text comes from ReadAllSecond.
+    bool StartPiped(const QString &firstProgram, const PipedCommand &command);
+    bool StartPipedCommandLine(const QString &firstProgram, const QString &line);
+
+    // Text that arrived since the last read, decoded as UTF-8; a character
+    // cut between two reads comes out whole with the later one.
+    QString ReadAll();
+    QString ReadAllSecond();
+    // Writes to the first program's standard input.
+    bool Write(const QString &text);
+    bool IsRunning();
+    // Ends our own child (both programs of a pipe) at once.
+    void Kill();
+    // "q" on standard input, grace time, terminate, grace time, kill, each
+    // only while still running; then the same for the second program of a
+    // pipe without the "q".
+    void Stop(int graceMs);
+    // Waits until the child (both of a pipe) has ended; false on time-out.
+    bool WaitForFinished(int timeoutMs);
+    // The first program's exit code; -1 while running, when it never started
+    // or when it ended abnormally.
+    int ExitCode();
+    // Ended abnormally (a signal) without Kill, Stop or a time-out of ours.
+    bool Crashed();
+    qint64 ProcessId() const;
+    QString ErrorText() const { return m_errorText; }
+
+private:
+    void Reset();
+    bool StartProcess(QProcess &process, const QString &program, const QStringList &args);
+    void Collect();
+    static void EndProcess(QProcess *process, int graceMs);
+    static bool Running(const QProcess *process);
+
+    std::unique_ptr<QProcess> m_process;
+    std::unique_ptr<QProcess> m_second;
+    QStringDecoder m_decoder;
+    QStringDecoder m_secondDecoder;
+    QString m_text;
+    QString m_secondText;
+    QProcessEnvironment m_environment;
+    bool m_hasEnvironment = false;
+    bool m_endedByUs = false;
+    QString m_errorText;
+};

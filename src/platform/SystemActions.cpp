@@ -1,0 +1,96 @@
+#include "platform/SystemActions.h"
+
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QStringList>
+#include <QUrl>
+
+#include <atomic>
+
+namespace {
+
+// Starts a program on its own (we do not wait for a desktop application).
+bool StartDetached(const QString &program, const QStringList &args)
+{
+    const QString exe = QStandardPaths::findExecutable(program);
+    if (exe.isEmpty())
+        return false;
+    return QProcess::startDetached(exe, args);
+}
+
+class DefaultSystemActions final : public SystemActionHandler
+{
+public:
+    void RevealFile(const QString &path) override
+    {
+        const QString url = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toString();
+        // The freedesktop file-manager interface selects the file; where no
+        // file manager offers it, open the containing folder instead.
+        const QString dbus = QStandardPaths::findExecutable(QStringLiteral("dbus-send"));
+        if (!dbus.isEmpty()) {
+            QProcess p;
+            p.start(dbus, {QStringLiteral("--session"), QStringLiteral("--print-reply"),
+                           QStringLiteral("--dest=org.freedesktop.FileManager1"),
+                           QStringLiteral("--type=method_call"),
+                           QStringLiteral("/org/freedesktop/FileManager1"),
+                           QStringLiteral("org.freedesktop.FileManager1.ShowItems"),
+                           QStringLiteral("array:string:") + url, QStringLiteral("string:")});
+            if (p.waitForFinished(5000) && p.exitStatus() == QProcess::NormalExit
+                && p.exitCode() == 0)
+                return;
+            if (p.state() != QProcess::NotRunning) {
+                p.kill();
+                p.waitForFinished(1000);
+            }
+        }
+        StartDetached(QStringLiteral("xdg-open"), {QFileInfo(path).absolutePath()});
+    }
+
+    void OpenFile(const QString &path) override
+    {
+        StartDetached(QStringLiteral("xdg-open"), {QFileInfo(path).absoluteFilePath()});
+    }
+
+    void ShutDown() override
+    {
+        StartDetached(QStringLiteral("systemctl"), {QStringLiteral("poweroff")});
+    }
+};
+
+DefaultSystemActions &DefaultHandler()
+{
+    static DefaultSystemActions handler;
+    return handler;
+}
+
+std::atomic<SystemActionHandler *> g_handler{nullptr};
+
+} // namespace
+
+SystemActionHandler *SetSystemActionHandler(SystemActionHandler *handler)
+{
+    SystemActionHandler *previous = g_handler.exchange(handler);
+    return previous ? previous : &DefaultHandler();
+}
+
+SystemActionHandler &CurrentSystemActionHandler()
+{
+    SystemActionHandler *handler = g_handler.load();
+    return handler ? *handler : DefaultHandler();
+}
+
+void RevealFile(const QString &path)
+{
+    CurrentSystemActionHandler().RevealFile(path);
+}
+
+void OpenFile(const QString &path)
+{
+    CurrentSystemActionHandler().OpenFile(path);
+}
+
+void ShutDown()
+{
+    CurrentSystemActionHandler().ShutDown();
+}

@@ -1,0 +1,117 @@
+// A stand-in for the external programs in the process tests. It carries out
+// its arguments as a list of actions, in order:
+//   out TEXT      TEXT and "\n" on standard output
+//   err TEXT      TEXT and "\n" on standard error
+//   progress N    N lines "frame=I" each ended by "\r" alone, on standard error
+//   raw HEX       the bytes given in hexadecimal on standard output, no line end
+//   args ...      every following argument as "[ARG]" on its own line
+//   env NAME      the value of the variable NAME and "\n"
+//   pid           the process id and "\n"
+//   wait WORD     reads standard input until WORD has arrived
+//   echo          copies standard input lines to standard output until "end"
+//   untilq        reads standard input until a "q" and exits with code 0
+//   ignoreterm    ignores the terminate signal from here on
+//   hang          sleeps for ever, ignoring standard input
+//   sleep MS      sleeps MS milliseconds
+//   crash         ends itself with a kill signal
+//   exit N        exits with code N
+// The end of the list exits with code 0.
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+namespace {
+
+void Put(FILE *stream, const std::string &text)
+{
+    std::fwrite(text.data(), 1, text.size(), stream);
+    std::fflush(stream);
+}
+
+bool ReadUntil(const std::string &word)
+{
+    std::string seen;
+    int c;
+    while ((c = std::fgetc(stdin)) != EOF) {
+        seen += char(c);
+        if (seen.size() >= word.size() && seen.compare(seen.size() - word.size(), word.size(), word) == 0)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    std::setvbuf(stdin, nullptr, _IONBF, 0);
+    for (int i = 1; i < argc; ++i) {
+        const std::string action = argv[i];
+        const std::string value = i + 1 < argc ? argv[i + 1] : "";
+        if (action == "out") {
+            Put(stdout, value + "\n");
+            ++i;
+        } else if (action == "err") {
+            Put(stderr, value + "\n");
+            ++i;
+        } else if (action == "progress") {
+            for (int n = 1; n <= std::atoi(value.c_str()); ++n)
+                Put(stderr, "frame=" + std::to_string(n) + "\r");
+            ++i;
+        } else if (action == "raw") {
+            std::string bytes;
+            for (size_t k = 0; k + 1 < value.size(); k += 2)
+                bytes += char(std::strtol(value.substr(k, 2).c_str(), nullptr, 16));
+            Put(stdout, bytes);
+            ++i;
+        } else if (action == "args") {
+            for (++i; i < argc; ++i)
+                Put(stdout, std::string("[") + argv[i] + "]\n");
+        } else if (action == "env") {
+            const char *found = std::getenv(value.c_str());
+            Put(stdout, std::string(found ? found : "") + "\n");
+            ++i;
+        } else if (action == "pid") {
+            Put(stdout, std::to_string(getpid()) + "\n");
+        } else if (action == "wait") {
+            if (!ReadUntil(value))
+                return 2;
+            ++i;
+        } else if (action == "echo") {
+            std::string line;
+            int c;
+            while ((c = std::fgetc(stdin)) != EOF) {
+                if (c != '\n') {
+                    line += char(c);
+                    continue;
+                }
+                if (line == "end")
+                    break;
+                Put(stdout, line + "\n");
+                line.clear();
+            }
+        } else if (action == "untilq") {
+            return ReadUntil("q") ? 0 : 2;
+        } else if (action == "ignoreterm") {
+            std::signal(SIGTERM, SIG_IGN);
+        } else if (action == "hang") {
+            for (;;)
+                pause();
+        } else if (action == "sleep") {
+            usleep(useconds_t(std::atoi(value.c_str())) * 1000);
+            ++i;
+        } else if (action == "crash") {
+            std::raise(SIGKILL);
+        } else if (action == "exit") {
+            return std::atoi(value.c_str());
+        } else {
+            Put(stderr, "standin: unknown action " + action + "\n");
+            return 99;
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,68 @@
+#pragma once
+// Installs itself as the dialog handler for its lifetime, records every
+// dialog the code under test shows and answers from a script. With no
+// scripted answer left, a question is answered Cancel and a chooser gives
+// nothing. The handler it replaced is installed again when it goes.
+
+#include "platform/Dialogs.h"
+
+#include <QList>
+#include <QMutex>
+#include <QString>
+#include <QStringList>
+
+#include <deque>
+
+enum class DialogKind { Message, Confirm, OpenFiles, OpenFile, SaveFile, ChooseFolder, Ask };
+
+struct RecordedDialog {
+    DialogKind kind;
+    // The texts in the order of the handler's parameters: (text, explanation)
+    // for a message or confirmation, (title, filter, startFolder) for the open
+    // choosers, (title, suggestedPath, filter) to save, (title, startFolder)
+    // for a folder, (prompt, default) to ask.
+    QStringList texts;
+    DialogButtons buttons = DialogButtons::YesNo; // confirmations only
+};
+
+class DialogRecorder final : public DialogHandler
+{
+public:
+    DialogRecorder();
+    ~DialogRecorder() override;
+    DialogRecorder(const DialogRecorder &) = delete;
+    DialogRecorder &operator=(const DialogRecorder &) = delete;
+
+    // Answers for the next questions, used in order. A message takes none.
+    void AnswerNext(DialogAnswer answer);
+    void AnswerNext(const QString &text);      // a file, folder or line of text
+    void AnswerNext(const QStringList &files); // the files of OpenFiles
+
+    QList<RecordedDialog> Calls() const;
+    int Count() const;
+    int Count(DialogKind kind) const;
+    RecordedDialog Last() const; // kind Message with no texts when none
+    // Whether any recorded text of any call contains the given text.
+    bool Saw(const QString &text) const;
+    void Clear();
+
+    void Message(const QString &text, const QString &explanation) override;
+    DialogAnswer Confirm(const QString &text, const QString &explanation, DialogButtons buttons) override;
+    QStringList OpenFiles(const QString &title, const QString &filter, const QString &startFolder) override;
+    QString OpenFile(const QString &title, const QString &filter, const QString &startFolder) override;
+    QString SaveFile(const QString &title, const QString &suggestedPath, const QString &filter) override;
+    QString ChooseFolder(const QString &title, const QString &startFolder) override;
+    QString Ask(const QString &prompt, const QString &defaultText) override;
+
+private:
+    struct Answer {
+        DialogAnswer answer = DialogAnswer::Cancel;
+        QStringList texts;
+    };
+    Answer Record(DialogKind kind, const QStringList &texts, DialogButtons buttons = DialogButtons::YesNo);
+
+    mutable QMutex m_mutex;
+    QList<RecordedDialog> m_calls;
+    std::deque<Answer> m_answers;
+    DialogHandler *m_previous = nullptr;
+};
