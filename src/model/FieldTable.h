@@ -20,7 +20,12 @@
 //
 // Columns: type, name, default value, flags, preset key (nullptr: the field's
 // own name; "" : the field has no key of its own).
+//
+// Types: int, qint64, double, bool, QString, QStringList, QList<int>,
+// QList<double>, QColor (an RGB colour). A file reference is a QString path,
+// empty when unset.
 
+#include <QColor>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -39,7 +44,8 @@ enum FieldFlag : unsigned {
 template <class R>
 struct FieldInfo {
     using Member = std::variant<int R::*, qint64 R::*, double R::*, bool R::*, QString R::*,
-                                QStringList R::*, QList<int> R::*, QList<double> R::*>;
+                                QStringList R::*, QList<int> R::*, QList<double> R::*,
+                                QColor R::*>;
     const char *name;
     Member member;
     unsigned flags;

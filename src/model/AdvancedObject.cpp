@@ -1,0 +1,3 @@
+#include "model/AdvancedObject.h"
+
+QV_DEFINE_FIELD_TABLE(AdvancedObject)

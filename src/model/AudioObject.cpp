@@ -1,0 +1,3 @@
+#include "model/AudioObject.h"
+
+QV_DEFINE_FIELD_TABLE(AudioObject)

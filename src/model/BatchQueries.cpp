@@ -1,0 +1,61 @@
+#include "model/BatchQueries.h"
+
+#include "model/BatchGlobals.h"
+#include "model/BatchListNotifier.h"
+#include "model/batchObject.h"
+
+#include <algorithm>
+
+bool AnyItemQueued()
+{
+    return std::any_of(BatchItems.cbegin(), BatchItems.cend(), [](const auto &item) {
+        return item && item->Status() == BatchItemStatus::Queued;
+    });
+}
+
+bool AnyItemConverting()
+{
+    return std::any_of(BatchItems.cbegin(), BatchItems.cend(),
+                       [](const auto &item) { return item && item->IsConverting.load(); });
+}
+
+bool AnyItemBusy()
+{
+    return std::any_of(BatchItems.cbegin(), BatchItems.cend(), [](const auto &item) {
+        return item && (item->IsConverting.load() || item->Status() == BatchItemStatus::Queued);
+    });
+}
+
+void RefreshBatchList()
+{
+    CurrentBatchListNotifier().RebuildBatchRows(int(BatchItems.size()));
+    UpdateBatchStatusLabel();
+}
+
+QString BatchStatusText(int rowCount)
+{
+    if (BatchItems.isEmpty())
+        return QStringLiteral("No Files");
+    int queued = 0;
+    int converting = 0;
+    for (const auto &item : BatchItems) {
+        if (!item)
+            continue;
+        if (item->Status() == BatchItemStatus::Queued)
+            ++queued;
+        if (item->IsConverting.load())
+            ++converting;
+    }
+    if (rowCount <= 0)
+        return QStringLiteral("No Files");
+    if (converting >= 1)
+        return QStringLiteral("%1 Queues %2 Encoding").arg(queued).arg(converting);
+    return QStringLiteral("%1 Files %2 Queues").arg(rowCount).arg(queued);
+}
+
+void UpdateBatchStatusLabel()
+{
+    BatchListNotifier &view = CurrentBatchListNotifier();
+    view.RedrawSettingsList();
+    view.SetBatchStatusText(BatchStatusText(view.BatchRowCount()));
+}

@@ -1,0 +1,22 @@
+#pragma once
+// Questions about the batch as a whole, and keeping the batch list's rows and
+// status line in step with BatchItems. User-interface thread only.
+
+#include <QString>
+
+// True when at least one item is Queued.
+bool AnyItemQueued();
+// True when at least one item has IsConverting set (status not looked at).
+bool AnyItemConverting();
+// True when at least one item is converting or queued.
+bool AnyItemBusy();
+
+// Rebuilds the batch list's rows (one per item) and then updates the status line.
+void RefreshBatchList();
+// Redraws the settings list and sets the status label's text.
+void UpdateBatchStatusLabel();
+
+// The status line for the current BatchItems when the batch list shows
+// rowCount rows: "No Files", "<rows> Files <queued> Queues" or
+// "<queued> Queues <converting> Encoding".
+QString BatchStatusText(int rowCount);

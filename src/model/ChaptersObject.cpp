@@ -1,0 +1,3 @@
+#include "model/ChaptersObject.h"
+
+QV_DEFINE_FIELD_TABLE(ChaptersObject)

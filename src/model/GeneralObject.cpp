@@ -1,0 +1,3 @@
+#include "model/GeneralObject.h"
+
+QV_DEFINE_FIELD_TABLE(GeneralObject)

@@ -1,0 +1,3 @@
+#include "model/MetadataObject.h"
+
+QV_DEFINE_FIELD_TABLE(MetadataObject)

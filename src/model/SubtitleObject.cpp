@@ -1,0 +1,3 @@
+#include "model/SubtitleObject.h"
+
+QV_DEFINE_FIELD_TABLE(SubtitleObject)

@@ -1,0 +1,155 @@
+#include "model/ThemeAssets.h"
+
+#include <QFile>
+#include <QHash>
+#include <QPainter>
+
+#include <array>
+
+QColor ThemeColorBackground, ThemeColorText, ThemeColorBlack, ThemeColorLeftPane,
+    ThemeColorRowHeader, ThemeColorRowHeaderHighlight, ThemeColorRowBody,
+    ThemeColorRowBodyHighlight, ThemeColorAccent, ThemeColorGreyA, ThemeColorGreyB,
+    ThemeColorGreyC, ThemeColorGreyD, ThemeColorGreyE, ThemeColorSlider,
+    ThemeColorListBackground, ThemeColorBanner;
+
+QImage IconEdit26, IconConfig26, IconVideo26, IconVolume26, IconScissors26, IconComment26,
+    IconPlugin26, IconTicket26, IconNotebook26;
+QImage IconVideo22, IconVolume22, IconComment22, IconPlugin22, IconTicket22, IconNotebook22,
+    IconScissors22, IconCropping22, IconColorEdit22, IconOverlay22;
+QImage IconAdd, IconClose, IconStop, IconPlay, IconLink, IconDisk, IconToImages, IconToMovie,
+    IconExtractSubs;
+QImage IconConfig32, IconHelp32, IconFFmpegLogo32, IconVMAF32;
+QImage IconInfo16, IconSearch16, IconVMAF16, IconEdit16, IconPreview16, IconWizard16,
+    IconMonitor16, IconSaveAs16, IconUpDownArrow;
+QImage IconTimePlay, IconTimeStop, IconTimeCue;
+
+namespace {
+
+constexpr QRgb Rgb(int r, int g, int b)
+{
+    return qRgb(r, g, b);
+}
+
+const ThemeColorEntry kColors[] = {
+    {"ThemeColorBackground", &ThemeColorBackground, Rgb(17, 17, 17), Rgb(255, 255, 255)},
+    {"ThemeColorText", &ThemeColorText, Rgb(195, 195, 195), Rgb(0, 0, 0)},
+    {"ThemeColorBlack", &ThemeColorBlack, Rgb(0, 0, 0), Rgb(0, 0, 0)},
+    {"ThemeColorLeftPane", &ThemeColorLeftPane, Rgb(51, 51, 51), Rgb(204, 204, 204)},
+    {"ThemeColorRowHeader", &ThemeColorRowHeader, Rgb(54, 54, 54), Rgb(227, 227, 227)},
+    {"ThemeColorRowHeaderHighlight", &ThemeColorRowHeaderHighlight, Rgb(90, 90, 90), Rgb(203, 227, 242)},
+    {"ThemeColorRowBody", &ThemeColorRowBody, Rgb(36, 36, 36), Rgb(246, 246, 246)},
+    {"ThemeColorRowBodyHighlight", &ThemeColorRowBodyHighlight, Rgb(50, 50, 50), Rgb(234, 246, 255)},
+    {"ThemeColorAccent", &ThemeColorAccent, Rgb(63, 182, 255), Rgb(6, 1, 204)},
+    {"ThemeColorGreyA", &ThemeColorGreyA, Rgb(66, 66, 66), Rgb(242, 242, 242)},
+    {"ThemeColorGreyB", &ThemeColorGreyB, Rgb(82, 82, 82), Rgb(226, 226, 226)},
+    {"ThemeColorGreyC", &ThemeColorGreyC, Rgb(120, 120, 120), Rgb(215, 215, 215)},
+    {"ThemeColorGreyD", &ThemeColorGreyD, Rgb(112, 112, 112), Rgb(224, 224, 224)},
+    {"ThemeColorGreyE", &ThemeColorGreyE, Rgb(128, 128, 128), Rgb(192, 192, 192)},
+    {"ThemeColorSlider", &ThemeColorSlider, Rgb(204, 204, 204), Rgb(221, 221, 221)},
+    {"ThemeColorListBackground", &ThemeColorListBackground, Rgb(24, 24, 24), Rgb(242, 242, 242)},
+    {"ThemeColorBanner", &ThemeColorBanner, Rgb(96, 96, 96), Rgb(176, 176, 176)},
+};
+
+const ThemePictureEntry kPictures[] = {
+    {"IconEdit26", &IconEdit26, "edit_26_wt", "edit26x1", 26, true},
+    {"IconConfig26", &IconConfig26, "config_26_wt", "config_26", 26, true},
+    {"IconVideo26", &IconVideo26, "video_26_wt", "video261", 26, true},
+    {"IconVolume26", &IconVolume26, "volume26x1_wt", "volume26x11", 26, true},
+    {"IconScissors26", &IconScissors26, "scissors_26_wt", "scissors261", 26, true},
+    {"IconComment26", &IconComment26, "comment_26_wt", "comment261", 26, true},
+    {"IconPlugin26", &IconPlugin26, "plugin_26_wt", "plugin261", 26, true},
+    {"IconTicket26", &IconTicket26, "ticket_26_wt", "ticket261", 26, true},
+    {"IconNotebook26", &IconNotebook26, "notebook_26_wt", "notebook261", 26, true},
+    {"IconVideo22", &IconVideo22, "video_221", "video_22_bl", 22, true},
+    {"IconVolume22", &IconVolume22, "volume_221", "volume_22_bl", 22, true},
+    {"IconComment22", &IconComment22, "comment_221", "comment_22_bl", 22, true},
+    {"IconPlugin22", &IconPlugin22, "plugin_221", "plugin_22_bl", 22, true},
+    {"IconTicket22", &IconTicket22, "ticket_221", "ticket_22_bl", 22, true},
+    {"IconNotebook22", &IconNotebook22, "notebook_221", "notebook_22_bl", 22, true},
+    {"IconScissors22", &IconScissors22, "scissors_221", "scissors_22_bl", 22, true},
+    {"IconCropping22", &IconCropping22, "cropping22xwhite", "cropping22x1bl", 22, true},
+    {"IconColorEdit22", &IconColorEdit22, "colorEdit22x1white", "colorEdit22x1bl", 22, true},
+    {"IconOverlay22", &IconOverlay22, "Overlay22xwhite", "Overlay22x1bl", 22, true},
+    {"IconAdd", &IconAdd, "add_21white", "add_21", 21, true},
+    {"IconClose", &IconClose, "close_21white", "close_21", 21, true},
+    {"IconStop", &IconStop, "stop_21white", "stop_21", 21, true},
+    {"IconPlay", &IconPlay, "play_21white", "play_21", 21, true},
+    {"IconLink", &IconLink, "link_21white", "link_21", 21, true},
+    {"IconDisk", &IconDisk, "disk_21white", "disk_21", 21, true},
+    {"IconToImages", &IconToImages, "toImages_21white", "toImages_21", 21, true},
+    {"IconToMovie", &IconToMovie, "toMovie_21white", "toMovie_21", 21, true},
+    {"IconExtractSubs", &IconExtractSubs, "extractsubs_21white", "extractsubs_21", 21, true},
+    {"IconConfig32", &IconConfig32, "config_32white", "config_32", 32, true},
+    {"IconHelp32", &IconHelp32, "help_32white", "help_32", 32, true},
+    {"IconFFmpegLogo32", &IconFFmpegLogo32, "FFmpeglogo32white", "FFmpeglogo32", 32, true},
+    {"IconVMAF32", &IconVMAF32, "VMAF32white", "VMAF32bl", 32, true},
+    {"IconInfo16", &IconInfo16, "info16white", "info16", 16, true},
+    {"IconSearch16", &IconSearch16, "search16white", "search16", 16, true},
+    {"IconVMAF16", &IconVMAF16, "VMAF16white", "VMAF16", 16, true},
+    {"IconEdit16", &IconEdit16, "edit16white", "edit16", 16, true},
+    {"IconPreview16", &IconPreview16, "preview16white", "preview16", 16, true},
+    {"IconWizard16", &IconWizard16, "wizard16white", "wizard16", 16, true},
+    {"IconMonitor16", &IconMonitor16, "monitor16white", "monitor16", 16, true},
+    {"IconSaveAs16", &IconSaveAs16, "SaveAs16_white", "SaveAs16", 16, true},
+    {"IconUpDownArrow", &IconUpDownArrow, "updownarrowx1_white", "updownarrowx1", 16, true},
+    {"IconTimePlay", &IconTimePlay, "time_play_44", "time_play_44", 44, false},
+    {"IconTimeStop", &IconTimeStop, "time_stop_22", "time_stop_22", 22, false},
+    {"IconTimeCue", &IconTimeCue, "time_cue_22", "time_cue_22", 22, false},
+};
+
+// A plain stand-in until real artwork is supplied: a rounded square in a
+// colour of the asset's own, drawn at double resolution.
+QImage DrawnPicture(const QString &asset, int size)
+{
+    const int edge = qMax(1, size) * 2;
+    QImage image(edge, edge, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    const QColor colour = QColor::fromHsv(int(qHash(asset) % 360u), 150, 210);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(colour, 2.0));
+    painter.setBrush(colour.lighter(130));
+    const qreal margin = edge / 6.0;
+    painter.drawRoundedRect(QRectF(margin, margin, edge - 2 * margin, edge - 2 * margin),
+                            edge / 8.0, edge / 8.0);
+    painter.end();
+    image.setDevicePixelRatio(2.0);
+    return image;
+}
+
+} // namespace
+
+QImage ThemePicture(const QString &asset, int size)
+{
+    static QHash<QString, QImage> cache;
+    const auto found = cache.constFind(asset);
+    if (found != cache.constEnd())
+        return *found;
+
+    QImage image;
+    const QString base = QStringLiteral(":/icons/") + asset;
+    if (QFile::exists(base + QStringLiteral("@2x.png")) && image.load(base + QStringLiteral("@2x.png")))
+        image.setDevicePixelRatio(2.0);
+    else if (!(QFile::exists(base + QStringLiteral(".png")) && image.load(base + QStringLiteral(".png"))))
+        image = DrawnPicture(asset, size);
+    cache.insert(asset, image);
+    return image;
+}
+
+void LoadThemeAssets(bool dark)
+{
+    for (const auto &c : kColors)
+        *c.global = QColor::fromRgb(dark ? c.dark : c.light);
+    for (const auto &p : kPictures)
+        *p.global = ThemePicture(QString::fromLatin1(dark ? p.darkAsset : p.lightAsset), p.size);
+}
+
+std::span<const ThemeColorEntry> ThemeColorTable()
+{
+    return kColors;
+}
+
+std::span<const ThemePictureEntry> ThemePictureTable()
+{
+    return kPictures;
+}

@@ -1,0 +1,66 @@
+#pragma once
+// The colours and pictures that the self-painted surfaces share (batch list,
+// settings list, left pane, add-setting buttons, preset selector, sliders),
+// one complete set for the dark and one for the light appearance.
+
+#include <QColor>
+#include <QImage>
+#include <QString>
+
+#include <span>
+
+extern QColor ThemeColorBackground;
+extern QColor ThemeColorText;
+extern QColor ThemeColorBlack;
+extern QColor ThemeColorLeftPane;
+extern QColor ThemeColorRowHeader;
+extern QColor ThemeColorRowHeaderHighlight;
+extern QColor ThemeColorRowBody;
+extern QColor ThemeColorRowBodyHighlight;
+extern QColor ThemeColorAccent;
+extern QColor ThemeColorGreyA;
+extern QColor ThemeColorGreyB;
+extern QColor ThemeColorGreyC;
+extern QColor ThemeColorGreyD;
+extern QColor ThemeColorGreyE;
+extern QColor ThemeColorSlider;
+extern QColor ThemeColorListBackground;
+extern QColor ThemeColorBanner;
+
+extern QImage IconEdit26, IconConfig26, IconVideo26, IconVolume26, IconScissors26,
+    IconComment26, IconPlugin26, IconTicket26, IconNotebook26;
+extern QImage IconVideo22, IconVolume22, IconComment22, IconPlugin22, IconTicket22,
+    IconNotebook22, IconScissors22, IconCropping22, IconColorEdit22, IconOverlay22;
+extern QImage IconAdd, IconClose, IconStop, IconPlay, IconLink, IconDisk, IconToImages,
+    IconToMovie, IconExtractSubs;
+extern QImage IconConfig32, IconHelp32, IconFFmpegLogo32, IconVMAF32;
+extern QImage IconInfo16, IconSearch16, IconVMAF16, IconEdit16, IconPreview16, IconWizard16,
+    IconMonitor16, IconSaveAs16, IconUpDownArrow;
+extern QImage IconTimePlay, IconTimeStop, IconTimeCue;
+
+// Assigns every colour and picture above its dark or light value. Repaints
+// nothing: surfaces use the new values the next time they paint.
+void LoadThemeAssets(bool dark);
+
+// The picture of an asset (a base name such as "edit_26_wt"): the resource
+// ":/icons/<asset>.png" (with "<asset>@2x.png" for double resolution when
+// present), else a simple drawn stand-in of the given size. Built once per
+// asset and shared afterwards (the same QImage data on every request).
+QImage ThemePicture(const QString &asset, int size);
+
+struct ThemeColorEntry {
+    const char *name;
+    QColor *global;
+    QRgb dark;
+    QRgb light;
+};
+struct ThemePictureEntry {
+    const char *name;
+    QImage *global;
+    const char *darkAsset;
+    const char *lightAsset;
+    int size;           // edge length in pixels at normal resolution
+    bool doubleSize;    // an "@2x" asset exists
+};
+std::span<const ThemeColorEntry> ThemeColorTable();
+std::span<const ThemePictureEntry> ThemePictureTable();

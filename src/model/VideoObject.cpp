@@ -1,0 +1,3 @@
+#include "model/VideoObject.h"
+
+QV_DEFINE_FIELD_TABLE(VideoObject)

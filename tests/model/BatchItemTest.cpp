@@ -1,0 +1,450 @@
+// The batch item, its status, the batch globals and the queries over the batch.
+
+#include "ModelFieldCheck.h"
+
+#include "model/BatchGlobals.h"
+#include "model/BatchListNotifier.h"
+#include "model/BatchQueries.h"
+#include "model/batchObject.h"
+
+#include <gtest/gtest.h>
+
+#include <QSet>
+
+#include <thread>
+
+using namespace model_core_test;
+
+namespace {
+
+const ExpectedField kItemFields[] = {
+    {"AudioBitrate", "String", ""},
+    {"AudioChannels", "String", ""},
+    {"AudioCodec", "String", ""},
+    {"AudioSampleRate", "String", ""},
+    {"AudioStreams", "String", ""},
+    {"BatchRow", "Integer", "0"},
+    {"checkCropDetectSize", "Boolean", "false"},
+    {"destinationPath", "File", ""},
+    {"EncodeAdvancedObject", "Array", ""},
+    {"EncodeAudioNormalisation", "Boolean", "false"},
+    {"EncodeAudioSplitChannels", "Boolean", "false"},
+    {"EncodeAudioStreamsObjects", "Array", ""},
+    {"EncodeAudioSyncType", "Integer", "0"},
+    {"EncodeContainer", "String", ""},
+    {"EncodedFileSize", "String", ""},
+    {"EncodeElapsedTime", "String", ""},
+    {"EncodeFileExtension", "String", ""},
+    {"EncodeFilterObjects", "Array", ""},
+    {"EncodeGeneralObject", "Array", ""},
+    {"EncodeMetadataObjects", "Array", ""},
+    {"EncodeNeedsFONTCONFIGPATH", "Boolean", "false"},
+    {"EncodePreset", "String", ""},
+    {"EncodePresetLoadMethode", "Integer", "0"},
+    {"EncodePresetMenuCheckedNumber", "Integer", "0"},
+    {"EncodePresetName", "String", ""},
+    {"EncodePresetSubCheckedNumber1", "Integer", "0"},
+    {"EncodePresetSubCheckedNumber2", "Integer", "0"},
+    {"EncodePresetSubCheckedNumber3", "Integer", "0"},
+    {"EncodeRemainingTime", "String", ""},
+    {"EncodeSubtitleObjects", "Array", ""},
+    {"EncodeTerminalOutput", "String", ""},
+    {"EncodeTrimming", "Boolean", "false"},
+    {"EncodeTrimmingLength", "String", ""},
+    {"EncodeTrimmingStart", "String", ""},
+    {"EncodeTrimmingStartFrame", "String", ""},
+    {"EncodeTrimmingStop", "String", ""},
+    {"EncodeTrimmingStopFrame", "String", ""},
+    {"EncodeVideoStreamsObjects", "Array", ""},
+    {"encode_FFmpegCommandLine", "String", ""},
+    {"encode_FFmpegCommandLinePass1", "String", ""},
+    {"encode_FFmpegCommandLinePass3", "String", ""},
+    {"Encoding_Progress", "Double", "0"},
+    {"Engine", "Object", ""},
+    {"Filesize", "String", ""},
+    {"IsConverted", "Boolean", "false"},
+    {"IsConverting", "Boolean", "false"},
+    {"MTIEngine", "Object", ""},
+    {"newTerminalWindows", "Object", ""},
+    {"outputFile", "File", ""},
+    {"outputPreviewFile", "File", ""},
+    {"PlayTime", "String", ""},
+    {"qValue", "Integer", "0"},
+    {"screenshot", "Picture", ""},
+    {"sourcePath", "File", ""},
+    {"status", "Integer", "0"},
+    {"StatusAudioText", "String", ""},
+    {"StatusFilterText", "String", ""},
+    {"StatusOutputFileText", "String", ""},
+    {"StatusOutputText", "String", ""},
+    {"StatusSubtitlesText", "String", ""},
+    {"StatusText", "String", ""},
+    {"StatusVideoText", "String", ""},
+    {"SubtitlesStreams", "String", ""},
+    {"SubtitlesStreamsLanguages", "String", ""},
+    {"TerminalLine", "String", ""},
+    {"TotalBitRate", "String", ""},
+    {"VideoBitrate", "String", ""},
+    {"VideoCodec", "String", ""},
+    {"VideoFPS", "String", ""},
+    {"VideoPixelFormat", "String", ""},
+    {"VideoResolution", "String", ""},
+    {"VideoSARDAR", "String", ""},
+    {"VideoStreams", "String", ""},
+    {"EncodeAudioNormalisationTreshold", "Integer", "0"},
+    {"OriginalCreationDate", "String", ""},
+    {"EncodeChaptersObjects", "Array", ""},
+    {"ChaptersStreams", "String", ""},
+    {"AudioDisplayInfo", "String", ""},
+    {"VideoDisplayInfo", "String", ""},
+    {"AudioChannelCount", "Integer", "0"},
+    {"checkCropDetectType", "Integer", "0"},
+    {"VideoCropValuesKnown", "Boolean", "false"},
+    {"checkCropModulus", "Integer", "16"},
+    {"checkSquareType", "Integer", "0"},
+    {"checkMode", "Integer", "0"},
+    {"checkCropAutoType", "Integer", "0"},
+    {"VideoCropBottom", "Integer", "0"},
+    {"VideoCropLeft", "Integer", "0"},
+    {"VideoCropRight", "Integer", "0"},
+    {"VideoCropTop", "Integer", "0"},
+    {"Suffix", "String", ""},
+    {"Prefix", "String", ""},
+    {"checkCropReset", "Integer", "0"},
+    {"checkCropThreshold", "Integer", "36"},
+    {"VideoColorPrimaries", "String", ""},
+    {"VideoColorRange", "String", ""},
+    {"VideoMatrixCoefficients", "String", ""},
+    {"VideoTransferCharacteristics", "String", ""},
+    {"sliderImages", "Picture", ""},
+    {"Encoding_FPS", "String", ""},
+    {"DataStreams", "String", ""},
+    {"VideoRotateMetadata", "String", ""},
+    {"CropImage", "Picture", ""},
+    {"isPreview", "Boolean", "false"},
+    {"ThumbnailCreator", "Object", ""},
+    {"ScanType", "String", ""},
+    {"ScanType1", "String", ""},
+    {"VideoQualityMetrics", "Object", ""},
+    {"ITMImportFirstImageNumber", "String", ""},
+    {"ITMImportLastImageNumber", "String", ""},
+    {"ITMInputFileForITM", "String", ""},
+    {"ITMImageSourceFrameDuration", "String", ""},
+    {"ITMImageSourceTransparancy", "Boolean", "false"},
+    {"ITMImageSourceStart", "String", ""},
+    {"ITMImageSourceEnd", "String", ""},
+    {"ITMImageSourceLoop", "Boolean", "false"},
+    {"ITMImageSourceLength", "String", ""},
+    {"ITM", "Boolean", "false"},
+};
+
+// The members that are not plain fields of the table.
+const char *const kSpecialMembers[] = {
+    "EncodeAdvancedObject", "EncodeAudioStreamsObjects", "EncodeFilterObjects",
+    "EncodeGeneralObject", "EncodeMetadataObjects", "EncodeSubtitleObjects",
+    "EncodeVideoStreamsObjects", "EncodeChaptersObjects", "EncodedFileSize",
+    "EncodeTerminalOutput", "encode_FFmpegCommandLine", "encode_FFmpegCommandLinePass1",
+    "encode_FFmpegCommandLinePass3", "Encoding_Progress", "Engine", "IsConverted",
+    "IsConverting", "MTIEngine", "newTerminalWindows", "qValue", "screenshot", "status",
+    "StatusText", "sliderImages", "Encoding_FPS", "CropImage", "isPreview", "ThumbnailCreator",
+    "VideoQualityMetrics"};
+
+// Restores the batch globals after each test.
+class BatchModel : public ::testing::Test
+{
+protected:
+    void SetUp() override { ResetBatchGlobals(); }
+    void TearDown() override { ResetBatchGlobals(); }
+};
+
+// A batch list that remembers what it was told.
+class RecordingNotifier : public BatchListNotifier
+{
+public:
+    void RebuildBatchRows(int rowCount) override
+    {
+        rows = rowCount;
+        ++rebuilds;
+    }
+    int BatchRowCount() const override { return rows; }
+    void RedrawSettingsList() override { ++redraws; }
+    void SetBatchStatusText(const QString &t) override { text = t; }
+
+    int rows = 0;
+    int rebuilds = 0;
+    int redraws = 0;
+    QString text;
+};
+
+std::shared_ptr<batchObject> AddItem(BatchItemStatus status = BatchItemStatus::Idle,
+                                     bool converting = false)
+{
+    auto item = std::make_shared<batchObject>();
+    item->SetStatus(status);
+    item->IsConverting = converting;
+    BatchItems.append(item);
+    return item;
+}
+
+} // namespace
+
+TEST(BatchItemDefaults, PlainFieldsMatchTheDocumentedTable)
+{
+    const batchObject item;
+    QSet<QString> special;
+    for (const char *name : kSpecialMembers)
+        special.insert(QString::fromLatin1(name));
+
+    // Every documented property is a plain field with its start value or one
+    // of the special members; the table holds nothing undocumented.
+    QSet<QString> documented;
+    int plain = 0;
+    for (const ExpectedField &e : kItemFields) {
+        const QString name = QString::fromLatin1(e.name);
+        documented.insert(name);
+        const FieldInfo<batchObject> *f = FindField<batchObject>(name);
+        if (special.contains(name)) {
+            EXPECT_EQ(f, nullptr) << e.name;
+            continue;
+        }
+        ASSERT_NE(f, nullptr) << e.name << " is missing";
+        ++plain;
+        const FieldText actual = DescribeField(item, *f);
+        const QString type = QLatin1String(e.type) == QLatin1String("File")
+                                 ? QStringLiteral("String")
+                                 : QString::fromLatin1(e.type);
+        EXPECT_EQ(actual.type, type) << e.name;
+        EXPECT_EQ(actual.value, QString::fromLatin1(e.value)) << e.name;
+    }
+    EXPECT_EQ(std::size(kItemFields), std::size_t(118));
+    EXPECT_EQ(plain + int(std::size(kSpecialMembers)), 118);
+    for (const auto &f : batchObject::Fields())
+        EXPECT_TRUE(documented.contains(QString::fromLatin1(f.name))) << f.name;
+}
+
+TEST(BatchItemDefaults, SpecialMembersStartEmpty)
+{
+    const batchObject item;
+    EXPECT_TRUE(item.EncodeAdvancedObject.isEmpty());
+    EXPECT_TRUE(item.EncodeAudioStreamsObjects.isEmpty());
+    EXPECT_TRUE(item.EncodeFilterObjects.isEmpty());
+    EXPECT_TRUE(item.EncodeGeneralObject.isEmpty());
+    EXPECT_TRUE(item.EncodeMetadataObjects.isEmpty());
+    EXPECT_TRUE(item.EncodeSubtitleObjects.isEmpty());
+    EXPECT_TRUE(item.EncodeVideoStreamsObjects.isEmpty());
+    EXPECT_TRUE(item.EncodeChaptersObjects.isEmpty());
+    EXPECT_EQ(item.Status(), BatchItemStatus::Idle);
+    EXPECT_EQ(int(item.Status()), 0);
+    EXPECT_FALSE(item.IsConverted);
+    EXPECT_FALSE(item.IsConverting);
+    EXPECT_FALSE(item.isPreview);
+    EXPECT_EQ(item.Encoding_Progress, 0.0);
+    EXPECT_EQ(item.qValue, 0);
+    for (const SharedText *t : {&item.EncodedFileSize, &item.Encoding_FPS, &item.StatusText,
+                                &item.EncodeTerminalOutput, &item.encode_FFmpegCommandLine,
+                                &item.encode_FFmpegCommandLinePass1,
+                                &item.encode_FFmpegCommandLinePass3})
+        EXPECT_TRUE(t->isEmpty());
+    EXPECT_TRUE(item.screenshot.isNull());
+    EXPECT_TRUE(item.sliderImages.isNull());
+    EXPECT_TRUE(item.CropImage.isNull());
+    EXPECT_FALSE(item.Engine);
+    EXPECT_FALSE(item.MTIEngine);
+    EXPECT_FALSE(item.newTerminalWindows);
+    EXPECT_FALSE(item.ThumbnailCreator);
+    EXPECT_FALSE(item.VideoQualityMetrics);
+}
+
+TEST(BatchItemSettings, CopiedFieldsAreTheItemSettings)
+{
+    QStringList copied;
+    for (const auto &f : batchObject::Fields())
+        if (f.copied())
+            copied << QString::fromLatin1(f.name);
+    copied.sort();
+    QStringList expected{"EncodeFileExtension", "EncodeContainer", "EncodePreset",
+                         "EncodePresetName", "EncodePresetLoadMethode",
+                         "EncodePresetMenuCheckedNumber", "EncodePresetSubCheckedNumber1",
+                         "EncodePresetSubCheckedNumber2", "EncodePresetSubCheckedNumber3",
+                         "EncodeAudioSyncType", "EncodeAudioNormalisation",
+                         "EncodeAudioSplitChannels", "EncodeNeedsFONTCONFIGPATH",
+                         "checkCropDetectSize", "EncodeTrimming", "EncodeTrimmingStart",
+                         "EncodeTrimmingStop", "EncodeTrimmingLength", "EncodeTrimmingStartFrame",
+                         "EncodeTrimmingStopFrame"};
+    expected.sort();
+    EXPECT_EQ(copied, expected);
+
+    // The source description and the run state stay behind.
+    batchObject from, to;
+    SetEveryField(from);
+    CopyFields(from, to);
+    EXPECT_EQ(to.EncodeContainer, from.EncodeContainer);
+    EXPECT_EQ(to.EncodeTrimmingStopFrame, from.EncodeTrimmingStopFrame);
+    EXPECT_TRUE(to.sourcePath.isEmpty());
+    EXPECT_TRUE(to.VideoStreams.isEmpty());
+    EXPECT_TRUE(to.ChaptersStreams.isEmpty());
+    EXPECT_TRUE(to.EncodeElapsedTime.isEmpty());
+    EXPECT_EQ(to.checkCropModulus, 16);
+}
+
+TEST(BatchItemStatusTransitions, StopDependsOnTheState)
+{
+    struct Case {
+        BatchItemStatus before, after;
+    };
+    const Case cases[] = {
+        {BatchItemStatus::Idle, BatchItemStatus::Idle},
+        {BatchItemStatus::Queued, BatchItemStatus::Idle},
+        {BatchItemStatus::Encoding, BatchItemStatus::CancelRequested},
+        {BatchItemStatus::CancelRequested, BatchItemStatus::CancelRequested},
+    };
+    for (const Case &c : cases) {
+        batchObject item;
+        item.SetStatus(c.before);
+        EXPECT_EQ(item.RequestStop(), c.after) << int(c.before);
+        EXPECT_EQ(item.Status(), c.after) << int(c.before);
+    }
+}
+
+TEST(BatchItemStatusTransitions, TrySetStatusOnlyFromTheExpectedState)
+{
+    batchObject item;
+    EXPECT_TRUE(item.TrySetStatus(BatchItemStatus::Idle, BatchItemStatus::Queued));
+    EXPECT_FALSE(item.TrySetStatus(BatchItemStatus::Idle, BatchItemStatus::Encoding));
+    EXPECT_EQ(item.Status(), BatchItemStatus::Queued);
+    // A stop that came first is not overwritten by a worker that begins late.
+    item.RequestStop();
+    EXPECT_FALSE(item.TrySetStatus(BatchItemStatus::Queued, BatchItemStatus::Encoding));
+    EXPECT_EQ(item.Status(), BatchItemStatus::Idle);
+}
+
+TEST(BatchItemRunState, TextsWrittenByAnotherThreadAreReadWhole)
+{
+    batchObject item;
+    item.encode_FFmpegCommandLine = QStringLiteral(" -i in ***LUFS*** out");
+    std::thread worker([&] {
+        for (int i = 0; i < 2000; ++i) {
+            item.EncodeTerminalOutput.append(QStringLiteral("frame=%1\n").arg(i));
+            item.StatusText = QStringLiteral("Pass %1").arg(i);
+            item.Encoding_Progress = i / 20.0;
+        }
+        item.encode_FFmpegCommandLine.replaceFirst(QStringLiteral("***lufs***"), QStringLiteral("-23"));
+    });
+    for (int i = 0; i < 2000; ++i) {
+        const QString status = item.StatusText;
+        EXPECT_TRUE(status.isEmpty() || status.startsWith(QLatin1String("Pass "))) << status.toStdString();
+        (void)item.EncodeTerminalOutput.get().size();
+    }
+    worker.join();
+    EXPECT_EQ(item.EncodeTerminalOutput.get().count(QLatin1Char('\n')), 2000);
+    EXPECT_EQ(item.StatusText.get(), "Pass 1999");
+    EXPECT_EQ(item.encode_FFmpegCommandLine.get(), " -i in -23 out");
+    EXPECT_FALSE(item.encode_FFmpegCommandLine.replaceFirst("***LUFS***", "x"));
+}
+
+TEST_F(BatchModel, GlobalsStartWithTheirValues)
+{
+    EXPECT_TRUE(BatchItems.isEmpty());
+    EXPECT_TRUE(FilesToImport.isEmpty());
+    EXPECT_EQ(CurrentBatchIndex, -1);
+    EXPECT_EQ(CurrentFilterIndex, 0);
+    EXPECT_EQ(CurrentAudioIndex, 0);
+    EXPECT_EQ(CurrentSubtitleIndex, 0);
+    EXPECT_FALSE(LoadingControls);
+    EXPECT_EQ(BatchRowHeight, 180);
+    EXPECT_EQ(AdvancedWindowTop, 50);
+    EXPECT_EQ(AdvancedWindowLeft, 0);
+    EXPECT_EQ(FiltersWindowTop, 50);
+    EXPECT_EQ(FiltersWindowLeft, 0);
+    EXPECT_EQ(PassThruCheckOverride, 0);
+    EXPECT_EQ(RunningJobCount, 0);
+    EXPECT_FALSE(FFmpegHasVidStab);
+    EXPECT_FALSE(FFmpegHasXvid);
+    EXPECT_FALSE(FFmpegHasVorbis);
+    EXPECT_FALSE(FFmpegHasDrawText);
+    EXPECT_FALSE(FFmpegSupportsMapChannel);
+    EXPECT_FALSE(CurrentBatchItem());
+}
+
+TEST_F(BatchModel, ItemLookUpChecksTheIndex)
+{
+    auto a = AddItem();
+    auto b = AddItem();
+    EXPECT_EQ(BatchItemAt(0), a);
+    EXPECT_EQ(BatchItemAt(1), b);
+    EXPECT_FALSE(BatchItemAt(2));
+    EXPECT_FALSE(BatchItemAt(-1));
+    CurrentBatchIndex = 1;
+    EXPECT_EQ(CurrentBatchItem(), b);
+}
+
+TEST_F(BatchModel, QueriesOverTheBatch)
+{
+    EXPECT_FALSE(AnyItemQueued());
+    EXPECT_FALSE(AnyItemConverting());
+    EXPECT_FALSE(AnyItemBusy());
+
+    // Asked to cancel while its controller still runs.
+    AddItem(BatchItemStatus::CancelRequested, true);
+    EXPECT_FALSE(AnyItemQueued());
+    EXPECT_TRUE(AnyItemConverting());
+    EXPECT_TRUE(AnyItemBusy());
+
+    ResetBatchGlobals();
+    AddItem(BatchItemStatus::Encoding);
+    EXPECT_FALSE(AnyItemQueued());
+    EXPECT_FALSE(AnyItemBusy()); // status alone is not converting
+    AddItem(BatchItemStatus::Queued);
+    EXPECT_TRUE(AnyItemQueued());
+    EXPECT_TRUE(AnyItemBusy());
+    EXPECT_FALSE(AnyItemConverting());
+}
+
+TEST_F(BatchModel, RefreshRebuildsRowsAndStatusLine)
+{
+    RecordingNotifier view;
+    BatchListNotifier *previous = SetBatchListNotifier(&view);
+
+    RefreshBatchList();
+    EXPECT_EQ(view.rows, 0);
+    EXPECT_EQ(view.text, "No Files");
+
+    AddItem();
+    RefreshBatchList();
+    EXPECT_EQ(view.text, "1 Files 0 Queues");
+
+    AddItem(BatchItemStatus::Queued);
+    AddItem();
+    RefreshBatchList();
+    EXPECT_EQ(view.rows, 3);
+    EXPECT_EQ(view.text, "3 Files 1 Queues");
+    EXPECT_EQ(view.rebuilds, 3);
+    EXPECT_EQ(view.redraws, 3);
+
+    BatchItems[2]->IsConverting = true;
+    UpdateBatchStatusLabel();
+    EXPECT_EQ(view.text, "1 Queues 1 Encoding");
+
+    // Items present but the list not yet refreshed.
+    view.rows = 0;
+    UpdateBatchStatusLabel();
+    EXPECT_EQ(view.text, "No Files");
+
+    // An item queued and converting counts in both.
+    BatchItems[1]->IsConverting = true;
+    view.rows = 3;
+    UpdateBatchStatusLabel();
+    EXPECT_EQ(view.text, "1 Queues 2 Encoding");
+
+    EXPECT_EQ(SetBatchListNotifier(previous), &view);
+}
+
+TEST_F(BatchModel, BuiltInNotifierKeepsTheRowCount)
+{
+    BatchListNotifier *previous = SetBatchListNotifier(nullptr);
+    AddItem();
+    AddItem();
+    RefreshBatchList();
+    EXPECT_EQ(CurrentBatchListNotifier().BatchRowCount(), 2);
+    SetBatchListNotifier(previous);
+}
