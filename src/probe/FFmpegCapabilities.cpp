@@ -1,0 +1,97 @@
+#include "probe/FFmpegCapabilities.h"
+
+#include "model/TextRules.h"
+#include "probe/ToolRun.h"
+
+#include <QFileInfo>
+
+namespace {
+
+const QString PermissionMessage = QStringLiteral(
+    "The FFmpeg.exe file does not have permissions to run.\r\n\r\n"
+    "For more information, contact your system administrator.");
+const QString NotFFmpegMessage = QStringLiteral("The found file is not a FFmpeg.exe file");
+const QString TooOldMessage = QStringLiteral("This FFmpeg.exe file is too old and not supported by Quorvane.");
+const QString NoOptionalMessage = QStringLiteral("No optional FFmpeg.exe file found.");
+
+void ClearFlags()
+{
+    FFmpegHasXvid = false;
+    FFmpegHasVorbis = false;
+    FFmpegHasVidStab = false;
+    FFmpegHasDrawText = false;
+    FFmpegSupportsMapChannel = false;
+}
+
+} // namespace
+
+VersionTextVerdict ApplyVersionTextRules(const QString &text)
+{
+    VersionTextVerdict verdict;
+    QString working = text;
+    if (ContainsText(working, QStringLiteral("blocked by group policy")))
+        working = PermissionMessage;
+    if (!ContainsText(working, QStringLiteral("ffmpeg")))
+        working = NotFFmpegMessage;
+    if (ContainsText(working, QStringLiteral("enable-mp3lame")) || ContainsText(working, QStringLiteral("enable-x264")))
+        working = TooOldMessage;
+    verdict.xvid = ContainsText(working, QStringLiteral("enable-libxvid"));
+    verdict.vorbis = ContainsText(working, QStringLiteral("enable-libvorbis"));
+    verdict.vidstab = ContainsText(working, QStringLiteral("enable-libvidstab"));
+    if (ContainsText(working, QStringLiteral("No such file")))
+        working = NoOptionalMessage;
+    verdict.text = working;
+    return verdict;
+}
+
+QString CheckFFmpegCapabilitiesOf(const QString &ffmpeg, bool codecs, int timeoutMs)
+{
+    if (ffmpeg.isEmpty())
+        return QString();
+
+    const ShellResult first =
+        RunToolResponsive(ffmpeg, {codecs ? QStringLiteral("-codecs") : QStringLiteral("-version")}, timeoutMs);
+    if (!first.started || first.timedOut) {
+        // A program that cannot start, or hangs, supports nothing; asking it
+        // twice more would only repeat the failure (or the wait).
+        ClearFlags();
+        if (first.timedOut)
+            return QStringLiteral("The FFmpeg.exe file did not answer within %1 seconds and was stopped.")
+                .arg(timeoutMs / 1000);
+        if (ContainsText(first.errorText, QStringLiteral("permission denied")))
+            return PermissionMessage;
+        return NotFFmpegMessage;
+    }
+
+    const VersionTextVerdict verdict = ApplyVersionTextRules(first.output);
+    FFmpegHasXvid = verdict.xvid;
+    FFmpegHasVorbis = verdict.vorbis;
+    FFmpegHasVidStab = verdict.vidstab;
+
+    const ShellResult filters = RunToolResponsive(ffmpeg, {QStringLiteral("-filters")}, timeoutMs);
+    FFmpegHasDrawText = filters.started && !filters.timedOut && ContainsText(filters.output, QStringLiteral("drawtext"));
+
+    const ShellResult mapChannel = RunToolResponsive(ffmpeg, {QStringLiteral("-map_channel")}, timeoutMs);
+    FFmpegSupportsMapChannel = mapChannel.started && !mapChannel.timedOut
+                               && !ContainsText(mapChannel.output, QStringLiteral("Unrecognized"));
+    return verdict.text;
+}
+
+QString CheckFFmpegCapabilities(bool codecs)
+{
+    return CheckFFmpegCapabilitiesOf(FFmpegExecutable, codecs);
+}
+
+bool IsFFmpegExecutable(const QString &path, int timeoutMs)
+{
+    const QFileInfo info(path);
+    // No real build is this small.
+    if (path.isEmpty() || !info.isFile() || !info.isExecutable() || info.size() <= 1000)
+        return false;
+    const ShellResult result = RunToolResponsive(info.absoluteFilePath(), {QStringLiteral("-version")}, timeoutMs);
+    if (!result.started || result.timedOut)
+        return false;
+    const QString firstLine = SplitLines(result.output).value(0);
+    return StartsText(firstLine, QStringLiteral("ffmpeg version"))
+           && !ContainsText(result.output, QStringLiteral("Simple media player"));
+}

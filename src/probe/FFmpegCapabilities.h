@@ -1,0 +1,43 @@
+#pragma once
+// What the ffmpeg build in use is and supports.
+//
+// The capability flags (FFmpegHasXvid, FFmpegHasVorbis, FFmpegHasVidStab,
+// FFmpegHasDrawText, FFmpegSupportsMapChannel) are the atomics declared with
+// the other batch globals in model/BatchGlobals.h; every completed check
+// assigns all five again.
+
+#include "model/BatchGlobals.h"
+
+#include <QString>
+
+// Each run of the check is stopped after this (a hung executable must not freeze the program).
+constexpr int CapabilityTimeoutMs = 15000;
+
+// Runs FFmpegExecutable with " -version" (" -codecs" when codecs is true), then
+// " -filters" and " -map_channel", and sets the flags. Returns the build's own
+// text of the first run, or a message that explains why the build cannot be
+// used; the empty text (and no flag changed) when no executable is set.
+QString CheckFFmpegCapabilities(bool codecs);
+QString CheckFFmpegCapabilitiesOf(const QString &ffmpeg, bool codecs, int timeoutMs = CapabilityTimeoutMs);
+
+// The library flags a version text gives.
+struct VersionTextVerdict {
+    QString text; // the working text after the rules
+    bool xvid = false;
+    bool vorbis = false;
+    bool vidstab = false;
+};
+
+// The rules applied to the first run's text, in order, each on the text as
+// the rule before left it: "blocked by group policy" becomes the permissions
+// message; a text without "ffmpeg" becomes the not-ffmpeg message; a text
+// that names "enable-mp3lame" or "enable-x264" (not the "enable-lib..." names)
+// becomes the too-old message; the library flags are read; "No such file"
+// becomes the no-optional-file message.
+VersionTextVerdict ApplyVersionTextRules(const QString &text);
+
+// Whether the file is an ffmpeg build (and not the player of the same
+// family): it is run with " -version" and must answer, within the time-out,
+// with a first line that begins "ffmpeg version". Never reports an error:
+// every failure is false.
+bool IsFFmpegExecutable(const QString &path, int timeoutMs = CapabilityTimeoutMs);

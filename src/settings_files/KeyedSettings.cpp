@@ -1,0 +1,295 @@
+#include "settings_files/KeyedSettings.h"
+
+#include "model/TextRules.h"
+
+#include <algorithm>
+
+namespace {
+
+const QString kOpenKey = QStringLiteral("<key>");
+const QString kCloseKey = QStringLiteral("</key>");
+const QString kMarker = QStringLiteral("<false/>");
+
+thread_local SettingsLookupRecorder *tRecorder = nullptr;
+
+void Record(const QString &name)
+{
+    if (tRecorder)
+        tRecorder->record(name);
+}
+
+// "Name 1" -> ("Name", "1"); "Name " -> ("Name", ""); "Name" -> ("Name", "").
+void SplitKey(const QString &key, QString *name, QString *rest)
+{
+    const qsizetype blank = key.indexOf(u' ');
+    if (blank < 0) {
+        *name = key;
+        rest->clear();
+        return;
+    }
+    *name = key.left(blank);
+    *rest = key.mid(blank + 1);
+}
+
+QString TrimRight(const QString &text)
+{
+    qsizetype end = text.size();
+    while (end > 0 && text.at(end - 1) == u' ')
+        --end;
+    return text.left(end);
+}
+
+// One parsed text per thread, kept while the caller keeps passing the same
+// string: readers make hundreds of lookups in one preset text. The cache
+// holds a reference to the text's data, so an equal data pointer means the
+// very same, unchanged text.
+struct ParseCache {
+    QString text;
+    SettingsElements elements;
+    bool valid = false;
+};
+
+const SettingsElements &Parsed(const QString &text)
+{
+    thread_local ParseCache cache;
+    if (!cache.valid || cache.text.size() != text.size() || cache.text.constData() != text.constData()) {
+        cache.text = text;
+        cache.elements = SettingsElements(text);
+        cache.valid = true;
+    }
+    return cache.elements;
+}
+
+} // namespace
+
+QString SettingsHeader(SettingsFileKind kind)
+{
+    QString header = QStringLiteral(
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
+        "<!DOCTYPE plist PUBLIC \"-//Apple Computer//DTD PLIST 1.0//EN\" "
+        "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">"
+        "<plist version=\"1.0\"><dict>");
+    if (kind == SettingsFileKind::Preferences)
+        header += kCRLF;
+    else
+        header += QString(2, kCR);
+    return header;
+}
+
+QString SettingsTrailer(SettingsFileKind kind)
+{
+    const QString end = kind == SettingsFileKind::Preferences ? kCRLF : QString(kCR);
+    return QStringLiteral("</dict>") + end + QStringLiteral("</plist>") + end;
+}
+
+QString EscapeSettingsValue(const QString &value)
+{
+    QString out;
+    out.reserve(value.size());
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        const QChar c = value.at(i);
+        switch (c.unicode()) {
+        case '&': out += QStringLiteral("&amp;"); break;
+        case '<':
+            // Only where it could end the element or start another one, so
+            // that texts such as "<video codec>" are written as they stand.
+            if (QStringView(value).mid(i + 1).startsWith(u'/')
+                || QStringView(value).mid(i + 1).startsWith(QStringLiteral("key>"), Qt::CaseInsensitive))
+                out += QStringLiteral("&lt;");
+            else
+                out += c;
+            break;
+        case '\r': out += QStringLiteral("&#13;"); break;
+        case '\n': out += QStringLiteral("&#10;"); break;
+        default: out += c;
+        }
+    }
+    return out;
+}
+
+QString UnescapeSettingsValue(const QString &value)
+{
+    if (!value.contains(u'&'))
+        return value;
+    static const std::pair<QString, QChar> entities[] = {
+        {QStringLiteral("&amp;"), u'&'},
+        {QStringLiteral("&lt;"), u'<'},
+        {QStringLiteral("&#13;"), u'\r'},
+        {QStringLiteral("&#10;"), u'\n'},
+    };
+    QString out;
+    out.reserve(value.size());
+    for (qsizetype i = 0; i < value.size();) {
+        bool replaced = false;
+        if (value.at(i) == u'&') {
+            for (const auto &[entity, c] : entities) {
+                if (QStringView(value).mid(i).startsWith(entity)) {
+                    out += c;
+                    i += entity.size();
+                    replaced = true;
+                    break;
+                }
+            }
+        }
+        if (!replaced)
+            out += value.at(i++);
+    }
+    return out;
+}
+
+QString BoolKeyLine(bool value, const QString &name, const QString &index)
+{
+    return kOpenKey + name + index + (value ? QStringLiteral(" 1") : QStringLiteral(" 0")) + kCloseKey + kMarker
+           + kCR;
+}
+
+QString ValueKeyLine(const QString &name, const QString &value)
+{
+    return kOpenKey + name + u' ' + EscapeSettingsValue(value) + kCloseKey + kMarker + kCR;
+}
+
+QString ValueKeyLine(const QString &name, qint64 value)
+{
+    return ValueKeyLine(name, QString::number(value));
+}
+
+QString ValueKeyLineCRLF(const QString &name, const QString &value)
+{
+    return kOpenKey + name + u' ' + EscapeSettingsValue(value) + kCloseKey + kMarker + kCRLF;
+}
+
+QString SplitElement(const QString &name, const QString &value)
+{
+    return kOpenKey + name + u' ' + EscapeSettingsValue(value) + kCloseKey + kCRLF + u' ' + kMarker + kCRLF;
+}
+
+QString DoubledElement(const QString &name, const QString &value)
+{
+    return kOpenKey + name + u' ' + EscapeSettingsValue(value) + kCloseKey + kMarker + kCRLF + u' ' + kMarker
+           + kCRLF;
+}
+
+QString SplitBoolElement(const QString &name, bool value)
+{
+    return kOpenKey + name + (value ? QStringLiteral(" 1") : QStringLiteral(" 0")) + kCloseKey + kCRLF + u' '
+           + kMarker + kCRLF;
+}
+
+SettingsElements::SettingsElements(const QString &text)
+{
+    qsizetype pos = 0;
+    qsizetype lastEnd = 0;
+    for (;;) {
+        qsizetype open = text.indexOf(kOpenKey, pos, Qt::CaseInsensitive);
+        if (open < 0)
+            break;
+        qsizetype close = text.indexOf(kCloseKey, open + kOpenKey.size(), Qt::CaseInsensitive);
+        if (close < 0) {
+            m_damaged = true; // cut off at the end
+            break;
+        }
+        // An element whose "</key>" is missing runs into the next one: keep
+        // only the last "<key>" before this "</key>".
+        for (;;) {
+            const qsizetype inner = text.indexOf(kOpenKey, open + kOpenKey.size(), Qt::CaseInsensitive);
+            if (inner < 0 || inner > close)
+                break;
+            m_damaged = true;
+            open = inner;
+        }
+        const QStringView content = QStringView(text).mid(open + kOpenKey.size(), close - open - kOpenKey.size());
+        const qsizetype blank = content.indexOf(u' ');
+        Element element;
+        if (blank < 0) {
+            element.name = content.toString();
+        } else {
+            element.name = content.left(blank).toString();
+            element.value = UnescapeSettingsValue(content.mid(blank + 1).toString());
+        }
+        m_byName[element.name.toCaseFolded()].push_back(qsizetype(m_elements.size()));
+        m_elements.push_back(std::move(element));
+        pos = close + kCloseKey.size();
+        lastEnd = pos;
+    }
+    m_complete = text.indexOf(QStringLiteral("</plist>"), lastEnd, Qt::CaseInsensitive) >= 0;
+}
+
+qsizetype SettingsElements::find(const QString &name, qsizetype from) const
+{
+    const auto it = m_byName.constFind(name.toCaseFolded());
+    if (it == m_byName.constEnd())
+        return -1;
+    const auto at = std::lower_bound(it->begin(), it->end(), from);
+    return at == it->end() ? -1 : *at;
+}
+
+bool SettingsElements::hasValue(const QString &name, const QString &value, qsizetype from) const
+{
+    const auto it = m_byName.constFind(name.toCaseFolded());
+    if (it == m_byName.constEnd())
+        return false;
+    for (auto at = std::lower_bound(it->begin(), it->end(), from); at != it->end(); ++at)
+        if (SameText(TrimRight(m_elements[size_t(*at)].value), value))
+            return true;
+    return false;
+}
+
+bool SettingsKeyExists(const SettingsElements &elements, const QString &key)
+{
+    QString name, expected;
+    SplitKey(key, &name, &expected);
+    Record(name);
+    expected = TrimRight(expected);
+    if (expected.isEmpty())
+        return elements.find(name) >= 0;
+    return elements.hasValue(name, expected);
+}
+
+QString GetSettingsValue(const SettingsElements &elements, const QString &key)
+{
+    QString name, rest;
+    SplitKey(key, &name, &rest);
+    Record(name);
+    const qsizetype at = elements.find(name);
+    return at < 0 ? QString() : elements.elements()[size_t(at)].value;
+}
+
+bool SettingsKeyExists(const QString &text, const QString &key)
+{
+    return SettingsKeyExists(Parsed(text), key);
+}
+
+QString GetSettingsValue(const QString &text, const QString &key)
+{
+    return GetSettingsValue(Parsed(text), key);
+}
+
+bool SettingsElementExists(const QString &text, const QString &name)
+{
+    Record(name);
+    return Parsed(text).find(name) >= 0;
+}
+
+int SettingsInt(const QString &value)
+{
+    return CutToInt(Val(value));
+}
+
+SettingsLookupRecorder::SettingsLookupRecorder() : m_previous(tRecorder)
+{
+    tRecorder = this;
+}
+
+SettingsLookupRecorder::~SettingsLookupRecorder()
+{
+    tRecorder = m_previous;
+}
+
+QStringList SettingsElementNames(const QString &text)
+{
+    QStringList names;
+    const SettingsElements elements(text);
+    for (const auto &e : elements.elements())
+        names.append(e.name);
+    return names;
+}

@@ -1,0 +1,124 @@
+#pragma once
+// The keyed settings text shared by the preferences file and the preset files.
+//
+// A text is a property-list style header, a run of elements and a trailer.
+// Every setting is one element: "<key>" + name + " " + value + "</key>" and a
+// meaningless "<false/>" marker, placed in one of a few line forms. Values are
+// escaped on write so that any text survives a round trip: "&" as "&amp;",
+// CR as "&#13;", LF as "&#10;", and "<" as "&lt;" where it starts "</" or
+// "<key>" (elsewhere it stays, as in "<video codec>"). Files written by older
+// versions hold raw values, which read back as they stand.
+//
+// Reading is anchored: a setting is found only at the start of an element,
+// by its exact name (letter case ignored), never inside another element's
+// value. The first element of a name gives its value; a Boolean test is true
+// when any element of the name carries the tested digit.
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+inline constexpr QChar kCR = u'\r';
+inline const QString kCRLF = QStringLiteral("\r\n");
+
+enum class SettingsFileKind {
+    Preferences, // header ends CR LF; trailer lines end CR LF
+    Preset,      // header ends CR CR; trailer lines end CR
+};
+
+// "<?xml ...?><!DOCTYPE plist ...><plist version="1.0"><dict>" and its line end.
+QString SettingsHeader(SettingsFileKind kind);
+// "</dict>" and "</plist>", each followed by the kind's line end.
+QString SettingsTrailer(SettingsFileKind kind);
+
+QString EscapeSettingsValue(const QString &value);
+// Reverses EscapeSettingsValue; any other text (a raw older value) stays as it is.
+QString UnescapeSettingsValue(const QString &value);
+
+// Element forms. name carries the list index, if any, already appended.
+// "<key>name 1</key><false/>" CR, or " 0" for false.
+QString BoolKeyLine(bool value, const QString &name, const QString &index = {});
+// "<key>name value</key><false/>" CR.
+QString ValueKeyLine(const QString &name, const QString &value);
+QString ValueKeyLine(const QString &name, qint64 value);
+// "<key>name value</key><false/>" CR LF.
+QString ValueKeyLineCRLF(const QString &name, const QString &value);
+// "<key>name value</key>" CR LF " <false/>" CR LF.
+QString SplitElement(const QString &name, const QString &value);
+// "<key>name value</key><false/>" CR LF " <false/>" CR LF.
+QString DoubledElement(const QString &name, const QString &value);
+// "<key>name 1</key>" CR LF " <false/>" CR LF, or " 0" for false.
+QString SplitBoolElement(const QString &name, bool value);
+
+// The elements of a settings text, in file order.
+class SettingsElements
+{
+public:
+    struct Element {
+        QString name;  // as written
+        QString value; // unescaped
+    };
+
+    SettingsElements() = default;
+    explicit SettingsElements(const QString &text);
+
+    const std::vector<Element> &elements() const { return m_elements; }
+    qsizetype size() const { return qsizetype(m_elements.size()); }
+
+    // Index of the first element of name at or after from; -1 when none.
+    qsizetype find(const QString &name, qsizetype from = 0) const;
+    // Whether some element of name at or after from has the value (trailing
+    // blanks of the stored value ignored).
+    bool hasValue(const QString &name, const QString &value, qsizetype from = 0) const;
+
+    // An element was cut off (no "</key>" before the next "<key>" or the end).
+    bool damaged() const { return m_damaged; }
+    // The text closes with "</plist>" after its last element.
+    bool complete() const { return m_complete; }
+
+private:
+    std::vector<Element> m_elements;
+    QHash<QString, std::vector<qsizetype>> m_byName; // case-folded name -> indexes
+    bool m_damaged = false;
+    bool m_complete = false;
+};
+
+// The three operations every reader of the format uses. key is the name (with
+// its index) followed by one blank for a value, or by " 1" / " 0" for a test:
+// GetSettingsValue(text, "EncodePreset "), SettingsKeyExists(text, "WriteMoovAtom 1").
+// A key without a blank tests for the element's presence.
+bool SettingsKeyExists(const QString &text, const QString &key);
+// The value of the first element of the name; empty when there is none.
+QString GetSettingsValue(const QString &text, const QString &key);
+// Whether an element of the name exists at all.
+bool SettingsElementExists(const QString &text, const QString &name);
+// The same on a text parsed once (for readers that make many lookups).
+bool SettingsKeyExists(const SettingsElements &elements, const QString &key);
+QString GetSettingsValue(const SettingsElements &elements, const QString &key);
+
+// Integers as stored: the leading number of the value, cut toward zero.
+int SettingsInt(const QString &value);
+
+// Records every name looked up through the operations above while it lives
+// (one per thread), so that tests can compare what a reader reads with what
+// its writer writes.
+class SettingsLookupRecorder
+{
+public:
+    SettingsLookupRecorder();
+    ~SettingsLookupRecorder();
+    SettingsLookupRecorder(const SettingsLookupRecorder &) = delete;
+    SettingsLookupRecorder &operator=(const SettingsLookupRecorder &) = delete;
+
+    const QStringList &names() const { return m_names; }
+    void record(const QString &name) { m_names.append(name); }
+
+private:
+    QStringList m_names;
+    SettingsLookupRecorder *m_previous = nullptr;
+};
+
+// The names of the elements of a text, in order (for tests and checks).
+QStringList SettingsElementNames(const QString &text);

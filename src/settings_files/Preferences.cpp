@@ -1,0 +1,54 @@
+#include "settings_files/Preferences.h"
+
+#include "model/BatchGlobals.h"
+
+QV_DEFINE_FIELD_TABLE(Preferences)
+
+Preferences &Prefs()
+{
+    static Preferences prefs;
+    return prefs;
+}
+
+int MaxBatchThreads(const Preferences &prefs)
+{
+    return qBound(1, prefs.PrefMaxBatchThreads + 1, 8);
+}
+
+int ProgressUpdatePeriodMs(const Preferences &prefs)
+{
+    switch (prefs.PrefUpdateFrequency) {
+    case 0: return 1000;
+    case 2: return 250;
+    default: return 500;
+    }
+}
+
+QString SelectedFFmpegPath(const Preferences &prefs)
+{
+    const int row = prefs.FFmpegSelectedRow;
+    if (row < 0 || row >= prefs.FFmpegBinaryPaths.size())
+        return {};
+    return prefs.FFmpegBinaryPaths.at(row);
+}
+
+void AddFFmpegExecutable(const QString &name, const QString &path)
+{
+    Preferences &prefs = Prefs();
+    // Names and paths are kept as two lists of the same length.
+    prefs.FFmpegBinaryNames.resize(prefs.FFmpegBinaryPaths.size());
+    prefs.FFmpegBinaryNames.append(name);
+    prefs.FFmpegBinaryPaths.append(path);
+    prefs.FFmpegSelectedRow = int(prefs.FFmpegBinaryPaths.size() - 1);
+    FFmpegExecutable = path;
+}
+
+bool SelectFFmpegRow(int row)
+{
+    Preferences &prefs = Prefs();
+    if (row < 0 || row >= prefs.FFmpegBinaryPaths.size())
+        return false;
+    prefs.FFmpegSelectedRow = row;
+    FFmpegExecutable = prefs.FFmpegBinaryPaths.at(row);
+    return true;
+}

@@ -1,0 +1,592 @@
+#include "settings_files/PreferencesFile.h"
+
+#include "model/BatchGlobals.h"
+#include "model/TextRules.h"
+#include "platform/Dialogs.h"
+#include "platform/Folders.h"
+#include "platform/Tools.h"
+#include "settings_files/KeyedSettings.h"
+#include "settings_files/Preferences.h"
+#include "settings_files/PreferencesRows.h"
+#include "settings_files/PresetFile.h"
+#include "settings_files/PresetGlobals.h"
+#include "settings_files/SettingsFileIO.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QScopedValueRollback>
+
+#include <variant>
+
+namespace {
+
+const QString kPreferencesFileName = QStringLiteral("Quorvane1.ini");
+// More entries than anyone registers; a larger count in a file is damage.
+constexpr int kMaxFFmpegEntries = 1000;
+
+// The reading position of the loader: value keys move it past the element
+// they read; tests and lookups search from it without moving it.
+class PrefsCursor
+{
+public:
+    explicit PrefsCursor(const QString &text) : m_elements(text) {}
+
+    // A value key: found at or after the position, which then moves past it.
+    bool read(const QString &name, QString *value)
+    {
+        const qsizetype at = m_elements.find(name, m_pos);
+        if (at < 0)
+            return false;
+        m_pos = at + 1;
+        *value = m_elements.elements()[size_t(at)].value;
+        return true;
+    }
+    bool test(const QString &name, const QString &digit) const { return m_elements.hasValue(name, digit, m_pos); }
+    bool has(const QString &name) const { return m_elements.find(name, m_pos) >= 0; }
+    QString value(const QString &name) const
+    {
+        const qsizetype at = m_elements.find(name, m_pos);
+        return at < 0 ? QString() : m_elements.elements()[size_t(at)].value;
+    }
+    qsizetype remaining() const { return m_elements.size() - m_pos; }
+
+private:
+    SettingsElements m_elements;
+    qsizetype m_pos = 0;
+};
+
+// ---- the table of the option keys (job, naming and contact-sheet groups)
+
+enum class Form {
+    Split,       // "<key>K v</key>" CR LF " <false/>" CR LF
+    SplitBool,   // "<key>K 1</key>" CR LF " <false/>" CR LF
+    LineCRLF,    // "<key>K v</key><false/>" CR LF
+    BoolLineCR,  // "<key>K 1</key><false/>" CR
+    ValueLineCR, // "<key>K v</key><false/>" CR
+    Doubled,     // "<key>K v</key><false/>" CR LF " <false/>" CR LF
+};
+
+enum class Read {
+    Cursor,   // value key read at the position, which moves; absent: unchanged
+    TestOn1,  // checked exactly when "K 1" is found
+    TestOff0, // unchecked exactly when "K 0" is found
+    Lookup,   // value looked up from the position; absent: empty value
+};
+
+struct OptionRow {
+    const char *field; // a field of Preferences
+    Form form;
+    Read read;
+    int (*rowCount)() = nullptr;       // popups: an index outside the rows keeps the current row
+    const char *emptyFallback = nullptr; // text put in place of an empty value
+    const char *lowFallback = nullptr;   // text put in place of a value whose number is below 5
+    int minValue = 0, maxValue = 0;      // sliders: the value is kept within these
+};
+
+int RowsOf(const QStringList &rows) { return int(rows.size()); }
+int MaxBatchThreadsRows() { return RowsOf(PrefMaxBatchThreadsRows()); }
+int CoreSelectingRows() { return RowsOf(PrefCoreSelectingRows()); }
+int UpdateFrequencyRows() { return RowsOf(PrefUpdateFrequencyRows()); }
+int PreviewPlayerRows() { return RowsOf(PrefPreviewPlayerRows()); }
+int AfterFinishedRows() { return RowsOf(PrefAfterFinishedRows()); }
+int CharsetRows() { return RowsOf(PrefSubsCharsetEncodingRows()); }
+int ExtractFormatRows() { return RowsOf(SubsExtractToFormatRows()); }
+int AutoAddingRows() { return RowsOf(PrefSubsAutoAddingRows()); }
+int ModeRows() { return RowsOf(ThumbnailModeRows()); }
+int ImageFormatRows() { return RowsOf(ThumbnailImageFormatRows()); }
+
+// Job and output options, after the ffmpeg list. outputPath stands between
+// PrefSubsCharsetEncoding and SubsExtractToFormat (written by its own rule).
+const OptionRow kJobRows[] = {
+    {"PrefEditCommandLine", Form::SplitBool, Read::TestOn1},
+    {"PrefMaxBatchThreads", Form::Split, Read::Cursor, MaxBatchThreadsRows},
+    {"PrefCoreSelecting", Form::Split, Read::Cursor, CoreSelectingRows},
+    {"PrefUpdateFrequency", Form::Split, Read::Cursor, UpdateFrequencyRows},
+    {"PrefPreviewPlayer", Form::Split, Read::Cursor, PreviewPlayerRows},
+    {"PrefSCloseSettingsWindowWhenConverting", Form::SplitBool, Read::TestOff0},
+    {"PrefEditMessageMetadataRotate", Form::SplitBool, Read::TestOff0},
+    {"PrefStartEncodingAfterAddingFiles", Form::SplitBool, Read::TestOn1},
+    {"PrefOutputFolderSameAsSource", Form::SplitBool, Read::TestOn1},
+    {"PrefOverwriteFiles", Form::SplitBool, Read::TestOn1},
+    {"PrefDeleteTargetFile", Form::SplitBool, Read::TestOff0},
+    {"PrefDeleteTargetFileafterError", Form::SplitBool, Read::TestOff0},
+    {"PrefKeepDate", Form::SplitBool, Read::TestOn1},
+    {"PrefAfterFinished", Form::Split, Read::Cursor, AfterFinishedRows},
+    {"PrefShowNotification", Form::SplitBool, Read::TestOn1},
+    {"PrefSubsCharsetEncoding", Form::Split, Read::Cursor, CharsetRows},
+};
+const OptionRow kJobRowsAfterOutput[] = {
+    {"SubsExtractToFormat", Form::LineCRLF, Read::Cursor, ExtractFormatRows},
+    {"PrefSubsAutoAdding", Form::LineCRLF, Read::Cursor, AutoAddingRows},
+    {"PrefProbeSize", Form::LineCRLF, Read::Cursor, nullptr, "50"},
+    {"PrefAnalyzeduration", Form::LineCRLF, Read::Cursor, nullptr, "100"},
+};
+
+// Naming, trash, thumbnail and wizard options.
+const OptionRow kNamingRows[] = {
+    {"PrefHideVideoThumbnail", Form::SplitBool, Read::TestOn1},
+    {"PrefPrefix", Form::BoolLineCR, Read::TestOn1},
+    {"PrefPrefixText", Form::ValueLineCR, Read::Lookup},
+    {"PrefSuffix", Form::BoolLineCR, Read::TestOn1},
+    {"PrefSuffixText", Form::ValueLineCR, Read::Lookup},
+    {"PrefAskForFileName", Form::SplitBool, Read::TestOn1},
+    {"PrefSendtoTrash", Form::SplitBool, Read::TestOn1},
+    {"PrefCreateThumbnail", Form::SplitBool, Read::TestOn1},
+    {"PrefCreateThumbnailSheet", Form::SplitBool, Read::TestOn1},
+    {"PrefCreateThumbnailWidth", Form::Doubled, Read::Lookup, nullptr, nullptr, " 320"},
+    {"PrefCreateThumbnailHeight", Form::Doubled, Read::Lookup, nullptr, nullptr, " 180"},
+    {"PrefShowPassthruWizard", Form::SplitBool, Read::TestOff0},
+    {"PrefOpenOptionWindow", Form::SplitBool, Read::TestOff0},
+    {"PrefUseSubFolder", Form::SplitBool, Read::TestOn1},
+    {"PrefSubFolderName", Form::Doubled, Read::Lookup},
+};
+
+// Contact-sheet options; applied only when the canvas size is not empty.
+const OptionRow kSheetRows[] = {
+    {"ThumbnailMode", Form::ValueLineCR, Read::Lookup, ModeRows},
+    {"ThumbnailCanvasSize", Form::ValueLineCR, Read::Lookup},
+    {"SheetThumbnailWidth", Form::ValueLineCR, Read::Lookup, nullptr, "200"},
+    {"SheetThumbnailHeight", Form::ValueLineCR, Read::Lookup},
+    {"ShowThumbnailTime", Form::BoolLineCR, Read::TestOn1},
+    {"CheckBoxFileName", Form::BoolLineCR, Read::TestOn1},
+    {"CheckBoxFileSize", Form::BoolLineCR, Read::TestOn1},
+    {"CheckBoxDuration", Form::BoolLineCR, Read::TestOn1},
+    {"CheckBoxResolution", Form::BoolLineCR, Read::TestOn1},
+    {"CheckBoxVideoCodec", Form::BoolLineCR, Read::TestOn1},
+    {"CheckBoxAudioCodec", Form::BoolLineCR, Read::TestOn1},
+    {"ThumbnailSliderRows", Form::ValueLineCR, Read::Lookup, nullptr, nullptr, nullptr, 1, 16},
+    {"ThumbnailSliderColumns", Form::ValueLineCR, Read::Lookup, nullptr, nullptr, nullptr, 2, 16},
+    {"ThumbnailImageFormat", Form::ValueLineCR, Read::Lookup, ImageFormatRows},
+};
+
+const FieldInfo<Preferences> &FieldOf(const OptionRow &row)
+{
+    const FieldInfo<Preferences> *field = FindField<Preferences>(QString::fromLatin1(row.field));
+    Q_ASSERT(field);
+    return *field;
+}
+
+QString WriteOption(const OptionRow &row, const Preferences &prefs)
+{
+    const FieldInfo<Preferences> &field = FieldOf(row);
+    const QString key = field.presetKey();
+    QString text;
+    std::visit(
+        [&](auto member) {
+            using T = std::decay_t<decltype(prefs.*member)>;
+            if constexpr (std::is_same_v<T, bool>) {
+                text = row.form == Form::BoolLineCR ? BoolKeyLine(prefs.*member, key)
+                                                    : SplitBoolElement(key, prefs.*member);
+            } else {
+                QString value;
+                if constexpr (std::is_same_v<T, int>)
+                    value = QString::number(prefs.*member);
+                else if constexpr (std::is_same_v<T, QString>)
+                    value = prefs.*member;
+                switch (row.form) {
+                case Form::Split: text = SplitElement(key, value); break;
+                case Form::LineCRLF: text = ValueKeyLineCRLF(key, value); break;
+                case Form::Doubled: text = DoubledElement(key, value); break;
+                default: text = ValueKeyLine(key, value); break;
+                }
+            }
+        },
+        field.member);
+    return text;
+}
+
+void ReadOption(const OptionRow &row, PrefsCursor &cursor, Preferences &prefs)
+{
+    const FieldInfo<Preferences> &field = FieldOf(row);
+    const QString key = field.presetKey();
+    std::visit(
+        [&](auto member) {
+            using T = std::decay_t<decltype(prefs.*member)>;
+            if constexpr (std::is_same_v<T, bool>) {
+                if (row.read == Read::TestOff0)
+                    prefs.*member = !cursor.test(key, QStringLiteral("0"));
+                else
+                    prefs.*member = cursor.test(key, QStringLiteral("1"));
+            } else if constexpr (std::is_same_v<T, int> || std::is_same_v<T, QString>) {
+                QString value;
+                if (row.read == Read::Cursor) {
+                    if (!cursor.read(key, &value))
+                        return;
+                } else {
+                    value = cursor.value(key);
+                }
+                if constexpr (std::is_same_v<T, int>) {
+                    const double number = Val(value);
+                    const int n = CutToInt(number);
+                    if (row.rowCount) {
+                        // A row that the popup does not have keeps the current row.
+                        if (number >= 0 && n < row.rowCount())
+                            prefs.*member = n;
+                    } else if (row.maxValue > row.minValue) {
+                        prefs.*member = qBound(row.minValue, n, row.maxValue);
+                    } else {
+                        prefs.*member = n;
+                    }
+                } else {
+                    if (value.isEmpty() && row.emptyFallback)
+                        value = QString::fromLatin1(row.emptyFallback);
+                    if (row.lowFallback && Val(value) < 5)
+                        value = QString::fromLatin1(row.lowFallback);
+                    prefs.*member = value;
+                }
+            }
+        },
+        field.member);
+}
+
+// ---- window places and current presets
+
+void WriteWindowGroup(QString &text, const Preferences &prefs)
+{
+    text += SplitElement(QStringLiteral("Window_Height"), QString::number(prefs.Window_Height));
+    text += SplitElement(QStringLiteral("Window_Width"), QString::number(prefs.Window_Width));
+    text += SplitElement(QStringLiteral("Window_Pos_Top"), QString::number(prefs.Window_Pos_Top));
+    text += SplitElement(QStringLiteral("Window_Pos_Left"), QString::number(prefs.Window_Pos_Left));
+    text += prefs.Window_Toolbar ? QStringLiteral("<key>Window_Toolbar 1 </key>\r\n <false/>\r\n")
+                                 : QStringLiteral("<key>Window_Toolbar 0 </key>\r\n <false/>\r\n");
+    text += SplitElement(QStringLiteral("Settings_Pos_Top"), QString::number(prefs.SettingsWindowClosedTop));
+    text += SplitElement(QStringLiteral("Settings_Pos_Left"), QString::number(prefs.SettingsWindowClosedLeft));
+    text += SplitElement(QStringLiteral("Advanced_Pos_Top"), QString::number(AdvancedWindowTop));
+    text += SplitElement(QStringLiteral("Advanced_Pos_Left"), QString::number(AdvancedWindowLeft));
+    text += SplitElement(QStringLiteral("Preview_Pos_Top"), QString::number(prefs.PreviewWindowTop));
+    text += SplitElement(QStringLiteral("Preview_Pos_Left"), QString::number(prefs.PreviewWindowLeft));
+    text += SplitElement(QStringLiteral("currentEncodeContainer"), currentEncodeContainer);
+    text += SplitElement(QStringLiteral("currentEncodepreset"), currentEncodepreset);
+    text += SplitElement(QStringLiteral("currentEncodepresetName"), currentEncodepresetName);
+    text += SplitElement(QStringLiteral("currentEncodeLoadMethode"), QString::number(currentEncodeLoadMethode));
+    text += SplitElement(QStringLiteral("WatchFolderEncodeContainer"), WatchFolderEncodeContainer);
+    text += SplitElement(QStringLiteral("WatchFolderEncodepreset"), WatchFolderEncodepreset);
+    text += SplitElement(QStringLiteral("WatchFolderEncodepresetName"), WatchFolderEncodepresetName);
+    text += SplitElement(QStringLiteral("WatchFolderEncodeLoadMethode"), QString::number(WatchFolderEncodeLoadMethode));
+}
+
+// A screen that reports no size is taken for a common one.
+QSize UsableScreen(QSize screen)
+{
+    return screen.width() > 0 && screen.height() > 0 ? screen : QSize(1920, 1080);
+}
+
+// The size the main window takes: never below its minimum.
+int TakenHeight(int height) { return qMax(height, kMainWindowMinimumSize.height()); }
+int TakenWidth(int width) { return qMax(width, kMainWindowMinimumSize.width()); }
+
+bool UserPresetExists(const QString &name)
+{
+    const QString path = UserPresetPath(name); // empty for a name that is no file name
+    return !path.isEmpty() && QFileInfo(path).isFile();
+}
+
+void ReadWindowGroup(PrefsCursor &cursor, Preferences &prefs, QSize screen)
+{
+    screen = UsableScreen(screen);
+    const int H = screen.height();
+    const int W = screen.width();
+    QString v;
+    if (cursor.read(QStringLiteral("Window_Height"), &v)) {
+        const double n = Val(v);
+        if (n > 100)
+            prefs.Window_Height = TakenHeight(n < H - 50 ? CutToInt(n) : CutToInt(H * 0.25 * 3));
+    }
+    if (cursor.read(QStringLiteral("Window_Width"), &v)) {
+        const double n = Val(v);
+        if (n > 200)
+            prefs.Window_Width = TakenWidth(n < W - 50 ? CutToInt(n) : CutToInt(W / 5.0 * 4.5));
+    }
+    if (cursor.read(QStringLiteral("Window_Pos_Top"), &v) && Val(v) > 0 && Val(v) < H - 200)
+        prefs.Window_Pos_Top = CutToInt(Val(v));
+    if (cursor.read(QStringLiteral("Window_Pos_Left"), &v) && Val(v) > 0 && Val(v) < W - 200)
+        prefs.Window_Pos_Left = CutToInt(Val(v));
+    if (cursor.has(QStringLiteral("Window_Toolbar")))
+        prefs.Window_Toolbar = cursor.test(QStringLiteral("Window_Toolbar"), QStringLiteral("1"));
+
+    auto place = [&](const char *key, int limit, int fallback, int &target) {
+        QString value;
+        if (!cursor.read(QString::fromLatin1(key), &value))
+            return;
+        const double n = Val(value);
+        target = n > 0 && n < limit ? CutToInt(n) : fallback;
+    };
+    place("Settings_Pos_Top", H - 700, prefs.Window_Pos_Top + 20, prefs.SettingsWindowTop);
+    place("Settings_Pos_Left", W - 100, prefs.Window_Pos_Left + 50, prefs.SettingsWindowLeft);
+    place("Advanced_Pos_Top", H - 200, prefs.Window_Pos_Top + 20, AdvancedWindowTop);
+    place("Advanced_Pos_Left", W - 100, prefs.Window_Pos_Left + 50, AdvancedWindowLeft);
+    if (cursor.read(QStringLiteral("Preview_Pos_Top"), &v)) {
+        prefs.PreviewWindowTop = Val(v) > 0 ? CutToInt(Val(v)) : 50;
+        prefs.PreviewWindowPlaced = true;
+    }
+    if (cursor.read(QStringLiteral("Preview_Pos_Left"), &v)) {
+        prefs.PreviewWindowLeft = CutToInt(Val(v));
+        prefs.PreviewWindowPlaced = true;
+    }
+
+    if (cursor.read(QStringLiteral("currentEncodeContainer"), &v))
+        currentEncodeContainer = v;
+    if (cursor.read(QStringLiteral("currentEncodepreset"), &v))
+        currentEncodepreset = v;
+    if (cursor.read(QStringLiteral("currentEncodepresetName"), &v))
+        currentEncodepresetName = v;
+    if (cursor.read(QStringLiteral("currentEncodeLoadMethode"), &v))
+        currentEncodeLoadMethode = SettingsInt(v);
+    // A user preset whose file has gone, an unknown load method and an
+    // incomplete preset all fall back to the MOV built-in.
+    if (currentEncodeLoadMethode != PresetFromUserFolder && currentEncodeLoadMethode != PresetBuiltIn)
+        ResetCurrentPresetToDefault();
+    if (currentEncodeLoadMethode == PresetFromUserFolder && !currentEncodepresetName.isEmpty()
+        && !UserPresetExists(currentEncodepresetName))
+        ResetCurrentPresetToDefault();
+    if (currentEncodeContainer.isEmpty() || currentEncodepreset.isEmpty() || currentEncodepresetName.isEmpty())
+        ResetCurrentPresetToDefault();
+
+    if (cursor.read(QStringLiteral("WatchFolderEncodeContainer"), &v))
+        WatchFolderEncodeContainer = v;
+    if (cursor.read(QStringLiteral("WatchFolderEncodepreset"), &v))
+        WatchFolderEncodepreset = v;
+    if (cursor.read(QStringLiteral("WatchFolderEncodepresetName"), &v))
+        WatchFolderEncodepresetName = v;
+    if (cursor.read(QStringLiteral("WatchFolderEncodeLoadMethode"), &v))
+        WatchFolderEncodeLoadMethode = SettingsInt(v);
+    if (WatchFolderEncodeContainer.isEmpty() || WatchFolderEncodepreset.isEmpty()
+        || WatchFolderEncodepresetName.isEmpty()
+        || (WatchFolderEncodeLoadMethode != PresetFromUserFolder && WatchFolderEncodeLoadMethode != PresetBuiltIn))
+        CopyCurrentPresetToWatchFolder();
+}
+
+// ---- the ffmpeg executable list
+
+bool UsableExecutable(const QString &path)
+{
+    if (path.isEmpty())
+        return false;
+    // A relative path would name a different file depending on where the
+    // program was started.
+    const QFileInfo info(path);
+    return info.isAbsolute() && info.isFile() && info.isExecutable();
+}
+
+void WriteFFmpegGroup(QString &text, const Preferences &prefs)
+{
+    const qsizetype rows = prefs.FFmpegBinaryPaths.size();
+    text += QStringLiteral("<key>FFmpegBinaryCount %1 </key>\r\n <false/>\r\n").arg(rows);
+    QString lastWritten;
+    for (qsizetype row = 0; row < rows; ++row) {
+        const QString path = prefs.FFmpegBinaryPaths.at(row);
+        if (SameText(path, lastWritten))
+            continue; // the same executable twice in a row is kept once
+        const QString index = QString::number(row);
+        text += SplitElement(QStringLiteral("FFmpegBinaryName") + index, prefs.FFmpegBinaryNames.value(row));
+        text += SplitElement(QStringLiteral("FFmpegBinaryPath") + index, path);
+        text += SplitBoolElement(QStringLiteral("FFmpegBinaryDefault") + index, row == prefs.FFmpegSelectedRow);
+        lastWritten = path;
+    }
+}
+
+// An ffmpeg of the application-data folder, else one on the PATH.
+QString FallbackFFmpeg()
+{
+    const QString own = ApplicationDataFolder() + QStringLiteral("/ffmpeg");
+    if (UsableExecutable(own))
+        return own;
+    return FindFFmpeg();
+}
+
+void ReadFFmpegGroup(PrefsCursor &cursor, Preferences &prefs)
+{
+    prefs.FFmpegBinaryNames.clear();
+    prefs.FFmpegBinaryPaths.clear();
+    prefs.FFmpegSelectedRow = -1;
+    QString v;
+    qint64 count = 0;
+    if (cursor.read(QStringLiteral("FFmpegBinaryCount"), &v))
+        count = CutToInt64(Val(v));
+    // Every entry needs elements of its own: a count beyond them is damage.
+    count = qMin<qint64>(qMin<qint64>(count, cursor.remaining()), kMaxFFmpegEntries);
+    for (qint64 i = 0; i < count; ++i) {
+        const QString index = QString::number(i);
+        QString name;
+        cursor.read(QStringLiteral("FFmpegBinaryName") + index, &name);
+        QString path;
+        if (!cursor.read(QStringLiteral("FFmpegBinaryPath") + index, &path))
+            continue;
+        if (!UsableExecutable(path))
+            continue;
+        prefs.FFmpegBinaryNames.append(name);
+        prefs.FFmpegBinaryPaths.append(QFileInfo(path).absoluteFilePath());
+        QString flag;
+        if (cursor.read(QStringLiteral("FFmpegBinaryDefault") + index, &flag) && flag.trimmed() == QStringLiteral("1")) {
+            prefs.FFmpegSelectedRow = int(prefs.FFmpegBinaryPaths.size() - 1);
+            FFmpegExecutable = prefs.FFmpegBinaryPaths.last();
+        }
+    }
+    if (!prefs.FFmpegBinaryPaths.isEmpty() && prefs.FFmpegSelectedRow < 0) {
+        prefs.FFmpegSelectedRow = 0;
+        if (UsableExecutable(prefs.FFmpegBinaryPaths.first()))
+            FFmpegExecutable = prefs.FFmpegBinaryPaths.first();
+    }
+    if (prefs.FFmpegBinaryPaths.isEmpty()) {
+        const QString fallback = FallbackFFmpeg();
+        if (!fallback.isEmpty()) {
+            prefs.FFmpegBinaryNames.append(QStringLiteral("FFmpeg"));
+            prefs.FFmpegBinaryPaths.append(fallback);
+            FFmpegExecutable = fallback;
+        }
+    }
+}
+
+// ---- the output folder
+
+QString DesktopOrHome()
+{
+    const QString desktop = DesktopFolder();
+    if (!desktop.isEmpty() && QFileInfo(desktop).isDir())
+        return desktop;
+    return QDir::homePath();
+}
+
+void ReadOutputFolder(PrefsCursor &cursor, Preferences &prefs)
+{
+    QString v;
+    if (!cursor.read(QStringLiteral("outputPath"), &v))
+        return;
+    const QString path = QDir::cleanPath(QDir::fromNativeSeparators(v));
+    OutputFolder = !v.isEmpty() && QFileInfo(path).isDir() ? path : DesktopOrHome();
+    prefs.PrefOutputFolder = QDir::toNativeSeparators(OutputFolder);
+}
+
+void Tell(const QString &path, const QString &problem, const QString &aside)
+{
+    const QString kept = aside.isEmpty()
+                             ? QStringLiteral("It could not be moved aside and was left as it is.")
+                             : QStringLiteral("It was kept as \"%1\".").arg(QDir::toNativeSeparators(aside));
+    ShowMessage(QStringLiteral("The preferences could not be read."),
+                QStringLiteral("The preferences file \"%1\" %2. %3 The default preferences are used where the "
+                               "file gave none.")
+                    .arg(QDir::toNativeSeparators(path), problem, kept));
+}
+
+} // namespace
+
+QString PreferencesFilePath()
+{
+    return ApplicationDataFolder() + u'/' + kPreferencesFileName;
+}
+
+QString BuildPreferencesText()
+{
+    const Preferences &prefs = Prefs();
+    QString text = SettingsHeader(SettingsFileKind::Preferences);
+    WriteWindowGroup(text, prefs);
+    WriteFFmpegGroup(text, prefs);
+    for (const OptionRow &row : kJobRows)
+        text += WriteOption(row, prefs);
+    if (!OutputFolder.isEmpty())
+        text += SplitElement(QStringLiteral("outputPath"), QDir::toNativeSeparators(OutputFolder));
+    for (const OptionRow &row : kJobRowsAfterOutput)
+        text += WriteOption(row, prefs);
+    for (const OptionRow &row : kNamingRows)
+        text += WriteOption(row, prefs);
+    for (const OptionRow &row : kSheetRows)
+        text += WriteOption(row, prefs);
+    text += SettingsTrailer(SettingsFileKind::Preferences);
+    return text;
+}
+
+void ReadPreferencesText(const QString &text, QSize screen)
+{
+    Preferences &prefs = Prefs();
+    PrefsCursor cursor(text);
+    ReadWindowGroup(cursor, prefs, screen);
+    ReadFFmpegGroup(cursor, prefs);
+    for (const OptionRow &row : kJobRows)
+        ReadOption(row, cursor, prefs);
+    ReadOutputFolder(cursor, prefs);
+    for (const OptionRow &row : kJobRowsAfterOutput)
+        ReadOption(row, cursor, prefs);
+    for (const OptionRow &row : kNamingRows)
+        ReadOption(row, cursor, prefs);
+    if (!cursor.value(QStringLiteral("ThumbnailCanvasSize")).isEmpty())
+        for (const OptionRow &row : kSheetRows)
+            ReadOption(row, cursor, prefs);
+}
+
+void ApplyFirstRunPreferences(QSize screen)
+{
+    Preferences &prefs = Prefs();
+    screen = UsableScreen(screen);
+    const int H = screen.height();
+    const int W = screen.width();
+    prefs.Window_Height = TakenHeight(CutToInt(H * 0.25 * 3));
+    prefs.Window_Width = TakenWidth(CutToInt(W / 5.0 * 4.5));
+    prefs.Window_Pos_Left = CutToInt((W - prefs.Window_Width) * 0.5);
+    prefs.Window_Pos_Top = CutToInt((H - prefs.Window_Height) * 0.5);
+    const QString ffmpeg = FallbackFFmpeg();
+    if (!ffmpeg.isEmpty()) {
+        prefs.FFmpegBinaryNames = QStringList{QStringLiteral("FFmpeg")};
+        prefs.FFmpegBinaryPaths = QStringList{ffmpeg};
+        prefs.FFmpegSelectedRow = 0;
+        FFmpegExecutable = ffmpeg;
+    }
+}
+
+PreferencesLoadResult LoadPreferences(QSize screen)
+{
+    QScopedValueRollback<bool> loading(LoadingControls, true);
+    Preferences &prefs = Prefs();
+    prefs.SettingsWindowTop = prefs.Window_Pos_Top + 20;
+
+    const QString path = PreferencesFilePath();
+    const SettingsFileRead file = ReadSettingsFile(path, kMaxPreferencesFileSize);
+    switch (file.status) {
+    case SettingsFileRead::Status::Missing:
+        ApplyFirstRunPreferences(screen);
+        return PreferencesLoadResult::FirstRun;
+    case SettingsFileRead::Status::Unreadable:
+    case SettingsFileRead::Status::TooLarge: {
+        ApplyFirstRunPreferences(screen);
+        const QString aside = KeepFileAside(path);
+        Tell(path, QStringLiteral("could not be read (%1)").arg(file.error), aside);
+        return PreferencesLoadResult::Unreadable;
+    }
+    case SettingsFileRead::Status::Read: break;
+    }
+
+    ReadPreferencesText(file.text, screen);
+
+    // What the file lacks is noticed after reading: the values it did hold
+    // are kept, and the file itself is moved aside untouched for the user.
+    QString problem;
+    const SettingsElements elements(file.text);
+    if (file.text.trimmed().isEmpty())
+        problem = QStringLiteral("is empty");
+    else if (file.invalidUtf8)
+        problem = QStringLiteral("holds text that is not UTF-8");
+    else if (elements.size() == 0)
+        problem = QStringLiteral("holds no settings");
+    else if (elements.damaged() || !elements.complete())
+        problem = QStringLiteral("is incomplete");
+    if (problem.isEmpty())
+        return PreferencesLoadResult::Read;
+    Tell(path, problem, KeepFileAside(path));
+    return PreferencesLoadResult::Damaged;
+}
+
+bool SavePreferences()
+{
+    if (UnhandledExceptionOccurred || SavingSettingsFile || PreferencesReset)
+        return false;
+    QScopedValueRollback<bool> saving(SavingSettingsFile, true);
+    QScopedValueRollback<bool> loading(LoadingControls, true);
+    const QString text = BuildPreferencesText();
+    const QString path = PreferencesFilePath();
+    QString error;
+    if (WriteSettingsFile(path, text, &error))
+        return true;
+    ShowMessage(QStringLiteral("Could not write plist file!"),
+                QStringLiteral("The preferences could not be saved to \"%1\" (%2). The file as it was before is kept.")
+                    .arg(QDir::toNativeSeparators(path), error));
+    return false;
+}

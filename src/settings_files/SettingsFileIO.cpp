@@ -1,0 +1,105 @@
+#include "settings_files/SettingsFileIO.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStringDecoder>
+
+namespace {
+
+std::function<bool(qint64)> &Interrupter()
+{
+    static std::function<bool(qint64)> interrupter;
+    return interrupter;
+}
+
+} // namespace
+
+SettingsFileRead ReadSettingsFile(const QString &path, qint64 maxBytes)
+{
+    SettingsFileRead result;
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        result.status = SettingsFileRead::Status::Missing;
+        return result;
+    }
+    QFile file(path);
+    if (info.isDir() || !file.open(QIODevice::ReadOnly)) {
+        result.status = SettingsFileRead::Status::Unreadable;
+        result.error = info.isDir() ? QStringLiteral("is a folder") : file.errorString();
+        return result;
+    }
+    result.size = file.size();
+    if (result.size > maxBytes) {
+        result.status = SettingsFileRead::Status::TooLarge;
+        result.error = QStringLiteral("is larger than %1 bytes").arg(maxBytes);
+        return result;
+    }
+    // Read at most one byte more than allowed, in case the size was wrong.
+    const QByteArray bytes = file.read(maxBytes + 1);
+    if (file.error() != QFileDevice::NoError) {
+        result.status = SettingsFileRead::Status::Unreadable;
+        result.error = file.errorString();
+        return result;
+    }
+    if (bytes.size() > maxBytes) {
+        result.status = SettingsFileRead::Status::TooLarge;
+        result.error = QStringLiteral("is larger than %1 bytes").arg(maxBytes);
+        return result;
+    }
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    result.text = decoder.decode(bytes);
+    result.invalidUtf8 = decoder.hasError();
+    result.status = SettingsFileRead::Status::Read;
+    return result;
+}
+
+bool WriteSettingsFile(const QString &path, const QString &text, QString *error)
+{
+    const QByteArray bytes = text.toUtf8();
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    qint64 first = bytes.size();
+    bool interrupted = false;
+    if (Interrupter() && !Interrupter()(bytes.size())) {
+        first = bytes.size() / 2;
+        interrupted = true;
+    }
+    if (file.write(bytes.constData(), first) != first || interrupted) {
+        if (error)
+            *error = interrupted ? QStringLiteral("the write was interrupted") : file.errorString();
+        file.cancelWriting();
+        file.commit();
+        return false;
+    }
+    if (!file.commit()) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+QString KeepFileAside(const QString &path)
+{
+    for (int n = 1; n <= 1000; ++n) {
+        const QString aside = n == 1 ? path + QStringLiteral(".damaged") : path + QStringLiteral(".damaged-%1").arg(n);
+        if (QFileInfo::exists(aside))
+            continue;
+        if (QFile::rename(path, aside))
+            return aside;
+        if (QFile::copy(path, aside))
+            return aside;
+        return {};
+    }
+    return {};
+}
+
+void SetSettingsWriteInterrupter(std::function<bool(qint64 bytes)> interrupter)
+{
+    Interrupter() = std::move(interrupter);
+}

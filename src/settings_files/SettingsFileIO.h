@@ -1,0 +1,36 @@
+#pragma once
+// Reading and writing whole settings files: read with a size limit and a
+// UTF-8 check, written atomically (a failed write leaves the old file whole).
+
+#include <QString>
+
+#include <functional>
+
+struct SettingsFileRead {
+    enum class Status {
+        Missing,    // no file at the path
+        Unreadable, // could not be opened or read
+        TooLarge,   // larger than the limit; not read
+        Read,       // text holds the whole file
+    };
+    Status status = Status::Missing;
+    QString text;
+    QString error;            // why it could not be read
+    bool invalidUtf8 = false; // some bytes were no UTF-8 (replaced)
+    qint64 size = 0;
+};
+
+SettingsFileRead ReadSettingsFile(const QString &path, qint64 maxBytes);
+
+// Writes the text as UTF-8 through a temporary file that replaces the target
+// only when everything was written. False with a reason otherwise.
+bool WriteSettingsFile(const QString &path, const QString &text, QString *error);
+
+// Moves a file that could not be used out of the way, beside it, under a name
+// that no other file has ("Quorvane1.ini.damaged", "...damaged-2", ...). The
+// new path, or empty when it could be neither renamed nor copied.
+QString KeepFileAside(const QString &path);
+
+// Tests only: called with the number of bytes the writer is about to write;
+// returning false makes the write fail midway, after part of the text.
+void SetSettingsWriteInterrupter(std::function<bool(qint64 bytes)> interrupter);

@@ -1,0 +1,185 @@
+#include "FakeFFmpeg.h"
+#include "probe/FFmpegCapabilities.h"
+#include "support/MediaFixtures.h"
+
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString Permission = QStringLiteral(
+    "The FFmpeg.exe file does not have permissions to run.\r\n\r\nFor more information, contact your system "
+    "administrator.");
+const QString NotFFmpeg = QStringLiteral("The found file is not a FFmpeg.exe file");
+const QString TooOld = QStringLiteral("This FFmpeg.exe file is too old and not supported by Quorvane.");
+
+struct Flags {
+    bool xvid, vorbis, vidstab, drawtext, mapChannel;
+};
+
+Flags CurrentFlags()
+{
+    return {FFmpegHasXvid, FFmpegHasVorbis, FFmpegHasVidStab, FFmpegHasDrawText, FFmpegSupportsMapChannel};
+}
+
+void SetAllFlags(bool value)
+{
+    FFmpegHasXvid = FFmpegHasVorbis = FFmpegHasVidStab = FFmpegHasDrawText = FFmpegSupportsMapChannel = value;
+}
+
+TEST(ProbeVersionTextRules, Table)
+{
+    const QString libs = QStringLiteral(" --enable-libxvid --enable-libvorbis --enable-libvidstab");
+    const struct {
+        QString text;
+        QString result; // empty: the text itself
+        bool libraries;
+    } cases[] = {
+        {"ffmpeg version 5.1" + libs, "", true},
+        {"FFMPEG VERSION 5.1", "", false},
+        {"This program is blocked by group policy." + libs, Permission, false},
+        {"some other program" + libs, NotFFmpeg, false},
+        {"ffmpeg version 0.6 --enable-x264" + libs, TooOld, false},
+        {"ffmpeg version 0.6 --enable-mp3lame", TooOld, false},
+        // The library-prefixed names are not the old ones.
+        {"ffmpeg version 5.1 --enable-libmp3lame --enable-libx264" + libs, "", true},
+        // The library flags come from the build's own text before this rule.
+        {"ffmpeg version 5.1 No such file" + libs, "No optional FFmpeg.exe file found.", true},
+    };
+    for (const auto &c : cases) {
+        const VersionTextVerdict v = ApplyVersionTextRules(c.text);
+        EXPECT_EQ(v.text, c.result.isEmpty() ? c.text : c.result) << c.text.toStdString();
+        EXPECT_EQ(v.xvid, c.libraries) << c.text.toStdString();
+        EXPECT_EQ(v.vorbis, c.libraries) << c.text.toStdString();
+        EXPECT_EQ(v.vidstab, c.libraries) << c.text.toStdString();
+    }
+    const VersionTextVerdict only = ApplyVersionTextRules("ffmpeg version 5.1 --enable-libvorbis");
+    EXPECT_FALSE(only.xvid);
+    EXPECT_TRUE(only.vorbis);
+    EXPECT_FALSE(only.vidstab);
+}
+
+TEST(ProbeCheckFFmpegCapabilities, DebianFFmpegHasEveryFeature)
+{
+    QV_REQUIRE_FFMPEG();
+    SetAllFlags(false);
+    const QString text = CheckFFmpegCapabilitiesOf(MediaFixtures::ffmpeg(), false);
+    EXPECT_TRUE(text.startsWith("ffmpeg version")) << text.left(200).toStdString();
+    EXPECT_TRUE(FFmpegHasXvid);
+    EXPECT_TRUE(FFmpegHasVorbis);
+    EXPECT_TRUE(FFmpegHasVidStab);
+    EXPECT_TRUE(FFmpegHasDrawText);
+    EXPECT_TRUE(FFmpegSupportsMapChannel);
+
+    // With the codec list the text is that list, after the same banner.
+    SetAllFlags(false);
+    const QString codecs = CheckFFmpegCapabilitiesOf(MediaFixtures::ffmpeg(), true);
+    EXPECT_TRUE(codecs.contains("H.264"));
+    EXPECT_TRUE(FFmpegHasXvid);
+    EXPECT_TRUE(FFmpegHasDrawText);
+}
+
+TEST(ProbeCheckFFmpegCapabilities, NoExecutableChangesNothing)
+{
+    const QString saved = FFmpegExecutable;
+    FFmpegExecutable.clear();
+    SetAllFlags(true);
+    EXPECT_EQ(CheckFFmpegCapabilities(false), QString());
+    const Flags f = CurrentFlags();
+    EXPECT_TRUE(f.xvid && f.vorbis && f.vidstab && f.drawtext && f.mapChannel);
+    FFmpegExecutable = saved;
+}
+
+TEST(ProbeCheckFFmpegCapabilities, BlockedProgramGivesThePermissionMessage)
+{
+    FakeFFmpeg fake;
+    fake.mode("policy");
+    SetAllFlags(true);
+    EXPECT_EQ(CheckFFmpegCapabilitiesOf(FakeFFmpeg::path(), false), Permission);
+    const Flags f = CurrentFlags();
+    EXPECT_FALSE(f.xvid || f.vorbis || f.vidstab || f.drawtext);
+    // Its "-map_channel" answer holds no "Unrecognized".
+    EXPECT_TRUE(f.mapChannel);
+}
+
+TEST(ProbeCheckFFmpegCapabilities, SilentProgramIsNoFFmpeg)
+{
+    FakeFFmpeg fake;
+    fake.mode("silent");
+    SetAllFlags(true);
+    EXPECT_EQ(CheckFFmpegCapabilitiesOf(FakeFFmpeg::path(), false), NotFFmpeg);
+    const Flags f = CurrentFlags();
+    EXPECT_FALSE(f.xvid || f.vorbis || f.vidstab || f.drawtext);
+}
+
+TEST(ProbeCheckFFmpegCapabilities, LaterRunsHappenAfterAReplacedText)
+{
+    FakeFFmpeg fake;
+    fake.mode("text")
+        .text("ffmpeg version 0.5 --enable-x264 --enable-libxvid --enable-libvorbis --enable-libvidstab")
+        .filtersText(" ... drawtext          V->V       Draw text on top of video frames\n")
+        .mapChannelText("Unrecognized option 'map_channel'.\n");
+    SetAllFlags(false);
+    FFmpegSupportsMapChannel = true;
+    EXPECT_EQ(CheckFFmpegCapabilitiesOf(FakeFFmpeg::path(), false), TooOld);
+    const Flags f = CurrentFlags();
+    EXPECT_FALSE(f.xvid || f.vorbis || f.vidstab);
+    EXPECT_TRUE(f.drawtext);
+    EXPECT_FALSE(f.mapChannel);
+}
+
+TEST(ProbeCheckFFmpegCapabilities, HungProgramIsStoppedAndSupportsNothing)
+{
+    FakeFFmpeg fake;
+    fake.mode("hang");
+    SetAllFlags(true);
+    const QString text = CheckFFmpegCapabilitiesOf(FakeFFmpeg::path(), false, 300);
+    EXPECT_TRUE(text.contains("did not answer")) << text.toStdString();
+    const Flags f = CurrentFlags();
+    EXPECT_FALSE(f.xvid || f.vorbis || f.vidstab || f.drawtext || f.mapChannel);
+}
+
+TEST(ProbeIsFFmpegExecutable, RecognisesTheBuildAndRefusesOthers)
+{
+    QV_REQUIRE_FFMPEG();
+    EXPECT_TRUE(IsFFmpegExecutable(MediaFixtures::ffmpeg()));
+
+    const QString ffplay = QStandardPaths::findExecutable("ffplay");
+    if (!ffplay.isEmpty()) {
+        EXPECT_FALSE(IsFFmpegExecutable(ffplay));
+    }
+
+    QTemporaryDir dir;
+    const QString small = dir.filePath("tiny");
+    {
+        QFile f(small);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("#!/bin/sh\necho ffmpeg version 9\n");
+        f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
+    }
+    EXPECT_FALSE(IsFFmpegExecutable(small));
+    EXPECT_FALSE(IsFFmpegExecutable(dir.filePath("missing")));
+    EXPECT_FALSE(IsFFmpegExecutable(QString()));
+
+    FakeFFmpeg fake;
+    fake.mode("hang");
+    EXPECT_FALSE(IsFFmpegExecutable(FakeFFmpeg::path(), 300));
+}
+
+TEST(ProbeIsFFmpegExecutable, AnswerMustBeginWithTheVersionLine)
+{
+    FakeFFmpeg fake;
+    fake.mode("text").text("ffmpeg version 5.1 Copyright\n");
+    EXPECT_TRUE(IsFFmpegExecutable(FakeFFmpeg::path()));
+    FakeFFmpeg player;
+    player.text("ffmpeg version 5.1\nSimple media player\n");
+    EXPECT_FALSE(IsFFmpegExecutable(FakeFFmpeg::path()));
+    FakeFFmpeg other;
+    other.text("something else\nffmpeg version 5.1\n");
+    EXPECT_FALSE(IsFFmpegExecutable(FakeFFmpeg::path()));
+}
+
+} // namespace

@@ -1,0 +1,90 @@
+#pragma once
+// A clean program state for one test: temporary home (so the application-data
+// folder is empty), default preferences, empty batch, MOV current preset, a
+// dialog recorder, and a PATH that can be emptied to hide the real ffmpeg.
+
+#include "model/BatchGlobals.h"
+#include "settings_files/Preferences.h"
+#include "settings_files/PresetGlobals.h"
+#include "settings_files/SettingsFileIO.h"
+#include "support/DialogRecorder.h"
+#include "support/TempHome.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QString>
+
+#include <gtest/gtest.h>
+
+class SettingsTestState
+{
+public:
+    SettingsTestState()
+    {
+        ResetBatchGlobals();
+        Prefs() = Preferences();
+        ResetCurrentPresetToDefault();
+        CopyCurrentPresetToWatchFolder();
+        SavingSettingsFile = false;
+        PreferencesReset = false;
+        UnhandledExceptionOccurred = false;
+        SetSettingsWriteInterrupter({});
+        m_path = qgetenv("PATH");
+    }
+    ~SettingsTestState()
+    {
+        qputenv("PATH", m_path);
+        SetSettingsWriteInterrupter({});
+        ResetBatchGlobals();
+        Prefs() = Preferences();
+        ResetCurrentPresetToDefault();
+        CopyCurrentPresetToWatchFolder();
+        SavingSettingsFile = false;
+        PreferencesReset = false;
+        UnhandledExceptionOccurred = false;
+    }
+
+    // No program on the PATH (ffmpeg included).
+    void HidePath()
+    {
+        const QString empty = home.path() + QStringLiteral("/emptybin");
+        QDir().mkpath(empty);
+        qputenv("PATH", empty.toLocal8Bit());
+    }
+
+    TempHome home;
+    DialogRecorder dialogs;
+
+private:
+    QByteArray m_path;
+};
+
+inline QByteArray ReadBytes(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+inline bool WriteBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    return file.write(bytes) == bytes.size();
+}
+
+// A file that passes for an executable (the loader checks the file exists and may be run).
+inline QString MakeFakeExecutable(const QString &path)
+{
+    WriteBytes(path, "#!/bin/false\n");
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return path;
+}
+
+inline QString GoldenPath(const char *name)
+{
+    return QStringLiteral(QV_GOLDEN_DIR "/") + QString::fromLatin1(name);
+}
