@@ -91,8 +91,10 @@
     F(int, ThumbnailSliderRows, 6, QV_NONE, nullptr)                                         \
     F(int, ThumbnailSliderColumns, 6, QV_NONE, nullptr)                                      \
     F(int, ThumbnailImageFormat, 0, QV_NONE, nullptr)                                        \
-    /* Not stored: preemptive worker threads (a hidden check box). */                        \
-    F(bool, PrefSUsePreemtiveThreadsGUI, false, QV_NOPRESET, "")
+    /* Not stored: preemptive worker threads (a hidden check box) and the */                 \
+    /* extended stream descriptions of the stream selectors (off at start). */               \
+    F(bool, PrefSUsePreemtiveThreadsGUI, false, QV_NOPRESET, "")                             \
+    F(bool, PrefShowExtendendInfo, false, QV_NOPRESET, "")
 
 struct Preferences {
     QV_FIELDS_Preferences(QV_DECLARE_FIELD)

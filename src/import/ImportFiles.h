@@ -1,0 +1,52 @@
+#pragma once
+// The import: turns the files chosen in the open dialog, dropped on the main
+// window or handed over by a watch folder into batch items at the end of
+// BatchItems.
+//
+// Every request carries its own copy of its files, the current preset as it
+// stood when the request was made and whether a watch folder made it. Runs
+// never interleave: a request made while a run is going on (from a timer, a
+// drop or a dialog that the run's waits let through) is queued and run right
+// after it, in the order of the requests, so no file is lost or imported
+// twice. User-interface thread only.
+//
+// Per file: refused extensions are skipped silently, preset files are
+// installed (after the user agreed) at the end of the run, every other file
+// is probed with ffmpeg (with a time-out), its report read, the item built
+// and given its stream records, the preset, the settings template and a
+// subtitle file found beside it; "Importing i/n" goes to the status label.
+// At the end the last item is selected, its container applied, the batch
+// list rebuilt and, when the preferences ask for it, every idle item that
+// has not been converted is started.
+
+#include <QString>
+#include <QStringList>
+
+// Set by a watch folder right before it calls ImportFiles(): the request it
+// makes then leaves the settings template out. Every request clears it.
+extern bool ImportFromWatchFolder;
+
+// Imports the files, now or (while a run is going on) after the runs before it.
+void ImportFiles(const QStringList &files, bool fromWatchFolder = false);
+// Imports a copy of FilesToImport, as a watch-folder request when
+// ImportFromWatchFolder is set.
+void ImportFiles();
+
+// A watch folder's hand-over of one picked-up file: the watch folder's preset
+// becomes the current preset (and stays so) and the file is imported without
+// the settings template.
+void HandOverWatchFolderFile(const QString &file, const QString &container, const QString &preset,
+                             const QString &presetName, int loadMethode);
+
+// Requests the import of the files from the event loop after delayMs.
+void ScheduleImport(const QStringList &files, int delayMs);
+
+// A run is going on, or requests wait (queued or scheduled).
+bool ImportBusy();
+
+// What the runs so far did (for tests and the status of a caller).
+struct ImportRunStats {
+    int runs = 0;        // completed runs
+    int itemsAdded = 0;  // items added by the last run
+};
+ImportRunStats LastImportStats();

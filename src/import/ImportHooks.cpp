@@ -1,0 +1,31 @@
+#include "import/ImportHooks.h"
+
+namespace {
+
+ImportHooks Defaults()
+{
+    ImportHooks hooks;
+    hooks.RunPassthruWizard = [] {};
+    hooks.WatchFolderEnabled = [] { return false; };
+    hooks.ApplyItemContainer = [](bool) {};
+    hooks.SelectBatchRow = [](int) {};
+    hooks.ShowMainPanel = [] {};
+    hooks.StartConversion = [](int) {};
+    hooks.ShowWaitWindow = [] {};
+    hooks.CloseWaitWindow = [] {};
+    hooks.RaiseMainWindow = [] {};
+    return hooks;
+}
+
+} // namespace
+
+ImportHooks &ImportHook()
+{
+    static ImportHooks hooks = Defaults();
+    return hooks;
+}
+
+void ResetImportHooks()
+{
+    ImportHook() = Defaults();
+}

@@ -1,0 +1,29 @@
+#pragma once
+// The settings template of the import: a copy of the settings of the item
+// that was current when an import began, which every new item of that import
+// (and of later imports that begin with no current item) takes over.
+//
+// The copies here move what the import needs: the item-level settings (the
+// fields of batchObject that a settings copy carries) and new copies of the
+// general, advanced, video, audio, subtitle, filter and metadata records, each
+// field by field. Chapter records are not copied.
+
+#include <memory>
+
+class batchObject;
+
+// None until the first import that began with a current item.
+extern std::shared_ptr<batchObject> ImportSettingsTemplate;
+
+// Replaces ImportSettingsTemplate by a new item holding copies of the
+// item's settings and records. Always true.
+bool CopyBatchItem(const batchObject &item);
+
+// Copies ImportSettingsTemplate's settings into the item: the item-level
+// settings; the first video record replaced by a copy of the template's
+// when both have one; the general and advanced records replaced; a metadata
+// record when the template has one; then every audio, filter and subtitle
+// record of the template, by index, replacing the item's record of that
+// index or appended. The item's records beyond the template's count stay.
+// False (and nothing changed) while there is no template.
+bool CloneBatchItem(batchObject &item);

@@ -1,0 +1,90 @@
+#include "import/PrepareImportedItem.h"
+
+#include "import/ImportHooks.h"
+#include "import/ImportSettingsTemplate.h"
+#include "model/AudioObject.h"
+#include "model/BatchGlobals.h"
+#include "model/GeneralObject.h"
+#include "model/VideoObject.h"
+#include "model/batchObject.h"
+#include "probe/ChapterMetadataFile.h"
+#include "settings_files/Preferences.h"
+#include "settings_files/PresetFile.h"
+
+namespace {
+
+QString WithoutBlanks(const QString &text)
+{
+    QString result = text;
+    result.remove(u' ');
+    return result;
+}
+
+// Another item of the batch made from the same source: its chapter file is
+// that item's, and stays.
+bool SourceUsedByAnotherItem(const batchObject &item)
+{
+    for (const auto &other : BatchItems)
+        if (other && other.get() != &item && other->sourcePath == item.sourcePath)
+            return true;
+    return false;
+}
+
+} // namespace
+
+QString AudioDisplayText(const batchObject &item)
+{
+    const int n = item.AudioChannelCount;
+    if (n < 1)
+        return QString();
+    QString text = item.AudioCodec + u' ' + WithoutBlanks(item.AudioSampleRate) + u' ' + item.AudioChannels + u' '
+                   + WithoutBlanks(item.AudioBitrate);
+    if (n >= 2)
+        text += QStringLiteral(" (Additional ") + QString::number(n - 1) + QStringLiteral(" Audio Streams)");
+    return text;
+}
+
+QString VideoDisplayText(const batchObject &item)
+{
+    return item.VideoCodec + u' ' + item.VideoPixelFormat + u' ' + item.VideoResolution + u' ' + item.VideoSARDAR
+           + u' ' + WithoutBlanks(item.VideoBitrate) + u' ' + WithoutBlanks(item.VideoFPS);
+}
+
+void PrepareImportedItem(batchObject &item, const QString &firstVideoStreamID, int presetLoadMethode,
+                         bool fromWatchFolder)
+{
+    if (item.AudioChannelCount >= 1)
+        item.AudioDisplayInfo = AudioDisplayText(item);
+    item.VideoDisplayInfo = VideoDisplayText(item);
+
+    if (!item.VideoStreams.isEmpty()) {
+        auto video = std::make_shared<VideoObject>();
+        video->streamID = firstVideoStreamID;
+        item.EncodeVideoStreamsObjects.append(video);
+    }
+    if (!item.AudioStreams.isEmpty())
+        item.EncodeAudioStreamsObjects.append(std::make_shared<AudioObject>());
+
+    // The item's console window is made by the window side when it is first
+    // shown; nothing to do here.
+
+    if (!SourceUsedByAnotherItem(item))
+        DeleteChapterMetadataFileOf(item.sourcePath);
+
+    CurrentBatchIndex = int(BatchItems.size()) - 1;
+    LoadingControls = false;
+
+    LoadPreset(item.EncodePresetName, presetLoadMethode);
+
+    if (!fromWatchFolder && ImportSettingsTemplate)
+        CloneBatchItem(item);
+
+    item.EncodeTrimming = false;
+
+    if (!ImportHook().WatchFolderEnabled() && Prefs().PrefShowPassthruWizard)
+        ImportHook().RunPassthruWizard();
+
+    if (!item.VideoRotateMetadata.isEmpty() && Prefs().PrefEditMessageMetadataRotate
+        && !item.EncodeGeneralObject.isEmpty() && item.EncodeGeneralObject.first())
+        item.EncodeGeneralObject.first()->EncodeOption_MetadataRotate = true;
+}

@@ -1,0 +1,92 @@
+#pragma once
+// A clean program state for one import test: a temporary home, an empty
+// batch, default preferences, presets and hooks, a dialog recorder and a
+// batch-list notifier that records what the import tells the main window.
+
+#include "import/ImportHooks.h"
+#include "import/ImportSettingsTemplate.h"
+#include "model/BatchGlobals.h"
+#include "model/BatchListNotifier.h"
+#include "settings_files/Preferences.h"
+#include "settings_files/PresetGlobals.h"
+#include "support/DialogRecorder.h"
+#include "support/MediaFixtures.h"
+#include "support/TempHome.h"
+#include "PrintQString.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+class RecordingNotifier final : public BatchListNotifier
+{
+public:
+    void RebuildBatchRows(int rowCount) override
+    {
+        rows = rowCount;
+        ++rebuilds;
+    }
+    int BatchRowCount() const override { return rows; }
+    void RedrawSettingsList() override { ++settingsRedraws; }
+    void SetBatchStatusText(const QString &text) override { statusTexts << text; }
+
+    int rows = 0;
+    int rebuilds = 0;
+    int settingsRedraws = 0;
+    QStringList statusTexts;
+};
+
+class ImportTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ResetBatchGlobals();
+        ResetImportHooks();
+        ResetCurrentPresetToDefault();
+        Prefs() = Preferences();
+        ImportSettingsTemplate.reset();
+        m_previousNotifier = SetBatchListNotifier(&notifier);
+        dialogs = std::make_unique<DialogRecorder>();
+    }
+    void TearDown() override
+    {
+        dialogs.reset();
+        SetBatchListNotifier(nullptr);
+        ResetBatchGlobals();
+        ResetImportHooks();
+        ImportSettingsTemplate.reset();
+    }
+
+    // Uses the real ffmpeg; false (and the test should skip) when it is missing.
+    static bool UseRealFFmpeg()
+    {
+        FFmpegExecutable = MediaFixtures::ffmpeg();
+        return !FFmpegExecutable.isEmpty();
+    }
+
+    // A folder of the temporary home for the test's own files.
+    QString Folder(const QString &name)
+    {
+        const QString path = home.path() + u'/' + name;
+        QDir().mkpath(path);
+        return path;
+    }
+    static bool WriteFile(const QString &path, const QByteArray &data = QByteArray("x"))
+    {
+        QFile f(path);
+        return f.open(QIODevice::WriteOnly) && f.write(data) == data.size();
+    }
+    static bool CopyTo(const QString &from, const QString &to) { return QFile::copy(from, to); }
+
+    TempHome home;
+    RecordingNotifier notifier;
+    std::unique_ptr<DialogRecorder> dialogs;
+
+private:
+    BatchListNotifier *m_previousNotifier = nullptr;
+};
