@@ -1,0 +1,78 @@
+#pragma once
+// The scratch values of one command-line assembly. BuildFFmpegCommandLine
+// creates one context per assembly and passes it to every argument-group
+// builder; the builders exchange their pieces through it by these names.
+// Nothing survives from one assembly to the next: a value a builder reads was
+// written earlier in the same assembly, or it holds its start value below.
+//
+// Every text piece begins with a blank when it is not empty, and pieces are
+// joined with nothing between them.
+#include <QString>
+
+struct AssemblyContext
+{
+    // Options that stand before the source input (decoder, probing and
+    // palette options, " -apply_trc iec61966_2_1" for EXR sources). Builders
+    // only append to it.
+    QString InputOptionsString;
+
+    // Further inputs after the source input (input 0), in this order: one per
+    // audio stream record with an external file, one per soft subtitle taken
+    // from an external file, then the chapter metadata input.
+    QString ExtraInputArgs;
+
+    // The video part of the line: the result of BuildVideoCodecArguments.
+    // Later builders remove VideoSizeArgument or VideoAspectArgument from it
+    // by value when a filter takes their place.
+    QString VideoFilterString;
+
+    // The video is copied unchanged (a stream's codec choice is "Passthru").
+    bool VideoPassthru = false;
+
+    // Set by the quality-scale / constant-quality steps of the video builder;
+    // read by the advanced arguments.
+    bool VideoQScaleSet = false;
+
+    // The size piece (" -s WxH") and the aspect piece (" -aspect R") exactly
+    // as the video builder placed them in VideoFilterString.
+    QString VideoSizeArgument;
+    QString VideoAspectArgument;
+
+    // The ratio text of the "Auto" and "Original" aspect choices; the DVD
+    // authoring step reads it for its "Full Resolution" choice.
+    QString AspectRatioValue;
+
+    // Start (" -ss " and a time, before the source input) and length (" -t "
+    // and a length, after every output option) of the time range.
+    QString TrimStartArgument;
+    QString TrimDurationArgument;
+
+    // Display-aspect arguments that filters ask for (" -aspect 16:9").
+    QString FilterAspectArgument;
+
+    // Additional outputs for audio streams also saved on their own; when not
+    // empty they follow the main output of the line.
+    QString AudioExtraOutputArgs;
+
+    // The second input of the frame-packing filter, as stored in its record.
+    QString FilterExtraInput;
+
+    // Every stream is already mapped by another group (" -map 0 -c:s copy" of
+    // the general arguments, the merge graph, the subtitle overlay graph), so
+    // the per-stream maps of BuildStreamMapArguments are left out.
+    bool AllStreamsMapped = false;
+
+    // The audio filter chain merges source streams in a graph of its own
+    // (mono inputs joined with amerge), so the stream maps are left out.
+    bool AudioFilterUsesComplex = false;
+
+    // A text subtitle burned in by the subtitles filter: a double quote and
+    // "subtitles='" first, then the file, ":charenc=" and ":force_style="
+    // parts. Joined into the video filter chain.
+    QString SubtitleBurnFilter;
+
+    // A picture subtitle burned in by an overlay graph (" -filter_complex ",
+    // the quoted graph ending in overlay[out], " -map [out] "). It takes the
+    // place of the video filter chain.
+    QString SubtitleOverlayArgument;
+};

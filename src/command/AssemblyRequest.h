@@ -1,0 +1,73 @@
+#pragma once
+// What a command-line assembly reads from the windows that start a job: the
+// preview window's start and length, the tool windows' preview handles, the
+// merge dialog's check boxes, the images-to-movie dialog's boxes and the DASH
+// list of the advanced settings window. The windows fill a request (or keep
+// the shared one, WindowJobState, up to date); the assembler reads only the
+// request, never a window.
+#include <QList>
+#include <QString>
+
+// One row of the DASH list: a frame size in ffmpeg's form ("1280x720") and
+// its video bitrate ("1500k").
+struct DashRepresentation {
+    QString size;
+    QString bitrate;
+};
+
+// The four rows the advanced settings window puts into an empty DASH list.
+QList<DashRepresentation> DefaultDashRepresentations();
+
+// A tool window (colour adjustments, crop, overlay) whose own preview is
+// running: the window is visible and its preview button reads "Stop".
+struct ToolPreviewState {
+    bool running = false;
+    // Position of the timeline's start handle in pixels (the timeline is 698
+    // pixels wide; a position becomes a fraction of the duration over 700).
+    double handlePosition = 0.0;
+};
+
+struct PreviewRequest {
+    // The preview window's start time (hours, minutes, seconds; the frames
+    // field plays no part) and its length label ("02" initially).
+    int startHours = 0;
+    int startMinutes = 0;
+    int startSeconds = 0;
+    QString lengthText = QStringLiteral("02");
+    bool muteAudio = false;
+    ToolPreviewState colorAdjustments;
+    ToolPreviewState cropping;
+    ToolPreviewState overlay;
+    // The player size popup of the preferences: 0 "Original", 1 "Custom.."
+    // (a width of 800).
+    int playerSizeRow = 1;
+    // "Hide Preview Window Border".
+    bool hidePlayerBorder = true;
+};
+
+struct MergeRequest {
+    bool copySubtitles = true;   // "Merge Subtitles"
+    bool copyAllStreams = false; // "Include All Streams"
+    // The concat list the concat-demuxer merge names in its line; the
+    // starter chooses a job-unique file and writes it.
+    QString concatListPath;
+};
+
+struct ImagesToMovieRequest {
+    QString framesPerSecond = QStringLiteral("25"); // "Frames Per Second"
+    QString movieLength = QStringLiteral("Default"); // "Movie Length"
+};
+
+struct AssemblyRequest {
+    PreviewRequest preview;
+    MergeRequest merge;
+    ImagesToMovieRequest imagesToMovie;
+    // The DASH list as the advanced settings window holds it. An empty list
+    // stands for the four default rows.
+    QList<DashRepresentation> dashList;
+};
+
+// The state the windows keep for jobs started without a request of their own
+// (the conversion start from the batch list, the import's auto-start).
+// User-interface thread only.
+AssemblyRequest &WindowJobState();

@@ -1,0 +1,60 @@
+#include "command/BuildContainerArguments.h"
+
+#include "command/ArgumentBuilders.h"
+#include "command/AssemblyContext.h"
+#include "command/BuildMetadataArguments.h"
+#include "model/AdvancedObject.h"
+#include "model/BatchGlobals.h"
+#include "model/GeneralObject.h"
+#include "model/TextRules.h"
+#include "model/batchObject.h"
+#include "platform/CommandLine.h"
+
+QString AsOneArgument(const QString &text)
+{
+    return ShellPath(text);
+}
+
+QString BuildContainerArguments(AssemblyContext &ctx, int row)
+{
+    const batchObject &item = *BatchItems.at(row);
+    const GeneralObject &general = *item.EncodeGeneralObject.at(0);
+    const AdvancedObject &advanced = *item.EncodeAdvancedObject.at(0);
+    const QString &container = item.EncodeContainer;
+    const QString &extension = item.EncodeFileExtension;
+    QString result;
+
+    if (SameText(container, QStringLiteral("ASF")) && !SameText(extension, QStringLiteral(".wmv")))
+        result += QStringLiteral(" -f asf");
+    if ((SameText(container, QStringLiteral("AVCHD")) || SameText(container, QStringLiteral("MPEG TS")))
+        && !advanced.EncodeOption_SegmentsUse)
+        result += QStringLiteral(" -f mpegts");
+    if (SameText(container, QStringLiteral("MPEG PS")))
+        result += QStringLiteral(" -f vob");
+    if (SameText(container, QStringLiteral("MXF"))) {
+        if (advanced.EncodeOption_DNXHDOPAtom && item.EncodeAudioStreamsObjects.isEmpty())
+            result += QStringLiteral(" -f mxf_opatom");
+        else if (advanced.EncodeOption_DNXHDNitrisCompatibility)
+            result += QStringLiteral(" -f mxf");
+    }
+    if (SameText(container, QStringLiteral("OGG")))
+        result += QStringLiteral(" -f ogg");
+    if (SameText(container, QStringLiteral("MP4")) && SameText(extension, QStringLiteral(".m4v")))
+        result += QStringLiteral(" -f mp4");
+
+    const QString &fourcc = general.EncodeOption_FOURCC;
+    if (!fourcc.isEmpty() && !(ctx.VideoPassthru && ContainsText(fourcc, QStringLiteral("hvc1"))))
+        result += QStringLiteral(" -tag:v ") + AsOneArgument(fourcc);
+    if (!general.EncodeOptionMaxMuxingQueueSize.isEmpty())
+        result += QStringLiteral(" -max_muxing_queue_size ")
+                  + AsOneArgument(general.EncodeOptionMaxMuxingQueueSize);
+    if (ctx.VideoPassthru && ContainsText(item.VideoCodec, QStringLiteral("HEVC")))
+        result += QStringLiteral(" -tag:v hvc1");
+    if (!general.EncodeOption_Brand.isEmpty())
+        result += QStringLiteral(" -brand ") + AsOneArgument(general.EncodeOption_Brand);
+    if (SameText(extension, QStringLiteral(".m4r")))
+        result += QStringLiteral(" -f ipod");
+    if (item.EncodeMetadataObjects.isEmpty())
+        result += CreationTimeArgument(item);
+    return result;
+}

@@ -1,0 +1,276 @@
+#include "command/BuildFFmpegCommandLine.h"
+
+#include "command/AssemblyBuilders.h"
+#include "command/AssemblyContext.h"
+#include "command/CommandLinePieces.h"
+#include "command/DashCommandLines.h"
+#include "command/ImagesToMovieCommandLine.h"
+#include "command/MergeCommandLines.h"
+#include "command/MultiPassCommandLines.h"
+#include "command/OutputFileNaming.h"
+#include "command/PreviewCommandLine.h"
+#include "model/AdvancedObject.h"
+#include "model/BatchGlobals.h"
+#include "model/GeneralObject.h"
+#include "model/TextRules.h"
+#include "model/batchObject.h"
+#include "platform/CommandLine.h"
+#include "platform/Dialogs.h"
+#include "platform/Folders.h"
+#include "settings_files/Preferences.h"
+
+#include <QFileInfo>
+#include <QLoggingCategory>
+
+#include <stdexcept>
+
+Q_LOGGING_CATEGORY(lcCommandLine, "quorvane.command", QtInfoMsg)
+
+namespace {
+
+// What the user's own options replace, when any are set.
+void ExcludeGeneratedPieces(AssemblyContext &ctx, CommandLinePieces &p, int exclude)
+{
+    const bool video = exclude == 1 || exclude == 3;
+    const bool audio = exclude == 2 || exclude == 3;
+    if (video) {
+        ctx.VideoFilterString.clear();
+        p.chain.clear();
+    }
+    if (audio) {
+        p.audioCodec.clear();
+        p.audioFilter.clear();
+    }
+    if (exclude == 3) {
+        ctx.InputOptionsString.clear();
+        ctx.ExtraInputArgs.clear();
+        ctx.TrimStartArgument.clear();
+        ctx.TrimDurationArgument.clear();
+        p.streamMaps.clear();
+        p.subtitles.clear();
+        p.general.clear();
+        p.advanced.clear();
+        p.container.clear();
+        p.metadata.clear();
+        p.trailingOutputs.clear();
+    }
+}
+
+bool Refuse(const QString &text, const QString &explanation, const QString &reservedOutput)
+{
+    ReleaseOutputReservation(reservedOutput);
+    ShowMessage(text, explanation);
+    return false;
+}
+
+} // namespace
+
+AssemblyMode AssemblyModeOf(const QString &mode)
+{
+    if (SameText(mode, QStringLiteral("DASH")))
+        return AssemblyMode::Dash;
+    if (SameText(mode, QStringLiteral("Preview")))
+        return AssemblyMode::Preview;
+    if (SameText(mode, QStringLiteral("ComplexFilterMerge")))
+        return AssemblyMode::ComplexFilterMerge;
+    if (SameText(mode, QStringLiteral("ConcatMerge")))
+        return AssemblyMode::ConcatMerge;
+    if (SameText(mode, QStringLiteral("ITM")))
+        return AssemblyMode::ImagesToMovie;
+    if (SameText(mode, QStringLiteral("MakeISO")))
+        return AssemblyMode::MakeISO;
+    return AssemblyMode::Convert;
+}
+
+bool BuildFFmpegCommandLine(int row, const QString &mode)
+{
+    return BuildFFmpegCommandLine(row, mode, WindowJobState());
+}
+
+bool BuildFFmpegCommandLine(int row, const QString &modeText, const AssemblyRequest &request,
+                            AssemblyContext *finalContext)
+{
+    const auto item = BatchItemAt(row);
+    if (!item)
+        throw std::runtime_error("No batch item at row " + std::to_string(row));
+    const auto general = item->EncodeGeneralObject.value(0);
+    if (!general)
+        throw std::runtime_error("The batch item has no general settings record");
+    const AssemblyMode mode = AssemblyModeOf(modeText);
+
+    AssemblyContext ctx;
+    CommandLinePieces p;
+    const AssemblyBuilderSet &builders = AssemblyBuilders();
+
+    // The output. A preview writes (when it writes at all) a work file of its
+    // own; a DVD template writes nothing to the item's output, which is then
+    // only named.
+    if (mode == AssemblyMode::Preview) {
+        if (item->outputFile.isEmpty())
+            item->outputFile = BuildOutputFile(item->sourcePath, row, OutputReservation::NameOnly);
+        item->outputPreviewFile = UniqueTempPath(QStringLiteral("preview"),
+                                                 CompletedOutputExtension(item->EncodeFileExtension));
+        p.outputFile = item->outputPreviewFile;
+    } else {
+        item->outputFile = BuildOutputFile(item->sourcePath, row,
+                                           mode == AssemblyMode::MakeISO ? OutputReservation::NameOnly
+                                                                         : OutputReservation::Reserve);
+        p.outputFile = item->outputFile;
+    }
+    const QString reserved = mode == AssemblyMode::Preview ? QString() : item->outputFile;
+
+    item->checkCropDetectSize = false;
+    p.sourceInput = QStringLiteral(" -i ") + QuotePath(item->sourcePath);
+
+    ctx.VideoFilterString = builders.VideoCodec(ctx, row);
+    p.streamMaps = builders.StreamMap(ctx, row);
+    p.audioCodec = builders.AudioCodec(ctx, row);
+    p.general = builders.General(ctx, row);
+    p.advanced = builders.Advanced(ctx, row);
+    p.metadata = builders.Metadata(ctx, row);
+    p.container = builders.Container(ctx, row);
+    p.subtitles = builders.Subtitle(ctx, row);
+    p.audioFilter = builders.AudioFilterChain(ctx, row);
+
+    // EXR sources need their transfer characteristic applied when decoded.
+    if (SameText(QFileInfo(item->sourcePath).suffix(), QStringLiteral("exr")))
+        ctx.InputOptionsString += QStringLiteral(" -apply_trc iec61966_2_1");
+
+    if (ctx.AudioFilterUsesComplex)
+        p.streamMaps.clear();
+
+    // A burned-in picture subtitle takes the place of the video filter chain.
+    if (ctx.SubtitleOverlayArgument.isEmpty())
+        p.chain = builders.VideoFilterChain(ctx, row);
+
+    p.decodeOptions = general->EncodeOption_Customdecodeoptions;
+    p.encodeOptions = general->EncodeOption_CustomEncodeoptions;
+
+    ctx.ExtraInputArgs += builders.Chapter(ctx, row);
+    builders.Trim(ctx, row);
+
+    switch (mode) {
+    case AssemblyMode::Preview:
+        ApplyPreviewTimeRange(ctx, p, *item, request.preview);
+        break;
+    case AssemblyMode::ComplexFilterMerge:
+        ApplyComplexFilterMerge(ctx, p, row);
+        break;
+    case AssemblyMode::ConcatMerge: {
+        MergeRequest merge = request.merge;
+        if (merge.concatListPath.isEmpty())
+            merge.concatListPath = UniqueTempPath(QStringLiteral("concat"), QStringLiteral("txt"));
+        ApplyConcatMerge(ctx, p, row, merge);
+        break;
+    }
+    case AssemblyMode::ImagesToMovie: {
+        QString error;
+        if (!ApplyImagesToMovie(p, *item, request.imagesToMovie, &error))
+            return Refuse(QStringLiteral("The movie cannot be made from these images."), error, reserved);
+        break;
+    }
+    default:
+        break;
+    }
+
+    if (!ctx.SubtitleBurnFilter.isEmpty()) {
+        p.chain = p.chain.isEmpty() ? QStringLiteral(" -vf ") + ctx.SubtitleBurnFilter + QStringLiteral(" -sn")
+                                    : p.chain + u',' + ctx.SubtitleBurnFilter + QStringLiteral(" -sn");
+    }
+    if (!ctx.SubtitleOverlayArgument.isEmpty()) {
+        ctx.AllStreamsMapped = true;
+        p.chain += ctx.SubtitleOverlayArgument + QStringLiteral(" -sn");
+    }
+    // Without subtitle settings no subtitle stream of the source is carried over.
+    if (item->EncodeSubtitleObjects.isEmpty() && !general->EncodeOption_AllwayAllStream
+        && mode != AssemblyMode::ConcatMerge)
+        p.chain += QStringLiteral(" -sn");
+    p.chain += ctx.FilterAspectArgument;
+
+    if (item->EncodeAudioSplitChannels)
+        p.trailingOutputs = builders.AudioSplit(ctx, row, p.outputFile);
+    if (!ctx.AudioExtraOutputArgs.isEmpty())
+        p.trailingOutputs = ctx.AudioExtraOutputArgs;
+
+    // The frame-packing graph reads its second picture as input 1, so no
+    // other extra input may stand before it.
+    if (!ctx.FilterExtraInput.isEmpty()) {
+        if (!ctx.ExtraInputArgs.isEmpty())
+            return Refuse(QStringLiteral("The frame packing filter cannot be used with other inputs."),
+                          QStringLiteral("Remove the external audio or subtitle files and the chapter file of this "
+                                         "item, or the frame packing filter."),
+                          reserved);
+        ctx.ExtraInputArgs = QStringLiteral(" -i ") + QuotePath(ctx.FilterExtraInput);
+    }
+
+    if (mode == AssemblyMode::Preview && request.preview.muteAudio)
+        p.audioCodec = QStringLiteral(" -an");
+
+    item->StatusOutputFileText = p.outputFile;
+
+    if (ctx.AllStreamsMapped)
+        p.streamMaps.clear();
+    if (!p.encodeOptions.isEmpty())
+        p.encodeOptions.prepend(u' ');
+
+    if (!general->EncodeOption_CustomEncodeoptions.isEmpty() || !general->EncodeOption_Customdecodeoptions.isEmpty())
+        ExcludeGeneratedPieces(ctx, p, general->EncodeOption_ExcludeOptions);
+
+    p.outputPart = QuotePath(p.outputFile);
+
+    QString line;
+    QString pass1;
+    QString pass3;
+    QString reportedOutput = p.outputFile;
+    switch (mode) {
+    case AssemblyMode::MakeISO:
+        line = JoinMakeISOTemplate(ctx, p);
+        break;
+    case AssemblyMode::ImagesToMovie:
+        line = JoinImagesToMovieLine(ctx, p);
+        break;
+    case AssemblyMode::Dash: {
+        const auto advanced = item->EncodeAdvancedObject.value(0);
+        if (!advanced)
+            throw std::runtime_error("The batch item has no advanced settings record");
+        const DashLine dash = BuildDashLine(ctx, p, row, request.dashList);
+        line = dash.line;
+        advanced->EncodeOption_DashOutputFiles = dash.outputs.join(QStringLiteral("***"));
+        reportedOutput = dash.outputs.constLast();
+        // The DASH line writes only its separate outputs.
+        ReleaseOutputReservation(item->outputFile);
+        break;
+    }
+    case AssemblyMode::Preview:
+        // A preview shows one stretch once: always a single pass.
+        if (PreviewPlayerForRow(Prefs().PrefPreviewPlayer) == QStringLiteral("FFmpeg-Pipe"))
+            ApplyPreviewPipeTail(ctx, p, *item, request.preview, PreviewPlayerProgram());
+        line = JoinOnePassLine(ctx, p);
+        qCDebug(lcCommandLine).noquote() << line;
+        break;
+    default: {
+        const int passes = general->EncodeOption_XPassEncoding;
+        if (passes == 0) {
+            line = JoinOnePassLine(ctx, p);
+            qCDebug(lcCommandLine).noquote() << line;
+        } else if (passes == 1 || passes == 2) {
+            const MultiPassLines lines = BuildMultiPassLines(ctx, p, passes);
+            line = lines.final;
+            pass1 = lines.pass1;
+            pass3 = lines.pass3;
+        } else {
+            return Refuse(QStringLiteral("The pass setting of this item is not valid."),
+                          QStringLiteral("Choose 1, 2 or 3 passes in the settings."), reserved);
+        }
+        break;
+    }
+    }
+
+    item->encode_FFmpegCommandLine = line;
+    item->encode_FFmpegCommandLinePass1 = pass1;
+    item->encode_FFmpegCommandLinePass3 = pass3;
+    item->StatusOutputText = reportedOutput;
+    if (finalContext)
+        *finalContext = ctx;
+    return true;
+}

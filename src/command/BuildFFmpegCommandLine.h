@@ -1,0 +1,30 @@
+#pragma once
+// The command-line assembler: turns one batch item and a job mode into the
+// ffmpeg command lines stored on the item (encode_FFmpegCommandLine and, for
+// two or three passes, encode_FFmpegCommandLinePass1 and ...Pass3). A stored
+// line never names the executable.
+//
+// Modes, compared without regard to case: "" (a conversion, one to three
+// passes), "DASH", "Preview", "ComplexFilterMerge", "ConcatMerge", "ITM",
+// "MakeISO"; any other text is a conversion.
+#include "command/AssemblyRequest.h"
+
+#include <QString>
+
+struct AssemblyContext;
+
+enum class AssemblyMode { Convert, Dash, Preview, ComplexFilterMerge, ConcatMerge, ImagesToMovie, MakeISO };
+
+AssemblyMode AssemblyModeOf(const QString &mode);
+
+// Assembles the line of the item at row with the windows' current state
+// (WindowJobState). Returns false, after telling the user why through the
+// dialog handler, when the item's choices give no usable line; the item's
+// lines are then unchanged. A missing item or record throws (std::exception)
+// and leaves the lines unchanged as well.
+bool BuildFFmpegCommandLine(int row, const QString &mode);
+
+// The same with the request of the window that starts the job. When
+// finalContext is given it receives the context as the assembly left it.
+bool BuildFFmpegCommandLine(int row, const QString &mode, const AssemblyRequest &request,
+                            AssemblyContext *finalContext = nullptr);

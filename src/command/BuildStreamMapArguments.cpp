@@ -1,0 +1,135 @@
+#include "command/BuildStreamMapArguments.h"
+
+#include "command/ArgumentBuilders.h"
+#include "command/AssemblyContext.h"
+#include "model/AudioObject.h"
+#include "model/BatchGlobals.h"
+#include "model/ChaptersObject.h"
+#include "model/SubtitleObject.h"
+#include "model/TextRules.h"
+#include "model/VideoObject.h"
+#include "model/batchObject.h"
+
+QString GetStreamMapID(const QString &line)
+{
+    const int p = InStr(line, QStringLiteral(": "));
+    QString head = Left(line, p);
+    // A line that is not a stream description names no stream.
+    if (InStr(head, QStringLiteral("#")) == 0)
+        return QString();
+    int start = InStr(head, QStringLiteral("#")) + 1;
+    int end = InStr(head, QStringLiteral("["));
+    if (end == 0)
+        end = InStr(head, QStringLiteral("("));
+    if (end == 0) {
+        head += u' ';
+        start = InStr(head, QStringLiteral("#")) + 1;
+        end = InStr(head, QStringLiteral(": "));
+    }
+    if (end <= start)
+        return QString();
+    return Mid(head, start, end - start);
+}
+
+namespace {
+
+QString AfterFirstColon(const QString &id)
+{
+    const qsizetype colon = id.indexOf(u':');
+    return colon < 0 ? id : id.mid(colon + 1);
+}
+
+QString Dotted(QString id)
+{
+    return id.replace(u':', u'.');
+}
+
+} // namespace
+
+QString BuildStreamMapArguments(AssemblyContext &ctx, int row)
+{
+    Q_UNUSED(ctx);
+    batchObject &item = *BatchItems.at(row);
+    const bool mapChannel = FFmpegSupportsMapChannel.load();
+    QString piece;
+    int nextInput = 1;
+
+    // Output stream numbers as the main output really gets them: the video
+    // streams mapped here, then the audio streams in the order mapped (a
+    // stream saved to a file of its own takes no number in the main output).
+    int mappedVideo = 0;
+    int mappedAudio = 0;
+
+    if (!item.VideoStreams.isEmpty()) {
+        for (const auto &video : item.EncodeVideoStreamsObjects) {
+            const QString id = GetStreamMapID(NthLine(item.VideoStreams, video->SelectedstreamID));
+            if (id.isEmpty())
+                continue;
+            piece += QStringLiteral(" -map ") + id;
+            ++mappedVideo;
+        }
+    }
+
+    for (const auto &audio : item.EncodeAudioStreamsObjects) {
+        QString channelSource;
+        if (!audio->ExternalFile.isEmpty()) {
+            const QString id =
+                GetStreamMapID(NthLine(audio->ExternalaudioStreams, audio->streamID));
+            const int input = nextInput++;
+            if (id.isEmpty())
+                continue;
+            const QString stream = AfterFirstColon(id);
+            piece += QStringLiteral(" -map ") + QString::number(input) + u':' + stream;
+            channelSource = QString::number(input) + u'.' + stream;
+        } else {
+            const QString id = GetStreamMapID(NthLine(item.AudioStreams, audio->streamID));
+            audio->EncodeAudioSaveSeperateMapping.clear();
+            if (id.isEmpty())
+                continue;
+            if (audio->EncodeAudioSaveSeperate) {
+                QString mapping = QStringLiteral(" -map ") + id;
+                if (mapChannel && audio->ChannelMapping >= 1)
+                    mapping += Dotted(QStringLiteral(" -map_channel ") + id + u'.'
+                                      + QString::number(audio->ChannelMapping - 1));
+                audio->EncodeAudioSaveSeperateMapping = mapping;
+                continue;
+            }
+            piece += QStringLiteral(" -map ") + id;
+            channelSource = Dotted(id);
+        }
+        if (audio->ChannelMapping >= 1) {
+            const int channel = audio->ChannelMapping - 1;
+            if (mapChannel)
+                piece += QStringLiteral(" -map_channel ") + channelSource + u'.'
+                         + QString::number(channel) + QStringLiteral(":0.")
+                         + QString::number(mappedVideo + mappedAudio);
+            else
+                piece += QStringLiteral(" -filter:a:") + QString::number(mappedAudio)
+                         + QStringLiteral(" \"pan=1c|c0=c") + QString::number(channel) + u'"';
+        }
+        ++mappedAudio;
+    }
+
+    for (const auto &subtitle : item.EncodeSubtitleObjects) {
+        if (!SameText(subtitle->Type, QStringLiteral("soft")))
+            continue;
+        if (subtitle->StreamCopy >= 1) {
+            const QString id =
+                GetStreamMapID(NthLine(item.SubtitlesStreams, subtitle->StreamCopy - 1));
+            if (!id.isEmpty())
+                piece += QStringLiteral(" -map ") + id;
+        } else if (subtitle->SoftUseExternalFile) {
+            piece += QStringLiteral(" -map ") + QString::number(nextInput++) + QStringLiteral(":0");
+        }
+    }
+
+    for (const auto &chapters : item.EncodeChaptersObjects) {
+        if (chapters->ChaptersNotCopyChapters) {
+            piece += QStringLiteral(" -map_chapters -1");
+            return piece;
+        }
+        if (chapters->ChaptersCreateChapterMarkers)
+            piece += QStringLiteral(" -map_chapters ") + QString::number(nextInput);
+    }
+    return piece;
+}

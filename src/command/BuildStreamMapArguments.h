@@ -1,0 +1,10 @@
+#pragma once
+// Stream selection: " -map " per output stream, single-channel picks and the
+// chapter mapping. The builder itself is declared in command/ArgumentBuilders.h.
+
+#include <QString>
+
+// The input and stream numbers of one ffmpeg stream description line, as -map
+// takes them: "Stream #0:1[0x2](eng): Audio: aac" gives "0:1"; "" when the
+// line does not yield them.
+QString GetStreamMapID(const QString &line);

@@ -1,0 +1,307 @@
+#include "command/JobStarters.h"
+
+#include "command/AssemblyContext.h"
+#include "command/BuildFFmpegCommandLine.h"
+#include "command/JobStartHooks.h"
+#include "command/MergeCommandLines.h"
+#include "command/OutputFileNaming.h"
+#include "command/PreviewCommandLine.h"
+#include "model/AdvancedObject.h"
+#include "model/BatchGlobals.h"
+#include "model/OutputFileName.h"
+#include "model/batchObject.h"
+#include "platform/Dialogs.h"
+#include "platform/Folders.h"
+#include "settings_files/Preferences.h"
+
+#include <QFileInfo>
+
+#include <exception>
+
+namespace {
+
+// Gives back the output names that a line which will not run reserved.
+void ReleaseLineOutputs(const batchObject &item)
+{
+    ReleaseOutputReservation(item.outputFile);
+    if (const auto advanced = item.EncodeAdvancedObject.value(0)) {
+        const auto outputs = advanced->EncodeOption_DashOutputFiles.split(QStringLiteral("***"), Qt::SkipEmptyParts);
+        for (const QString &output : outputs)
+            ReleaseOutputReservation(output);
+    }
+}
+
+// Assembles the line; a failure is told to the user and ends the start.
+bool Assemble(int row, const QString &mode, const AssemblyRequest &request, AssemblyContext *finalContext = nullptr)
+{
+    try {
+        return BuildFFmpegCommandLine(row, mode, request, finalContext);
+    } catch (const std::exception &e) {
+        if (const auto item = BatchItemAt(row))
+            ReleaseLineOutputs(*item);
+        ShowMessage(QStringLiteral("The command line could not be built."), QString::fromStdString(e.what()));
+        return false;
+    }
+}
+
+// Offers the row's line for editing; false when the user quit the editor.
+bool OfferLineForEditing(int row)
+{
+    CommandLineEditCancelled = false;
+    if (!JobHooks().EditCommandLine(row))
+        CommandLineEditCancelled = true;
+    return !CommandLineEditCancelled;
+}
+
+bool ItemIsBusy(const batchObject &item)
+{
+    const BatchItemStatus status = item.Status();
+    return item.Engine || status == BatchItemStatus::Queued || status == BatchItemStatus::Encoding
+           || status == BatchItemStatus::CancelRequested;
+}
+
+bool StartMerge(int row, const MergeRequest &mergeRequest, bool concat)
+{
+    const auto item = BatchItemAt(row);
+    if (!item || BatchItems.isEmpty())
+        return false;
+    if (ItemIsBusy(*item)) {
+        ShowMessage(QStringLiteral("The first batch file is busy."),
+                    QStringLiteral("Wait until its job has ended, then start the merge again."));
+        return false;
+    }
+    const auto cancelMerge = [&] {
+        ReleaseLineOutputs(*item);
+        JobHooks().ResetMergeDialog();
+        ToolDialogOpen = false;
+        return false;
+    };
+
+    CloseVisibleEditors();
+    AssemblyRequest request = WindowJobState();
+    request.merge = mergeRequest;
+    if (concat)
+        request.merge.concatListPath = UniqueTempPath(QStringLiteral("concat"), QStringLiteral("txt"));
+    if (!Assemble(row, concat ? QStringLiteral("ConcatMerge") : QStringLiteral("ComplexFilterMerge"), request))
+        return cancelMerge();
+    if (Prefs().PrefEditCommandLine && !OfferLineForEditing(row))
+        return cancelMerge();
+
+    EngineJob job;
+    if (concat) {
+        QString error;
+        if (!WriteConcatList(request.merge.concatListPath, &error)) {
+            ShowMessage(QStringLiteral("The list of files to merge could not be written."), error);
+            return cancelMerge();
+        }
+        job.WorkFiles << request.merge.concatListPath;
+    }
+
+    // The merge runs under its own controller; marking the item as running
+    // keeps the batch dispatcher from starting a second job for it.
+    item->SetStatus(BatchItemStatus::Encoding);
+    item->EncodeTerminalOutput.clear();
+    JobHooks().RedrawBatchRow(row);
+    job.item = item;
+    job.batchNumber = row;
+    job.Merging = true;
+    job.countedAsRunningJob = true;
+    ++RunningJobCount;
+    JobHooks().StartEngine(job);
+    JobHooks().FireBatchDispatcher();
+    return true;
+}
+
+} // namespace
+
+void CloseVisibleEditors()
+{
+    JobHooks().CloseVisibleEditors();
+}
+
+void AskSaveAsOutputFile(int row)
+{
+    const auto item = BatchItemAt(row);
+    if (!item)
+        return;
+    const QString proposed = !item->outputFile.isEmpty()
+                                 ? item->outputFile
+                                 : GetOutputFileName(item->sourcePath, row, Prefs().PrefOutputFolderSameAsSource);
+    const QString folder = !item->outputFile.isEmpty() ? QFileInfo(item->outputFile).absolutePath() : DesktopFolder();
+    const QString suggested = folder + u'/' + QFileInfo(proposed).completeBaseName();
+    const QString chosen = AskSaveFile(QStringLiteral("Save As"), suggested);
+    if (!chosen.isEmpty())
+        item->outputFile = chosen;
+}
+
+bool StartBatchItemConversion(int row)
+{
+    const auto item = BatchItemAt(row);
+    if (!item)
+        return false;
+    // The modifier-key request holds for this start only.
+    const bool editRequested = SaveAsRequested;
+    SaveAsRequested = false;
+
+    CloseVisibleEditors();
+    if (Prefs().PrefAskForFileName)
+        AskSaveAsOutputFile(row);
+
+    const auto advanced = item->EncodeAdvancedObject.value(0);
+    if (!advanced) {
+        ShowMessage(QStringLiteral("The command line could not be built."),
+                    QStringLiteral("The batch file has no advanced settings."));
+        return false;
+    }
+    const QString mode = advanced->EncodeOption_CreateDash ? QStringLiteral("DASH") : QString();
+    if (!Assemble(row, mode, WindowJobState()))
+        return false;
+
+    if ((Prefs().PrefEditCommandLine || editRequested) && !OfferLineForEditing(row)) {
+        ReleaseLineOutputs(*item);
+        return false;
+    }
+
+    item->SetStatus(BatchItemStatus::Queued);
+    item->EncodeTerminalOutput.clear();
+    JobHooks().UpdateBatchStatusLabel();
+    JobHooks().RedrawBatchRow(row);
+    JobHooks().FireBatchDispatcher();
+    JobHooks().ShowRightPage(2);
+    return true;
+}
+
+bool StartPreview(int row, const PreviewRequest &preview)
+{
+    const auto item = BatchItemAt(row);
+    if (!item || ItemIsBusy(*item))
+        return false;
+    AssemblyRequest request = WindowJobState();
+    request.preview = preview;
+    if (!Assemble(row, QStringLiteral("Preview"), request))
+        return false;
+
+    // Started here, not by the dispatcher: the item is marked as running at
+    // once so that the dispatcher never starts it a second time.
+    item->SetStatus(BatchItemStatus::Encoding);
+    JobHooks().RedrawBatchRow(row);
+    EngineJob job;
+    job.item = item;
+    job.batchNumber = row;
+    job.preview = true;
+    job.previewPlayer = PreviewPlayerForRow(Prefs().PrefPreviewPlayer);
+    job.WorkFiles << item->outputPreviewFile;
+    JobHooks().StartEngine(job);
+    return true;
+}
+
+bool StartComplexFilterMerge(int row, const MergeRequest &merge)
+{
+    return StartMerge(row, merge, false);
+}
+
+bool StartConcatMerge(int row, const MergeRequest &merge)
+{
+    return StartMerge(row, merge, true);
+}
+
+bool StartImagesToMovie(int row, const ImagesToMovieRequest &itm)
+{
+    const auto item = BatchItemAt(row);
+    if (!item)
+        return false;
+    CloseVisibleEditors();
+    AssemblyRequest request = WindowJobState();
+    request.imagesToMovie = itm;
+    if (!Assemble(row, QStringLiteral("ITM"), request))
+        return false;
+    if (Prefs().PrefEditCommandLine && !OfferLineForEditing(row)) {
+        ReleaseLineOutputs(*item);
+        return false;
+    }
+    item->SetStatus(BatchItemStatus::Queued);
+    item->EncodeTerminalOutput.clear();
+    JobHooks().UpdateBatchStatusLabel();
+    JobHooks().FireBatchDispatcher();
+    JobHooks().CloseImagesToMovieDialog();
+    return true;
+}
+
+QString DVDStandardForRow(int row)
+{
+    switch (row) {
+    case 0:
+        return QStringLiteral("pal");
+    case 1:
+    case 2:
+        return QStringLiteral("ntsc");
+    default:
+        return QString();
+    }
+}
+
+QString DVDAspectForRow(int row)
+{
+    static const QStringList values{QStringLiteral("16:9"), QStringLiteral("4:3"),
+                                    QStringLiteral("Full Resolution"), QStringLiteral("2.35:1")};
+    return row >= 0 && row < values.size() ? values[row] : QString();
+}
+
+QString DVDChaptersForRow(int row)
+{
+    switch (row) {
+    case 1:
+        return QStringLiteral("1");
+    case 2:
+        return QStringLiteral("2");
+    case 3:
+        return QStringLiteral("3");
+    default:
+        return QString();
+    }
+}
+
+bool StartMakeISO(int row, const MakeISORequest &dvd)
+{
+    const auto item = BatchItemAt(row);
+    const auto first = BatchItemAt(0);
+    if (!item || !first)
+        return false;
+    for (const auto &other : BatchItems) {
+        if (ItemIsBusy(*other)) {
+            ShowMessage(QStringLiteral("A DVD cannot be made while batch files are converting."),
+                        QStringLiteral("Wait until every job has ended, then start the DVD again."));
+            return false;
+        }
+    }
+    CloseVisibleEditors();
+    AssemblyContext finalContext;
+    if (!Assemble(row, QStringLiteral("MakeISO"), WindowJobState(), &finalContext)) {
+        JobHooks().ResetMakeISODialog();
+        ToolDialogOpen = false;
+        return false;
+    }
+    if (Prefs().PrefEditCommandLine && !OfferLineForEditing(row)) {
+        JobHooks().ResetMakeISODialog();
+        ToolDialogOpen = false;
+        return false;
+    }
+
+    EngineJob job;
+    job.item = first;
+    job.batchNumber = 0;
+    job.makeISO = true;
+    job.dvdisoFileName = dvd.isoFile;
+    job.DVDRemoveVOBFiles = dvd.removeVOBFiles;
+    job.DVDPALNTSC = DVDStandardForRow(dvd.standardRow);
+    job.DVDSARForce = DVDAspectForRow(dvd.aspectRow);
+    job.DVDChapters = DVDChaptersForRow(dvd.chaptersRow);
+    job.AspectRatioValue = finalContext.AspectRatioValue;
+    job.DVDWorkFolder = UniqueTempPath(QStringLiteral("dvd"), QString());
+    for (const auto &source : BatchItems)
+        job.AllSourceFiles << source->sourcePath;
+    job.countedAsRunningJob = true;
+    ++RunningJobCount;
+    JobHooks().StartEngine(job);
+    return true;
+}

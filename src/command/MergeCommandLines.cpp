@@ -1,0 +1,179 @@
+#include "command/MergeCommandLines.h"
+
+#include "command/AssemblyContext.h"
+#include "command/AssemblyRequest.h"
+#include "command/CommandLinePieces.h"
+#include "model/AudioObject.h"
+#include "model/BatchGlobals.h"
+#include "model/TextRules.h"
+#include "model/VideoObject.h"
+#include "model/batchObject.h"
+#include "platform/CommandLine.h"
+
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <stdexcept>
+
+namespace {
+
+std::shared_ptr<batchObject> ItemAtRow(int row)
+{
+    auto item = BatchItemAt(row);
+    if (!item)
+        throw std::runtime_error("No batch item at row " + std::to_string(row));
+    return item;
+}
+
+// The number of inputs an input text names (each begins with " -i ").
+int CountInputs(const QString &inputs)
+{
+    return SplitCommandLine(inputs).count(QStringLiteral("-i"));
+}
+
+} // namespace
+
+QString StreamLabelOfLine(const QString &line)
+{
+    if (line.isEmpty())
+        return QString();
+    // The part before the first ": " holds "#file:stream" and perhaps an id
+    // in brackets or a language in parentheses; a bracket in the codec
+    // description after it plays no part.
+    const int colon = InStr(line, QStringLiteral(": "));
+    QString head = colon > 0 ? Left(line, colon - 1) : line;
+    const int hash = InStr(head, QStringLiteral("#"));
+    QString pair = Mid(head, hash + 1);
+    int end = InStr(pair, QStringLiteral("["));
+    if (end == 0)
+        end = InStr(pair, QStringLiteral("("));
+    if (end > 0)
+        pair = Left(pair, end - 1);
+    const QStringList fields = pair.trimmed().split(u':');
+    return fields.size() >= 2 ? fields[1].trimmed() : QString();
+}
+
+void ApplyComplexFilterMerge(AssemblyContext &ctx, CommandLinePieces &p, int row)
+{
+    const auto first = ItemAtRow(row);
+    ctx.AllStreamsMapped = true;
+    const bool readVideo = !first->EncodeVideoStreamsObjects.isEmpty();
+    const bool readAudio = !first->EncodeAudioStreamsObjects.isEmpty();
+    const int count = BatchItems.size();
+    // Input 0 is the first item's source, then whatever its own groups added.
+    int nextInput = 1 + CountInputs(ctx.ExtraInputArgs);
+    QString pads;
+    QString graph;
+    for (int i = 0; i < count; ++i) {
+        const auto item = BatchItems[i];
+        int input = 0;
+        if (i >= 1) {
+            ctx.ExtraInputArgs += QStringLiteral(" -i ") + QuotePath(item->sourcePath);
+            input = nextInput++;
+        }
+        QString videoLabel;
+        QString audioLabel;
+        if (readVideo) {
+            const auto video = item->EncodeVideoStreamsObjects.value(0);
+            if (video)
+                videoLabel = StreamLabelOfLine(NthLine(item->VideoStreams, video->SelectedstreamID));
+        }
+        if (readAudio) {
+            const auto audio = item->EncodeAudioStreamsObjects.value(0);
+            if (audio)
+                audioLabel = StreamLabelOfLine(NthLine(item->AudioStreams, audio->streamID));
+        }
+        const QString n = QString::number(count);
+        if (audioLabel.isEmpty()) {
+            pads += u'[' + QString::number(input) + u':' + videoLabel + QStringLiteral("] ");
+            graph = QStringLiteral(" -filter_complex \"") + pads + QStringLiteral(" concat=n=") + n
+                    + QStringLiteral(":v=1:a=0:unsafe=1 [v]\" -map [v]");
+        } else {
+            pads += u'[' + QString::number(input) + u':' + videoLabel + QStringLiteral("] [")
+                    + QString::number(input) + u':' + audioLabel + QStringLiteral("] ");
+            graph = QStringLiteral(" -filter_complex \"") + pads + QStringLiteral(" concat=n=") + n
+                    + QStringLiteral(":v=1:a=1:unsafe=1 [v] [a]\" -map [v] -map [a]");
+        }
+    }
+    p.chain = graph;
+    if (SameText(first->EncodeContainer, QStringLiteral("MP4"))
+        && SameText(QFileInfo(first->sourcePath).suffix(), QStringLiteral("VOB")))
+        p.decodeOptions = QStringLiteral(" -fflags +genpts");
+}
+
+bool IsTransportStreamFile(const QString &path)
+{
+    const QString suffix = QFileInfo(path).suffix();
+    return SameText(suffix, QStringLiteral("ts")) || SameText(suffix, QStringLiteral("mts"))
+           || SameText(suffix, QStringLiteral("m2ts"));
+}
+
+void ApplyConcatMerge(AssemblyContext &ctx, CommandLinePieces &p, int row, const MergeRequest &merge)
+{
+    const auto first = ItemAtRow(row);
+    p.sourceInput.clear();
+    p.streamMaps.clear();
+    p.audioCodec.clear();
+    p.subtitles.clear();
+    p.general.clear();
+    p.advanced.clear();
+    p.audioFilter.clear();
+    p.chain.clear();
+    p.encodeOptions.clear();
+    ctx.TrimDurationArgument.clear();
+
+    if (IsTransportStreamFile(first->sourcePath)) {
+        QStringList paths;
+        for (const auto &item : BatchItems)
+            paths << item->sourcePath;
+        ctx.ExtraInputArgs = QStringLiteral(" -i ") + QuotePath(QStringLiteral("concat:") + paths.join(u'|'));
+    } else {
+        ctx.ExtraInputArgs = QStringLiteral(" -auto_convert 1 -safe 0 -f concat -i ") + QuotePath(merge.concatListPath);
+    }
+
+    QString strict = QStringLiteral(" -strict -2");
+    if (ContainsText(first->EncodeContainer, QStringLiteral("MP4")) && ContainsText(first->AudioCodec, QStringLiteral("AAC")))
+        strict += QStringLiteral(" -bsf:a aac_adtstoasc");
+    QString copy;
+    if (!merge.copySubtitles && !merge.copyAllStreams)
+        copy = QStringLiteral(" -c copy");
+    else if (!merge.copySubtitles)
+        copy = QStringLiteral(" -c copy -ignore_unknown -map 0 ");
+    else if (!merge.copyAllStreams)
+        copy = QStringLiteral(" -c copy -c:s copy ");
+    else
+        copy = QStringLiteral(" -c copy -c:s copy -ignore_unknown -map 0 ");
+    ctx.VideoFilterString = copy + strict;
+}
+
+QString ConcatListText(const QStringList &files)
+{
+    QString text;
+    for (const QString &file : files) {
+        QString escaped = file;
+        escaped.replace(u'\'', QStringLiteral("'\\''"));
+        text += QStringLiteral("file '") + escaped + QStringLiteral("'\r\n");
+    }
+    return text + QStringLiteral("\r\n");
+}
+
+bool WriteConcatList(const QString &path, QString *errorText)
+{
+    QStringList files;
+    for (const auto &item : BatchItems)
+        files << item->sourcePath;
+    QSaveFile file(path);
+    bool ok = file.open(QIODevice::WriteOnly);
+    if (ok) {
+        const QByteArray bytes = ConcatListText(files).toUtf8();
+        ok = file.write(bytes) == bytes.size();
+    }
+    ok = ok && file.commit();
+    if (!ok) {
+        if (file.isOpen())
+            file.cancelWriting();
+        if (errorText)
+            *errorText = file.errorString();
+    }
+    return ok;
+}

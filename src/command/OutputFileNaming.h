@@ -1,0 +1,44 @@
+#pragma once
+// The output file of a batch item's command line: folder, base name, the
+// user's suffix and prefix templates and a name that no existing file has.
+//
+// A chosen name is reserved on disk by an empty file before the line exists,
+// so two jobs never write the same file and nothing is ever overwritten. The
+// program remembers each reservation: rebuilding the line of the same item
+// starts again from the name the item was first given (no "clip-0-0"), and
+// takes back its own reservation while it is still empty.
+#include <QString>
+
+enum class OutputReservation {
+    Reserve,  // create the chosen file (empty) before returning
+    NameOnly, // choose a free name, create nothing (jobs that never write it)
+};
+
+// Folder and base name of the item at row, with the templates applied and
+// made unique. source gives the base name while the item has no output file
+// yet. Throws std::runtime_error (with a text for the user) when no name can
+// be found or reserved.
+QString BuildOutputFile(const QString &source, int row,
+                        OutputReservation reservation = OutputReservation::Reserve);
+
+// The user's suffix and then prefix templates applied to name, each a fixed
+// text or one of "<video codec>", "<encoding date>", "<preset name>". Writes
+// the item's Suffix (the last tag value used).
+QString ExpandOutputNameTemplate(const QString &name, int row);
+
+// The candidate file when it is free, else name + "-" + n + extension in its
+// folder for the first free n from 0. A segmented output (numbered files that
+// ffmpeg makes) is returned unchanged.
+QString MakeUniqueOutputFile(const QString &candidate, int row, const QString &name,
+                             OutputReservation reservation = OutputReservation::Reserve);
+
+// The extension that ends up on disk for the item's output extension: the
+// three-letter forms ".web", ".m2t" and ".mpe" are completed (".webM").
+QString CompletedOutputExtension(const QString &extension);
+
+// Removes a reservation that no job has written: the file goes when it is one
+// this program reserved and it is still empty. True when it was removed.
+bool ReleaseOutputReservation(const QString &path);
+
+// True when path is an output reservation of this program run.
+bool IsOutputReservation(const QString &path);

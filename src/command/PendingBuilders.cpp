@@ -1,0 +1,33 @@
+// Argument groups whose builders are not written yet: the video and audio
+// filter chains, the subtitle arguments, the advanced codec and muxer options
+// and the audio channel split. Until they are, each contributes nothing to a
+// line and leaves the context as it found it.
+#include "command/ArgumentBuilders.h"
+#include "command/AssemblyContext.h"
+
+QString BuildAdvancedArguments(AssemblyContext &, int)
+{
+    return QString();
+}
+
+QString BuildSubtitleArguments(AssemblyContext &, int)
+{
+    return QString();
+}
+
+QString BuildAudioFilterChain(AssemblyContext &, int)
+{
+    return QString();
+}
+
+QString BuildVideoFilterChain(AssemblyContext &ctx, int)
+{
+    // The chain always starts by forgetting any aspect argument of its own.
+    ctx.FilterAspectArgument.clear();
+    return QString();
+}
+
+QString BuildAudioSplitArguments(AssemblyContext &, int, const QString &)
+{
+    return QString();
+}

@@ -1,0 +1,94 @@
+#include "command/PreviewCommandLine.h"
+
+#include "command/AssemblyContext.h"
+#include "command/AssemblyRequest.h"
+#include "command/CommandLinePieces.h"
+#include "model/BatchGlobals.h"
+#include "model/TextRules.h"
+#include "model/TimeText.h"
+#include "model/batchObject.h"
+#include "platform/CommandLine.h"
+#include "platform/Tools.h"
+#include "settings_files/PreferencesRows.h"
+
+namespace {
+
+QString TwoDigits(int value)
+{
+    return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
+}
+
+} // namespace
+
+QString PreviewPlayerForRow(int row)
+{
+    const QStringList rows = PrefPreviewPlayerRows();
+    if (row < 0 || row >= rows.size())
+        return QString();
+    const QString text = rows[row];
+    if (SameText(text, QStringLiteral("FFmpeg-Pipe")))
+        return QStringLiteral("FFmpeg-Pipe");
+    if (SameText(text, QStringLiteral("WM Player")))
+        return QStringLiteral("WM");
+    if (SameText(text, QStringLiteral("VLC Player")))
+        return QStringLiteral("VLC");
+    return QString();
+}
+
+void ApplyPreviewTimeRange(AssemblyContext &ctx, CommandLinePieces &p, const batchObject &item,
+                           const PreviewRequest &preview)
+{
+    ctx.TrimStartArgument = QStringLiteral(" -ss ") + TwoDigits(preview.startHours) + u':'
+                            + TwoDigits(preview.startMinutes) + u':' + TwoDigits(preview.startSeconds);
+    const int seconds = CutToInt(TimeTextToSeconds(item.PlayTime));
+    for (const ToolPreviewState *tool : {&preview.colorAdjustments, &preview.cropping, &preview.overlay}) {
+        if (tool->running)
+            ctx.TrimStartArgument = QStringLiteral(" -ss ") + FormatReal(seconds * (tool->handlePosition / 700.0));
+    }
+    ctx.TrimDurationArgument = QStringLiteral(" -t ") + FormatReal(Val(preview.lengthText));
+    p.advanced = ReplaceText(p.advanced, QStringLiteral(" -copyts"), QString());
+}
+
+void ApplyPreviewPipeTail(AssemblyContext &ctx, CommandLinePieces &p, const batchObject &item,
+                          const PreviewRequest &preview, const QString &playerPath)
+{
+    p.metadata.clear();
+    ctx.TrimDurationArgument.clear();
+    p.trailingOutputs.clear();
+
+    const bool customSize = preview.playerSizeRow == 1;
+    const QString sizeOption = QStringLiteral(" -x 800");
+    QString container = QStringLiteral("nut");
+    QString size;
+    const QString &video = ctx.VideoFilterString;
+    if (ContainsText(video, QStringLiteral("-c:v avrp")) || ContainsText(video, QStringLiteral("-c:v qtrle")))
+        container = QStringLiteral("matroska");
+    if (ContainsText(video, QStringLiteral("-c:v dvvideo")) && customSize)
+        size = sizeOption;
+    if (ContainsText(video, QStringLiteral("-c:v dnxhd"))) {
+        container = QStringLiteral("matroska");
+        if (customSize)
+            size = sizeOption;
+    }
+    if (ContainsText(video, QStringLiteral("-c:v avui")) || ContainsText(video, QStringLiteral("-c:v hap")))
+        container = QStringLiteral("matroska");
+    if (ContainsText(item.EncodePreset, QStringLiteral("AVC-Intra")) && customSize)
+        size = sizeOption;
+
+    p.container = ReplaceText(p.container, QStringLiteral("-tag:v hvc1"), QString());
+
+    const QString playerOptions = preview.hidePlayerBorder
+                                      ? QStringLiteral(" -exitonmousedown -exitonkeydown -noborder -autoexit -window_title   ")
+                                      : QStringLiteral(" -autoexit -window_title ");
+    p.outputPart = QStringLiteral(" -f ") + container + QStringLiteral(" pipe:1 | ") + QuotePath(playerPath)
+                   + QStringLiteral(" -top 0 -left 0 -i pipe:0") + size + playerOptions
+                   + QStringLiteral("\"Preview\"");
+}
+
+QString PreviewPlayerProgram()
+{
+    if (!PreviewPlayerExecutable.isEmpty())
+        return PreviewPlayerExecutable;
+    const QString found = FindPreviewPlayer();
+    return found.isEmpty() ? QStringLiteral("ffplay") : found;
+}

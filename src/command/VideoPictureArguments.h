@@ -1,0 +1,35 @@
+#pragma once
+// The picture steps of the video arguments: frame rate, output size, aspect
+// ratio, pixel format, container extras and rotation metadata.
+
+#include <QString>
+
+struct VideoArgumentRun;
+struct VideoObject;
+
+// An output frame size as width and height texts; empty texts when none.
+struct VideoFrameSize {
+    QString width;
+    QString height;
+    bool isValid() const { return !width.isEmpty() && !height.isEmpty(); }
+};
+
+// The size that the size step chooses for a stream (its resolution choice,
+// the source size and the first stream's codec corrections), leaving aside
+// DASH; invalid for "Ignore", for a custom size without either side, and
+// whenever a side would be zero, negative or derived from a missing source
+// side.
+VideoFrameSize ComputeOutputSize(const VideoObject &stream, const QString &firstCodec,
+                                 const QString &sourceResolution);
+
+// The rate text of a frame rate: its plain decimal text, except that rates
+// just below 24 and 30 are written as the NTSC fractions 24000/1001 and
+// 30000/1001.
+QString FrameRateText(double rate);
+
+void AppendFrameRate(VideoArgumentRun &run, const VideoObject &stream);
+void AppendOutputSize(VideoArgumentRun &run, const VideoObject &stream);
+void AppendAspectRatio(VideoArgumentRun &run);
+void AppendPixelFormat(VideoArgumentRun &run, const VideoObject &stream);
+void AppendContainerExtras(VideoArgumentRun &run, const QString &encoder);
+void AppendRotationMetadata(VideoArgumentRun &run, const VideoObject &stream);

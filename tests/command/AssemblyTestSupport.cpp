@@ -1,0 +1,108 @@
+#include "AssemblyTestSupport.h"
+
+#include "command/AssemblyContext.h"
+#include "command/AssemblyRequest.h"
+#include "command/JobStartHooks.h"
+#include "model/AdvancedObject.h"
+#include "model/AudioObject.h"
+#include "model/BatchGlobals.h"
+#include "model/GeneralObject.h"
+#include "model/VideoObject.h"
+#include "model/batchObject.h"
+#include "settings_files/Preferences.h"
+#include "support/TempHome.h"
+
+#include <QDir>
+#include <QFile>
+
+std::shared_ptr<batchObject> AddTestItem(const QString &source, const QString &destination,
+                                         const QString &extension)
+{
+    auto item = std::make_shared<batchObject>();
+    item->sourcePath = source;
+    item->destinationPath = destination;
+    item->EncodeFileExtension = extension;
+    item->EncodeContainer = QStringLiteral("MP4");
+    item->EncodeGeneralObject << std::make_shared<GeneralObject>();
+    item->EncodeAdvancedObject << std::make_shared<AdvancedObject>();
+    auto video = std::make_shared<VideoObject>();
+    video->codec = QStringLiteral("H264");
+    item->EncodeVideoStreamsObjects << video;
+    item->EncodeAudioStreamsObjects << std::make_shared<AudioObject>();
+    item->VideoStreams = QStringLiteral("Stream #0:0[0x1](und): Video: h264");
+    item->AudioStreams = QStringLiteral("Stream #0:1[0x2](und): Audio: aac");
+    item->PlayTime = QStringLiteral("0:00:02.00");
+    BatchItems << item;
+    return item;
+}
+
+AssemblyBuilderSet MarkerBuilders()
+{
+    const auto marker = [](const char *text) {
+        const QString value = QString::fromLatin1(text);
+        return [value](AssemblyContext &, int) { return value; };
+    };
+    AssemblyBuilderSet set;
+    set.VideoCodec = marker(" <VC>");
+    set.StreamMap = marker(" <MAP>");
+    set.AudioCodec = marker(" <AC>");
+    set.General = marker(" <GEN>");
+    set.Advanced = marker(" <ADV>");
+    set.Metadata = marker(" <META>");
+    set.Container = marker(" <CONT>");
+    set.Subtitle = marker(" <SUB>");
+    set.AudioFilterChain = marker(" <AF>");
+    set.VideoFilterChain = [](AssemblyContext &ctx, int) {
+        ctx.FilterAspectArgument.clear();
+        return QStringLiteral(" <VF>");
+    };
+    set.Chapter = [](AssemblyContext &, int) { return QString(); };
+    set.Trim = [](AssemblyContext &, int) { return false; };
+    set.AudioSplit = [](AssemblyContext &, int, const QString &) { return QString(); };
+    return set;
+}
+
+void AssemblyTest::SetUp()
+{
+    home = std::make_unique<TempHome>();
+    ASSERT_TRUE(home->isValid());
+    ResetBatchGlobals();
+    Prefs() = Preferences();
+    ResetJobHooks();
+    WindowJobState() = AssemblyRequest();
+    SaveAsRequested = false;
+    CommandLineEditCancelled = false;
+    ToolDialogOpen = false;
+    AssemblyBuilders() = MarkerBuilders();
+    QDir().mkpath(SourceFolder());
+    QDir().mkpath(OutputFolderPath());
+}
+
+void AssemblyTest::TearDown()
+{
+    AssemblyBuilders() = RealAssemblyBuilders();
+    ResetJobHooks();
+    ResetBatchGlobals();
+    Prefs() = Preferences();
+    WindowJobState() = AssemblyRequest();
+    home.reset();
+}
+
+QString AssemblyTest::SourceFolder() const
+{
+    return home->path() + QStringLiteral("/Media");
+}
+
+QString AssemblyTest::OutputFolderPath() const
+{
+    return home->path() + QStringLiteral("/Out");
+}
+
+QString AssemblyTest::MakeSourceFile(const QString &name) const
+{
+    const QString path = SourceFolder() + u'/' + name;
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write("source");
+    return path;
+}

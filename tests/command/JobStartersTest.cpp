@@ -1,0 +1,355 @@
+// The job starters, with recorders in place of the windows and the job
+// controller.
+#include "AssemblyTestSupport.h"
+
+#include "command/JobStartHooks.h"
+#include "command/JobStarters.h"
+#include "model/AdvancedObject.h"
+#include "model/BatchGlobals.h"
+#include "model/GeneralObject.h"
+#include "model/batchObject.h"
+#include "settings_files/Preferences.h"
+#include "support/DialogRecorder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QList>
+#include <QStringList>
+
+namespace {
+
+std::string S(const QString &text)
+{
+    return text.toStdString();
+}
+
+class JobStartersTest : public AssemblyTest
+{
+protected:
+    void SetUp() override
+    {
+        AssemblyTest::SetUp();
+        JobHooks().StartEngine = [this](const EngineJob &job) { jobs << job; };
+        JobHooks().FireBatchDispatcher = [this] { events << "dispatcher"; };
+        JobHooks().CloseVisibleEditors = [this] { events << "close editors"; };
+        JobHooks().EditCommandLine = [this](int row) {
+            events << QStringLiteral("edit %1").arg(row);
+            if (!editAccepts)
+                return false;
+            if (!editedText.isEmpty())
+                BatchItems[row]->encode_FFmpegCommandLine = editedText;
+            return true;
+        };
+        JobHooks().RedrawBatchRow = [this](int row) { events << QStringLiteral("redraw %1").arg(row); };
+        JobHooks().UpdateBatchStatusLabel = [this] { events << "status label"; };
+        JobHooks().ShowRightPage = [this](int page) { events << QStringLiteral("page %1").arg(page); };
+        JobHooks().ResetMergeDialog = [this] { events << "reset merge"; };
+        JobHooks().ResetMakeISODialog = [this] { events << "reset dvd"; };
+        JobHooks().CloseImagesToMovieDialog = [this] { events << "close itm"; };
+    }
+    std::shared_ptr<batchObject> Item(const QString &name = QStringLiteral("clip.mkv"))
+    {
+        return AddTestItem(SourceFolder() + u'/' + name, OutputFolderPath());
+    }
+
+    QList<EngineJob> jobs;
+    QStringList events;
+    bool editAccepts = true;
+    QString editedText;
+};
+
+} // namespace
+
+TEST_F(JobStartersTest, ConversionIsQueuedWithoutDialogs)
+{
+    auto item = Item();
+    item->EncodeTerminalOutput = "old run";
+    DialogRecorder dialogs;
+    ASSERT_TRUE(StartBatchItemConversion(0));
+    EXPECT_EQ(dialogs.Count(), 0);
+    EXPECT_EQ(item->Status(), BatchItemStatus::Queued);
+    EXPECT_TRUE(item->EncodeTerminalOutput.isEmpty());
+    EXPECT_FALSE(item->encode_FFmpegCommandLine.isEmpty());
+    EXPECT_EQ(S(events.join(", ")), "close editors, status label, redraw 0, dispatcher, page 2");
+    EXPECT_TRUE(jobs.isEmpty());
+    EXPECT_EQ(RunningJobCount.load(), 0);
+}
+
+TEST_F(JobStartersTest, ModifierRequestOpensTheEditorOnce)
+{
+    Item();
+    SaveAsRequested = true;
+    ASSERT_TRUE(StartBatchItemConversion(0));
+    EXPECT_TRUE(events.contains("edit 0"));
+    EXPECT_FALSE(SaveAsRequested);
+    events.clear();
+    ASSERT_TRUE(StartBatchItemConversion(0));
+    EXPECT_FALSE(events.contains("edit 0"));
+}
+
+TEST_F(JobStartersTest, EditedLineIsTheOneQueued)
+{
+    auto item = Item();
+    Prefs().PrefEditCommandLine = true;
+    editedText = " -i edited -y out.mp4";
+    ASSERT_TRUE(StartBatchItemConversion(0));
+    EXPECT_EQ(S(item->encode_FFmpegCommandLine), S(editedText));
+    EXPECT_EQ(item->Status(), BatchItemStatus::Queued);
+}
+
+TEST_F(JobStartersTest, QuittingTheEditorQueuesNothing)
+{
+    auto item = Item();
+    Prefs().PrefEditCommandLine = true;
+    editAccepts = false;
+    EXPECT_FALSE(StartBatchItemConversion(0));
+    EXPECT_TRUE(CommandLineEditCancelled);
+    EXPECT_EQ(item->Status(), BatchItemStatus::Idle);
+    EXPECT_FALSE(item->encode_FFmpegCommandLine.isEmpty()); // the assembled line stays
+    EXPECT_FALSE(events.contains("dispatcher"));
+    EXPECT_FALSE(QFileInfo::exists(item->outputFile)); // its reservation went again
+}
+
+TEST_F(JobStartersTest, DefaultEditorAsksThroughTheDialogHandler)
+{
+    auto item = Item();
+    ResetJobHooks();
+    Prefs().PrefEditCommandLine = true;
+    DialogRecorder dialogs;
+    dialogs.AnswerNext(QStringLiteral(" -i typed -y typed.mp4"));
+    ASSERT_TRUE(StartBatchItemConversion(0));
+    EXPECT_EQ(dialogs.Count(DialogKind::Ask), 1);
+    EXPECT_EQ(S(item->encode_FFmpegCommandLine), " -i typed -y typed.mp4");
+    dialogs.AnswerNext(QString());
+    EXPECT_FALSE(StartBatchItemConversion(0));
+}
+
+TEST_F(JobStartersTest, SaveAsChoosesFolderAndNameButNotTheExtension)
+{
+    auto item = Item();
+    Prefs().PrefAskForFileName = true;
+    const QString other = home->path() + "/Elsewhere";
+    QDir().mkpath(other);
+    DialogRecorder dialogs;
+    dialogs.AnswerNext(other + "/holiday.avi");
+    ASSERT_TRUE(StartBatchItemConversion(0));
+    ASSERT_EQ(dialogs.Count(DialogKind::SaveFile), 1);
+    EXPECT_EQ(S(dialogs.Last().texts.value(0)), "Save As");
+    EXPECT_EQ(S(item->outputFile), S(other + "/holiday.mp4"));
+    EXPECT_TRUE(item->encode_FFmpegCommandLine.get().endsWith("/holiday.mp4\""));
+}
+
+TEST_F(JobStartersTest, CancelledSaveAsGoesOnWithTheUsualName)
+{
+    auto item = Item();
+    Prefs().PrefAskForFileName = true;
+    DialogRecorder dialogs;
+    ASSERT_TRUE(StartBatchItemConversion(0));
+    EXPECT_EQ(dialogs.Count(DialogKind::SaveFile), 1);
+    EXPECT_EQ(S(item->outputFile), S(OutputFolderPath() + "/clip.mp4"));
+}
+
+TEST_F(JobStartersTest, DashItemsAreAssembledAsDashWhateverTheirPasses)
+{
+    auto item = Item();
+    item->EncodeAdvancedObject[0]->EncodeOption_CreateDash = true;
+    item->EncodeGeneralObject[0]->EncodeOption_XPassEncoding = 2;
+    ASSERT_TRUE(StartBatchItemConversion(0));
+    EXPECT_TRUE(item->encode_FFmpegCommandLine.get().contains(" -dash 1"));
+    EXPECT_TRUE(item->encode_FFmpegCommandLinePass1.isEmpty());
+    EXPECT_TRUE(item->encode_FFmpegCommandLinePass3.isEmpty());
+}
+
+TEST_F(JobStartersTest, AQueuedRowIsAssembledAgainAndStaysQueued)
+{
+    auto item = Item();
+    item->SetStatus(BatchItemStatus::Queued);
+    item->encode_FFmpegCommandLine = "earlier";
+    ASSERT_TRUE(StartBatchItemConversion(0));
+    EXPECT_NE(S(item->encode_FFmpegCommandLine), "earlier");
+    EXPECT_EQ(item->Status(), BatchItemStatus::Queued);
+}
+
+TEST_F(JobStartersTest, PreviewStartsItsOwnJobOutsideTheQueue)
+{
+    auto item = Item();
+    RunningJobCount = 8;
+    PreviewRequest preview;
+    preview.startSeconds = 1;
+    ASSERT_TRUE(StartPreview(0, preview));
+    ASSERT_EQ(jobs.size(), 1);
+    EXPECT_TRUE(jobs[0].preview);
+    EXPECT_FALSE(jobs[0].Merging);
+    EXPECT_EQ(jobs[0].batchNumber, 0);
+    EXPECT_EQ(S(jobs[0].previewPlayer), "FFmpeg-Pipe");
+    EXPECT_EQ(jobs[0].item, item);
+    EXPECT_EQ(RunningJobCount.load(), 8);
+    EXPECT_FALSE(events.contains("dispatcher"));
+    EXPECT_FALSE(events.contains("close editors"));
+    EXPECT_EQ(item->Status(), BatchItemStatus::Encoding);
+    EXPECT_TRUE(item->encode_FFmpegCommandLine.get().startsWith(" -ss 00:00:01 -i "));
+    // A second start while the first runs is refused.
+    EXPECT_FALSE(StartPreview(0, preview));
+    EXPECT_EQ(jobs.size(), 1);
+}
+
+TEST_F(JobStartersTest, PreviewIgnoresTheEditorPreference)
+{
+    Item();
+    Prefs().PrefEditCommandLine = true;
+    ASSERT_TRUE(StartPreview(0, PreviewRequest()));
+    EXPECT_FALSE(events.contains("edit 0"));
+}
+
+TEST_F(JobStartersTest, ConcatMergeWritesItsOwnListAndStartsAMergeJob)
+{
+    auto first = Item("a.mp4");
+    Item("b c.mp4");
+    MergeRequest merge;
+    ASSERT_TRUE(StartConcatMerge(0, merge));
+    ASSERT_EQ(jobs.size(), 1);
+    EXPECT_TRUE(jobs[0].Merging);
+    EXPECT_TRUE(jobs[0].countedAsRunningJob);
+    EXPECT_EQ(RunningJobCount.load(), 1);
+    ASSERT_EQ(jobs[0].WorkFiles.size(), 1);
+    const QString list = jobs[0].WorkFiles[0];
+    EXPECT_TRUE(first->encode_FFmpegCommandLine.get().contains("-f concat -i \"" + list + "\""));
+    QFile file(list);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(S(QString::fromUtf8(file.readAll())),
+              S("file '" + SourceFolder() + "/a.mp4'\r\nfile '" + SourceFolder() + "/b c.mp4'\r\n\r\n"));
+    EXPECT_EQ(first->Status(), BatchItemStatus::Encoding);
+    EXPECT_EQ(BatchItems[1]->Status(), BatchItemStatus::Idle);
+}
+
+TEST_F(JobStartersTest, QuitMergeEditResetsTheDialogAndWritesNoList)
+{
+    Item("a.mp4");
+    Item("b.mp4");
+    Prefs().PrefEditCommandLine = true;
+    editAccepts = false;
+    ToolDialogOpen = true;
+    EXPECT_FALSE(StartConcatMerge(0, MergeRequest()));
+    EXPECT_TRUE(jobs.isEmpty());
+    EXPECT_TRUE(events.contains("reset merge"));
+    EXPECT_FALSE(ToolDialogOpen);
+    EXPECT_EQ(RunningJobCount.load(), 0);
+    const QString line = BatchItems[0]->encode_FFmpegCommandLine;
+    const int start = line.indexOf("-f concat -i \"") + 14;
+    ASSERT_GT(start, 14);
+    const QString list = line.mid(start, line.indexOf('"', start) - start);
+    EXPECT_FALSE(list.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(list));
+}
+
+TEST_F(JobStartersTest, ComplexMergeRefusesABusyFirstItem)
+{
+    auto first = Item("a.mp4");
+    Item("b.mp4");
+    first->SetStatus(BatchItemStatus::Queued);
+    DialogRecorder dialogs;
+    EXPECT_FALSE(StartComplexFilterMerge(0, MergeRequest()));
+    EXPECT_EQ(dialogs.Count(DialogKind::Message), 1);
+    first->SetStatus(BatchItemStatus::Idle);
+    ASSERT_TRUE(StartComplexFilterMerge(0, MergeRequest()));
+    ASSERT_EQ(jobs.size(), 1);
+    EXPECT_TRUE(jobs[0].Merging);
+    EXPECT_TRUE(first->encode_FFmpegCommandLine.get().contains(" -filter_complex "));
+}
+
+TEST_F(JobStartersTest, ImagesToMovieIsQueuedAndClosesItsDialog)
+{
+    auto item = Item("img_001.png");
+    item->ITMInputFileForITM = "\"" + SourceFolder() + "/img_%03d.png\"";
+    item->ITMImageSourceFrameDuration = "Default";
+    item->ITMImageSourceStart = "NA";
+    ASSERT_TRUE(StartImagesToMovie(0, ImagesToMovieRequest()));
+    EXPECT_EQ(item->Status(), BatchItemStatus::Queued);
+    EXPECT_EQ(S(events.join(", ")), "close editors, status label, dispatcher, close itm");
+
+    events.clear();
+    item->SetStatus(BatchItemStatus::Idle);
+    item->EncodeTerminalOutput = "kept";
+    Prefs().PrefEditCommandLine = true;
+    editAccepts = false;
+    SaveAsRequested = true; // not read by this start
+    EXPECT_FALSE(StartImagesToMovie(0, ImagesToMovieRequest()));
+    EXPECT_EQ(item->Status(), BatchItemStatus::Idle);
+    EXPECT_EQ(S(item->EncodeTerminalOutput), "kept");
+    EXPECT_FALSE(events.contains("close itm"));
+}
+
+TEST_F(JobStartersTest, MakeIsoHandsTheDialogChoicesToTheJob)
+{
+    Item("a.mkv");
+    Item("b.mkv");
+    Item("c.mkv");
+    MakeISORequest dvd;
+    dvd.isoFile = home->path() + "/a-DVD.iso";
+    dvd.standardRow = 2;
+    dvd.aspectRow = 3;
+    dvd.chaptersRow = 3;
+    dvd.removeVOBFiles = false;
+    ASSERT_TRUE(StartMakeISO(0, dvd));
+    ASSERT_EQ(jobs.size(), 1);
+    const EngineJob &job = jobs[0];
+    EXPECT_TRUE(job.makeISO);
+    EXPECT_EQ(job.batchNumber, 0);
+    EXPECT_EQ(job.item, BatchItems[0]);
+    EXPECT_EQ(S(job.dvdisoFileName), S(dvd.isoFile));
+    EXPECT_EQ(S(job.DVDPALNTSC), "ntsc");
+    EXPECT_EQ(S(job.DVDSARForce), "2.35:1");
+    EXPECT_EQ(S(job.DVDChapters), "3");
+    EXPECT_FALSE(job.DVDRemoveVOBFiles);
+    EXPECT_EQ(job.AllSourceFiles.size(), 3);
+    EXPECT_EQ(S(job.AllSourceFiles.value(2)), S(SourceFolder() + "/c.mkv"));
+    EXPECT_FALSE(job.DVDWorkFolder.isEmpty());
+    EXPECT_EQ(RunningJobCount.load(), 1);
+    EXPECT_TRUE(BatchItems[0]->encode_FFmpegCommandLine.get().contains("***inputfileString***"));
+    EXPECT_EQ(BatchItems[0]->Status(), BatchItemStatus::Idle);
+}
+
+TEST_F(JobStartersTest, DvdRowsMapToTheAuthoringChoices)
+{
+    EXPECT_EQ(S(DVDStandardForRow(0)), "pal");
+    EXPECT_EQ(S(DVDStandardForRow(1)), "ntsc");
+    EXPECT_EQ(S(DVDAspectForRow(0)), "16:9");
+    EXPECT_EQ(S(DVDAspectForRow(2)), "Full Resolution");
+    EXPECT_EQ(S(DVDChaptersForRow(0)), "");
+    EXPECT_EQ(S(DVDChaptersForRow(1)), "1");
+    EXPECT_EQ(S(DVDChaptersForRow(2)), "2");
+    EXPECT_EQ(S(DVDChaptersForRow(9)), "");
+}
+
+TEST_F(JobStartersTest, MakeIsoIsRefusedWhileAJobRunsAndQuitResetsTheDialog)
+{
+    Item("a.mkv");
+    auto busy = Item("b.mkv");
+    busy->SetStatus(BatchItemStatus::Encoding);
+    DialogRecorder dialogs;
+    EXPECT_FALSE(StartMakeISO(0, MakeISORequest()));
+    EXPECT_EQ(dialogs.Count(DialogKind::Message), 1);
+    busy->SetStatus(BatchItemStatus::Idle);
+
+    Prefs().PrefEditCommandLine = true;
+    editAccepts = false;
+    ToolDialogOpen = true;
+    EXPECT_FALSE(StartMakeISO(0, MakeISORequest()));
+    EXPECT_TRUE(jobs.isEmpty());
+    EXPECT_TRUE(events.contains("reset dvd"));
+    EXPECT_FALSE(ToolDialogOpen);
+    EXPECT_EQ(RunningJobCount.load(), 0);
+}
+
+TEST_F(JobStartersTest, AFailingBuilderIsReportedAndQueuesNothing)
+{
+    auto item = Item();
+    AssemblyBuilders().Metadata = [](AssemblyContext &, int) -> QString { throw std::runtime_error("broken record"); };
+    DialogRecorder dialogs;
+    EXPECT_FALSE(StartBatchItemConversion(0));
+    EXPECT_TRUE(dialogs.Saw("broken record"));
+    EXPECT_EQ(item->Status(), BatchItemStatus::Idle);
+    EXPECT_FALSE(QFileInfo::exists(item->outputFile));
+    EXPECT_FALSE(events.contains("dispatcher"));
+}

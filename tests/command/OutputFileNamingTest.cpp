@@ -1,0 +1,269 @@
+#include "AssemblyTestSupport.h"
+
+#include "command/OutputFileNaming.h"
+#include "model/AdvancedObject.h"
+#include "model/BatchGlobals.h"
+#include "model/batchObject.h"
+#include "settings_files/Preferences.h"
+#include "support/MediaFixtures.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+
+namespace {
+
+void WriteFile(const QString &path, const QByteArray &bytes = "data")
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+    file.write(bytes);
+}
+
+std::string NameOf(const QString &path)
+{
+    return QFileInfo(path).fileName().toStdString();
+}
+
+std::string S(const QString &text)
+{
+    return text.toStdString();
+}
+
+class OutputFileNamingTest : public AssemblyTest
+{
+protected:
+    QString Build(int row = 0)
+    {
+        return BuildOutputFile(BatchItems[row]->sourcePath, row);
+    }
+};
+
+} // namespace
+
+TEST_F(OutputFileNamingTest, PlainNameIsReservedInTheOutputFolder)
+{
+    AddTestItem(SourceFolder() + "/clip.mkv", OutputFolderPath());
+    const QString out = Build();
+    EXPECT_EQ(S(out), S(OutputFolderPath() + "/clip.mp4"));
+    const QFileInfo info(out);
+    EXPECT_TRUE(info.exists());
+    EXPECT_EQ(info.size(), 0);
+    EXPECT_TRUE(IsOutputReservation(out));
+}
+
+TEST_F(OutputFileNamingTest, ExistingFilesGetTheNextNumberAndAreNeverTouched)
+{
+    AddTestItem(SourceFolder() + "/clip.mkv", OutputFolderPath());
+    WriteFile(OutputFolderPath() + "/clip.mp4", "first");
+    WriteFile(OutputFolderPath() + "/clip-0.mp4", "second");
+    EXPECT_EQ(NameOf(Build()), "clip-1.mp4");
+    QFile first(OutputFolderPath() + "/clip.mp4");
+    ASSERT_TRUE(first.open(QIODevice::ReadOnly));
+    EXPECT_EQ(first.readAll(), QByteArray("first"));
+}
+
+TEST_F(OutputFileNamingTest, CountingGoesOnPastOneHundred)
+{
+    AddTestItem(SourceFolder() + "/clip.mkv", OutputFolderPath());
+    WriteFile(OutputFolderPath() + "/clip.mp4");
+    for (int n = 0; n <= 99; ++n)
+        WriteFile(OutputFolderPath() + QStringLiteral("/clip-%1.mp4").arg(n));
+    const QString hundred = Build();
+    EXPECT_EQ(NameOf(hundred), "clip-100.mp4");
+    WriteFile(hundred);
+    BatchItems[0]->outputFile.clear();
+    EXPECT_EQ(NameOf(Build()), "clip-101.mp4");
+}
+
+TEST_F(OutputFileNamingTest, SegmentedOutputsAreNamedButNeitherTestedNorReserved)
+{
+    struct Case {
+        int format;
+        QString expected;
+    };
+    const Case cases[] = {{0, "clip%02d.mp4"}, {1, "clip%03d.mp4"}, {2, "clip%04d.mp4"}, {7, "clip.mp4"}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.format);
+        ResetBatchGlobals();
+        auto item = AddTestItem(SourceFolder() + "/clip.mkv", OutputFolderPath());
+        item->EncodeAdvancedObject[0]->EncodeOption_SegmentsUse = true;
+        item->EncodeAdvancedObject[0]->EncodeOption_SegmentFileCountFormat = c.format;
+        WriteFile(OutputFolderPath() + "/clip.mp4", "existing"); // not looked at
+        const QString out = Build();
+        EXPECT_EQ(NameOf(out), S(c.expected));
+        if (c.format <= 2) {
+            EXPECT_FALSE(QFileInfo::exists(out));
+        }
+        QFile existing(OutputFolderPath() + "/clip.mp4");
+        ASSERT_TRUE(existing.open(QIODevice::ReadOnly));
+        EXPECT_EQ(existing.readAll(), QByteArray("existing"));
+    }
+}
+
+TEST_F(OutputFileNamingTest, SegmentPatternIsNotAddedTwice)
+{
+    auto item = AddTestItem(SourceFolder() + "/clip.mkv", OutputFolderPath());
+    item->EncodeAdvancedObject[0]->EncodeOption_SegmentsUse = true;
+    item->outputFile = OutputFolderPath() + "/clip%02d.mp4";
+    EXPECT_EQ(NameOf(Build()), "clip%02d.mp4");
+    EXPECT_EQ(NameOf(Build()), "clip%02d.mp4");
+}
+
+TEST_F(OutputFileNamingTest, TemplatesAddSuffixAndPrefix)
+{
+    const QString date = QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat).replace('/', '-');
+    struct Case {
+        const char *title;
+        bool suffix;
+        QString suffixText;
+        bool prefix;
+        QString prefixText;
+        QString source;
+        bool withVideo;
+        QString expected;
+        QString expectedSuffixField;
+    };
+    const Case cases[] = {
+        {"date suffix", true, "<encoding date>", false, "", "clip.mkv", true, "clip_" + date + ".mp4", ""},
+        {"empty suffix text", true, "", false, "", "clip.mkv", true, "clip_.mp4", ""},
+        {"fixed suffix", true, "small", false, "", "clip.mkv", true, "clip_small.mp4", ""},
+        {"preset prefix", false, "", true, "<preset name>", "my_clip.mkv", true, "Web_my_clip.mp4", "Web"},
+        {"codec on both sides", true, "<video codec>", true, "<video codec>", "clip.mkv", true,
+         "H264_clip_H264.mp4", "H264"},
+        {"codec suffix without video", true, "<video codec>", false, "", "clip.mkv", false, "clip.mp4", "kept"},
+        {"date prefix", false, "", true, "<encoding date>", "clip.mkv", true, date + "_clip.mp4", ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.title);
+        ResetBatchGlobals();
+        QDir(OutputFolderPath()).removeRecursively();
+        auto item = AddTestItem(SourceFolder() + "/" + c.source, OutputFolderPath());
+        item->EncodePresetName = "Web";
+        if (!c.withVideo) {
+            item->EncodeVideoStreamsObjects.clear();
+            item->Suffix = "kept";
+        }
+        Prefs().PrefSuffix = c.suffix;
+        Prefs().PrefSuffixText = c.suffixText;
+        Prefs().PrefPrefix = c.prefix;
+        Prefs().PrefPrefixText = c.prefixText;
+        EXPECT_EQ(NameOf(Build()), S(c.expected));
+        EXPECT_EQ(S(item->Suffix), S(c.expectedSuffixField));
+    }
+}
+
+TEST_F(OutputFileNamingTest, CodecSuffixIsNotDoubledOnAChosenEarlierName)
+{
+    auto item = AddTestItem(SourceFolder() + "/clip.mkv", OutputFolderPath());
+    WriteFile(OutputFolderPath() + "/clip_H264.mp4", "converted");
+    item->outputFile = OutputFolderPath() + "/clip_H264.mp4";
+    item->Suffix = "H264";
+    Prefs().PrefSuffix = true;
+    Prefs().PrefSuffixText = "<video codec>";
+    EXPECT_EQ(NameOf(Build()), "clip_H264-0.mp4");
+}
+
+TEST_F(OutputFileNamingTest, ChosenNameLosesItsExtensionWhateverItsLength)
+{
+    struct Case {
+        QString chosen;
+        QString extension;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"clip.webm", ".webm", "clip.webm"}, {"clip.avi", ".mp4", "clip.mp4"},
+        {"clip.webm", ".mp4", "clip.mp4"},   {"clip", ".mkv", "clip.mkv"},
+        {"my.long name", ".mp4", "my.long name.mp4"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.chosen.toStdString());
+        ResetBatchGlobals();
+        QDir(OutputFolderPath()).removeRecursively();
+        QDir(home->path() + "/Chosen").removeRecursively();
+        auto item = AddTestItem(SourceFolder() + "/source.mkv", OutputFolderPath(), c.extension);
+        item->outputFile = home->path() + "/Chosen/" + c.chosen;
+        EXPECT_EQ(S(Build()), S(home->path() + "/Chosen/" + c.expected));
+    }
+}
+
+TEST_F(OutputFileNamingTest, SameFolderAsSourceWithSubFolderCreatesBoth)
+{
+    AddTestItem(SourceFolder() + "/clip.mkv", OutputFolderPath());
+    Prefs().PrefOutputFolderSameAsSource = true;
+    Prefs().PrefUseSubFolder = true;
+    Prefs().PrefSubFolderName = "conv";
+    EXPECT_EQ(S(Build()), S(SourceFolder() + "/conv/clip.mp4"));
+    EXPECT_TRUE(QFileInfo(OutputFolderPath() + "/conv").isDir());
+}
+
+TEST_F(OutputFileNamingTest, RebuildingTheSameItemDoesNotGrowItsName)
+{
+    AddTestItem(SourceFolder() + "/clip.mkv", OutputFolderPath());
+    const QString first = Build();
+    BatchItems[0]->outputFile = first;
+    // Nothing written yet: the item takes its own reservation back.
+    EXPECT_EQ(NameOf(Build()), "clip.mp4");
+    WriteFile(first, "converted");
+    BatchItems[0]->outputFile = Build();
+    EXPECT_EQ(NameOf(BatchItems[0]->outputFile), "clip-0.mp4");
+    WriteFile(BatchItems[0]->outputFile, "converted again");
+    EXPECT_EQ(NameOf(Build()), "clip-1.mp4");
+}
+
+TEST_F(OutputFileNamingTest, AnotherItemsReservationIsNotShared)
+{
+    AddTestItem(SourceFolder() + "/clip.mkv", OutputFolderPath());
+    AddTestItem(SourceFolder() + "/clip.mov", OutputFolderPath());
+    EXPECT_EQ(NameOf(Build(0)), "clip.mp4");
+    EXPECT_EQ(NameOf(Build(1)), "clip-0.mp4");
+}
+
+TEST_F(OutputFileNamingTest, ThreeLetterExtensionsAreCompletedOnDisk)
+{
+    AddTestItem(SourceFolder() + "/clip.mkv", OutputFolderPath(), ".web");
+    const QString out = Build();
+    EXPECT_EQ(NameOf(out), "clip.webM");
+    EXPECT_TRUE(QFileInfo::exists(out));
+    EXPECT_EQ(S(CompletedOutputExtension(".m2t")), ".m2tS");
+    EXPECT_EQ(S(CompletedOutputExtension(".mpe")), ".mpeG");
+    EXPECT_EQ(S(CompletedOutputExtension(".webm")), ".webm");
+}
+
+TEST_F(OutputFileNamingTest, ReleaseRemovesOnlyUnwrittenReservations)
+{
+    AddTestItem(SourceFolder() + "/clip.mkv", OutputFolderPath());
+    const QString out = Build();
+    EXPECT_TRUE(ReleaseOutputReservation(out));
+    EXPECT_FALSE(QFileInfo::exists(out));
+
+    const QString written = Build();
+    WriteFile(written, "converted");
+    EXPECT_FALSE(ReleaseOutputReservation(written));
+    EXPECT_TRUE(QFileInfo::exists(written));
+
+    const QString foreign = OutputFolderPath() + "/foreign.mp4";
+    WriteFile(foreign, "");
+    EXPECT_FALSE(ReleaseOutputReservation(foreign));
+    EXPECT_TRUE(QFileInfo::exists(foreign));
+}
+
+TEST_F(OutputFileNamingTest, HostileSourceNamesKeepTheirName)
+{
+    for (const QString &name : MediaFixtures::hostileNames()) {
+        SCOPED_TRACE(name.toStdString());
+        ResetBatchGlobals();
+        AddTestItem(SourceFolder() + "/" + name, OutputFolderPath(), ".mkv");
+        const QString out = Build();
+        EXPECT_EQ(NameOf(out), S(QFileInfo(name).completeBaseName() + ".mkv"));
+        EXPECT_TRUE(QFileInfo::exists(out));
+    }
+}
+
+TEST_F(OutputFileNamingTest, UnwritableFolderIsReported)
+{
+    AddTestItem(SourceFolder() + "/clip.mkv", "/proc/no-such-folder");
+    EXPECT_THROW(Build(), std::runtime_error);
+}
