@@ -1,0 +1,236 @@
+#include "engine/AnalysisResults.h"
+
+#include "model/TextRules.h"
+#include "model/VideoMath.h"
+
+#include <QRegularExpression>
+
+#include <cmath>
+
+namespace {
+
+// The number after every occurrence of label, in order.
+QList<double> NumbersAfter(const QString &text, const QString &label)
+{
+    QList<double> values;
+    int at = 0;
+    while ((at = text.indexOf(label, at, Qt::CaseInsensitive)) >= 0) {
+        at += label.size();
+        values << Val(text.mid(at, 24));
+    }
+    return values;
+}
+
+} // namespace
+
+std::optional<double> BlackStartFromReport(const QString &report)
+{
+    const QList<double> starts = NumbersAfter(report, QStringLiteral("black_start:"));
+    const QList<double> ends = NumbersAfter(report, QStringLiteral("black_end:"));
+    if (starts.isEmpty() || ends.isEmpty() || starts.first() > 0.01 || ends.first() <= 0)
+        return std::nullopt;
+    return ends.first();
+}
+
+std::optional<double> BlackEndFromReport(const QString &report, double seekStart)
+{
+    const QList<double> starts = NumbersAfter(report, QStringLiteral("black_start:"));
+    if (starts.isEmpty())
+        return std::nullopt;
+    const double end = starts.last() + seekStart;
+    if (end <= 0)
+        return std::nullopt;
+    return end;
+}
+
+BlackFrameTrim BlackFrameArguments(int mode, std::optional<double> start, std::optional<double> end)
+{
+    BlackFrameTrim trim;
+    const double s = (mode == 0 || mode == 1) && start ? *start : 0.0;
+    if (s > 0)
+        trim.ss = QStringLiteral(" -ss ") + FormatReal(s);
+    if ((mode == 0 || mode == 2) && end) {
+        const double length = mode == 0 ? *end - s : *end;
+        if (length > 0)
+            trim.t = QStringLiteral(" -t ") + FormatReal(length);
+    }
+    return trim;
+}
+
+int BlackEndSeek(int durationSeconds)
+{
+    return qMax(0, durationSeconds - 5);
+}
+
+std::optional<double> LufsFromReport(const QString &report)
+{
+    // The summary comes last: "Integrated loudness:\n    I:         -20.9 LUFS".
+    const int summary = report.lastIndexOf(QStringLiteral("Integrated loudness:"), -1, Qt::CaseInsensitive);
+    const QString part = summary >= 0 ? report.mid(summary) : report;
+    const QList<double> values = NumbersAfter(part, QStringLiteral(" I:"));
+    if (values.isEmpty())
+        return std::nullopt;
+    return summary >= 0 ? values.first() : values.last();
+}
+
+double LufsTarget(int row)
+{
+    static const double targets[] = {-14, -16, -18, -23, -24};
+    return row >= 0 && row < 5 ? targets[row] : 0.0;
+}
+
+QString LufsFilterText(int row, std::optional<double> measured)
+{
+    if (!measured)
+        return QStringLiteral("anull");
+    return QStringLiteral("volume=") + FormatReal(LufsTarget(row) - *measured) + QStringLiteral("dB");
+}
+
+QString LoudnormTargetText(int tenths)
+{
+    return FormatReal(tenths / 10.0);
+}
+
+QString LoudnormMeasuredFromReport(const QString &report)
+{
+    static const struct {
+        const char *label;
+        const char *option;
+    } fields[] = {{"Input Integrated:", ":measured_I="},
+                  {"Input LRA:", ":measured_LRA="},
+                  {"Input True Peak:", ":measured_TP="},
+                  {"Input Threshold:", ":measured_thresh="},
+                  {"Target Offset:", ":offset="}};
+    QString result;
+    for (const auto &field : fields) {
+        const QString label = QLatin1String(field.label);
+        const int at = report.lastIndexOf(label, -1, Qt::CaseInsensitive);
+        if (at < 0)
+            return QString();
+        const QString value = report.mid(at + label.size(), 20).trimmed().section(QLatin1Char(' '), 0, 0).trimmed();
+        static const QRegularExpression number(QStringLiteral("^[-+]?[0-9]+(\\.[0-9]+)?$"));
+        if (!number.match(value).hasMatch())
+            return QString(); // "-inf" and the like: no usable measurement
+        result += QLatin1String(field.option) + value;
+    }
+    return result;
+}
+
+std::optional<double> PeakHeadroomFromReport(const QString &report)
+{
+    const int at = report.lastIndexOf(QStringLiteral("max_volume: "), -1, Qt::CaseInsensitive);
+    if (at < 0)
+        return std::nullopt;
+    const QString value = report.mid(at + 12, 10).trimmed();
+    if (value.isEmpty() || !(value.at(0).isDigit() || value.at(0) == QLatin1Char('-')
+                             || value.at(0) == QLatin1Char('+')))
+        return std::nullopt;
+    return -Val(value);
+}
+
+QString NormalisationVolumeText(std::optional<double> headroom, int thresholdRow)
+{
+    if (!headroom)
+        return QString();
+    const double h = *headroom;
+    if (h > 0 || thresholdRow >= 1)
+        return QStringLiteral(" -af volume=") + FormatReal(h - thresholdRow) + QStringLiteral("dB");
+    return QString();
+}
+
+QString ApplyNormalisation(const QString &line, const QString &volumeText)
+{
+    const QString placeholder = QStringLiteral("***detectedaudionormalisation***");
+    QString result = ReplaceText(line, placeholder, QString());
+    if (volumeText.isEmpty())
+        return result;
+    if (ContainsText(result, QStringLiteral(" -af ")))
+        return ReplaceText(result, QStringLiteral(" -af "), volumeText + QLatin1Char(','));
+    return ReplaceText(line, placeholder, volumeText);
+}
+
+QString CropReportFromOutput(const QString &output)
+{
+    const int at = output.lastIndexOf(QStringLiteral("crop="), -1, Qt::CaseInsensitive);
+    if (at < 0)
+        return QString();
+    int end = at;
+    while (end < output.size() && !output.at(end).isSpace())
+        ++end;
+    const QString report = output.mid(at, end - at);
+    const QStringList fields = report.mid(5).split(QLatin1Char(':'));
+    if (fields.size() < 4 || Val(fields.at(0)) <= 0 || Val(fields.at(1)) <= 0)
+        return QString();
+    return report;
+}
+
+namespace {
+
+void SizeSearch(int start, int modulus, double aspect, int *w, int *h)
+{
+    const int m = qMax(1, modulus);
+    const int wStart = m * CutToInt(double(start) / m);
+    int width = wStart;
+    for (int i = 0; i < 99; ++i) {
+        width = m * CutToInt(double(width) / m);
+        const int height = CutToInt(width / aspect);
+        if (height > 0 && height % m == 0 && double(width) / height == aspect && height % 2 == 0) {
+            *w = width;
+            *h = height;
+            return;
+        }
+        width -= m;
+    }
+    *w = wStart;
+    *h = CutToInt(wStart / aspect);
+}
+
+} // namespace
+
+QString CropFilterText(const CropSettings &settings, const QString &report)
+{
+    if (report.isEmpty())
+        return QStringLiteral("null");
+    const int x = InStr(settings.videoResolution, QStringLiteral("x"));
+    const int sourceWidth = CutToInt(Val(Left(settings.videoResolution, x - 1)));
+    const int sourceHeight = CutToInt(Val(Mid(settings.videoResolution, x + 1)));
+    QString ratio;
+    const int sar = InStr(settings.videoSARDAR, QStringLiteral("SAR"));
+    const int dar = InStr(settings.videoSARDAR, QStringLiteral("DAR"));
+    if (sar > 0 && dar > sar)
+        ratio = Mid(settings.videoSARDAR, sar + 3, dar - sar - 3).trimmed();
+    if (ratio.isEmpty())
+        ratio = QStringLiteral("1:1");
+    const double den = Val(ratio.section(QLatin1Char(':'), 1, 1));
+    const double pixelRatio = den != 0 ? Val(ratio.section(QLatin1Char(':'), 0, 0)) / den : 1.0;
+    const int scaledWidth = settings.squareType == 0 ? CutToInt(sourceWidth * pixelRatio) : sourceWidth;
+
+    const QStringList fields = ReplaceText(report, QStringLiteral("crop="), QString()).split(QLatin1Char(':'));
+    auto field = [&](int i) { return i < fields.size() ? CutToInt(Val(fields.at(i))) : 0; };
+    const int W = field(0), H = field(1), X = field(2), Y = field(3);
+    const int rightMargin = scaledWidth - (X + W);
+    const int bottomMargin = sourceHeight - (Y + H);
+    const int M = settings.modulus;
+    const double A = H != 0 ? SnapAspectRatio(double(W) / H) : SnapAspectRatio(0);
+    const QString prefix = settings.squareType == 0 ? QStringLiteral("scale=iw*sar:ih,") : QString();
+    auto n = [](int v) { return QString::number(v); };
+    auto aspectTail = [&](int start) {
+        int w = 0, h = 0;
+        SizeSearch(start, M, A, &w, &h);
+        return QStringLiteral(",crop=\"min(iw\\,ih*(") + FormatReal(A) + QStringLiteral(")):ow/(") + FormatReal(A)
+               + QStringLiteral(")\",scale=") + n(w) + QLatin1Char(':') + n(h) + QStringLiteral(",setsar=1:1");
+    };
+    if (ContainsText(report, QStringLiteral(":0:0")) && X == 0 && Y == 0)
+        return prefix + QStringLiteral("crop=\"min(iw\\,ih*(dar)):ow/(dar)\"");
+    if (settings.mode == 0) {
+        const QString base = prefix + QStringLiteral("crop=") + n(W) + QLatin1Char(':') + n(H) + QLatin1Char(':')
+                             + n(X) + QLatin1Char(':') + n(Y);
+        return M == 1 ? base : base + aspectTail(W);
+    }
+    const int mx = qMax(X, rightMargin);
+    const int my = qMax(Y, bottomMargin);
+    const int width = scaledWidth - 2 * mx;
+    const QString base = prefix + QStringLiteral("crop=") + n(width) + QLatin1Char(':') + n(sourceHeight - 2 * my)
+                         + QLatin1Char(':') + n(mx) + QLatin1Char(':') + n(my);
+    return M == 1 ? base : base + aspectTail(width);
+}

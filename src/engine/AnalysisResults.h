@@ -1,0 +1,60 @@
+#pragma once
+// What the analysis passes make of ffmpeg's reports: black-frame trimming,
+// EBU R128 and loudnorm measurements, the crop filter, the peak gain. Pure
+// functions, so every rule is tested without running ffmpeg. A measurement
+// that found nothing never turns into an invented gain or crop.
+
+#include <QString>
+
+#include <optional>
+
+// Black frames. The start trim is the end of a black stretch that begins at
+// the very start (a fade to black later in the first minute is content);
+// the end trim is where the last black stretch near the end begins.
+std::optional<double> BlackStartFromReport(const QString &report);
+std::optional<double> BlackEndFromReport(const QString &report, double seekStart);
+
+struct BlackFrameTrim {
+    QString ss; // " -ss <start>" or empty
+    QString t;  // " -t <length>" or empty (never zero or negative)
+};
+// mode 0: start and end, 1: start only, 2: end only, other: nothing.
+BlackFrameTrim BlackFrameArguments(int mode, std::optional<double> start, std::optional<double> end);
+// Where the end probe seeks: the duration less 5 seconds, never below 0.
+int BlackEndSeek(int durationSeconds);
+
+// EBU R128: the integrated loudness of the summary (the last " I: ").
+std::optional<double> LufsFromReport(const QString &report);
+// The target of a row: -14, -16, -18, -23, -24 for rows 0 to 4, else 0.
+double LufsTarget(int row);
+// "volume=<target - measured>dB"; "anull" (no change) when nothing was measured.
+QString LufsFilterText(int row, std::optional<double> measured);
+
+// loudnorm: a target held in tenths as text ("160" -> "16", "15" -> "1.5").
+QString LoudnormTargetText(int tenths);
+// ":measured_I=..:measured_LRA=..:measured_TP=..:measured_thresh=..:offset=.."
+// from the summary; empty when any of the five values is missing.
+QString LoudnormMeasuredFromReport(const QString &report);
+
+// Peak normalisation: the headroom (max_volume negated) from volumedetect.
+std::optional<double> PeakHeadroomFromReport(const QString &report);
+// " -af volume=<H - T>dB", or empty when no filter is needed (or nothing
+// was measured).
+QString NormalisationVolumeText(std::optional<double> headroom, int thresholdRow);
+// Puts the volume text into one line: before the line's first audio filter
+// when it has one, else at the placeholder; the placeholder always goes.
+QString ApplyNormalisation(const QString &line, const QString &volumeText);
+
+// Crop detection: the last "crop=W:H:X:Y" of the cropdetect output; empty
+// when none (or when the rectangle is not a real one).
+QString CropReportFromOutput(const QString &output);
+
+struct CropSettings {
+    QString videoResolution; // "1920x1080"
+    QString videoSARDAR;     // "SAR 1:1 DAR 16:9"
+    int squareType = 0;      // 0: make pixels square first
+    int mode = 0;            // 0: crop the borders, 1: keep the optical centre
+    int modulus = 16;
+};
+// The filter text for the placeholder; "null" (no change) without a report.
+QString CropFilterText(const CropSettings &settings, const QString &report);

@@ -1,0 +1,149 @@
+#include "engine/ContactSheet.h"
+
+#include "model/TextRules.h"
+#include "platform/Folders.h"
+#include "platform/ShellRunner.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QPainter>
+
+namespace {
+
+QString TwoDigits(qint64 value)
+{
+    return QString::number(value).rightJustified(2, QLatin1Char('0'));
+}
+
+// Text can be drawn only where the program has a graphical application
+// object (fonts need it); tiles are drawn in any case.
+bool CanDrawText()
+{
+    const QCoreApplication *app = QCoreApplication::instance();
+    return app && app->inherits("QGuiApplication");
+}
+
+const char *const FontFiles[] = {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+                                 "/usr/share/fonts/dejavu/DejaVuSans.ttf"};
+
+} // namespace
+
+QString SecondsToTime(double seconds, bool escaped)
+{
+    const qint64 h = qint64(seconds / 3600);
+    const double r = seconds - double(h) * 3600;
+    const qint64 m = qint64(r / 60);
+    const qint64 s = qint64(r - double(m) * 60);
+    const QString separator = escaped ? QStringLiteral("\\:") : QStringLiteral(":");
+    return TwoDigits(h) + separator + TwoDigits(m) + separator + TwoDigits(s);
+}
+
+QStringList ContactSheetHeader(const ContactSheetHeaderData &d)
+{
+    QStringList lines;
+    if (d.fileName)
+        lines << QStringLiteral("File : ") + QFileInfo(d.outputFile).fileName();
+    if (d.fileSize)
+        lines << QStringLiteral("Size : ") + QString::number(d.outputSize);
+    if (d.duration)
+        lines << QStringLiteral("Duration : ") + d.durationText;
+    if (d.resolution && d.hasVideo) {
+        const bool original = SameText(d.videoResolutionChoice, QStringLiteral("Original"))
+                              || SameText(d.videoResolutionChoice, QStringLiteral("Ignore"));
+        lines << QStringLiteral("Resolution : ")
+                     + (original ? d.sourceResolution : d.resolutionX + QLatin1Char('x') + d.resolutionY);
+        lines << QStringLiteral("Video Codec : ")
+                     + (SameText(d.videoCodecChoice, QStringLiteral("Passthru")) ? d.sourceVideoCodec : d.videoCodecChoice);
+    }
+    if (d.audioCodec && d.hasAudio) {
+        const bool copied = SameText(d.audioCodecChoice, QStringLiteral("Passthru"));
+        lines << QStringLiteral("Audio Codec : ") + (copied ? d.sourceAudioCodec : d.audioCodecChoice);
+        lines << QStringLiteral("Audio Channels : ") + (copied ? d.sourceAudioChannels : d.audioChannelsChoice);
+    }
+    return lines;
+}
+
+QString ContactSheetFile(const QString &outputFile, int imageFormat)
+{
+    static const char *const suffixes[] = {"_sheet.jpg", "_sheet.png", "_sheet.bmp"};
+    const QFileInfo info(outputFile);
+    return info.absolutePath() + QLatin1Char('/') + info.completeBaseName()
+           + QLatin1String(suffixes[qBound(0, imageFormat, 2)]);
+}
+
+QStringList ContactSheetGrabArguments(const QString &outputFile, double t, int tileWidth, const QString &fontFile,
+                                      const QString &pictureFile)
+{
+    QString filter = QStringLiteral("scale=%1:-1").arg(tileWidth);
+    if (!fontFile.isEmpty())
+        filter += QStringLiteral(",drawtext=fontsize=11:fontcolor=0xFFFFFF@1:fontfile='") + fontFile
+                  + QStringLiteral("':text='") + SecondsToTime(t, true) + QStringLiteral("':x=5:y=5");
+    return {QStringLiteral("-v"), QStringLiteral("quiet"), QStringLiteral("-hide_banner"), QStringLiteral("-ss"),
+            FormatReal(t), QStringLiteral("-i"), outputFile, QStringLiteral("-vf"), filter, QStringLiteral("-vframes"),
+            QStringLiteral("1"), QStringLiteral("-y"), pictureFile};
+}
+
+bool MakeContactSheet(const ContactSheetRequest &request, const std::function<bool()> &cancelled)
+{
+    const int C = qMax(1, request.columns);
+    const int R = qMax(1, request.rows);
+    const int x = InStr(request.canvasSize, QStringLiteral("x"));
+    const int W = CutToInt(Val(Left(request.canvasSize, x - 1)));
+    const int H = CutToInt(Val(Mid(request.canvasSize, x + 1)));
+    if (W <= 0 || H <= 0)
+        return false;
+    const int tw = CutToInt(double(W) / C);
+    QImage tiles(W, 5 * H, QImage::Format_ARGB32);
+    tiles.fill(Qt::transparent);
+    const double interval = (request.durationSeconds + 1) / (R * C);
+    QString fontFile;
+    for (const char *candidate : FontFiles) {
+        if (QFileInfo::exists(QLatin1String(candidate))) {
+            fontFile = QLatin1String(candidate);
+            break;
+        }
+    }
+    const QString picture = UniqueTempPath(QStringLiteral("sheet"), QStringLiteral("bmp"));
+    int hgt = 0;
+    int n = 0;
+    {
+        QPainter painter(&tiles);
+        for (int j = 0; j < R; ++j) {
+            for (int k = 0; k < C; ++k, ++n) {
+                if (cancelled && cancelled())
+                    return false;
+                const double t = n * interval;
+                ShellRunner::Run(request.ffmpeg, ContactSheetGrabArguments(request.outputFile, t, tw, fontFile, picture),
+                                 60000);
+                QImage frame(picture);
+                QFile::remove(picture);
+                if (frame.isNull())
+                    continue; // the tile stays empty
+                if (hgt == 0)
+                    hgt = frame.height();
+                painter.drawImage(QPointF(double(W) / C * k, double(j) * hgt), frame);
+            }
+        }
+    }
+    if (hgt == 0)
+        return false;
+    QImage sheet(W, R * hgt + 120, QImage::Format_RGB32);
+    sheet.fill(Qt::black);
+    {
+        QPainter painter(&sheet);
+        int y = 0;
+        const bool text = CanDrawText();
+        painter.setPen(QColor(250, 250, 250));
+        for (const QString &line : request.headerLines) {
+            y += 15;
+            if (text)
+                painter.drawText(10, y, line);
+        }
+        painter.drawImage(0, y + 15, tiles);
+    }
+    static const char *const formats[] = {"JPG", "PNG", "BMP"};
+    return sheet.save(ContactSheetFile(request.outputFile, request.imageFormat),
+                      formats[qBound(0, request.imageFormat, 2)]);
+}

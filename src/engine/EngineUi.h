@@ -1,0 +1,47 @@
+#pragma once
+// What the job controller shows in windows: the console window, the error
+// log, the batch list, the merge and DVD ISO dialogs, the watch-folder log,
+// notifications, the preview buttons, quitting. Core code has no windows, so
+// all of it goes through one replaceable handler: the user interface installs
+// its own, tests install a recorder, and the default does nothing visible.
+// Messages to the user go through platform/Dialogs; desktop actions (reveal,
+// shut down) through platform/SystemActions. User-interface thread only.
+
+#include <QString>
+
+#include <memory>
+
+class batchObject;
+
+class EngineUiHandler
+{
+public:
+    virtual ~EngineUiHandler() = default;
+    // The item's console window: whether it is shown, and its whole text.
+    virtual bool ConsoleVisible(const batchObject &) { return false; }
+    virtual void SetConsoleText(const batchObject &, const QString &) {}
+    virtual void SetConsoleTitle(const batchObject &, const QString &, int) {}
+    // A new error log window per failure, shown without waiting.
+    virtual void ShowErrorLog(const QString &) {}
+    virtual void RepaintBatchList() {}
+    virtual void RepaintLeftPane() {}
+    // The merge dialog and the DVD ISO dialog while their job runs.
+    virtual void MergeProgress(double, int, const QString &, const QString &, const QString &) {}
+    virtual void MakeISOProgress(double, int, const QString &, const QString &, const QString &) {}
+    // "Burn .iso file to DVD" of the DVD ISO dialog.
+    virtual bool BurnISORequested() { return false; }
+    // The watch-folder window: its "Enable Watch Folder" box, its log.
+    virtual bool WatchFolderEnabled() { return false; }
+    virtual void AppendWatchFolderLog(const QString &) {}
+    virtual void SaveWatchFolder() {}
+    virtual void ShowNotification(const QString &) {}
+    // Puts the preview buttons of the preview, crop, overlay and colour
+    // windows back to "Preview".
+    virtual void ResetPreviewButtons() {}
+    virtual void QuitApplication() {}
+};
+
+// Installs a handler (not owned) and returns the one it replaces; nullptr
+// installs the default again.
+EngineUiHandler *SetEngineUiHandler(EngineUiHandler *handler);
+EngineUiHandler &EngineUi();

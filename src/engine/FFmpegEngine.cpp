@@ -1,0 +1,808 @@
+#include "engine/FFmpegEngine.h"
+
+#include "command/DashCommandLines.h"
+#include "engine/AnalysisResults.h"
+#include "engine/DvdCommands.h"
+#include "engine/ProgressLine.h"
+#include "engine/WorkerUtilities.h"
+#include "model/AdvancedObject.h"
+#include "model/FilterObject.h"
+#include "model/GeneralObject.h"
+#include "model/TextRules.h"
+#include "model/batchObject.h"
+#include "platform/CommandLine.h"
+#include "platform/Folders.h"
+#include "platform/LineSplitter.h"
+#include "platform/ShellRunner.h"
+#include "platform/Tools.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTemporaryFile>
+
+#include <cmath>
+#include <cstdio>
+
+int FFmpegEngine::PollMs = 200;
+int FFmpegEngine::GraceMs = 3000;
+
+namespace {
+
+const QString CrLf = QStringLiteral("\r\n");
+
+// The first filter record of a type, with its index; -1 when none.
+int FirstFilter(const batchObject &item, const QString &type, const std::function<bool(const FilterObject &)> &also = {})
+{
+    for (int i = 0; i < item.EncodeFilterObjects.size(); ++i) {
+        const auto &filter = item.EncodeFilterObjects.at(i);
+        if (filter && SameText(filter->filterType, type) && (!also || also(*filter)))
+            return i;
+    }
+    return -1;
+}
+
+// The frames of one minute of the source ("29.97" 1798), 0 when unknown.
+int MinuteOfFrames(const QString &fps)
+{
+    return int(std::lround(Val(fps) * 60));
+}
+
+QStringList FirstMinute(const QString &fps)
+{
+    const int frames = MinuteOfFrames(fps);
+    if (frames > 0)
+        return {QStringLiteral("-vframes"), QString::number(frames)};
+    return {QStringLiteral("-t"), QStringLiteral("60")};
+}
+
+// The output without the texts that only repeat the command: every argument
+// (file names, metadata values) and the indented "key : value" lines of the
+// input and output descriptions.
+QString WithoutEchoes(const QString &output, const QStringList &args)
+{
+    QString text = output;
+    static const QRegularExpression metadata(QStringLiteral("^ {4,}[A-Za-z0-9_.\\-]+ *: .*$"),
+                                             QRegularExpression::MultilineOption);
+    text.remove(metadata);
+    for (const QString &arg : args) {
+        if (arg.size() >= 3)
+            text.remove(arg, Qt::CaseInsensitive);
+    }
+    return text;
+}
+
+} // namespace
+
+FFmpegEngine::FFmpegEngine(std::shared_ptr<batchObject> item, const EngineJob &job, QObject *parent)
+    : QThread(parent), m_item(std::move(item))
+{
+    batchNumber = job.batchNumber;
+    preview = job.preview;
+    Merging = job.Merging;
+    makeISO = job.makeISO;
+    ITM = job.ITM;
+    DVDPALNTSC = job.DVDPALNTSC;
+    DVDSARForce = job.DVDSARForce;
+    DVDCHAPTERS = job.DVDChapters;
+    dvdisoFileName = job.dvdisoFileName;
+    AllSourceFiles = job.AllSourceFiles;
+    previewPlayer = job.previewPlayer;
+    DVDWorkFolder = job.DVDWorkFolder;
+    DVDRemoveVOBFiles = job.DVDRemoveVOBFiles;
+}
+
+FFmpegEngine::~FFmpegEngine()
+{
+    // The controller keeps its worker until it has finished; this is the
+    // last guard (program exit): stop the run and wait for it.
+    if (isRunning()) {
+        RequestCancel();
+        wait(QDeadlineTimer(4 * GraceMs + 2000));
+    }
+}
+
+QString FFmpegEngine::FailureText() const
+{
+    std::lock_guard lock(m_textMutex);
+    return m_failureText;
+}
+
+QString FFmpegEngine::LastOwnOutput() const
+{
+    std::lock_guard lock(m_textMutex);
+    return m_lastOwnOutput;
+}
+
+QString FFmpegEngine::VidStabResultFile() const
+{
+    std::lock_guard lock(m_textMutex);
+    return m_vidStabFile;
+}
+
+bool FFmpegEngine::Cancelled() const
+{
+    return m_cancel.load(std::memory_order_acquire) || m_item->Status() == BatchItemStatus::CancelRequested;
+}
+
+void FFmpegEngine::run()
+{
+    Event_Run();
+}
+
+void FFmpegEngine::Publish(JobOutcome outcome, const QString &text, bool ready)
+{
+    {
+        std::lock_guard lock(m_textMutex);
+        m_failureText = text;
+    }
+    m_outcome.store(outcome, std::memory_order_release);
+    hasError.store(outcome != JobOutcome::Success && outcome != JobOutcome::Aborted, std::memory_order_release);
+    if (ready)
+        isReady.store(true, std::memory_order_release);
+}
+
+FFmpegEngine::PassResult FFmpegEngine::RunProgram(const QString &program, const QStringList &args, bool capture,
+                                                  const LineHandler &onLine, bool scanPhrases,
+                                                  const QProcessEnvironment *env, const QStringList &pipeTail)
+{
+    PassResult result;
+    result.facts.program = program.isEmpty() ? QStringLiteral("(no program)") : QFileInfo(program).fileName();
+    result.facts.scanPhrases = scanPhrases;
+    if (Cancelled()) {
+        result.facts.started = true;
+        result.facts.cancelled = true;
+        result.outcome = JobOutcome::Aborted;
+        return result;
+    }
+    ShellRunner runner;
+    if (env)
+        runner.SetEnvironment(*env);
+    bool started = false;
+    if (!program.isEmpty()) {
+        if (pipeTail.isEmpty()) {
+            started = runner.Start(program, args);
+        } else {
+            PipedCommand command;
+            command.first = args;
+            command.second = pipeTail;
+            command.piped = true;
+            started = runner.StartPiped(program, command);
+        }
+    }
+    if (!started) {
+        result.facts.started = false;
+        result.outcome = JobOutcome::NotStarted;
+        const QString text = JobOutcomeText(JobOutcome::NotStarted, result.facts) + QLatin1Char(' ') + runner.ErrorText();
+        if (capture)
+            m_item->EncodeTerminalOutput.append(text + CrLf);
+        std::lock_guard lock(m_textMutex);
+        m_lastOwnOutput = text;
+        return result;
+    }
+    result.facts.started = true;
+
+    LineSplitter splitter;
+    QString own;
+    bool stopSent = false;
+    auto consume = [&](const QString &chunk) {
+        if (chunk.isEmpty())
+            return;
+        own += chunk;
+        // A read full of timestamp warnings is left out of the console text.
+        if (capture
+            && !(ContainsText(chunk, QStringLiteral("Invalid timestamps stream="))
+                 && ContainsText(chunk, QStringLiteral("Non-monotonous DTS in output stream"))))
+            m_item->EncodeTerminalOutput.append(chunk);
+        if (onLine) {
+            for (const QString &line : splitter.Append(chunk.toUtf8()))
+                onLine(line);
+        }
+    };
+    for (;;) {
+        const bool ended = runner.WaitForFinished(PollMs);
+        consume(runner.ReadAll());
+        if (ended)
+            break;
+        if (!stopSent && (Cancelled() || (preview && PreviewIsStopped.load()))) {
+            stopSent = true;
+            runner.Stop(GraceMs); // "q", terminate, kill: each after the grace time
+        }
+    }
+    consume(runner.ReadAll());
+    if (onLine) {
+        for (const QString &line : splitter.Flush())
+            onLine(line);
+    }
+    result.facts.cancelled = stopSent || Cancelled();
+    result.facts.crashed = runner.Crashed();
+    result.facts.exitCode = runner.ExitCode();
+    result.facts.ownOutput = own;
+    {
+        // ffmpeg repeats file names and metadata in its header; a name that
+        // happens to hold an error phrase must not fail the run.
+        RunFacts scan = result.facts;
+        scan.ownOutput = WithoutEchoes(own, args + pipeTail);
+        result.outcome = DeriveJobOutcome(scan);
+    }
+    std::lock_guard lock(m_textMutex);
+    m_lastOwnOutput = own;
+    return result;
+}
+
+FFmpegEngine::PassResult FFmpegEngine::RunConversionLine(const QString &line, const LineHandler &onLine)
+{
+    const PipedCommand command = SplitPipedCommandLine(line);
+    QProcessEnvironment env;
+    const QProcessEnvironment *envPointer = nullptr;
+    if (m_item->EncodeNeedsFONTCONFIGPATH) {
+        // The fonts.conf for burned-in subtitles lives in the user's own
+        // application-data folder (the program folder is not writable).
+        const QString folder = ApplicationDataFolder();
+        env = QProcessEnvironment::systemEnvironment();
+        if (QFileInfo::exists(folder + QStringLiteral("/fonts.conf")))
+            env.insert(QStringLiteral("FONTCONFIG_FILE"), folder + QStringLiteral("/fonts.conf"));
+        env.insert(QStringLiteral("FONTCONFIG_PATH"), folder);
+        envPointer = &env;
+    }
+    return RunProgram(FFmpegProgram, command.first, true, onLine, true, envPointer,
+                      command.piped ? command.second : QStringList());
+}
+
+void FFmpegEngine::TimeProgress(const ProgressFields &fields, double offsetPercent, double sharePercent)
+{
+    if (!fields.hasTime)
+        return;
+    const int s = CutToInt(fields.seconds);
+    if (s >= 1 && progressmax > 0) {
+        if (fields.hasSize) {
+            const quint64 bytes = quint64(qMax<qint64>(0, fields.sizeKB)) * 1000;
+            const quint64 estimate = quint64(double(bytes) * progressmax / s);
+            m_item->EncodedFileSize = ConvertToMB(bytes) + QStringLiteral(" (") + ConvertToMB(estimate) + QLatin1Char(')');
+        }
+        if (s >= progressvalue) {
+            progressvalue = s;
+            const double part = qMin(1.0, double(s) / progressmax);
+            m_item->Encoding_Progress.store(offsetPercent + sharePercent * part);
+        }
+        if (fields.hasFps)
+            m_item->Encoding_FPS = fields.fpsText;
+    }
+    if (fields.hasQ)
+        m_item->qValue.store(fields.q);
+}
+
+QString FFmpegEngine::AnalysisRun(const QStringList &args, bool *ok)
+{
+    progressvalue = 0;
+    const PassResult result = RunProgram(FFmpegProgram, args, false, [this](const QString &line) {
+        const ProgressFields fields = ParseProgressLine(line);
+        if (fields.hasTime && fields.seconds >= 1 && progressmax > 0) {
+            const int s = CutToInt(fields.seconds);
+            m_item->EncodedFileSize = ConvertToMB(0) + QStringLiteral("   (") + ConvertToMB(0) + QLatin1Char(')');
+            if (s >= progressvalue) {
+                progressvalue = s;
+                m_item->Encoding_Progress.store(qMin(100.0, s * 100.0 / progressmax));
+            }
+        }
+    });
+    *ok = result.outcome == JobOutcome::Success;
+    return result.facts.ownOutput;
+}
+
+void FFmpegEngine::FillPlaceholder(const QString &placeholder, const QString &finalText, const QString &passText)
+{
+    m_item->encode_FFmpegCommandLinePass1.replaceFirst(placeholder, passText);
+    m_item->encode_FFmpegCommandLinePass3.replaceFirst(placeholder, passText);
+    m_item->encode_FFmpegCommandLine.replaceFirst(placeholder, finalText);
+}
+
+void FFmpegEngine::BlackFramePass()
+{
+    const int index = FirstFilter(*m_item, QStringLiteral("Blackframe Detection"));
+    if (index < 0)
+        return;
+    m_item->StatusText = QStringLiteral("Detecting blackframes..");
+    const int mode = m_item->EncodeFilterObjects.at(index)->blackdetectMode;
+    const QString source = m_item->sourcePath;
+    const QString filter = QStringLiteral("blackdetect=d=0:pix_th=0.00");
+    std::optional<double> start;
+    std::optional<double> end;
+    if (mode == 0 || mode == 1) {
+        bool ok = false;
+        const QString report = AnalysisRun(QStringList{QStringLiteral("-i"), source} + FirstMinute(m_item->VideoFPS)
+                                               + QStringList{QStringLiteral("-vf"), filter, QStringLiteral("-f"),
+                                                             QStringLiteral("null"), QStringLiteral("-")},
+                                           &ok);
+        if (ok)
+            start = BlackStartFromReport(report);
+    }
+    if ((mode == 0 || mode == 2) && !Cancelled()) {
+        bool ok = false;
+        const int seek = BlackEndSeek(TimeToSeconds(m_item->PlayTime));
+        const QString report = AnalysisRun({QStringLiteral("-ss"), QString::number(seek), QStringLiteral("-i"), source,
+                                            QStringLiteral("-vf"), filter, QStringLiteral("-f"), QStringLiteral("null"),
+                                            QStringLiteral("-")},
+                                           &ok);
+        if (ok)
+            end = BlackEndFromReport(report, seek);
+    }
+    const BlackFrameTrim trim = BlackFrameArguments(mode, start, end);
+    blackDetectionSS = trim.ss;
+    blackDetectionT = trim.t;
+}
+
+void FFmpegEngine::LufsPass()
+{
+    const int index = FirstFilter(*m_item, QStringLiteral("EBU R128"));
+    if (index < 0)
+        return;
+    m_item->StatusText = QStringLiteral("Retrieving LUFS values..");
+    bool ok = false;
+    const QString report = AnalysisRun({QStringLiteral("-nostats"), QStringLiteral("-i"), m_item->sourcePath,
+                                        QStringLiteral("-af"), QStringLiteral("ebur128"), QStringLiteral("-f"),
+                                        QStringLiteral("null"), QStringLiteral("-vn"), QStringLiteral("-sn"),
+                                        QStringLiteral("-")},
+                                       &ok);
+    const std::optional<double> measured = ok ? LufsFromReport(report) : std::nullopt;
+    // A pass line carries no audio: a neutral filter keeps its chain valid.
+    FillPlaceholder(QStringLiteral("***LUFS***"), LufsFilterText(m_item->EncodeFilterObjects.at(index)->EBUR128, measured),
+                    QStringLiteral("anull"));
+}
+
+void FFmpegEngine::LoudnormPass()
+{
+    const int index = FirstFilter(*m_item, QStringLiteral("Loudness Normalization"),
+                                  [](const FilterObject &f) { return f.LoudNormMode == 1; });
+    if (index < 0)
+        return;
+    m_item->StatusText = QStringLiteral("Retrieving Loudness values..");
+    const FilterObject &f = *m_item->EncodeFilterObjects.at(index);
+    const QString filter = QStringLiteral("loudnorm=I=-") + LoudnormTargetText(f.LoudNormI) + QStringLiteral(":TP=-")
+                           + LoudnormTargetText(f.LoudNormTP) + QStringLiteral(":LRA=") + LoudnormTargetText(f.LoudNormLRA)
+                           + QStringLiteral(":print_format=summary");
+    bool ok = false;
+    const QString report = AnalysisRun({QStringLiteral("-i"), m_item->sourcePath, QStringLiteral("-af"), filter,
+                                        QStringLiteral("-f"), QStringLiteral("null"), QStringLiteral("-vn"),
+                                        QStringLiteral("-sn"), QStringLiteral("-")},
+                                       &ok);
+    // Without a measurement the filter runs as a single pass.
+    FillPlaceholder(QStringLiteral("***LOUDNORM***"), ok ? LoudnormMeasuredFromReport(report) : QString(), QString());
+}
+
+void FFmpegEngine::CropPass()
+{
+    if (!m_item->checkCropDetectSize)
+        return;
+    m_item->StatusText = QStringLiteral("Detecting cropsize..");
+    const QString detect = (m_item->checkSquareType == 0 ? QStringLiteral("scale=iw*sar:ih,") : QString())
+                           + QStringLiteral("cropdetect=") + QString::number(m_item->checkCropThreshold)
+                           + QStringLiteral(":2:") + QString::number(m_item->checkCropReset);
+    bool ok = false;
+    const QString output = AnalysisRun(QStringList{QStringLiteral("-i"), m_item->sourcePath, QStringLiteral("-an"),
+                                                   QStringLiteral("-vf"), detect}
+                                           + FirstMinute(m_item->VideoFPS)
+                                           + QStringList{QStringLiteral("-f"), QStringLiteral("null"), QStringLiteral("-")},
+                                       &ok);
+    CropSettings settings;
+    settings.videoResolution = m_item->VideoResolution;
+    settings.videoSARDAR = m_item->VideoSARDAR;
+    settings.squareType = m_item->checkSquareType;
+    settings.mode = m_item->checkMode;
+    settings.modulus = m_item->checkCropModulus;
+    const QString report = ok ? CropReportFromOutput(output) : QString();
+    const QString filter = CropFilterText(settings, report);
+    if (!report.isEmpty() && !ContainsText(filter, QStringLiteral("(dar)")))
+        m_item->StatusText = QStringLiteral("Processing .. ");
+    FillPlaceholder(QStringLiteral("***detectedcropsize***"), filter, filter);
+}
+
+void FFmpegEngine::NormalisationPass()
+{
+    if (!m_item->EncodeAudioNormalisation)
+        return;
+    m_item->StatusText = QStringLiteral("Scanning audio streams for Audio Normalisation...");
+    bool ok = false;
+    const QString report = AnalysisRun({QStringLiteral("-i"), m_item->sourcePath, QStringLiteral("-af"),
+                                        QStringLiteral("volumedetect"), QStringLiteral("-f"), QStringLiteral("null"),
+                                        QStringLiteral("-vn"), QStringLiteral("-sn"), QStringLiteral("-")},
+                                       &ok);
+    const QString volume = NormalisationVolumeText(ok ? PeakHeadroomFromReport(report) : std::nullopt,
+                                                   m_item->EncodeAudioNormalisationTreshold);
+    for (SharedText *line : {&m_item->encode_FFmpegCommandLinePass1, &m_item->encode_FFmpegCommandLinePass3,
+                             &m_item->encode_FFmpegCommandLine}) {
+        if (!line->isEmpty())
+            line->set(ApplyNormalisation(line->get(), volume));
+    }
+}
+
+void FFmpegEngine::VidStabPass()
+{
+    const int index = FirstFilter(*m_item, QStringLiteral("Video Stabilization"));
+    if (index < 0)
+        return;
+    m_item->StatusText = QStringLiteral("Analyzing video stabilization (First pass)..");
+    const FilterObject &f = *m_item->EncodeFilterObjects.at(index);
+    const QString file = UniqueTempPath(QStringLiteral("vidstab"), QStringLiteral("trf"));
+    {
+        std::lock_guard lock(m_textMutex);
+        m_vidStabFile = file;
+    }
+    QString escaped = file;
+    escaped.replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char('\''), QStringLiteral("'\\''"));
+    QString options = QStringLiteral("shakiness=%1:accuracy=%2:stepsize=%3:mincontrast=%4")
+                          .arg(f.VidStabShakiness > 0 ? f.VidStabShakiness : 5)
+                          .arg(f.VidStabAccuracy > 0 ? f.VidStabAccuracy : 15)
+                          .arg(f.VidStabStepsize > 0 ? f.VidStabStepsize : 6)
+                          .arg(FormatReal((f.VidStabMincontrast > 0 ? f.VidStabMincontrast : 25) / 100.0));
+    if (f.VidStabTripod > 0)
+        options += QStringLiteral(":tripod=") + QString::number(f.VidStabTripod);
+    bool ok = false;
+    AnalysisRun({QStringLiteral("-i"), m_item->sourcePath, QStringLiteral("-vf"),
+                 QStringLiteral("vidstabdetect=") + options + QStringLiteral(":result='") + escaped + QLatin1Char('\''),
+                 QStringLiteral("-f"), QStringLiteral("null"), QStringLiteral("-sn"), QStringLiteral("-")},
+                &ok);
+}
+
+void FFmpegEngine::SetPending(JobOutcome outcome, const QString &why)
+{
+    m_pendingOutcome = outcome;
+    m_pendingWhy = why;
+}
+
+void FFmpegEngine::CoverArtStep()
+{
+    if (CoverArtFile.isEmpty() || !QFileInfo(CoverArtFile).isFile())
+        return;
+    const QString output = m_item->outputFile;
+    const QFileInfo info(output);
+    if (!info.isFile() || info.size() <= 0)
+        return;
+    // The remux goes to a new file beside the output; the converted file is
+    // replaced only when the remux succeeded, so it is never lost.
+    QTemporaryFile temporary(info.absolutePath() + QStringLiteral("/tmpXXXXXX") + info.fileName());
+    temporary.setAutoRemove(false);
+    if (!temporary.open())
+        return;
+    const QString remuxed = temporary.fileName();
+    temporary.close();
+    const PassResult result = RunProgram(
+        FFmpegProgram,
+        {QStringLiteral("-i"), output, QStringLiteral("-i"), CoverArtFile, QStringLiteral("-map"), QStringLiteral("0"),
+         QStringLiteral("-map"), QStringLiteral("1:0"), QStringLiteral("-c"), QStringLiteral("copy"), QStringLiteral("-y"),
+         QStringLiteral("-id3v2_version"), QStringLiteral("3"), QStringLiteral("-metadata:s:v"),
+         QStringLiteral("title=Album cover"), QStringLiteral("-metadata:s:v"), QStringLiteral("comment=Cover (Front)"),
+         remuxed},
+        false, {});
+    QFile::setPermissions(remuxed, info.permissions());
+    if (result.outcome == JobOutcome::Success && QFileInfo(remuxed).size() > 0
+        && ::rename(QFile::encodeName(remuxed).constData(), QFile::encodeName(output).constData()) == 0)
+        return;
+    QFile::remove(remuxed);
+    m_item->EncodeTerminalOutput.append(CrLf + QStringLiteral("The cover art could not be added; the converted file is kept as it was.") + CrLf);
+}
+
+void FFmpegEngine::ThumbnailStep()
+{
+    const QString output = m_item->outputFile;
+    if (!CreateThumbnailFile || !QFileInfo(output).isFile())
+        return;
+    m_item->StatusText = QStringLiteral("Creating Thumbnail..");
+    // Only two positive whole numbers are used; anything else gives 320x180.
+    bool widthOk = false;
+    bool heightOk = false;
+    const int width = ThumbnailWidth.trimmed().toInt(&widthOk);
+    const int height = ThumbnailHeight.trimmed().toInt(&heightOk);
+    const QString size = widthOk && heightOk && width > 0 && height > 0
+                             ? QString::number(width) + QLatin1Char(':') + QString::number(height)
+                             : QStringLiteral("320:180");
+    const QFileInfo info(output);
+    const QString picture = info.absolutePath() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral(".png");
+    RunProgram(FFmpegProgram,
+               {QStringLiteral("-i"), output, QStringLiteral("-vf"), QStringLiteral("thumbnail,scale=") + size,
+                QStringLiteral("-frames:v"), QStringLiteral("1"), QStringLiteral("-y"), picture},
+               false, {});
+}
+
+void FFmpegEngine::ContactSheetStep()
+{
+    const QString output = m_item->outputFile;
+    if (!CreateSheet || !QFileInfo(output).isFile())
+        return;
+    m_item->Encoding_Progress.store(99);
+    m_item->StatusText = QStringLiteral("Creating Video Thumbnail Sheet..");
+    ContactSheetRequest request = SheetRequest;
+    request.ffmpeg = FFmpegProgram;
+    request.outputFile = output;
+    ContactSheetHeaderData header = SheetHeader;
+    header.outputFile = output;
+    header.outputSize = QFileInfo(output).size();
+    request.headerLines = ContactSheetHeader(header);
+    if (!MakeContactSheet(request, [this] { return Cancelled(); }))
+        m_item->EncodeTerminalOutput.append(CrLf + QStringLiteral("The thumbnail sheet could not be made.") + CrLf);
+}
+
+void FFmpegEngine::Event_Run()
+{
+    // The controller marked the item as encoding before the start; a cancel
+    // that came since stays (the worker never writes the status back).
+    PreviewIsStopped.store(false);
+    if (FFmpegProgram.isEmpty())
+        FFmpegProgram = FindFFmpeg();
+
+    if (Merging || makeISO) {
+        progressmax = mergeSeconds;
+    } else if (m_item->EncodeTrimming) {
+        const int start = TimeToSeconds(m_item->EncodeTrimmingStart);
+        const int length = TimeToSeconds(m_item->EncodeTrimmingLength);
+        const int duration = TimeToSeconds(m_item->PlayTime);
+        progressmax = length != 0 ? length : start != 0 ? duration - start : duration;
+    } else {
+        progressmax = TimeToSeconds(m_item->PlayTime);
+    }
+    const int jobSeconds = progressmax;
+    m_item->StatusText = QStringLiteral("Initialize FFmpeg..");
+    blackDetectionSS.clear();
+    blackDetectionT.clear();
+
+    if (!makeISO) {
+        // For the analysis runs, the whole source is the measure.
+        const int sourceSeconds = TimeToSeconds(m_item->PlayTime);
+        progressmax = sourceSeconds > 0 ? sourceSeconds : jobSeconds;
+        for (void (FFmpegEngine::*pass)() : {&FFmpegEngine::BlackFramePass, &FFmpegEngine::LufsPass,
+                                             &FFmpegEngine::LoudnormPass, &FFmpegEngine::CropPass,
+                                             &FFmpegEngine::NormalisationPass, &FFmpegEngine::VidStabPass}) {
+            if (Cancelled())
+                break;
+            (this->*pass)();
+        }
+        progressmax = jobSeconds;
+    }
+    if (Cancelled()) {
+        Publish(JobOutcome::Aborted, QString(), false);
+        if (preview)
+            PreviewIsStopped.store(true);
+        return;
+    }
+
+    bool ok = true;
+    if (makeISO) {
+        ok = MakeISOCode();
+    } else if (ITM) {
+        ok = ITMCode();
+    } else {
+        const int passes = m_item->EncodeGeneralObject.isEmpty() ? 0
+                                                                 : m_item->EncodeGeneralObject.at(0)->EncodeOption_XPassEncoding;
+        ok = passes == 0 ? OnePassCode() : MultiPassCode();
+        const auto advanced = m_item->EncodeAdvancedObject.isEmpty() ? nullptr : m_item->EncodeAdvancedObject.at(0);
+        if (ok && !Cancelled() && advanced && advanced->EncodeOption_CreateDash && advanced->EncodeOption_CreateDashManifest)
+            ok = createDashManifest();
+        if (ok && !Cancelled() && !preview) {
+            CoverArtStep();
+            ThumbnailStep();
+            ContactSheetStep();
+        }
+        // The end is published only after every step that writes files.
+        Publish(m_pendingOutcome, m_pendingWhy, m_pendingOutcome != JobOutcome::Aborted);
+        if (preview)
+            PreviewCode();
+    }
+    Q_UNUSED(ok);
+}
+
+bool FFmpegEngine::OnePassCode()
+{
+    if (!ContainsText(m_item->StatusText, QStringLiteral("Cropping")))
+        m_item->StatusText = QStringLiteral("Processing to ") + m_item->EncodePresetName;
+    m_item->Encoding_Progress.store(0);
+    progressvalue = 0;
+    QString line = m_item->encode_FFmpegCommandLine;
+    if (!blackDetectionSS.isEmpty())
+        line = blackDetectionSS + line;
+    if (!blackDetectionT.isEmpty())
+        line = blackDetectionT + line;
+    m_item->encode_FFmpegCommandLine = line;
+    m_item->EncodeTerminalOutput = QuotePath(FFmpegProgram) + QLatin1Char(' ') + line + CrLf + CrLf;
+    const PassResult result = RunConversionLine(line, [this](const QString &text) { TimeProgress(ParseProgressLine(text)); });
+    const QString why = JobOutcomeText(result.outcome, result.facts);
+    if (result.outcome != JobOutcome::Success && result.outcome != JobOutcome::Aborted)
+        m_item->EncodeTerminalOutput.append(CrLf + why + CrLf);
+    if (result.outcome == JobOutcome::Success && !preview)
+        m_item->Encoding_Progress.store(100);
+    SetPending(result.outcome, why);
+    return result.outcome == JobOutcome::Success;
+}
+
+bool FFmpegEngine::MultiPassCode()
+{
+    QStringList lines;
+    lines << m_item->encode_FFmpegCommandLinePass1.get();
+    if (!m_item->encode_FFmpegCommandLinePass3.isEmpty())
+        lines << m_item->encode_FFmpegCommandLinePass3.get();
+    lines << m_item->encode_FFmpegCommandLine.get();
+    static const char *const names[] = {"Encoding Pass one..", "Encoding Pass two..", "Encoding Pass three.."};
+    m_item->EncodeTerminalOutput.clear();
+    PassResult result;
+    for (int i = 0; i < lines.size(); ++i) {
+        m_item->StatusText = QLatin1String(names[qMin(i, 2)]);
+        m_item->Encoding_Progress.store(0);
+        progressvalue = 0;
+        m_item->EncodeTerminalOutput.append(QuotePath(FFmpegProgram) + QLatin1Char(' ') + lines.at(i) + CrLf + CrLf);
+        result = RunConversionLine(lines.at(i), [this](const QString &text) { TimeProgress(ParseProgressLine(text)); });
+        if (result.outcome != JobOutcome::Success)
+            break;
+    }
+    const QString why = JobOutcomeText(result.outcome, result.facts);
+    if (result.outcome != JobOutcome::Success && result.outcome != JobOutcome::Aborted)
+        m_item->EncodeTerminalOutput.append(CrLf + why + CrLf);
+    if (result.outcome == JobOutcome::Success)
+        m_item->Encoding_Progress.store(100);
+    SetPending(result.outcome, why);
+    return result.outcome == JobOutcome::Success;
+}
+
+bool FFmpegEngine::ITMCode()
+{
+    m_item->StatusText = QStringLiteral("Processing to ") + m_item->EncodePresetName;
+    m_item->Encoding_Progress.store(0);
+    const QString line = m_item->encode_FFmpegCommandLine;
+    m_item->EncodeTerminalOutput = QuotePath(FFmpegProgram) + QLatin1Char(' ') + line + CrLf + CrLf;
+    const qint64 first = qint64(Val(m_item->ITMImportFirstImageNumber));
+    const qint64 last = qint64(Val(m_item->ITMImportLastImageNumber));
+    const qint64 frames = last >= first ? last - first + 1 : 0;
+    const PassResult result = RunConversionLine(line, [this, frames](const QString &text) {
+        const ProgressFields fields = ParseProgressLine(text);
+        if (fields.hasFrame && frames > 0)
+            m_item->Encoding_Progress.store(qMin(100.0, fields.frame * 100.0 / frames));
+        if (fields.hasFps)
+            m_item->Encoding_FPS = fields.fpsText;
+        if (fields.hasSize)
+            m_item->EncodedFileSize = ConvertToMB(quint64(qMax<qint64>(0, fields.sizeKB)) * 1000);
+    });
+    const QString why = JobOutcomeText(result.outcome, result.facts);
+    if (result.outcome != JobOutcome::Success && result.outcome != JobOutcome::Aborted)
+        m_item->EncodeTerminalOutput.append(CrLf + why + CrLf);
+    if (result.outcome == JobOutcome::Success)
+        m_item->Encoding_Progress.store(100);
+    Publish(result.outcome, why, result.outcome != JobOutcome::Aborted);
+    return result.outcome == JobOutcome::Success;
+}
+
+bool FFmpegEngine::createDashManifest()
+{
+    m_item->StatusText = QStringLiteral("Creating DASH Manifest file..");
+    const QStringList args = DashManifestArguments(*m_item);
+    const QString manifest = DashManifestFile(*m_item);
+    if (args.isEmpty()) {
+        const QString why = QStringLiteral("No DASH outputs to write a manifest for.");
+        m_item->EncodeTerminalOutput.append(CrLf + why + CrLf);
+        SetPending(JobOutcome::ExitCode, why);
+        return false;
+    }
+    m_item->EncodeTerminalOutput.append(CrLf + QuotePath(FFmpegProgram) + QLatin1Char(' ') + args.join(QLatin1Char(' ')) + CrLf);
+    const PassResult result = RunProgram(FFmpegProgram, args, true, {});
+    JobOutcome outcome = result.outcome;
+    QString why = JobOutcomeText(outcome, result.facts);
+    if (outcome == JobOutcome::Success && QFileInfo(manifest).size() <= 0) {
+        outcome = JobOutcome::ExitCode;
+        why = QStringLiteral("The DASH manifest %1 was not written.").arg(manifest);
+    }
+    if (outcome == JobOutcome::Success) {
+        // The renditions go only once the manifest exists, and never for WebM
+        // or a single-file manifest.
+        const auto advanced = m_item->EncodeAdvancedObject.at(0);
+        if (advanced->EncodeOption_DashRemoveFiles && !advanced->EncodeOption_DashOneFile
+            && !ContainsText(m_item->EncodeContainer, QStringLiteral("WEBM"))) {
+            const QStringList outputs = advanced->EncodeOption_DashOutputFiles.split(QStringLiteral("***"), Qt::SkipEmptyParts);
+            const QString source = QFileInfo(m_item->sourcePath).absoluteFilePath();
+            for (const QString &output : outputs) {
+                if (QFileInfo(output).absoluteFilePath() != source)
+                    QFile::remove(output);
+            }
+        }
+    } else if (outcome != JobOutcome::Aborted) {
+        m_item->EncodeTerminalOutput.append(CrLf + why + CrLf);
+    }
+    SetPending(outcome, why);
+    return outcome == JobOutcome::Success;
+}
+
+bool FFmpegEngine::PreviewCode()
+{
+    if (SameText(previewPlayer, QStringLiteral("VLC"))) {
+        const QString vlc = FindTool({QStringLiteral("vlc")}, ResourcesFolder());
+        if (!vlc.isEmpty() && !Cancelled()) {
+            RunProgram(vlc, {QStringLiteral("--repeat"), QStringLiteral("--video-on-top"), m_item->outputPreviewFile},
+                       false, {}, false);
+        }
+        m_item->SetStatus(BatchItemStatus::Idle);
+        m_item->IsConverting.store(false);
+        PreviewIsStopped.store(true);
+    } else if (SameText(previewPlayer, QStringLiteral("WM"))) {
+        // The controller opens the preview in the desktop's player.
+        PreviewIsEncoded.store(true);
+    } else {
+        PreviewIsStopped.store(true);
+    }
+    return true;
+}
+
+bool FFmpegEngine::MakeISOCode()
+{
+    const QString folder = DVDWorkFolder.isEmpty() ? UniqueTempPath(QStringLiteral("dvd"), QString()) : DVDWorkFolder;
+    QDir().mkpath(folder);
+    const QString lineTemplate = m_item->encode_FFmpegCommandLine;
+    m_item->EncodeTerminalOutput.clear();
+    m_item->Encoding_Progress.store(0);
+    const bool isoExisted = QFileInfo::exists(dvdisoFileName);
+    bool isoWritten = false;
+    auto fail = [&](JobOutcome outcome, const QString &why) {
+        // Only what this job wrote goes: its own work folder and its image.
+        QDir(folder).removeRecursively();
+        if (isoWritten && !isoExisted)
+            QFile::remove(dvdisoFileName);
+        if (outcome != JobOutcome::Aborted)
+            m_item->EncodeTerminalOutput.append(CrLf + why + CrLf);
+        Publish(outcome, why, outcome != JobOutcome::Aborted);
+        return false;
+    };
+
+    const int titles = AllSourceFiles.size();
+    int total = 0;
+    for (int i = 0; i < titles; ++i)
+        total += qMax(0, TitleSeconds.value(i));
+    double offset = 0;
+    for (int i = 0; i < titles; ++i) {
+        m_item->StatusText = QStringLiteral("Encoding DVD title %1 of %2..").arg(i + 1).arg(titles);
+        const QString vob = folder + QStringLiteral("/makeisotemp%1.vob").arg(i);
+        const QString line = ReplaceText(lineTemplate, QStringLiteral("***inputfileString***"),
+                                         QStringLiteral(" -i ") + QuotePath(AllSourceFiles.at(i)))
+                             + QuotePath(vob);
+        VOBFiles << vob;
+        const double share = total > 0 ? 100.0 * qMax(0, TitleSeconds.value(i)) / total : 100.0 / titles;
+        progressmax = TitleSeconds.value(i);
+        progressvalue = 0;
+        m_item->EncodeTerminalOutput.append(QuotePath(FFmpegProgram) + QLatin1Char(' ') + line + CrLf + CrLf);
+        const PassResult result = RunConversionLine(line, [this, offset, share](const QString &text) {
+            TimeProgress(ParseProgressLine(text), offset, share);
+        });
+        if (result.outcome != JobOutcome::Success)
+            return fail(result.outcome, JobOutcomeText(result.outcome, result.facts));
+        offset += share;
+    }
+
+    m_item->StatusText = QStringLiteral("Authoring DVD..");
+    const QString dvdFolder = folder + QStringLiteral("/dvdfolder");
+    const QString program = DvdauthorProgram.isEmpty() ? FindDvdauthor() : DvdauthorProgram;
+    const QStringList steps[] = {DvdauthorTitleArguments(VOBFiles, dvdFolder, DVDPALNTSC, DVDSARForce, DVDCHAPTERS),
+                                 DvdauthorTableArguments(dvdFolder)};
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("VIDEO_FORMAT"), DVDPALNTSC.toUpper());
+    for (const QStringList &args : steps) {
+        m_item->EncodeTerminalOutput.append(QuotePath(program) + QLatin1Char(' ') + args.join(QLatin1Char(' ')) + CrLf);
+        const PassResult result = RunProgram(program, args, true, {}, false, &env);
+        if (result.outcome != JobOutcome::Success)
+            return fail(result.outcome, JobOutcomeText(result.outcome, result.facts));
+    }
+    m_item->StatusText = QStringLiteral("Writing ISO image..");
+    const QString mkisofs = MkisofsProgram.isEmpty() ? FindMkisofs() : MkisofsProgram;
+    const QStringList isoArgs = MkisofsArguments(dvdisoFileName, dvdFolder);
+    m_item->EncodeTerminalOutput.append(QuotePath(mkisofs) + QLatin1Char(' ') + isoArgs.join(QLatin1Char(' ')) + CrLf);
+    isoWritten = true;
+    const PassResult result = RunProgram(mkisofs, isoArgs, true, {}, false);
+    if (result.outcome != JobOutcome::Success)
+        return fail(result.outcome, JobOutcomeText(result.outcome, result.facts));
+    if (QFileInfo(dvdisoFileName).size() <= 0)
+        return fail(JobOutcome::ExitCode, QStringLiteral("The ISO image %1 was not written.").arg(dvdisoFileName));
+
+    QDir(dvdFolder).removeRecursively();
+    if (DVDRemoveVOBFiles) {
+        for (const QString &vob : std::as_const(VOBFiles))
+            QFile::remove(vob);
+        QDir().rmdir(folder);
+    }
+    m_item->Encoding_Progress.store(100);
+    Publish(JobOutcome::Success, QString(), true);
+    return true;
+}

@@ -1,0 +1,156 @@
+#pragma once
+// The worker thread of one job. It marks its item as encoding, runs the
+// analysis passes that the item's settings ask for (black frames, EBU R128,
+// loudnorm, crop size, peak normalisation, the first vid.stab pass) and
+// writes their results into the item's command lines, then runs the job's
+// mode: one or several conversion passes (with the DASH manifest and the
+// preview player after them), images to movie, or the DVD titles with
+// dvdauthor and mkisofs.
+//
+// Threads. The controller (MainEngine) creates the worker on the
+// user-interface thread, fills the job data and starts it; from then on the
+// two share only atomics (the hand-back flags, the cancel flag, the item's
+// run state) and texts behind a mutex. The worker holds its item by shared
+// pointer and never looks at the batch list. The cancel flag is set by the
+// user-interface side only; every run and every pass sees it, and a running
+// program is stopped with "q", then terminate, then kill.
+
+#include "command/JobStartHooks.h"
+#include "engine/ContactSheet.h"
+#include "engine/JobOutcome.h"
+
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+#include <QThread>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <mutex>
+
+class batchObject;
+struct ProgressFields;
+
+class FFmpegEngine : public QThread
+{
+    Q_OBJECT
+
+public:
+    FFmpegEngine(std::shared_ptr<batchObject> item, const EngineJob &job, QObject *parent = nullptr);
+    ~FFmpegEngine() override;
+
+    // Job data, copied before the start.
+    int batchNumber = 0;
+    bool preview = false;
+    bool Merging = false;
+    bool makeISO = false;
+    bool ITM = false;
+    QString DVDPALNTSC;
+    QString DVDSARForce;
+    QString DVDCHAPTERS;
+    QString dvdisoFileName;
+    QStringList AllSourceFiles;
+    QString previewPlayer;
+    QString DVDWorkFolder;
+    bool DVDRemoveVOBFiles = false;
+    // The whole of a merge or DVD run in seconds (the controller sums the
+    // durations of the batch); other jobs compute their own.
+    int mergeSeconds = 0;
+    // The duration of each DVD title in seconds, in the order of AllSourceFiles.
+    QList<int> TitleSeconds;
+    // The programs in use, fixed at the start.
+    QString FFmpegProgram;
+    QString DvdauthorProgram;
+    QString MkisofsProgram;
+    // The finishing steps of a successful conversion: the cover picture to
+    // embed (empty for none) and the thumbnail beside the output.
+    QString CoverArtFile;
+    bool CreateThumbnailFile = false;
+    QString ThumbnailWidth;
+    QString ThumbnailHeight;
+    bool CreateSheet = false;
+    ContactSheetRequest SheetRequest;      // the output and ffmpeg are filled at the end
+    ContactSheetHeaderData SheetHeader;    // the output's name and size as well
+
+    // Hand-back to the controller. The outcome is stored before hasError,
+    // and hasError before isReady, with release order.
+    std::atomic<bool> hasError{false};
+    std::atomic<bool> isReady{false};
+    std::atomic<bool> PreviewIsEncoded{false};
+    std::atomic<bool> PreviewIsStopped{false};
+    JobOutcome Outcome() const { return m_outcome.load(std::memory_order_acquire); }
+    QString FailureText() const;
+    // ffmpeg's own output of the failed (or last) run, for the advice.
+    QString LastOwnOutput() const;
+    // The motion file of the first vid.stab pass (job-unique; the job's end
+    // removes it). Empty when the job has none.
+    QString VidStabResultFile() const;
+
+    // Set by the user-interface side only.
+    void RequestCancel() { m_cancel.store(true, std::memory_order_release); }
+    bool Cancelled() const;
+
+    // Times of the run loop (tests may shorten the grace time).
+    static int PollMs;  // 200
+    static int GraceMs; // between "q", terminate and kill
+
+    // The analysis results (visible for tests once the worker has finished).
+    QString blackDetectionSS;
+    QString blackDetectionT;
+
+protected:
+    void run() override;
+
+private:
+    struct PassResult {
+        JobOutcome outcome = JobOutcome::NotStarted;
+        RunFacts facts;
+    };
+    using LineHandler = std::function<void(const QString &line)>;
+
+    void Event_Run();
+    bool OnePassCode();
+    bool MultiPassCode();
+    bool ITMCode();
+    bool MakeISOCode();
+    bool PreviewCode();
+    bool createDashManifest();
+    void BlackFramePass();
+    void LufsPass();
+    void LoudnormPass();
+    void CropPass();
+    void NormalisationPass();
+    void VidStabPass();
+    void CoverArtStep();
+    void ThumbnailStep();
+    void ContactSheetStep();
+    void SetPending(JobOutcome outcome, const QString &why);
+
+    // Runs one program to its end (or until cancelled), polling its output
+    // line by line. capture appends the output to the item's console text.
+    PassResult RunProgram(const QString &program, const QStringList &args, bool capture, const LineHandler &onLine,
+                          bool scanPhrases = true, const QProcessEnvironment *env = nullptr,
+                          const QStringList &pipeTail = {});
+    // A conversion line of the item: split, the fontconfig environment added.
+    PassResult RunConversionLine(const QString &line, const LineHandler &onLine);
+    // Progress of a conversion from a progress line (time against progressmax).
+    void TimeProgress(const ProgressFields &fields, double offsetPercent = 0, double sharePercent = 100);
+    // An analysis run of ffmpeg over the source; its whole output.
+    QString AnalysisRun(const QStringList &args, bool *ok);
+    void Publish(JobOutcome outcome, const QString &text, bool ready);
+    void FillPlaceholder(const QString &placeholder, const QString &finalText, const QString &passText);
+
+    std::shared_ptr<batchObject> m_item;
+    std::atomic<bool> m_cancel{false};
+    std::atomic<JobOutcome> m_outcome{JobOutcome::NotStarted};
+    mutable std::mutex m_textMutex;
+    QString m_failureText;
+    QString m_lastOwnOutput;
+    int progressmax = 0;
+    int progressvalue = 0;
+    QStringList VOBFiles;
+    QString m_vidStabFile;
+    JobOutcome m_pendingOutcome = JobOutcome::NotStarted;
+    QString m_pendingWhy;
+};

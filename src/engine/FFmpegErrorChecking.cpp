@@ -1,0 +1,78 @@
+#include "engine/FFmpegErrorChecking.h"
+
+#include "model/TextRules.h"
+
+namespace {
+
+const char *const ErrorPhrases[] = {
+    "Error initializing complex filters",
+    "srt: Invalid data found when processing input",
+    "Cannot find a matching stream",
+    "Error initializing bitstream filter",
+    "Unknown pixel format req",
+    "unrecognized hwaccel",
+    "not a suitable output format",
+    "No such file or directory",
+    "Filtering and streamcopy cannot be used together",
+    "Invalid input file index",
+    "Conversion failed",
+    "invalid audio channel",
+    "Could not load font",
+    "cannot be used together for the same stream",
+    "Error configuring filters",
+    "is only allowed to be set",
+    "not an encoding option",
+    "Unable to find",
+    "error opening filters",
+    "not found for output",
+    "expected number for async",
+    "matches no streams",
+    "failed to set value",
+    "permission denied",
+    "invalid frame size",
+    "unable to find a suitable output",
+    "incorrect codec parameter",
+    "encoding failed",
+    "resampling with input",
+    "No such filter: 'drawtext'",
+    "not within the main",
+    "Error while opening encoder",
+    nullptr, // "Invalid value" together with "for option"
+    "Can not resample",
+    "Unrecognized option",
+    "Unknown encoder",
+};
+
+} // namespace
+
+bool FFmpegErrorChecking(const QString &consoleText)
+{
+    for (const char *phrase : ErrorPhrases) {
+        if (!phrase) {
+            if (ContainsText(consoleText, QStringLiteral("Invalid value"))
+                && ContainsText(consoleText, QStringLiteral("for option")))
+                return true;
+            continue;
+        }
+        if (ContainsText(consoleText, QLatin1String(phrase)))
+            return true;
+    }
+    return false;
+}
+
+QStringList FFmpegErrorAdvice(const QString &consoleText)
+{
+    const QString crlf = QStringLiteral("\r\n");
+    QStringList advice;
+    if (ContainsText(consoleText, QStringLiteral("Too many packets buffered for output")))
+        advice << QStringLiteral("'Too many packets buffered for output' error detected!") + crlf + crlf
+                      + QStringLiteral("This is a known FFmpeg issue.") + crlf
+                      + QStringLiteral("Adding '-max_muxing_queue_size 4000' to the General/Custom encoding "
+                                       "option may resolve the issue.");
+    if (ContainsText(consoleText, QStringLiteral("srt: Invalid data found when processing input")))
+        advice << QStringLiteral("'FFmpeg found invalid data in SRT file.") + crlf + crlf
+                      + QStringLiteral("Make sure the first line starts with '1'.") + crlf + crlf
+                      + QStringLiteral("Example:") + crlf + QStringLiteral("1") + crlf
+                      + QStringLiteral("00:00:14,000 --> 00:00:16,000") + crlf + QStringLiteral("The first Subtitle.");
+    return advice;
+}

@@ -1,0 +1,24 @@
+#pragma once
+// How one external run ended, derived in one place and in a fixed order:
+// not started, cancelled by the user, crashed (or killed from outside), an
+// exit code other than 0, an error phrase in ffmpeg's own output, else
+// success. A killed or crashed run never reads as success.
+
+#include <QString>
+
+enum class JobOutcome { Success, NotStarted, Aborted, Crashed, ExitCode, ErrorPhrase };
+
+struct RunFacts {
+    QString program;       // for the not-started text
+    bool started = false;
+    bool cancelled = false; // our own cancel flag was set during the run
+    bool crashed = false;   // ended by a signal that was not ours
+    int exitCode = -1;
+    QString ownOutput;      // the program's output, without the echoed line
+    bool scanPhrases = true; // ffmpeg runs; other tools report by exit code
+};
+
+JobOutcome DeriveJobOutcome(const RunFacts &facts);
+// A one-line explanation of a failed outcome for the console text; empty
+// for success.
+QString JobOutcomeText(JobOutcome outcome, const RunFacts &facts);

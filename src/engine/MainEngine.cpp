@@ -1,0 +1,522 @@
+#include "engine/MainEngine.h"
+
+#include "command/MultiPassCommandLines.h"
+#include "engine/FFmpegEngine.h"
+#include "engine/FFmpegErrorChecking.h"
+#include "engine/EngineUi.h"
+#include "engine/WorkerUtilities.h"
+#include "model/AdvancedObject.h"
+#include "model/AudioObject.h"
+#include "model/TimeText.h"
+#include "model/VideoObject.h"
+#include "model/BatchGlobals.h"
+#include "model/BatchQueries.h"
+#include "model/TextRules.h"
+#include "model/batchObject.h"
+#include "platform/Dialogs.h"
+#include "platform/SystemActions.h"
+#include "platform/Tools.h"
+#include "platform/Trash.h"
+#include "settings_files/Preferences.h"
+#include "settings_files/PreferencesFile.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QTimer>
+
+namespace {
+
+const QString CrLf = QStringLiteral("\r\n");
+
+bool SamePath(const QString &a, const QString &b)
+{
+    return !a.isEmpty() && !b.isEmpty() && QFileInfo(a).absoluteFilePath() == QFileInfo(b).absoluteFilePath();
+}
+
+} // namespace
+
+QString CoverArtPicture(batchObject &item)
+{
+    const auto advanced = item.EncodeAdvancedObject.value(0);
+    if (!advanced || !advanced->EncodeOption_AudioMPAddCoverArt)
+        return QString();
+    if (advanced->EncodeOption_AudioMPAddCoverArtPath.isEmpty()) {
+        const QFileInfo source(item.sourcePath);
+        QString found;
+        for (const char *extension : {".jpeg", ".jpg", ".png"}) {
+            const QString candidate = source.absolutePath() + QLatin1Char('/') + source.completeBaseName()
+                                      + QLatin1String(extension);
+            if (QFileInfo(candidate).isFile()) {
+                found = QDir::toNativeSeparators(candidate);
+                break;
+            }
+        }
+        advanced->EncodeOption_AudioMPAddCoverArtPath = found;
+    }
+    return QDir::fromNativeSeparators(advanced->EncodeOption_AudioMPAddCoverArtPath);
+}
+
+MainEngine::MainEngine(const EngineJob &job, QObject *parent) : QObject(parent), m_job(job), m_item(job.item)
+{
+    AllSourceFiles = job.AllSourceFiles;
+    batchNumber = job.batchNumber;
+    DVDChapters = job.DVDChapters;
+    dvdisoFileName = job.dvdisoFileName;
+    DVDPALNTSC = job.DVDPALNTSC;
+    DVDSARForce = job.DVDSARForce;
+    ITM = job.ITM;
+    makeISO = job.makeISO;
+    Merging = job.Merging;
+    preview = job.preview;
+    previewPlayer = job.previewPlayer;
+}
+
+MainEngine::~MainEngine()
+{
+    // A job normally ends only after its worker has finished. A controller
+    // released earlier (a window that drops a running preview) does not wait:
+    // the worker is told to stop and deletes itself once it has finished.
+    if (m_worker && !m_worker->isFinished()) {
+        FFmpegEngine *worker = m_worker;
+        worker->RequestCancel();
+        worker->setParent(nullptr);
+        QObject::connect(worker, &QThread::finished, worker, &QObject::deleteLater);
+        if (worker->isFinished())
+            delete worker;
+    }
+}
+
+std::shared_ptr<MainEngine> MainEngine::Start(const EngineJob &job)
+{
+    if (!job.item)
+        return nullptr;
+    std::shared_ptr<MainEngine> engine(new MainEngine(job), [](MainEngine *e) { e->deleteLater(); });
+    job.item->Engine = engine;
+    engine->Initialize();
+    return engine;
+}
+
+int MainEngine::TimerPeriod() const
+{
+    if (preview || makeISO)
+        return 500;
+    return ITM ? 250 : 500;
+}
+
+bool MainEngine::HasClock() const
+{
+    return !preview;
+}
+
+void MainEngine::Initialize()
+{
+    if (m_initialized)
+        return;
+    m_initialized = true;
+
+    mTimer = new QTimer(this);
+    mTimer->setInterval(TimerPeriod());
+    if (preview)
+        connect(mTimer, &QTimer::timeout, this, &MainEngine::TimerActionPreview);
+    else if (makeISO)
+        connect(mTimer, &QTimer::timeout, this, &MainEngine::TimerActionMakeISO);
+    else if (ITM)
+        connect(mTimer, &QTimer::timeout, this, &MainEngine::TimerActionITM);
+    else
+        connect(mTimer, &QTimer::timeout, this, &MainEngine::TimerAction);
+    mTimer->start();
+    if (HasClock()) {
+        mClockTimer = new QTimer(this);
+        mClockTimer->setInterval(1000);
+        connect(mClockTimer, &QTimer::timeout, this, &MainEngine::ClockTimerAction);
+        mClockTimer->start();
+    }
+
+    m_worker = new FFmpegEngine(m_item, m_job, this);
+    m_worker->FFmpegProgram = FFmpegExecutable.isEmpty() ? FindFFmpeg() : FFmpegExecutable;
+    if (Merging || makeISO) {
+        // The batch is read here, on the user-interface thread; the worker
+        // gets the durations and never walks the batch list itself.
+        int total = 0;
+        for (const auto &other : std::as_const(BatchItems)) {
+            if (other)
+                total += TimeToSeconds(other->PlayTime);
+        }
+        m_worker->mergeSeconds = total;
+        for (int i = 0; i < AllSourceFiles.size(); ++i) {
+            const auto other = BatchItemAt(i);
+            m_worker->TitleSeconds << (other && SamePath(other->sourcePath, AllSourceFiles.at(i))
+                                           ? TimeToSeconds(other->PlayTime)
+                                           : 0);
+        }
+    }
+    if (!preview && !makeISO && !ITM)
+        PrepareFinishingSteps();
+    // The end follows the worker's own finished signal at once; the timer
+    // keeps the windows fresh meanwhile.
+    connect(m_worker, &QThread::finished, this, &MainEngine::Tick, Qt::QueuedConnection);
+
+    // Marked here, on the user-interface thread, so that a stop pressed at
+    // any moment from now on is seen by the worker and never overwritten.
+    if (!m_item->TrySetStatus(BatchItemStatus::Queued, BatchItemStatus::Encoding))
+        m_item->TrySetStatus(BatchItemStatus::Idle, BatchItemStatus::Encoding);
+    m_item->qValue.store(0);
+    m_item->IsConverting.store(true);
+    m_item->IsConverted.store(false);
+    m_worker->start();
+
+    EngineUi().RepaintBatchList();
+    EngineUi().SetConsoleTitle(*m_item, QFileInfo(m_item->outputFile).fileName(), batchNumber);
+    EngineUi().RepaintLeftPane();
+}
+
+void MainEngine::PrepareFinishingSteps()
+{
+    // The finishing steps of a successful conversion run on the worker, from
+    // what the preferences and the item say now.
+    m_worker->CoverArtFile = CoverArtPicture(*m_item);
+    m_worker->CreateThumbnailFile = Prefs().PrefCreateThumbnail;
+    m_worker->ThumbnailWidth = Prefs().PrefCreateThumbnailWidth;
+    m_worker->ThumbnailHeight = Prefs().PrefCreateThumbnailHeight;
+    const Preferences &prefs = Prefs();
+    m_worker->CreateSheet = prefs.PrefCreateThumbnailSheet;
+    ContactSheetRequest &sheet = m_worker->SheetRequest;
+    sheet.columns = prefs.ThumbnailSliderColumns;
+    sheet.rows = prefs.ThumbnailSliderRows;
+    sheet.canvasSize = prefs.ThumbnailCanvasSize;
+    sheet.imageFormat = prefs.ThumbnailImageFormat;
+    sheet.durationText = m_item->EncodeTrimming ? m_item->EncodeTrimmingLength : m_item->PlayTime;
+    sheet.durationSeconds = TimeTextToSeconds(sheet.durationText);
+    ContactSheetHeaderData &header = m_worker->SheetHeader;
+    header.fileName = prefs.CheckBoxFileName;
+    header.fileSize = prefs.CheckBoxFileSize;
+    header.duration = prefs.CheckBoxDuration;
+    header.resolution = prefs.CheckBoxResolution;
+    header.audioCodec = prefs.CheckBoxAudioCodec;
+    header.durationText = sheet.durationText;
+    header.sourceResolution = m_item->VideoResolution;
+    header.sourceVideoCodec = m_item->VideoCodec;
+    header.sourceAudioCodec = m_item->AudioCodec;
+    header.sourceAudioChannels = m_item->AudioChannels;
+    if (const auto video = m_item->EncodeVideoStreamsObjects.value(0)) {
+        header.hasVideo = true;
+        header.videoResolutionChoice = video->resolution;
+        header.resolutionX = video->resolutionX;
+        header.resolutionY = video->resolutionY;
+        header.videoCodecChoice = video->codec;
+    }
+    if (const auto audio = m_item->EncodeAudioStreamsObjects.value(0)) {
+        header.hasAudio = true;
+        header.audioCodecChoice = audio->codec;
+        header.audioChannelsChoice = audio->channels;
+    }
+}
+
+void MainEngine::TimerAction()
+{
+    Tick();
+}
+
+void MainEngine::TimerActionITM()
+{
+    Tick();
+}
+
+void MainEngine::TimerActionMakeISO()
+{
+    Tick();
+}
+
+void MainEngine::TimerActionPreview()
+{
+    Tick();
+}
+
+void MainEngine::ClockTimerAction()
+{
+    if (m_ending)
+        return;
+    ++counter;
+    m_item->EncodeElapsedTime = ElapsedClockText(counter);
+    const bool known = Merging || makeISO || TimeToMinutes(m_item->PlayTime) > 0;
+    m_item->EncodeRemainingTime = known ? RemainingClockText(counter, m_item->Encoding_Progress.load()) : QString();
+}
+
+void MainEngine::Tick()
+{
+    if (m_ending || !m_worker)
+        return;
+    const double progress = m_item->Encoding_Progress.load();
+    if (Merging)
+        EngineUi().MergeProgress(progress, 100, m_item->EncodeElapsedTime, m_item->EncodeRemainingTime,
+                                 m_item->EncodedFileSize);
+    else if (makeISO)
+        EngineUi().MakeISOProgress(progress, 100, m_item->EncodeElapsedTime, m_item->EncodeRemainingTime,
+                                   m_item->EncodedFileSize);
+    if (EngineUi().ConsoleVisible(*m_item))
+        EngineUi().SetConsoleText(*m_item, m_item->EncodeTerminalOutput);
+
+    if (m_item->Status() == BatchItemStatus::CancelRequested)
+        m_worker->RequestCancel();
+    if (preview && m_worker->PreviewIsEncoded.load() && !m_worker->PreviewIsStopped.load()) {
+        OpenFile(m_item->outputPreviewFile);
+        m_worker->PreviewIsStopped.store(true);
+    }
+    // The worker is ours until it has finished; only then does the job end.
+    if (!m_worker->isFinished())
+        return;
+    Decide();
+}
+
+void MainEngine::Decide()
+{
+    if (preview) {
+        PreviewEnd();
+        return;
+    }
+    if (m_worker->hasError.load(std::memory_order_acquire))
+        FailedEnd();
+    else if (m_worker->isReady.load(std::memory_order_acquire))
+        SuccessfulEnd();
+    else
+        CancelledEnd();
+}
+
+void MainEngine::StopTimers()
+{
+    m_ending = true;
+    if (mTimer)
+        mTimer->stop();
+    if (mClockTimer)
+        mClockTimer->stop();
+}
+
+void MainEngine::ResetItem(bool converted)
+{
+    m_item->SetStatus(BatchItemStatus::Idle);
+    m_item->IsConverting.store(false);
+    m_item->IsConverted.store(converted);
+}
+
+void MainEngine::CountDown()
+{
+    // Only a job that its starter counted lowers the count, and only once.
+    if (m_job.countedAsRunningJob && !m_countedDown) {
+        m_countedDown = true;
+        if (RunningJobCount.load() > 0)
+            --RunningJobCount;
+    }
+}
+
+void MainEngine::RemoveWorkFiles()
+{
+    if (m_worker && !m_worker->VidStabResultFile().isEmpty())
+        QFile::remove(m_worker->VidStabResultFile());
+    for (const QString &file : std::as_const(m_job.WorkFiles)) {
+        if (!SamePath(file, m_item->sourcePath))
+            QFile::remove(file);
+    }
+    if (!m_item->encode_FFmpegCommandLinePass1.isEmpty())
+        RemovePassLogFiles(m_item->outputFile);
+}
+
+bool MainEngine::DeleteDestination(const QString &file, const QString &sourcePath)
+{
+    if (file.isEmpty() || SamePath(file, sourcePath))
+        return false;
+    const QFileInfo info(file);
+    if (!info.isFile())
+        return false;
+    return QFile::remove(file);
+}
+
+void MainEngine::WatchFolderLog(const QString &text)
+{
+    if (!EngineUi().WatchFolderEnabled())
+        return;
+    const QDateTime now = QDateTime::currentDateTime();
+    const QLocale locale = QLocale::system();
+    EngineUi().AppendWatchFolderLog(locale.toString(now.date(), QLocale::ShortFormat) + QLatin1Char(' ')
+                                    + locale.toString(now.time(), QLocale::ShortFormat) + QStringLiteral("  -  ")
+                                    + QDir::toNativeSeparators(m_item->sourcePath) + CrLf + text + CrLf + CrLf);
+    EngineUi().SaveWatchFolder();
+}
+
+void MainEngine::FailedEnd()
+{
+    StopTimers();
+    const QString text = m_item->EncodeTerminalOutput;
+    for (const QString &advice : FFmpegErrorAdvice(m_worker->LastOwnOutput()))
+        ShowMessage(advice);
+    EngineUi().SetConsoleText(*m_item, text);
+    EngineUi().ShowErrorLog(text);
+    ResetItem(false);
+    EngineUi().RepaintBatchList();
+    EngineUi().RepaintLeftPane();
+    CountDown();
+    RemoveWorkFiles();
+    if (Prefs().PrefDeleteTargetFileafterError && !makeISO)
+        DeleteDestination(m_item->outputFile, m_item->sourcePath);
+    WatchFolderLog(QStringLiteral("Error encoding."));
+    CloseJob(EndKind::Failed);
+}
+
+void MainEngine::CancelledEnd()
+{
+    StopTimers();
+    EngineUi().SetConsoleText(*m_item, m_item->EncodeTerminalOutput);
+    ResetItem(false);
+    EngineUi().RepaintBatchList();
+    EngineUi().RepaintLeftPane();
+    CountDown();
+    RemoveWorkFiles();
+    WatchFolderLog(QStringLiteral("Encoding cancelled by user."));
+    if (Prefs().PrefDeleteTargetFile && !makeISO)
+        DeleteDestination(m_item->outputFile, m_item->sourcePath);
+    CloseJob(EndKind::Cancelled);
+}
+
+void MainEngine::SuccessfulEnd()
+{
+    StopTimers();
+    const QString output = makeISO ? dvdisoFileName : m_item->outputFile;
+    m_item->Encoding_Progress.store(100);
+    EngineUi().SetConsoleText(*m_item, m_item->EncodeTerminalOutput);
+    ResetItem(true);
+    EngineUi().RepaintBatchList();
+    CountDown();
+    RemoveWorkFiles();
+    m_item->EncodeTerminalOutput.clear();
+
+    const Preferences &prefs = Prefs();
+    const QFileInfo outputInfo(output);
+    if (prefs.PrefKeepDate && !makeISO) {
+        // Only the modification date can be set on most Linux file systems.
+        const QDateTime modified = QFileInfo(m_item->sourcePath).lastModified();
+        QFile file(output);
+        if (modified.isValid() && file.open(QIODevice::Append))
+            file.setFileTime(modified, QFileDevice::FileModificationTime);
+    }
+    if (prefs.PrefShowNotification && !output.isEmpty())
+        EngineUi().ShowNotification(output);
+    WatchFolderLog(QStringLiteral("Encoded to ") + QDir::toNativeSeparators(output));
+    if (prefs.PrefSendtoTrash && !makeISO) {
+        // The source goes only when the converted file is really there.
+        QFileInfo done(output);
+        done.refresh();
+        if (done.isFile() && done.size() > 0 && !SamePath(output, m_item->sourcePath)) {
+            QString why;
+            if (!MoveToTrash(m_item->sourcePath, &why))
+                EngineUi().SetConsoleText(*m_item, QStringLiteral("The source file stays where it is: ") + why);
+        }
+    }
+    AfterFinishedAction(output);
+    CloseJob(EndKind::Succeeded);
+}
+
+void MainEngine::PreviewEnd()
+{
+    StopTimers();
+    m_worker->PreviewIsStopped.store(true);
+    EngineUi().ResetPreviewButtons();
+    ResetItem(m_item->IsConverted.load());
+    m_item->isPreview.store(false);
+    EngineUi().RepaintBatchList();
+    CountDown();
+    RemoveWorkFiles();
+    CloseJob(m_worker->Outcome() == JobOutcome::Success ? EndKind::Succeeded
+             : m_worker->Outcome() == JobOutcome::Aborted ? EndKind::Cancelled
+                                                          : EndKind::Failed);
+}
+
+void MainEngine::AfterFinishedAction(const QString &shownFile)
+{
+    Preferences &prefs = Prefs();
+    const bool othersBusy = AnyItemBusy();
+    switch (prefs.PrefAfterFinished) {
+    case 1: // "Show Converted File"
+        RevealFile(shownFile);
+        break;
+    case 2: // "Show All Converted Files": once the batch is done
+        if (!othersBusy)
+            RevealFile(shownFile);
+        break;
+    case 3: // "Quit Quorvane"
+        if (!othersBusy) {
+            SavePreferences();
+            EngineUi().QuitApplication();
+        }
+        break;
+    case 4: // "Shutdown System"
+        if (!othersBusy)
+            ShutDown();
+        break;
+    case 5: // "Shutdown System Ones"
+        if (!othersBusy) {
+            prefs.PrefAfterFinished = 0;
+            SavePreferences();
+            ShutDown();
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void MainEngine::CloseJob(EndKind kind)
+{
+    m_end = kind;
+    if (Merging) {
+        JobHooks().ResetMergeDialog();
+        ToolDialogOpen = false;
+    }
+    if (makeISO) {
+        JobHooks().ResetMakeISODialog();
+        ToolDialogOpen = false;
+        if (kind == EndKind::Succeeded && EngineUi().BurnISORequested())
+            OpenFile(dvdisoFileName);
+    }
+    if (ITM)
+        JobHooks().CloseImagesToMovieDialog();
+    JobHooks().UpdateBatchStatusLabel();
+    JobHooks().ShowRightPage(CurrentBatchIndex >= 0 ? 0 : 1);
+    // The controller goes with deleteLater once this call has returned; the
+    // worker has finished and goes with it.
+    const auto keepAlive = m_item->Engine; // this call still runs in the controller
+    if (m_item->Engine.get() == this)
+        m_item->Engine.reset();
+    emit JobEnded(kind);
+    // A slot is free: the batch moves on.
+    JobHooks().FireBatchDispatcher();
+}
+
+int StartQueuedJobs()
+{
+    const int limit = MaxBatchThreads();
+    int started = 0;
+    for (int i = 0; i < BatchItems.size(); ++i) {
+        if (RunningJobCount.load() >= limit)
+            break;
+        const auto item = BatchItems.at(i);
+        if (!item || item->Status() != BatchItemStatus::Queued || item->Engine)
+            continue;
+        EngineJob job;
+        job.item = item;
+        job.batchNumber = i;
+        job.ITM = item->ITM;
+        job.countedAsRunningJob = true;
+        ++RunningJobCount;
+        MainEngine::Start(job);
+        ++started;
+    }
+    return started;
+}
+
+void InstallEngineHooks()
+{
+    JobHooks().StartEngine = [](const EngineJob &job) { MainEngine::Start(job); };
+    JobHooks().FireBatchDispatcher = [] { StartQueuedJobs(); };
+}

@@ -1,0 +1,24 @@
+#pragma once
+// Small helpers that the worker's runs and the job controller share: time
+// texts read from ffmpeg and the probe, byte counts as size texts, the job
+// clock's texts.
+
+#include <QString>
+
+// A time text "h:mm:ss.xx" in seconds: hours before the first ":", minutes
+// the two characters after it, seconds the last five characters; a text
+// without ":" is read as a plain number ("01:02:03.45" 3723.45, "N/A" 0).
+double TimeToMinutes(const QString &text);
+// A duration "hh:mm:ss[.xx]" in whole seconds read at fixed positions.
+int TimeToSeconds(const QString &text);
+// A byte count with its unit: " Bytes", " KB", " MB", " GB", " TB" (each
+// 1024 times the one before), two decimals ("0 Bytes", "1000.00 KB").
+QString ConvertToMB(quint64 bytes);
+// The name with ".iso" in place of its extension; empty without a ".".
+QString ChangetoISO(const QString &name);
+
+// The job clock's elapsed text: "mm:ss" below an hour, else "hh:mm:ss".
+QString ElapsedClockText(int seconds);
+// The remaining time estimated from the elapsed seconds and the percent
+// done, as "-" and a clock text; empty below one percent done.
+QString RemainingClockText(int elapsedSeconds, double percentDone);

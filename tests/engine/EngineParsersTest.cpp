@@ -1,0 +1,309 @@
+// Table tests of the worker's pure rules: time and size texts, the outcome
+// order, error phrases, progress lines, the analysis results and the DVD
+// authoring arguments.
+#include "engine/AnalysisResults.h"
+#include "engine/ContactSheet.h"
+#include "engine/DvdCommands.h"
+#include "engine/FFmpegErrorChecking.h"
+#include "engine/JobOutcome.h"
+#include "engine/ProgressLine.h"
+#include "engine/WorkerUtilities.h"
+
+#include <QLocale>
+
+#include <gtest/gtest.h>
+
+TEST(WorkerUtilities, TimeTexts)
+{
+    const struct {
+        const char *text;
+        double minutes;
+        int seconds;
+    } cases[] = {
+        {"01:02:03.45", 3723.45, 3723}, {"100:00:00.00", 360000, -1 /* fixed positions */},
+        {"00:00:07.50", 7.5, 7},        {"123.5", 123.5, -1},
+        {"", 0, 0},                     {"N/A", 0, 0},
+        {" 00:01:23.45 ", 83.45, 83},
+    };
+    for (const auto &c : cases) {
+        EXPECT_NEAR(TimeToMinutes(QString::fromLatin1(c.text).trimmed()), c.minutes, 1e-9) << c.text;
+        if (c.seconds >= 0) {
+            EXPECT_EQ(TimeToSeconds(QString::fromLatin1(c.text)), c.seconds) << c.text;
+        }
+    }
+}
+
+TEST(WorkerUtilities, SizesAndIsoNames)
+{
+    const struct {
+        quint64 bytes;
+        const char *text;
+    } sizes[] = {{0, "0 Bytes"},           {512, "512.00 Bytes"},     {1023, "1023.00 Bytes"},
+                 {1024, "1.00 KB"},        {1024000, "1000.00 KB"},   {1048576, "1.00 MB"},
+                 {10240000, "9.77 MB"},    {1073741824, "1.00 GB"}};
+    for (const auto &c : sizes)
+        EXPECT_EQ(ConvertToMB(c.bytes), QString::fromLatin1(c.text)) << c.bytes;
+    EXPECT_EQ(ChangetoISO(QStringLiteral("/a/b.c/clip.final.mkv")), QStringLiteral("/a/b.c/clip.final.iso"));
+    EXPECT_EQ(ChangetoISO(QStringLiteral(".mp4")), QStringLiteral(".iso"));
+    EXPECT_EQ(ChangetoISO(QStringLiteral("noext")), QString());
+}
+
+TEST(WorkerUtilities, ClockTexts)
+{
+    EXPECT_EQ(ElapsedClockText(1), QStringLiteral("00:01"));
+    EXPECT_EQ(ElapsedClockText(3599), QStringLiteral("59:59"));
+    EXPECT_EQ(ElapsedClockText(3600), QStringLiteral("01:00:00"));
+    EXPECT_EQ(ElapsedClockText(360000), QStringLiteral("100:00:00"));
+    EXPECT_EQ(RemainingClockText(60, 50), QStringLiteral("-01:00"));
+    EXPECT_EQ(RemainingClockText(30, 1), QStringLiteral("-49:30"));
+    EXPECT_EQ(RemainingClockText(100, 2), QStringLiteral("-01:21:40"));
+    EXPECT_EQ(RemainingClockText(100, 100), QStringLiteral("-00:00"));
+    EXPECT_EQ(RemainingClockText(100, 0.5), QString());
+}
+
+TEST(FFmpegErrorChecking, Phrases)
+{
+    const struct {
+        const char *text;
+        bool error;
+    } cases[] = {
+        {"", false},
+        {"Conversion failed!", true},
+        {"/out/x.mkv: Permission denied", true},
+        {"PERMISSION DENIED", true},
+        {"Invalid value 'x'", false},
+        {"for option 'crf': Invalid value", true},
+        {"Unable to find a suitable output format for 'x.zzz'", true},
+        {"frame=  50 fps=0.0 q=-1.0 Lsize=  100kB time=00:00:02.00", false},
+        {"Unrecognized option 'bogus'.", true},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(FFmpegErrorChecking(QString::fromLatin1(c.text)), c.error) << c.text;
+}
+
+TEST(FFmpegErrorChecking, AdviceInOrder)
+{
+    const QString both = QStringLiteral("srt: Invalid data found when processing input\nToo many packets buffered for output stream 0:1.");
+    const QStringList advice = FFmpegErrorAdvice(both);
+    ASSERT_EQ(advice.size(), 2);
+    EXPECT_TRUE(advice.at(0).contains(QStringLiteral("-max_muxing_queue_size 4000")));
+    EXPECT_TRUE(advice.at(1).contains(QStringLiteral("00:00:14,000 --> 00:00:16,000")));
+    EXPECT_TRUE(FFmpegErrorAdvice(QStringLiteral("Conversion failed!")).isEmpty());
+}
+
+TEST(JobOutcome, OrderOfTests)
+{
+    const struct {
+        bool started, cancelled, crashed;
+        int exitCode;
+        const char *output;
+        JobOutcome expected;
+    } cases[] = {
+        {false, true, true, 1, "Conversion failed", JobOutcome::NotStarted},
+        {true, true, true, 0, "", JobOutcome::Aborted},
+        {true, false, true, -1, "", JobOutcome::Crashed},
+        {true, false, false, 1, "", JobOutcome::ExitCode},
+        {true, false, false, 0, "Unknown encoder 'x'", JobOutcome::ErrorPhrase},
+        {true, false, false, 0, "all fine", JobOutcome::Success},
+    };
+    for (const auto &c : cases) {
+        RunFacts facts;
+        facts.started = c.started;
+        facts.cancelled = c.cancelled;
+        facts.crashed = c.crashed;
+        facts.exitCode = c.exitCode;
+        facts.ownOutput = QString::fromLatin1(c.output);
+        EXPECT_EQ(DeriveJobOutcome(facts), c.expected) << c.output;
+    }
+    RunFacts tool;
+    tool.started = true;
+    tool.exitCode = 0;
+    tool.scanPhrases = false;
+    tool.ownOutput = QStringLiteral("WARN: Unable to find something");
+    EXPECT_EQ(DeriveJobOutcome(tool), JobOutcome::Success);
+}
+
+TEST(ProgressLine, Fields)
+{
+    const ProgressFields f = ParseProgressLine(
+        QStringLiteral("frame=  250 fps= 50 q=28.0 size=    1024kB time=00:00:10.00 bitrate= 838.9kbits/s speed=2x"));
+    EXPECT_TRUE(f.hasTime);
+    EXPECT_DOUBLE_EQ(f.seconds, 10.0);
+    EXPECT_EQ(f.sizeKB, 1024);
+    EXPECT_EQ(f.fpsText, QStringLiteral("( 50  FPS)"));
+    EXPECT_EQ(f.q, 28);
+    EXPECT_EQ(f.frame, 250);
+    EXPECT_EQ(ParseProgressLine(QStringLiteral("frame=12345 fps= 25 q=-1.0 size=1kB time=00:08:13.80")).frame, 12345);
+    const ProgressFields audio = ParseProgressLine(QStringLiteral("size=     256kB time=00:00:01.50 bitrate= 1411.2kbits/s"));
+    EXPECT_TRUE(audio.hasTime);
+    EXPECT_FALSE(audio.hasFps);
+    EXPECT_FALSE(audio.hasQ);
+    EXPECT_DOUBLE_EQ(ParseProgressLine(QStringLiteral("size=N/A time=N/A bitrate=N/A")).seconds, 0.0);
+    EXPECT_FALSE(ParseProgressLine(QStringLiteral("Stream #0:0: Video: h264")).hasTime);
+}
+
+TEST(AnalysisResults, BlackFrames)
+{
+    const QString atStart = QStringLiteral("[blackdetect @ 0x1] black_start:0 black_end:2.04 black_duration:2.04");
+    const QString later = QStringLiteral("[blackdetect @ 0x1] black_start:30 black_end:31.5 black_duration:1.5");
+    EXPECT_EQ(BlackStartFromReport(atStart), 2.04);
+    EXPECT_FALSE(BlackStartFromReport(later).has_value()); // a fade inside the content stays
+    EXPECT_EQ(BlackEndFromReport(QStringLiteral("black_start:4 black_end:5"), 115), 119.0);
+    EXPECT_EQ(BlackEndSeek(120), 115);
+    EXPECT_EQ(BlackEndSeek(3), 0);
+
+    BlackFrameTrim t = BlackFrameArguments(0, 2.04, 1795.96);
+    EXPECT_EQ(t.ss, QStringLiteral(" -ss 2.04"));
+    EXPECT_EQ(t.t, QStringLiteral(" -t 1793.92"));
+    t = BlackFrameArguments(0, std::nullopt, 1795.96);
+    EXPECT_EQ(t.ss, QString());
+    EXPECT_EQ(t.t, QStringLiteral(" -t 1795.96"));
+    t = BlackFrameArguments(2, 5.0, 100.0);
+    EXPECT_EQ(t.t, QStringLiteral(" -t 100"));
+    t = BlackFrameArguments(3, 5.0, 100.0);
+    EXPECT_TRUE(t.ss.isEmpty() && t.t.isEmpty());
+    t = BlackFrameArguments(0, 10.0, 8.0); // never a zero or negative length
+    EXPECT_EQ(t.t, QString());
+}
+
+TEST(AnalysisResults, LoudnessUnderAnyLocale)
+{
+    const QLocale saved;
+    QLocale::setDefault(QLocale(QLocale::German));
+    EXPECT_EQ(LufsFilterText(3, -30.4), QStringLiteral("volume=7.4dB"));
+    EXPECT_EQ(LufsFilterText(3, -16.5), QStringLiteral("volume=-6.5dB"));
+    EXPECT_EQ(LufsFilterText(3, -26.0), QStringLiteral("volume=3dB"));
+    EXPECT_EQ(LufsFilterText(7, -20.0), QStringLiteral("volume=20dB"));
+    EXPECT_EQ(LufsFilterText(3, std::nullopt), QStringLiteral("anull")); // no invented gain
+    EXPECT_EQ(LoudnormTargetText(160), QStringLiteral("16"));
+    EXPECT_EQ(LoudnormTargetText(15), QStringLiteral("1.5"));
+    EXPECT_EQ(LoudnormTargetText(235), QStringLiteral("23.5"));
+    QLocale::setDefault(saved);
+
+    const QString ebu = QStringLiteral("[Parsed_ebur128_0 @ 0x1] t: 1.0 TARGET:-23 LUFS M: -19.0 S: -19.5 I: -19.8 LUFS\n"
+                                       "[Parsed_ebur128_0 @ 0x1] Summary:\n\n  Integrated loudness:\n    I:         -20.9 LUFS\n"
+                                       "    Threshold: -31.0 LUFS\n");
+    EXPECT_EQ(LufsFromReport(ebu), -20.9);
+    EXPECT_FALSE(LufsFromReport(QStringLiteral("nothing")).has_value());
+
+    const QString summary = QStringLiteral("Input Integrated:    -27.2 LUFS\nInput True Peak:      -4.5 dBTP\n"
+                                           "Input LRA:             6.7 LU\nInput Threshold:     -37.7 LUFS\n\n"
+                                           "Output Integrated:   -16.0 LUFS\nTarget Offset:        +0.5 LU\n");
+    EXPECT_EQ(LoudnormMeasuredFromReport(summary),
+              QStringLiteral(":measured_I=-27.2:measured_LRA=6.7:measured_TP=-4.5:measured_thresh=-37.7:offset=+0.5"));
+    EXPECT_EQ(LoudnormMeasuredFromReport(QStringLiteral("Input Integrated: -inf LUFS")), QString());
+}
+
+TEST(AnalysisResults, Normalisation)
+{
+    const struct {
+        double peak;
+        int row;
+        const char *text;
+    } cases[] = {{-3.5, 1, " -af volume=2.5dB"}, {-0.4, 0, " -af volume=0.4dB"}, {-1, 1, " -af volume=0dB"},
+                 {0, 0, ""},                     {0, 2, " -af volume=-2dB"},   {0.7, 1, " -af volume=-1.7dB"}};
+    for (const auto &c : cases)
+        EXPECT_EQ(NormalisationVolumeText(-c.peak, c.row), QString::fromLatin1(c.text)) << c.peak << " " << c.row;
+    EXPECT_EQ(NormalisationVolumeText(std::nullopt, 3), QString()); // nothing measured: no gain
+    EXPECT_EQ(PeakHeadroomFromReport(QStringLiteral("[Parsed_volumedetect_0 @ 0x1] max_volume: -4.2 dB")), 4.2);
+    EXPECT_EQ(ApplyNormalisation(QStringLiteral(" -i a -af atempo=1.5 -c:a aac ***detectedaudionormalisation*** out"),
+                                 QStringLiteral(" -af volume=2.5dB")),
+              QStringLiteral(" -i a -af volume=2.5dB,atempo=1.5 -c:a aac  out"));
+    EXPECT_EQ(ApplyNormalisation(QStringLiteral(" -c:a aac ***detectedaudionormalisation*** out"),
+                                 QStringLiteral(" -af volume=2.5dB")),
+              QStringLiteral(" -c:a aac  -af volume=2.5dB out"));
+    EXPECT_EQ(ApplyNormalisation(QStringLiteral(" -c:a aac ***detectedaudionormalisation*** out"), QString()),
+              QStringLiteral(" -c:a aac  out"));
+}
+
+TEST(AnalysisResults, CropCases)
+{
+    const struct {
+        int square, mode, modulus;
+        const char *report;
+        const char *filter;
+    } cases[] = {
+        {0, 0, 16, "crop=1920:800:0:140",
+         "scale=iw*sar:ih,crop=1920:800:0:140,crop=\"min(iw\\,ih*(2.4)):ow/(2.4)\",scale=1920:800,setsar=1:1"},
+        {0, 0, 1, "crop=1920:800:0:140", "scale=iw*sar:ih,crop=1920:800:0:140"},
+        {1, 1, 1, "crop=1904:800:10:138", "crop=1900:796:10:142"},
+        {1, 1, 16, "crop=1904:800:10:138",
+         "crop=1900:796:10:142,crop=\"min(iw\\,ih*(2.4)):ow/(2.4)\",scale=1728:720,setsar=1:1"},
+        {0, 0, 16, "crop=1920:1038:0:21",
+         "scale=iw*sar:ih,crop=1920:1038:0:21,crop=\"min(iw\\,ih*(1.85)):ow/(1.85)\",scale=1776:960,setsar=1:1"},
+        {0, 1, 16, "crop=1920:1080:0:0", "scale=iw*sar:ih,crop=\"min(iw\\,ih*(dar)):ow/(dar)\""},
+        {0, 0, 16, "", "null"},
+    };
+    for (const auto &c : cases) {
+        CropSettings s;
+        s.videoResolution = QStringLiteral("1920x1080");
+        s.videoSARDAR = QStringLiteral("SAR 1:1 DAR 16:9");
+        s.squareType = c.square;
+        s.mode = c.mode;
+        s.modulus = c.modulus;
+        EXPECT_EQ(CropFilterText(s, QString::fromLatin1(c.report)), QString::fromLatin1(c.filter)) << c.report;
+    }
+    const QString out = QStringLiteral("[Parsed_cropdetect_1 @ 0x1] x1:0 x2:319 y1:20 y2:219 w:320 h:200 x:0 y:20 "
+                                       "pts:1 t:0.04 crop=320:200:0:20\n[Parsed_cropdetect_1 @ 0x1] crop=320:192:0:24\n"
+                                       "frame=   25 fps=0.0 q=-0.0 Lsize=N/A time=00:00:01.00");
+    EXPECT_EQ(CropReportFromOutput(out), QStringLiteral("crop=320:192:0:24"));
+    // Black frames give a rectangle with no size: nothing detected.
+    EXPECT_EQ(CropReportFromOutput(QStringLiteral("crop=-320:-240:320:240")), QString());
+}
+
+TEST(DvdCommands, Arguments)
+{
+    EXPECT_EQ(DvdVideoOption(QStringLiteral("ntsc"), QStringLiteral("Full Resolution")), QStringLiteral("ntsc+720xfull"));
+    EXPECT_EQ(DvdVideoOption(QStringLiteral("pal"), QStringLiteral("2.35:1")), QStringLiteral("pal+16:9"));
+    EXPECT_EQ(DvdVideoOption(QStringLiteral("pal"), QStringLiteral("4:3")), QStringLiteral("pal+4:3"));
+    const QStringList five = DvdChapterList(QStringLiteral("1")).split(QLatin1Char(','));
+    EXPECT_EQ(five.size(), 217);
+    EXPECT_EQ(five.at(1), QStringLiteral("0:05:00"));
+    EXPECT_EQ(five.last(), QStringLiteral("18:00:00"));
+    EXPECT_EQ(DvdChapterList(QStringLiteral("2")).split(QLatin1Char(',')).size(), 109);
+    EXPECT_TRUE(DvdChapterList(QString()).isEmpty());
+    const QStringList args = DvdauthorTitleArguments({QStringLiteral("/w/a b.vob"), QStringLiteral("/w/c.vob")},
+                                                     QStringLiteral("/w/dvd"), QStringLiteral("pal"),
+                                                     QStringLiteral("16:9"), QStringLiteral("2"));
+    EXPECT_EQ(args.count(QStringLiteral("-c")), 2); // before each title
+    EXPECT_TRUE(args.contains(QStringLiteral("/w/a b.vob")));
+}
+
+TEST(ContactSheet, TimesNamesAndHeader)
+{
+    EXPECT_EQ(SecondsToTime(0, true), QStringLiteral("00\\:00\\:00"));
+    EXPECT_EQ(SecondsToTime(83.9, false), QStringLiteral("00:01:23"));
+    EXPECT_EQ(SecondsToTime(3725.5, false), QStringLiteral("01:02:05"));
+    EXPECT_EQ(SecondsToTime(360000, false), QStringLiteral("100:00:00"));
+    EXPECT_EQ(ContactSheetFile(QStringLiteral("/v/clip.final.mkv"), 0), QStringLiteral("/v/clip.final_sheet.jpg"));
+    EXPECT_EQ(ContactSheetFile(QStringLiteral("/v/clip.mkv"), 2), QStringLiteral("/v/clip_sheet.bmp"));
+
+    ContactSheetHeaderData d;
+    d.outputFile = QStringLiteral("/v/clip.mkv");
+    d.outputSize = 1234;
+    d.durationText = QStringLiteral("00:01:00.00");
+    EXPECT_EQ(ContactSheetHeader(d), (QStringList{QStringLiteral("File : clip.mkv"), QStringLiteral("Size : 1234"),
+                                                  QStringLiteral("Duration : 00:01:00.00")}));
+    d.hasVideo = true;
+    d.videoResolutionChoice = QStringLiteral("original");
+    d.sourceResolution = QStringLiteral("1920x1080");
+    d.videoCodecChoice = QStringLiteral("Passthru");
+    d.sourceVideoCodec = QStringLiteral("H264");
+    d.hasAudio = true;
+    d.audioCodecChoice = QStringLiteral("AAC");
+    d.audioChannelsChoice = QStringLiteral("2");
+    const QStringList lines = ContactSheetHeader(d);
+    EXPECT_TRUE(lines.contains(QStringLiteral("Resolution : 1920x1080")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("Video Codec : H264")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("Audio Channels : 2")));
+    d.videoResolutionChoice = QStringLiteral("Custom");
+    d.resolutionX = QStringLiteral("640");
+    d.resolutionY = QStringLiteral("360");
+    EXPECT_TRUE(ContactSheetHeader(d).contains(QStringLiteral("Resolution : 640x360")));
+
+    const QStringList grab = ContactSheetGrabArguments(QStringLiteral("/v/a b.mkv"), 1.5, 133, QString(),
+                                                       QStringLiteral("/t/p.bmp"));
+    EXPECT_EQ(grab.mid(3, 5), (QStringList{QStringLiteral("-ss"), QStringLiteral("1.5"), QStringLiteral("-i"),
+                                           QStringLiteral("/v/a b.mkv"), QStringLiteral("-vf")}));
+    EXPECT_EQ(grab.at(8), QStringLiteral("scale=133:-1"));
+}
