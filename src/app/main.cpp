@@ -1,11 +1,41 @@
+#include "settings_files/PresetGlobals.h"
+#include "ui/main/Quorvane.h"
+
 #include <QApplication>
-#include <QTextStream>
+
+#include <exception>
+
+namespace {
+
+// An error that escapes an event handler is reported, and the preferences
+// are not written afterwards.
+class GuardedApplication final : public QApplication
+{
+public:
+    using QApplication::QApplication;
+
+    bool notify(QObject *receiver, QEvent *event) override
+    {
+        try {
+            return QApplication::notify(receiver, event);
+        } catch (const std::exception &error) {
+            Quorvane::Event_UnhandledException(QString::fromLocal8Bit(error.what()));
+        } catch (...) {
+            Quorvane::Event_UnhandledException(QStringLiteral("An unknown error occurred."));
+        }
+        return false;
+    }
+};
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
+    GuardedApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorvane"));
     QApplication::setOrganizationName(QStringLiteral("Quorvane"));
-    QTextStream(stdout) << "Quorvane started; its main window is not built yet, so it exits now.\n";
-    return 0;
+    Quorvane quorvane;
+    if (!quorvane.Event_Open())
+        return 1;
+    return app.exec();
 }

@@ -1,0 +1,32 @@
+#pragma once
+// One tick of the batch dispatcher, without windows: which queued item to
+// start and how much work is in hand. The main window's BatchHandlerTimer
+// runs it once a second (10 ms after a job starter fired it).
+
+#include <QList>
+
+#include <functional>
+#include <memory>
+
+class batchObject;
+
+// True while the item has a job of its own: it is converting, or its job
+// controller has been made and has not ended yet (a merge or preview
+// controller keeps its item Queued while it runs, and a conversion stays
+// Queued until its worker's first step).
+bool ItemJobRunning(const batchObject &item);
+
+struct BatchDispatchStep {
+    int started = -1;  // index of the item started, -1 for none
+    int workCount = 0; // items queued or encoding (the started one included)
+};
+
+// Walks the items from index 0. The first Queued item without a job of its
+// own is started when runningJobs is at most limitRow (the selected row of
+// the "at most N jobs" preference: row r allows r + 1 jobs); the walk ends
+// there. Items that are Queued or Encoding are counted as work in hand;
+// Idle and CancelRequested items are neither started nor counted. start
+// returns false when the job could not be started (the item is then only
+// counted).
+BatchDispatchStep BatchDispatchTick(const QList<std::shared_ptr<batchObject>> &items, int runningJobs,
+                                    int limitRow, const std::function<bool(int index)> &start);

@@ -1,0 +1,97 @@
+#include "ui/main/BatchListModel.h"
+
+#include "model/BatchGlobals.h"
+#include "model/batchObject.h"
+#include "settings_files/Preferences.h"
+#include "ui/main/MainEngineThumbnail.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+
+BatchListModel::BatchListModel(QObject *parent)
+    : QAbstractListModel(parent)
+{
+}
+
+int BatchListModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : m_rows;
+}
+
+QString BatchListModel::RowStatusText(const batchObject &item)
+{
+    const int percent = int(item.Encoding_Progress.load());
+    switch (item.Status()) {
+    case BatchItemStatus::Queued:
+        return item.IsConverting.load() ? QStringLiteral("Starting..") : QStringLiteral("Queued");
+    case BatchItemStatus::Encoding: {
+        QString text = item.StatusText.get();
+        if (text.isEmpty())
+            text = QStringLiteral("Encoding");
+        text += QStringLiteral("  %1%").arg(percent);
+        const QString size = item.EncodedFileSize.get();
+        if (!size.isEmpty())
+            text += QStringLiteral("  ") + size;
+        const QString fps = item.Encoding_FPS.get();
+        if (!fps.isEmpty())
+            text += QStringLiteral("  ") + fps;
+        return text;
+    }
+    case BatchItemStatus::CancelRequested:
+        return QStringLiteral("Cancelling..");
+    case BatchItemStatus::Idle:
+        break;
+    }
+    if (item.IsConverted.load())
+        return QStringLiteral("Converted to ") + QDir::toNativeSeparators(item.outputFile);
+    return item.EncodePresetName.isEmpty() ? QStringLiteral("Ready") : item.EncodePresetName;
+}
+
+QVariant BatchListModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= m_rows)
+        return {};
+    const auto item = BatchItemAt(index.row());
+    if (!item)
+        return {};
+    switch (role) {
+    case Qt::DisplayRole: {
+        const QString name = QFileInfo(item->sourcePath).fileName();
+        return name + QLatin1Char('\n') + RowStatusText(*item);
+    }
+    case Qt::ToolTipRole:
+        return QDir::toNativeSeparators(item->sourcePath);
+    case Qt::DecorationRole:
+        if (Prefs().PrefHideVideoThumbnail)
+            return {};
+        if (item->screenshot.isNull()) {
+            // The first paint of a row without a picture asks for one, once.
+            if (!item->ThumbnailCreator)
+                MainEngineThumbnail::Create(item);
+            return {};
+        }
+        return item->screenshot;
+    case StatusTextRole:
+        return RowStatusText(*item);
+    case ProgressRole:
+        return item->IsConverting.load() ? item->Encoding_Progress.load() : -1.0;
+    default:
+        return {};
+    }
+}
+
+void BatchListModel::Rebuild(int rowCount)
+{
+    beginResetModel();
+    m_rows = qMax(0, rowCount);
+    endResetModel();
+}
+
+void BatchListModel::InvalidateRow(int row)
+{
+    if (row < 0 || row >= m_rows)
+        return;
+    const QModelIndex i = index(row);
+    emit dataChanged(i, i);
+}

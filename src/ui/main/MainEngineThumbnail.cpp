@@ -1,0 +1,116 @@
+#include "ui/main/MainEngineThumbnail.h"
+
+#include "model/BatchGlobals.h"
+#include "model/TextRules.h"
+#include "model/batchObject.h"
+
+#include <QFileInfo>
+#include <QFutureWatcher>
+#include <QPointer>
+#include <QProcess>
+#include <QThreadPool>
+#include <QtConcurrent>
+
+int MainEngineThumbnail::TimeOutMs = 20000;
+
+namespace {
+
+void (*ThumbnailRedraw)() = nullptr;
+
+} // namespace
+
+void SetThumbnailRedrawHook(void (*redraw)())
+{
+    ThumbnailRedraw = redraw;
+}
+
+MainEngineThumbnail::MainEngineThumbnail(std::weak_ptr<batchObject> item, QObject *parent)
+    : QObject(parent)
+    , m_item(std::move(item))
+{
+}
+
+void MainEngineThumbnail::Create(const std::shared_ptr<batchObject> &item)
+{
+    if (!item || item->ThumbnailCreator)
+        return;
+    // The controller may be released by the last holder of the item on any
+    // thread; it is deleted on its own thread.
+    item->ThumbnailCreator = std::shared_ptr<MainEngineThumbnail>(new MainEngineThumbnail(item),
+                                                                  [](MainEngineThumbnail *t) { t->deleteLater(); });
+    item->ThumbnailCreator->Initialize();
+}
+
+QThreadPool &MainEngineThumbnail::Pool()
+{
+    static QThreadPool *pool = [] {
+        auto *p = new QThreadPool(QCoreApplication::instance());
+        p->setMaxThreadCount(3);
+        return p;
+    }();
+    return *pool;
+}
+
+QStringList MainEngineThumbnail::ThumbnailArguments(const QString &source)
+{
+    QStringList args{QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("quiet"),
+                     QStringLiteral("-hide_banner")};
+    if (ContainsText(source, QStringLiteral(".exr")))
+        args << QStringLiteral("-apply_trc") << QStringLiteral("iec61966_2_1");
+    args << QStringLiteral("-i") << source << QStringLiteral("-vf")
+         << QStringLiteral("thumbnail,scale='if(gt(iw,ih),240,trunc(oh*a/2)*2)':'if(gt(iw,ih),trunc(ow/a/2)*2,80)'")
+         << QStringLiteral("-frames:v") << QStringLiteral("1") << QStringLiteral("-an") << QStringLiteral("-f")
+         << QStringLiteral("image2pipe") << QStringLiteral("-c:v") << QStringLiteral("png")
+         << QStringLiteral("pipe:1");
+    return args;
+}
+
+QImage MainEngineThumbnail::MakeThumbnail(const QString &ffmpeg, const QString &source, int timeoutMs)
+{
+    if (ffmpeg.isEmpty() || source.isEmpty() || !QFileInfo::exists(source))
+        return {};
+    QProcess process;
+    process.setStandardErrorFile(QProcess::nullDevice());
+    process.start(ffmpeg, ThumbnailArguments(source), QIODevice::ReadOnly);
+    if (!process.waitForStarted(5000))
+        return {};
+    if (!process.waitForFinished(timeoutMs)) {
+        process.kill();
+        process.waitForFinished(2000);
+        return {};
+    }
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        return {};
+    return QImage::fromData(process.readAllStandardOutput(), "PNG");
+}
+
+void MainEngineThumbnail::Initialize()
+{
+    if (m_started)
+        return;
+    m_started = true;
+    const auto item = m_item.lock();
+    const QString ffmpeg = FFmpegExecutable;
+    const QString source = item ? item->sourcePath : QString();
+    auto *watcher = new QFutureWatcher<QImage>(this);
+    connect(watcher, &QFutureWatcher<QImage>::finished, this, [this, watcher] {
+        Deliver(watcher->result());
+        watcher->deleteLater();
+    });
+    const int timeout = TimeOutMs;
+    watcher->setFuture(QtConcurrent::run(&Pool(), [ffmpeg, source, timeout] {
+        return MakeThumbnail(ffmpeg, source, timeout);
+    }));
+}
+
+void MainEngineThumbnail::Deliver(const QImage &picture)
+{
+    m_finished = true;
+    const auto item = m_item.lock();
+    // Only an item that is still in the batch takes the picture.
+    if (item && !picture.isNull() && BatchItems.contains(item))
+        item->screenshot = picture;
+    emit ThumbnailDone();
+    if (ThumbnailRedraw)
+        ThumbnailRedraw();
+}

@@ -1,0 +1,223 @@
+#pragma once
+// The program's main window: the toolbar row, the left command pane, the
+// batch area with the batch list and the settings pane on the right. There
+// is one, reached through MainWindowInstance(). Its controls are members
+// named after the layout's controls and placed by DesignLayout from their
+// design rectangles and locks; their events go to the Control_Event slots.
+//
+// The window also drives the batch: its timers start queued items within the
+// permitted number of parallel jobs and keep the progress shown fresh.
+// User-interface thread only.
+
+#include "model/BatchListNotifier.h"
+
+#include <QImage>
+#include <QList>
+#include <QRectF>
+#include <QWidget>
+
+#include <memory>
+
+class BatchListBox;
+class DesignLayout;
+class EventCanvas;
+class QLabel;
+class QLineEdit;
+class QNetworkAccessManager;
+class QNetworkReply;
+class QPainter;
+class QPushButton;
+class QStackedWidget;
+class QTimer;
+class SettingsListbox;
+class EngineUiHandler;
+
+class MainWindow : public QWidget, public BatchListNotifier
+{
+    Q_OBJECT
+
+public:
+    MainWindow();
+    ~MainWindow() override;
+
+    // Timers (all stopped at creation).
+    QTimer *BatchHandlerTimer;
+    QTimer *ProgressUpdateTimer;
+    QTimer *StartEncodingTimer;
+    // Toolbar, left pane and header.
+    EventCanvas *CanvasLeftPane;
+    EventCanvas *CanvasSettings;
+    QLabel *Label1;
+    QLabel *Label2;
+    QNetworkAccessManager *DataSocket;
+    QTimer *Updater;
+    EventCanvas *CanvasSettings1;
+    EventCanvas *CanvasSettings2;
+    QTimer *animationTimer;
+    // The batch area: page 0 the batch list, 1 the drop area, 2 the FFmpeg prompt.
+    QStackedWidget *PagePanel1;
+    class BatchListBox *BatchListBox;
+    EventCanvas *Canvas1;
+    EventCanvas *Canvas2;
+    EventCanvas *CanvasLeftPaneSize;
+    EventCanvas *CanvasListboxHeight;
+    QLabel *filecountLabel;
+    EventCanvas *CanvasSettings3;
+    // The settings pane: page 0 the settings, 1 "Select Batch File to Edit",
+    // 2 the busy animation, 3 the FFmpeg page.
+    QStackedWidget *PagePanelRight;
+    class SettingsListbox *SettingsListbox;
+    EventCanvas *Canvas3;
+    EventCanvas *CanvasAnimation;
+    QPushButton *PushButton1;
+    QLabel *Label3;
+    QPushButton *PushButton2;
+    EventCanvas *CanvasPresetSelectorLeftPage;
+    QLabel *Label4;
+    EventCanvas *CanvasSavePreset;
+    QLineEdit *SearchField1;
+    EventCanvas *AddButtonSettings1;
+    EventCanvas *AddButtonSettings2;
+    EventCanvas *AddButtonSettings3;
+    EventCanvas *AddButtonSettings5;
+    EventCanvas *AddButtonSettings7;
+    EventCanvas *AddButtonSettings4;
+    EventCanvas *AddButtonSettings10;
+    EventCanvas *AddButtonSettings12;
+    EventCanvas *AddButtonSettings8;
+    EventCanvas *AddButtonSettings13;
+    EventCanvas *Canvas4Vertical;
+    EventCanvas *CanvasSettings4;
+
+    // State of the owner-drawn controls.
+    bool AddVlakHighlighted = false;
+    bool RemoveVlakHighlighted = false;
+    bool StartVlakHighlighted = false;
+    bool MergeVlakHighlighted = false;
+    bool DVDIsoVlakHighlighted = false;
+    bool toImagesVlakHighlighted = false;
+    bool toMovieVlakHighlighted = false;
+    bool ExtractSubsVlakHighlighted = false;
+    int ClickedRow = 0;
+    int leftMargin = 158;
+    bool CheckOnlineGhost = false;
+    bool settingsOver = false;
+    bool helpOver = false;
+    QRectF startButtonRect;
+    bool startButtonPainted = false;
+    bool InstallFFmpegOver = false;
+    QList<QImage> animpics;
+    int animbloc = 0;
+
+    // Own methods.
+    void ChangeMainPanel(int page);
+    // The height of the advanced settings window for the page chosen in its
+    // page selector (0 for an index outside the table).
+    static int checkHoogte(int advancedPageIndex);
+    void showNotification(const QString &file);
+    void RemoveBatchFile();
+    // Shows the settings pane with page, making it visible.
+    void ShowRightPage(int page);
+    // Places the left pane wide (130) or narrow (50).
+    void SetLeftPaneWide(bool wide);
+    bool LeftPaneWide() const;
+    // Window size, place and pane state from the preferences record, and back.
+    void ApplyWindowPreferences();
+    void StoreWindowPreferences() const;
+    // Writes the preferences once per run, on the first way out.
+    void SavePreferencesOnQuit();
+    bool PreferencesSavedOnQuit() const { return m_preferencesSaved; }
+    // Sends the update check; quiet checks report only a newer version.
+    void StartUpdateCheck(bool quiet);
+    bool UpdateCheckPending() const { return m_updateReply != nullptr; }
+    void DataSocket_PageReceived(int httpStatus, const QByteArray &page, bool failed);
+    // The choice of the help menu, by its text.
+    void HelpMenuChoice(const QString &choice);
+    // The window's opening: the frame, drops, splash, theme, editor windows,
+    // empty batch and the busy animation's frames.
+    void Event_Open();
+    bool Event_CancelClose(bool appQuitting);
+    void Event_Close();
+    void Event_DropObject(const QStringList &files, int dropRow);
+
+    // BatchListNotifier.
+    void RebuildBatchRows(int rowCount) override;
+    int BatchRowCount() const override;
+    void RedrawSettingsList() override;
+    void SetBatchStatusText(const QString &text) override;
+
+    // The rows of the left pane that are drawn: only "Add Files" while the
+    // batch is empty or no ffmpeg is set.
+    bool LeftPaneShowsAllRows() const;
+
+public slots:
+    void BatchHandlerTimer_Action();
+    void ProgressUpdateTimer_Action();
+    void StartEncodingTimer_Action();
+    void animationTimer_Action();
+    void Updater_Action();
+    void CanvasLeftPane_Paint(QPainter &g);
+    void CanvasLeftPane_MouseMove(int x, int y);
+    void CanvasLeftPane_MouseExit();
+    void CanvasLeftPane_MouseDown(int x, int y);
+    void CanvasLeftPane_MouseUp(int x, int y);
+    void CanvasSettings_MouseDown(int x, int y);
+    void CanvasSettings1_MouseDown(int x, int y);
+    void CanvasSettings2_MouseDown(int x, int y);
+    void CanvasSettings3_MouseUp(int x, int y);
+    void CanvasSettings4_MouseUp(int x, int y);
+    void Canvas1_Paint(QPainter &g);
+    void Canvas2_Paint(QPainter &g);
+    void Canvas2_MouseMove(int x, int y);
+    void Canvas2_MouseDown(int x, int y);
+    void Canvas3_Paint(QPainter &g);
+    void CanvasAnimation_Paint(QPainter &g);
+    void CanvasLeftPaneSize_Paint(QPainter &g);
+    void CanvasLeftPaneSize_MouseDown(int x, int y);
+    void CanvasListboxHeight_Paint(QPainter &g);
+    void CanvasListboxHeight_MouseDown(int x, int y);
+    void PushButton1_Action();
+    void PushButton2_Action();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+
+private:
+    void _CreateControls0();
+    void _CreateControls1();
+    void iniAnimBlocs();
+    void BindToolbarButton(EventCanvas *canvas, const QImage *picture, bool settingsButton);
+    void PaintToolbarButton(QPainter &g, const QImage &picture, bool over, double restTransparency);
+    void ToolbarMouseExit();
+    void BatchListBox_SelectionChanged();
+    void InstallHooks();
+    void AddFilesCommand();
+    void RemoveAllCommand();
+    void StartStopCommand();
+    void MergeCommand();
+    void MakeDVDCommand();
+    void ToImagesCommand();
+    void ToMovieCommand();
+    void ExtractSubCommand();
+    bool RequireFFmpeg();
+    void SetLeftPaneFlags(int row);
+    QNetworkReply *m_updateReply = nullptr;
+    bool m_updateQuiet = true;
+
+    DesignLayout *m_layout;
+    DesignLayout *m_batchPageLayouts[3];
+    DesignLayout *m_rightPageLayouts[4];
+    std::unique_ptr<EngineUiHandler> m_engineUi;
+    BatchListNotifier *m_previousNotifier = nullptr;
+    bool m_preferencesSaved = false;
+    bool m_closing = false;
+    QImage RightToolBarWatchFolder;
+};
+
+// The main window, made (with its opening) on the first call.
+MainWindow *MainWindowInstance();
+// The main window when it exists, else null (never makes one).
+MainWindow *ExistingMainWindow();

@@ -1,0 +1,78 @@
+#include "ui/main/ProductUpdateCheck.h"
+
+#include "model/TextRules.h"
+
+#include <QRegularExpression>
+
+QString ProductUpdateAddress()
+{
+    if (qEnvironmentVariableIsSet("QUORVANE_UPDATE_URL"))
+        return qEnvironmentVariable("QUORVANE_UPDATE_URL");
+    return QStringLiteral("https://quorvane.example.org/Quorvane1.dat");
+}
+
+int VersionNumber(const QString &version)
+{
+    const QStringList fields = version.split(QLatin1Char('.'));
+    auto field = [&](int i) { return i < fields.size() ? Val(fields.at(i)) : 0.0; };
+    int n = CutToInt(field(0) * 100);
+    n = CutToInt(field(1) * 10 + n);
+    n = CutToInt(field(2) + n);
+    return n;
+}
+
+int RunningVersionNumber()
+{
+    return MajorVersion * 100 + MinorVersion * 10 + BugVersion;
+}
+
+VersionPage ReadVersionPage(int httpStatus, const QByteArray &page, int runningNumber)
+{
+    VersionPage result;
+    if (httpStatus != 200)
+        return result;
+    const QString text = QString::fromUtf8(page);
+    const QString openMark = QStringLiteral("<version>");
+    const int p = text.indexOf(openMark, 0, Qt::CaseInsensitive);
+    if (p < 0)
+        return result;
+    const int from = p + int(openMark.size());
+    const int q = text.indexOf(QStringLiteral("</>"), from);
+    if (q < 0)
+        return result;
+    const QString version = text.mid(from, q - from).trimmed();
+    static const QRegularExpression dotted(QStringLiteral("^\\d{1,6}(\\.\\d{1,6})*$"));
+    if (!dotted.match(version).hasMatch())
+        return result;
+    result.onlineVersion = version;
+    result.result = runningNumber < VersionNumber(version) ? VersionPage::Result::Newer
+                                                           : VersionPage::Result::UpToDate;
+    return result;
+}
+
+UpdateNotice UpdateNoticeFor(const VersionPage &page, bool quiet)
+{
+    UpdateNotice notice;
+    switch (page.result) {
+    case VersionPage::Result::Newer:
+        notice.showDownloadButton = true;
+        notice.line1 = QStringLiteral("A new version of Quorvane is available!");
+        notice.line2 = QStringLiteral("Quorvane ") + page.onlineVersion
+                       + QStringLiteral(" is now available -- you have version ") + ShortVersion;
+        break;
+    case VersionPage::Result::UpToDate:
+        if (!quiet) {
+            notice.line1 = QStringLiteral("You're up-to-date!");
+            notice.line2 = QStringLiteral("Quorvane ") + ShortVersion
+                           + QStringLiteral(" is currently the newest version available.");
+        }
+        break;
+    case VersionPage::Result::Unreadable:
+        if (!quiet) {
+            notice.line1 = QStringLiteral("Could not check for updates.");
+            notice.line2 = QStringLiteral("The update server did not answer with a version. Please try again later.");
+        }
+        break;
+    }
+    return notice;
+}

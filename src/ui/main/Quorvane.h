@@ -1,0 +1,37 @@
+#pragma once
+// The application object: its start-up opens the main window behind the
+// splash, applies the appearance, puts the start-up defaults in place, makes
+// the settings folder, loads the preferences, sees that an ffmpeg is set,
+// starts the quiet update check and shows the main window. It also follows
+// appearance changes and writes the preferences on the way out.
+
+#include <QObject>
+
+class WidgetDialogHandler;
+
+class Quorvane : public QObject
+{
+    Q_OBJECT
+
+public:
+    // installDialogs: put the real dialogs in place (tests keep their recorder).
+    explicit Quorvane(bool installDialogs = true, QObject *parent = nullptr);
+    ~Quorvane() override;
+
+    // The start-up; false when it failed (the user has been told), and the
+    // program should then end.
+    bool Event_Open();
+    // An error that no handler caught: no preferences are written afterwards.
+    static void Event_UnhandledException(const QString &what);
+    void Event_AppearanceChanged();
+
+    // Whether the quiet update check is sent at start (tests switch it off).
+    static bool CheckForUpdatesAtStart;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void StartUp();
+    WidgetDialogHandler *m_dialogs = nullptr;
+};

@@ -1,0 +1,87 @@
+#include "ui/main/WidgetDialogHandler.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+
+namespace {
+
+QWidget *DialogParent()
+{
+    return QApplication::activeWindow();
+}
+
+} // namespace
+
+void WidgetDialogHandler::Message(const QString &text, const QString &explanation)
+{
+    QMessageBox box(DialogParent());
+    box.setIcon(QMessageBox::Information);
+    box.setWindowTitle(QStringLiteral("Quorvane"));
+    box.setText(text);
+    if (!explanation.isEmpty())
+        box.setInformativeText(explanation);
+    box.setStandardButtons(QMessageBox::Ok);
+    box.exec();
+}
+
+DialogAnswer WidgetDialogHandler::Confirm(const QString &text, const QString &explanation,
+                                          DialogButtons buttons)
+{
+    QMessageBox box(DialogParent());
+    box.setIcon(QMessageBox::Warning);
+    box.setWindowTitle(QStringLiteral("Quorvane"));
+    box.setText(text);
+    if (!explanation.isEmpty())
+        box.setInformativeText(explanation);
+    switch (buttons) {
+    case DialogButtons::YesNo:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        break;
+    case DialogButtons::YesNoCancel:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        break;
+    case DialogButtons::OkCancel:
+        box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+        break;
+    }
+    switch (box.exec()) {
+    case QMessageBox::Yes:
+    case QMessageBox::Ok:
+        return DialogAnswer::Yes;
+    case QMessageBox::No:
+        return DialogAnswer::No;
+    default:
+        return DialogAnswer::Cancel;
+    }
+}
+
+QStringList WidgetDialogHandler::OpenFiles(const QString &title, const QString &filter,
+                                           const QString &startFolder)
+{
+    return QFileDialog::getOpenFileNames(DialogParent(), title, startFolder, filter);
+}
+
+QString WidgetDialogHandler::OpenFile(const QString &title, const QString &filter, const QString &startFolder)
+{
+    return QFileDialog::getOpenFileName(DialogParent(), title, startFolder, filter);
+}
+
+QString WidgetDialogHandler::SaveFile(const QString &title, const QString &suggestedPath, const QString &filter)
+{
+    return QFileDialog::getSaveFileName(DialogParent(), title, suggestedPath, filter);
+}
+
+QString WidgetDialogHandler::ChooseFolder(const QString &title, const QString &startFolder)
+{
+    return QFileDialog::getExistingDirectory(DialogParent(), title, startFolder);
+}
+
+QString WidgetDialogHandler::Ask(const QString &prompt, const QString &defaultText)
+{
+    bool ok = false;
+    const QString text = QInputDialog::getText(DialogParent(), QStringLiteral("Quorvane"), prompt,
+                                               QLineEdit::Normal, defaultText, &ok);
+    return ok ? text : QString();
+}

@@ -1,0 +1,18 @@
+#pragma once
+// The dialog handler of the running program: message boxes, questions and
+// file choosers as real dialogs over the main window. The application
+// installs it at start; tests keep their recorder instead.
+
+#include "platform/Dialogs.h"
+
+class WidgetDialogHandler final : public DialogHandler
+{
+public:
+    void Message(const QString &text, const QString &explanation) override;
+    DialogAnswer Confirm(const QString &text, const QString &explanation, DialogButtons buttons) override;
+    QStringList OpenFiles(const QString &title, const QString &filter, const QString &startFolder) override;
+    QString OpenFile(const QString &title, const QString &filter, const QString &startFolder) override;
+    QString SaveFile(const QString &title, const QString &suggestedPath, const QString &filter) override;
+    QString ChooseFolder(const QString &title, const QString &startFolder) override;
+    QString Ask(const QString &prompt, const QString &defaultText) override;
+};

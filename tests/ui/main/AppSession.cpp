@@ -1,0 +1,85 @@
+#include "AppSession.h"
+
+#include "import/ImportFiles.h"
+#include "model/BatchGlobals.h"
+#include "model/BatchQueries.h"
+#include "model/batchObject.h"
+#include "settings_files/Preferences.h"
+#include "settings_files/PresetGlobals.h"
+#include "ui/main/EventCanvas.h"
+#include "ui/main/MainWindow.h"
+#include "ui/main/MainWindowHooks.h"
+#include "ui/main/Quorvane.h"
+
+#include <QApplication>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QTest>
+#include <QUrl>
+
+AppSession::AppSession()
+{
+    ResetBatchGlobals();
+    Prefs() = Preferences();
+    PreferencesReset = false;
+    UnhandledExceptionOccurred = false;
+    RunningJobCount.store(0);
+    ResetMainWindowHooks();
+    MainWindowHook().QuitApplication = [this] { ++m_quitRequests; };
+    MainWindowHook().Notify = [](const QString &) {};
+    MainWindowHook().ShowErrorLog = [](const QString &) {};
+    Quorvane::CheckForUpdatesAtStart = false;
+}
+
+AppSession::~AppSession()
+{
+    // Running jobs are stopped and allowed to end before the window goes.
+    for (const auto &item : BatchItems)
+        if (item)
+            item->RequestStop();
+    const bool ended = QTest::qWaitFor([] { return !AnyItemConverting() && !ImportBusy(); }, 30000);
+    Q_UNUSED(ended);
+    delete Window();
+    m_app.reset();
+    QTest::qWait(0);
+    ResetBatchGlobals();
+    ResetMainWindowHooks();
+    Quorvane::CheckForUpdatesAtStart = true;
+}
+
+bool AppSession::Start()
+{
+    m_app = std::make_unique<Quorvane>(false);
+    return m_app->Event_Open();
+}
+
+MainWindow *AppSession::Window() const
+{
+    return ExistingMainWindow();
+}
+
+void AppSession::Drop(const QStringList &files)
+{
+    QMimeData mime;
+    QList<QUrl> urls;
+    for (const QString &f : files)
+        urls.append(QUrl::fromLocalFile(f));
+    mime.setUrls(urls);
+    const QPointF at(500, 300);
+    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(Window(), &enter);
+    QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(Window(), &drop);
+}
+
+bool AppSession::WaitForItems(int count, int timeoutMs)
+{
+    return QTest::qWaitFor([&] { return BatchItems.size() == count && !ImportBusy(); }, timeoutMs);
+}
+
+void AppSession::ClickLeftPaneRow(int row)
+{
+    const QPoint at(60, 25 + 50 * row);
+    QTest::mouseMove(Window()->CanvasLeftPane, at);
+    QTest::mouseClick(Window()->CanvasLeftPane, Qt::LeftButton, Qt::NoModifier, at);
+}

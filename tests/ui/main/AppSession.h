@@ -1,0 +1,43 @@
+#pragma once
+// One run of the program inside a test: a temporary home, the dialog
+// recorder, the application object's start-up and its main window. Quitting
+// is recorded instead of ending the test program.
+
+#include "support/DialogRecorder.h"
+#include "support/TempHome.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class MainWindow;
+class Quorvane;
+
+class AppSession
+{
+public:
+    AppSession();
+    ~AppSession();
+
+    // Starts the program; false when its start-up failed.
+    bool Start();
+    MainWindow *Window() const;
+    DialogRecorder &Dialogs() { return m_recorder; }
+    int QuitRequests() const { return m_quitRequests; }
+
+    // Drops the files on the main window as a file manager would.
+    void Drop(const QStringList &files);
+    // Waits until the batch holds count items.
+    bool WaitForItems(int count, int timeoutMs = 60000);
+    // Presses and releases the mouse on the left pane's row.
+    void ClickLeftPaneRow(int row);
+
+    QString HomePath() const { return m_home.path(); }
+
+private:
+    TempHome m_home;
+    DialogRecorder m_recorder;
+    std::unique_ptr<Quorvane> m_app;
+    int m_quitRequests = 0;
+};

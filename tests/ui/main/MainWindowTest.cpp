@@ -1,0 +1,369 @@
+#include "AppSession.h"
+
+#include "model/BatchGlobals.h"
+#include "model/BatchQueries.h"
+#include "model/batchObject.h"
+#include "platform/Folders.h"
+#include "settings_files/Preferences.h"
+#include "settings_files/PreferencesFile.h"
+#include "command/JobStartHooks.h"
+#include "platform/CommandLine.h"
+#include "support/MediaFixtures.h"
+#include "ui/main/BatchListBox.h"
+#include "ui/main/EventCanvas.h"
+#include "ui/main/MainWindow.h"
+#include "ui/main/MainWindowHooks.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <algorithm>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QRect InWindow(const QWidget *w, const QWidget *window)
+{
+    return QRect(w->mapTo(window, QPoint(0, 0)), w->size());
+}
+
+TEST(MainWindowShell, StartsWithItsPanesAndFollowsResizesByTheDesign)
+{
+    AppSession app;
+    ASSERT_TRUE(app.Start());
+    MainWindow *w = app.Window();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(MainWindowInstance(), w);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(w->windowTitle().isEmpty());
+    EXPECT_EQ(w->minimumSize(), QSize(1000, 580));
+    EXPECT_TRUE(QDir(ApplicationDataFolder()).exists());
+    EXPECT_FALSE(w->BatchHandlerTimer->isActive());
+    EXPECT_FALSE(w->ProgressUpdateTimer->isActive());
+    EXPECT_FALSE(w->animationTimer->isActive());
+    EXPECT_EQ(w->ClickedRow, 0);
+    EXPECT_EQ(w->leftMargin, 158);
+    EXPECT_EQ(w->animpics.size(), 8);
+    EXPECT_FALSE(w->PagePanelRight->isVisible());
+    EXPECT_EQ(CurrentBatchIndex, -1);
+    EXPECT_EQ(w->filecountLabel->text(), QStringLiteral("No Files"));
+    if (!FFmpegExecutable.isEmpty()) {
+        EXPECT_EQ(w->PagePanel1->currentIndex(), 1);
+    }
+
+    w->ShowRightPage(0);
+    w->resize(1000, 580);
+    struct Place {
+        const char *name;
+        QWidget *control;
+        QRect design;
+        QRect grown; // at 1300 x 800
+    };
+    const Place places[] = {
+        {"CanvasLeftPane", w->CanvasLeftPane, {0, 47, 130, 510}, {0, 47, 130, 730}},
+        {"CanvasSettings", w->CanvasSettings, {951, 6, 38, 38}, {1251, 6, 38, 38}},
+        {"CanvasSettings4", w->CanvasSettings4, {750, 6, 38, 38}, {1050, 6, 38, 38}},
+        {"Label1", w->Label1, {101, -7, 206, 43}, {101, -7, 206, 43}},
+        {"filecountLabel", w->filecountLabel, {4, 558, 126, 19}, {4, 778, 126, 19}},
+        {"PagePanel1", w->PagePanel1, {130, 48, 870, 535}, {130, 48, 1170, 755}},
+        {"PagePanelRight", w->PagePanelRight, {744, 45, 256, 533}, {1044, 45, 256, 753}},
+        {"SettingsListbox", reinterpret_cast<QWidget *>(w->SettingsListbox), {747, 204, 253, 366},
+         {1047, 204, 253, 586}},
+        {"Canvas4Vertical", w->Canvas4Vertical, {743, 47, 2, 529}, {1043, 47, 2, 749}},
+        {"AddButtonSettings12", w->AddButtonSettings12, {762, 115, 34, 34}, {1062, 115, 34, 34}},
+    };
+    for (const Place &p : places)
+        EXPECT_EQ(InWindow(p.control, w), p.design) << p.name;
+    w->resize(1300, 800);
+    for (const Place &p : places)
+        EXPECT_EQ(InWindow(p.control, w), p.grown) << p.name;
+    w->resize(600, 300);
+    EXPECT_EQ(w->size(), QSize(1000, 580));
+
+    // The left pane toggle, twice, gives the pane and panel back.
+    const QRect panel = w->PagePanel1->geometry();
+    QTest::mouseClick(w->CanvasLeftPaneSize, Qt::LeftButton);
+    EXPECT_EQ(w->PagePanel1->geometry().left(), 50);
+    EXPECT_EQ(w->CanvasLeftPane->width(), 50);
+    EXPECT_FALSE(w->LeftPaneWide());
+    QTest::mouseClick(w->CanvasLeftPaneSize, Qt::LeftButton);
+    EXPECT_EQ(w->PagePanel1->geometry(), panel);
+    EXPECT_EQ(w->CanvasLeftPane->width(), 130);
+
+    // Eight frames, then the first again.
+    for (int i = 0; i < 8; ++i)
+        w->animationTimer_Action();
+    EXPECT_EQ(w->animbloc, 0);
+    EXPECT_EQ(MainWindow::checkHoogte(0), 490);
+    EXPECT_EQ(MainWindow::checkHoogte(22), 0);
+}
+
+// The program ships no built-in presets yet, so the assembled line names no
+// codecs: the user's command-line editor (a preference) gives each job a
+// plain H.264/AAC line instead, and the real ffmpeg runs it.
+void UseEditedCommandLines()
+{
+    Prefs().PrefEditCommandLine = true;
+    JobHooks().EditCommandLine = [](int row) {
+        const auto item = BatchItemAt(row);
+        if (!item)
+            return false;
+        if (QFileInfo(item->outputFile).suffix().isEmpty())
+            item->outputFile = item->outputFile + QStringLiteral(".mp4");
+        item->encode_FFmpegCommandLine.set(QStringLiteral(" -i ") + QuotePath(item->sourcePath)
+                                           + QStringLiteral(" -c:v libx264 -preset ultrafast -c:a aac -y ")
+                                           + QuotePath(item->outputFile));
+        return true;
+    };
+}
+
+class DropAndConvert : public ::testing::TestWithParam<int>
+{
+};
+
+TEST_P(DropAndConvert, TwoDroppedFilesConvertWithinTheLimitAndTheWindowGuardsRunningJobs)
+{
+    QV_REQUIRE_FFMPEG();
+    const int limitRow = GetParam();
+    const QString first = MediaFixtures::instance().mp4();
+    ASSERT_FALSE(first.isEmpty()) << MediaFixtures::instance().lastError().toStdString();
+    const QString second = MediaFixtures::instance().newOutputFolder() + QStringLiteral("/second clip.mp4");
+    ASSERT_TRUE(QFile::copy(first, second));
+
+    AppSession app;
+    ASSERT_TRUE(app.Start());
+    MainWindow *w = app.Window();
+    ASSERT_FALSE(FFmpegExecutable.isEmpty());
+    Prefs().PrefMaxBatchThreads = limitRow;
+    UseEditedCommandLines();
+
+    app.Drop({first, second});
+    ASSERT_TRUE(app.WaitForItems(2)) << "items: " << BatchItems.size();
+    EXPECT_EQ(w->PagePanel1->currentIndex(), 0);
+    EXPECT_EQ(w->BatchListBox->RowCount(), 2);
+
+    int maxRunning = 0;
+    QTimer watch;
+    watch.setInterval(5);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        int running = 0;
+        for (const auto &item : BatchItems)
+            running += item->IsConverting.load() ? 1 : 0;
+        maxRunning = std::max(maxRunning, running);
+    });
+    watch.start();
+
+    const QString prefsFile = PreferencesFilePath();
+    const bool prefsBefore = QFileInfo::exists(prefsFile);
+    const QDateTime prefsTime = QFileInfo(prefsFile).lastModified();
+
+    app.ClickLeftPaneRow(2); // "Start All"
+    ASSERT_TRUE(QTest::qWaitFor([] { return AnyItemConverting(); }, 30000)) << app.Dialogs().Count();
+
+    // While a job runs: its row may not go, and the window may not close.
+    int converting = -1;
+    for (int i = 0; i < BatchItems.size(); ++i)
+        if (BatchItems.at(i)->IsConverting.load())
+            converting = i;
+    ASSERT_GE(converting, 0);
+    app.Dialogs().Clear();
+    w->BatchListBox->SelectRow(converting);
+    w->RemoveBatchFile();
+    EXPECT_TRUE(app.Dialogs().Saw(QStringLiteral("It is not possible to remove this batchfile.")));
+    EXPECT_TRUE(app.Dialogs().Saw(QStringLiteral("Please wait until encoding is finished.")));
+    EXPECT_EQ(BatchItems.size(), 2);
+    EXPECT_FALSE(w->close());
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(app.Dialogs().Saw(QStringLiteral("Encoding is in progress.")));
+    EXPECT_TRUE(app.Dialogs().Saw(QStringLiteral("You cannot quit Quorvane when encoding is in progress.")));
+    EXPECT_EQ(app.QuitRequests(), 0);
+    EXPECT_EQ(QFileInfo::exists(prefsFile), prefsBefore);
+    if (prefsBefore) {
+        EXPECT_EQ(QFileInfo(prefsFile).lastModified(), prefsTime);
+    }
+
+    // The batch is done when nothing is queued or converting any more.
+    ASSERT_TRUE(QTest::qWaitFor([] { return !AnyItemBusy(); }, 120000));
+    ASSERT_EQ(BatchItems.size(), 2);
+    for (const auto &item : BatchItems)
+        ASSERT_TRUE(item->IsConverted.load())
+            << "line: " << item->encode_FFmpegCommandLine.get().toStdString()
+            << "\nlog: " << item->EncodeTerminalOutput.get().right(300).toStdString();
+    watch.stop();
+    EXPECT_GE(maxRunning, 1);
+    EXPECT_LE(maxRunning, limitRow + 1);
+    EXPECT_EQ(RunningJobCount.load(), 0);
+    for (const auto &item : BatchItems) {
+        EXPECT_TRUE(QFileInfo(item->outputFile).size() > 0) << item->outputFile.toStdString();
+        EXPECT_NE(item->outputFile, item->sourcePath);
+    }
+
+    // Quitting now is allowed and writes the preferences once.
+    EXPECT_TRUE(w->close());
+    EXPECT_EQ(app.QuitRequests(), 1);
+    EXPECT_TRUE(QFileInfo::exists(prefsFile));
+    QFile saved(prefsFile);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(saved.readAll().contains("Window_Toolbar 1"));
+    EXPECT_TRUE(w->PreferencesSavedOnQuit());
+}
+
+INSTANTIATE_TEST_SUITE_P(Limits, DropAndConvert, ::testing::Values(0, 1),
+                         [](const ::testing::TestParamInfo<int> &info) {
+                             return "AtMost" + std::to_string(info.param + 1);
+                         });
+
+TEST(MainWindowShell, LeftPaneHoverToolFreezeAndEveryJobAnnounced)
+{
+    AppSession app;
+    ASSERT_TRUE(app.Start());
+    MainWindow *w = app.Window();
+    auto flags = [w] {
+        return std::vector<bool>{w->AddVlakHighlighted,     w->RemoveVlakHighlighted, w->StartVlakHighlighted,
+                                 w->MergeVlakHighlighted,   w->DVDIsoVlakHighlighted, w->toImagesVlakHighlighted,
+                                 w->toMovieVlakHighlighted, w->ExtractSubsVlakHighlighted};
+    };
+    for (int y = 0; y <= 420; ++y) {
+        w->CanvasLeftPane_MouseMove(10, y);
+        const auto f = flags();
+        const int lit = int(std::count(f.begin(), f.end(), true));
+        EXPECT_EQ(lit, (y >= 1 && y <= 400) ? 1 : 0) << y;
+        if (y >= 1 && y <= 400) {
+            EXPECT_TRUE(f[size_t((y - 1) / 50)]) << y;
+        }
+    }
+    w->CanvasLeftPane_MouseMove(10, 125);
+    ToolDialogOpen = true;
+    w->CanvasLeftPane_MouseMove(10, 25);
+    EXPECT_TRUE(w->StartVlakHighlighted);
+    app.Dialogs().Clear();
+    w->CanvasLeftPane_MouseUp(10, 25);
+    EXPECT_EQ(app.Dialogs().Count(), 0);
+    w->CanvasLeftPane_MouseExit();
+    EXPECT_FALSE(w->StartVlakHighlighted);
+    ToolDialogOpen = false;
+
+    QStringList announced;
+    MainWindowHook().Notify = [&](const QString &file) { announced.append(file); };
+    w->showNotification(QStringLiteral("/out/a.mp4"));
+    w->showNotification(QString());
+    w->showNotification(QStringLiteral("/out/b.mp4"));
+    EXPECT_EQ(announced, (QStringList{QStringLiteral("/out/a.mp4"), QStringLiteral("/out/b.mp4")}));
+}
+
+TEST(MainWindowShell, RemoveAllAsksAndLeavesTheEmptyBatchState)
+{
+    QV_REQUIRE_FFMPEG();
+    AppSession app;
+    ASSERT_TRUE(app.Start());
+    MainWindow *w = app.Window();
+    app.Drop({MediaFixtures::instance().mp4(), MediaFixtures::instance().wav()});
+    ASSERT_TRUE(app.WaitForItems(2));
+
+    app.Dialogs().AnswerNext(DialogAnswer::Cancel);
+    app.ClickLeftPaneRow(1);
+    EXPECT_TRUE(app.Dialogs().Saw(QStringLiteral("Do you really want to remove all batch files?")));
+    EXPECT_EQ(BatchItems.size(), 2);
+
+    app.Dialogs().AnswerNext(DialogAnswer::Yes);
+    app.ClickLeftPaneRow(1);
+    EXPECT_TRUE(BatchItems.isEmpty());
+    EXPECT_EQ(w->BatchListBox->RowCount(), 0);
+    EXPECT_EQ(w->PagePanel1->currentIndex(), 1);
+    EXPECT_EQ(CurrentBatchIndex, -1);
+    EXPECT_EQ(w->ClickedRow, -1);
+    EXPECT_FALSE(w->PagePanelRight->isVisible());
+    EXPECT_EQ(w->filecountLabel->text(), QStringLiteral("No Files"));
+}
+
+TEST(MainWindowShell, RemovingSelectedRowsKeepsTheLastItemCurrent)
+{
+    QV_REQUIRE_FFMPEG();
+    AppSession app;
+    ASSERT_TRUE(app.Start());
+    MainWindow *w = app.Window();
+    const QString clip = MediaFixtures::instance().wav();
+    const QString folder = MediaFixtures::instance().newOutputFolder();
+    QStringList files;
+    for (int i = 0; i < 3; ++i) {
+        files.append(folder + QStringLiteral("/take %1.wav").arg(i));
+        ASSERT_TRUE(QFile::copy(clip, files.last()));
+    }
+    app.Drop(files);
+    ASSERT_TRUE(app.WaitForItems(3));
+    const auto last = BatchItems.at(2);
+    w->BatchListBox->clearSelection();
+    w->BatchListBox->SetSelected(0, true);
+    w->BatchListBox->SetSelected(1, true);
+    QTest::keyClick(w->BatchListBox, Qt::Key_Delete);
+    ASSERT_EQ(BatchItems.size(), 1);
+    EXPECT_EQ(BatchItems.at(0), last);
+    EXPECT_EQ(CurrentBatchIndex, 0);
+    EXPECT_TRUE(w->BatchListBox->Selected(0));
+    EXPECT_EQ(app.Dialogs().Count(DialogKind::Message), 0);
+}
+
+TEST(MainWindowShell, FirstRunWithoutFFmpegOnThePathShowsTheInstallPrompt)
+{
+    QTemporaryDir emptyPath;
+    const QByteArray savedPath = qgetenv("PATH");
+    qputenv("PATH", emptyPath.path().toLocal8Bit());
+    {
+        AppSession app;
+        ASSERT_TRUE(app.Start());
+        MainWindow *w = app.Window();
+        EXPECT_TRUE(FFmpegExecutable.isEmpty());
+        EXPECT_TRUE(app.Dialogs().Saw(QStringLiteral("FFmpeg is not installed.")));
+        EXPECT_EQ(w->PagePanel1->currentIndex(), 2);
+
+        // The commands that need FFmpeg ask for it again.
+        app.Dialogs().Clear();
+        BatchItems.append(std::make_shared<batchObject>());
+        app.ClickLeftPaneRow(2);
+        EXPECT_TRUE(app.Dialogs().Saw(QStringLiteral("FFmpeg is not installed.")));
+
+        // "Install FFmpeg" lets the user locate the executable.
+        qputenv("PATH", savedPath);
+        const QString ffmpeg = MediaFixtures::ffmpeg();
+        if (!ffmpeg.isEmpty()) {
+            app.Dialogs().AnswerNext(ffmpeg);
+            QTest::mouseClick(w->PushButton1, Qt::LeftButton);
+            EXPECT_EQ(FFmpegExecutable, ffmpeg);
+            EXPECT_EQ(w->PagePanel1->currentIndex(), 0);
+        }
+        BatchItems.clear();
+    }
+    qputenv("PATH", savedPath);
+}
+
+TEST(MainWindowShell, AnFFmpegOnThePathIsTakenWhenThePreferencesNameNone)
+{
+    QV_REQUIRE_FFMPEG();
+    AppSession app;
+    // A preferences file from a run without ffmpeg.
+    {
+        QTemporaryDir emptyPath;
+        const QByteArray savedPath = qgetenv("PATH");
+        qputenv("PATH", emptyPath.path().toLocal8Bit());
+        ApplyFirstRunPreferences(QSize(1920, 1080));
+        qputenv("PATH", savedPath);
+        ASSERT_TRUE(SavePreferences());
+        Prefs() = Preferences();
+        FFmpegExecutable.clear();
+    }
+    ASSERT_TRUE(app.Start());
+    EXPECT_EQ(app.Dialogs().Count(), 0);
+    EXPECT_EQ(FFmpegExecutable, QFileInfo(MediaFixtures::ffmpeg()).absoluteFilePath());
+    EXPECT_EQ(app.Window()->PagePanel1->currentIndex(), 1);
+}
+
+} // namespace

@@ -1,0 +1,103 @@
+#include "AppSession.h"
+
+#include "ui/main/MainWindow.h"
+#include "ui/main/MainWindowHooks.h"
+
+#include <QHostAddress>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A one-page web server on the loopback address.
+class VersionServer
+{
+public:
+    VersionServer(int status, const QByteArray &body)
+    {
+        m_server.listen(QHostAddress::LocalHost, 0);
+        QObject::connect(&m_server, &QTcpServer::newConnection, &m_server, [this, status, body] {
+            QTcpSocket *socket = m_server.nextPendingConnection();
+            QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket, status, body] {
+                socket->readAll();
+                const QByteArray reason = status == 200 ? "OK" : "Not Found";
+                socket->write("HTTP/1.1 " + QByteArray::number(status) + ' ' + reason + "\r\nContent-Length: "
+                              + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
+                socket->disconnectFromHost();
+            });
+            QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        });
+    }
+    QByteArray Address() const
+    {
+        return "http://127.0.0.1:" + QByteArray::number(m_server.serverPort()) + "/Quorvane1.dat";
+    }
+
+private:
+    QTcpServer m_server;
+};
+
+struct HttpCase {
+    int status;
+    const char *body;
+    bool quiet;
+    const char *expected; // first line of the notice; "" for none
+};
+
+TEST(UpdateCheckOverHttp, AnswersOfTheServerBecomeTheRightNotice)
+{
+    const HttpCase cases[] = {
+        {200, "<version>1.1.2</>", true, "A new version of Quorvane is available!"},
+        {200, "<version>1.1.2</>", false, "A new version of Quorvane is available!"},
+        {200, "<version>1.1.1</>", true, ""},
+        {200, "<version>1.1.1</>", false, "You're up-to-date!"},
+        {404, "<version>1.1.1</>", false, "Could not check for updates."},
+        {404, "<version>1.1.1</>", true, ""},
+        {200, "<html>portal</html>", false, "Could not check for updates."},
+    };
+    AppSession app;
+    ASSERT_TRUE(app.Start());
+    MainWindow *w = app.Window();
+    QStringList notices;
+    MainWindowHook().ShowUpdateNotice = [&](const QString &line1, const QString &, bool) { notices.append(line1); };
+    for (const HttpCase &c : cases) {
+        VersionServer server(c.status, c.body);
+        qputenv("QUORVANE_UPDATE_URL", server.Address());
+        notices.clear();
+        w->StartUpdateCheck(c.quiet);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !w->UpdateCheckPending(); }, 15000));
+        if (QByteArray(c.expected).isEmpty())
+            EXPECT_TRUE(notices.isEmpty()) << c.body;
+        else
+            EXPECT_EQ(notices, QStringList{QString::fromLatin1(c.expected)}) << c.status << c.body;
+    }
+
+    // No server at all: an asked check says so, a quiet one stays silent.
+    quint16 closedPort = 0;
+    {
+        QTcpServer probe;
+        probe.listen(QHostAddress::LocalHost, 0);
+        closedPort = probe.serverPort();
+    }
+    qputenv("QUORVANE_UPDATE_URL", "http://127.0.0.1:" + QByteArray::number(closedPort) + "/Quorvane1.dat");
+    app.Dialogs().Clear();
+    w->StartUpdateCheck(true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->UpdateCheckPending(); }, 15000));
+    EXPECT_EQ(app.Dialogs().Count(), 0);
+    w->StartUpdateCheck(false);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->UpdateCheckPending(); }, 15000));
+    EXPECT_TRUE(app.Dialogs().Saw(QStringLiteral("No internet connection available.")));
+
+    // Plain http to another host is refused: the notice could be forged.
+    qputenv("QUORVANE_UPDATE_URL", "http://updates.example.org/Quorvane1.dat");
+    app.Dialogs().Clear();
+    w->StartUpdateCheck(false);
+    EXPECT_FALSE(w->UpdateCheckPending());
+    EXPECT_TRUE(app.Dialogs().Saw(QStringLiteral("Could not check for updates.")));
+    qunsetenv("QUORVANE_UPDATE_URL");
+}
+
+} // namespace
