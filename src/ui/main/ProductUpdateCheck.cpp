@@ -1,14 +1,13 @@
 #include "ui/main/ProductUpdateCheck.h"
 
 #include "model/TextRules.h"
+#include "settings_files/Preferences.h"
 
 #include <QRegularExpression>
 
 QString ProductUpdateAddress()
 {
-    if (qEnvironmentVariableIsSet("QUORVANE_UPDATE_URL"))
-        return qEnvironmentVariable("QUORVANE_UPDATE_URL");
-    return QStringLiteral("https://quorvane.example.org/Quorvane1.dat");
+    return Prefs().PrefUpdateURL.trimmed();
 }
 
 int VersionNumber(const QString &version)

@@ -12,9 +12,8 @@ inline constexpr int MinorVersion = 1;
 inline constexpr int BugVersion = 1;
 inline const QString ShortVersion = QStringLiteral("1.1.1");
 
-// The address the version file is fetched from (HTTPS). Set from the
-// environment variable QUORVANE_UPDATE_URL when it is given; an empty value
-// switches the check off.
+// The address the version file is fetched from (HTTPS): the preference
+// PrefUpdateURL; an empty value switches the check off.
 QString ProductUpdateAddress();
 
 // 100 a + 10 b + c for the dotted fields a.b.c (fields after the third are

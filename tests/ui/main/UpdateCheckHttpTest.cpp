@@ -2,6 +2,7 @@
 
 #include "ui/main/MainWindow.h"
 #include "ui/main/MainWindowHooks.h"
+#include "settings_files/Preferences.h"
 
 #include <QHostAddress>
 #include <QTcpServer>
@@ -65,7 +66,7 @@ TEST(UpdateCheckOverHttp, AnswersOfTheServerBecomeTheRightNotice)
     MainWindowHook().ShowUpdateNotice = [&](const QString &line1, const QString &, bool) { notices.append(line1); };
     for (const HttpCase &c : cases) {
         VersionServer server(c.status, c.body);
-        qputenv("QUORVANE_UPDATE_URL", server.Address());
+        Prefs().PrefUpdateURL = QString::fromUtf8(server.Address());
         notices.clear();
         w->StartUpdateCheck(c.quiet);
         ASSERT_TRUE(QTest::qWaitFor([&] { return !w->UpdateCheckPending(); }, 15000));
@@ -82,7 +83,7 @@ TEST(UpdateCheckOverHttp, AnswersOfTheServerBecomeTheRightNotice)
         probe.listen(QHostAddress::LocalHost, 0);
         closedPort = probe.serverPort();
     }
-    qputenv("QUORVANE_UPDATE_URL", "http://127.0.0.1:" + QByteArray::number(closedPort) + "/Quorvane1.dat");
+    Prefs().PrefUpdateURL = QString::fromUtf8("http://127.0.0.1:" + QByteArray::number(closedPort) + "/Quorvane1.dat");
     app.Dialogs().Clear();
     w->StartUpdateCheck(true);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !w->UpdateCheckPending(); }, 15000));
@@ -92,12 +93,12 @@ TEST(UpdateCheckOverHttp, AnswersOfTheServerBecomeTheRightNotice)
     EXPECT_TRUE(app.Dialogs().Saw(QStringLiteral("No internet connection available.")));
 
     // Plain http to another host is refused: the notice could be forged.
-    qputenv("QUORVANE_UPDATE_URL", "http://updates.example.org/Quorvane1.dat");
+    Prefs().PrefUpdateURL = QString::fromUtf8("http://updates.example.org/Quorvane1.dat");
     app.Dialogs().Clear();
     w->StartUpdateCheck(false);
     EXPECT_FALSE(w->UpdateCheckPending());
     EXPECT_TRUE(app.Dialogs().Saw(QStringLiteral("Could not check for updates.")));
-    qunsetenv("QUORVANE_UPDATE_URL");
+    Prefs().PrefUpdateURL = Preferences().PrefUpdateURL;
 }
 
 } // namespace
