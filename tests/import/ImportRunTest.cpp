@@ -93,10 +93,10 @@ TEST_F(ImportRun, Mp4BecomesACompleteItem)
     EXPECT_EQ(item.EncodeTrimmingStart, QStringLiteral("00:00:00"));
     EXPECT_FALSE(item.EncodeTrimming);
     EXPECT_TRUE(item.outputFile.isEmpty());
-    // The built-in preset is not installed beside the test program: the
-    // item keeps the identity the current preset gave it.
+    // The built-in MOV preset beside the test program is applied.
     EXPECT_EQ(item.EncodeContainer, QStringLiteral("MOV"));
-    EXPECT_EQ(item.EncodePresetSubCheckedNumber2, 20);
+    EXPECT_EQ(item.EncodePresetName, QStringLiteral("MOV Container [.mov]"));
+    EXPECT_EQ(item.EncodePresetSubCheckedNumber2, -1);
     EXPECT_EQ(item.EncodePresetSubCheckedNumber1, -1);
     EXPECT_EQ(item.EncodePresetMenuCheckedNumber, -1);
     if (!FindMediaInfo().isEmpty()) {
@@ -141,7 +141,9 @@ TEST_F(ImportRun, WavIsAudioOnly)
     ASSERT_EQ(BatchItems.size(), 1);
     const batchObject &item = *BatchItems.first();
     EXPECT_TRUE(item.VideoStreams.isEmpty());
-    EXPECT_TRUE(item.EncodeVideoStreamsObjects.isEmpty());
+    // The import adds no video record; the MOV preset's video keys give the
+    // item one (its line then carries " -vn").
+    EXPECT_EQ(item.EncodeVideoStreamsObjects.size(), 1);
     EXPECT_EQ(item.EncodeAudioStreamsObjects.size(), 1);
     EXPECT_EQ(item.VideoDisplayInfo, QStringLiteral("     "));
     EXPECT_EQ(item.AudioCodec, QStringLiteral("PCM_S16LE"));
@@ -306,8 +308,8 @@ TEST_F(ImportRun, TheSettingsTemplateComesFromTheCurrentItem)
         EXPECT_EQ(item.EncodeFilterObjects.first()->filterType, QStringLiteral("Deinterlace"));
         EXPECT_NE(item.EncodeFilterObjects.first(), first.EncodeFilterObjects.first()) << "records are copies";
     }
-    // The wav has no video record, so the template's video record is not added.
-    EXPECT_TRUE(BatchItems[1]->EncodeVideoStreamsObjects.isEmpty());
+    // The wav's one video record is the preset's; the template adds none.
+    EXPECT_EQ(BatchItems[1]->EncodeVideoStreamsObjects.size(), 1);
 
     // A watch folder's file gets its own preset and no template, even with a current item.
     CurrentBatchIndex = 0;
