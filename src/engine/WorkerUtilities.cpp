@@ -1,43 +1,25 @@
 #include "engine/WorkerUtilities.h"
 
+#include "command/TargetSizeHelpers.h"
 #include "model/TextRules.h"
+#include "model/TimeText.h"
+#include "probe/ProbeParsers.h"
 
 #include <cmath>
 
 double TimeToMinutes(const QString &text)
 {
-    const int colon = InStr(text, QStringLiteral(":"));
-    if (colon == 0)
-        return Val(text);
-    const double hours = Val(Left(text, colon - 1));
-    const double minutes = Val(Mid(text, colon + 1, 2));
-    const double seconds = Val(Right(text, 5));
-    return hours * 3600 + minutes * 60 + seconds;
+    return DurationToSeconds(text);
 }
 
 int TimeToSeconds(const QString &text)
 {
-    const QString t = text.trimmed();
-    const double hours = Val(Mid(t, 1, 2));
-    const double minutes = Val(Mid(t, 4, 2));
-    const double seconds = Val(Mid(t, 7, 2));
-    return CutToInt(hours * 3600 + minutes * 60 + seconds);
+    return TimecodeToSeconds(text);
 }
 
 QString ConvertToMB(quint64 bytes)
 {
-    static const struct {
-        double size;
-        const char *unit;
-    } units[] = {{1099511627776.0, " TB"}, {1073741824.0, " GB"}, {1048576.0, " MB"}, {1024.0, " KB"}};
-    const double n = double(bytes);
-    for (const auto &u : units) {
-        if (n >= u.size)
-            return QString::number(n / u.size, 'f', 2) + QLatin1String(u.unit);
-    }
-    if (bytes == 0)
-        return QStringLiteral("0 Bytes");
-    return QString::number(n, 'f', 2) + QStringLiteral(" Bytes");
+    return FormatFileSize(bytes);
 }
 
 QString ChangetoISO(const QString &name)

@@ -1,23 +1,9 @@
 #include "import/ImportFileRules.h"
 
+#include "model/FileKinds.h"
 #include "model/TextRules.h"
 
 #include <QFileInfo>
-
-namespace {
-
-bool HasExtensionIn(const QString &path, std::initializer_list<const char *> list)
-{
-    const QString ext = FileExtension(path);
-    if (ext.isEmpty())
-        return false;
-    for (const char *entry : list)
-        if (SameText(ext, QLatin1String(entry)))
-            return true;
-    return false;
-}
-
-} // namespace
 
 const QString &KnownMediaExtensions()
 {
@@ -48,20 +34,20 @@ bool IsKnownMediaFile(const QString &path)
 
 bool IsRefusedImportFile(const QString &path)
 {
-    return HasExtensionIn(path, {"ass", "srt", "sup", "rar", "zip", "sub", "bup", "ifo", "idx", "json", "txt", "db"});
+    return ExtensionIsOneOf(path, {"ass", "srt", "sup", "rar", "zip", "sub", "bup", "ifo", "idx", "json", "txt", "db"});
 }
 
 bool IsPresetFile(const QString &path)
 {
-    return HasExtensionIn(path, {"prf"});
+    return ExtensionIsOneOf(path, {"prf"});
 }
 
 bool IsDroppedSubtitleFile(const QString &path)
 {
-    return HasExtensionIn(path, {"srt", "ass", "sub", "idx", "mks"});
+    return ExtensionIsOneOf(path, {"srt", "ass", "sub", "idx", "mks"});
 }
 
 bool CanBurnInSubtitleFile(const QString &path)
 {
-    return HasExtensionIn(path, {"srt", "ass"});
+    return ExtensionIsOneOf(path, {"srt", "ass"});
 }

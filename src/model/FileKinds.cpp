@@ -17,26 +17,25 @@ constexpr std::array<const char *, 16> kImageExtensions{
     "jpg", "jpeg", "png", "bmp", "tiff", "tif", "dpx", "sgi", "tga", "exr",
     "apng", "pic", "pict", "heics", "heic", "targa"};
 
-template <std::size_t N>
-bool HasExtension(const QString &path, const std::array<const char *, N> &list)
+} // namespace
+
+bool ExtensionIsOneOf(const QString &path, std::span<const char *const> extensions)
 {
     const QString ext = QFileInfo(path).suffix();
     if (ext.isEmpty())
         return false;
-    for (const char *entry : list)
+    for (const char *entry : extensions)
         if (SameText(ext, QLatin1String(entry)))
             return true;
     return false;
 }
 
-} // namespace
-
 bool IsAudioFile(const QString &path)
 {
-    return HasExtension(path, kAudioExtensions);
+    return ExtensionIsOneOf(path, kAudioExtensions);
 }
 
 bool IsImageFile(const QString &path)
 {
-    return HasExtension(path, kImageExtensions);
+    return ExtensionIsOneOf(path, kImageExtensions);
 }
