@@ -3,7 +3,7 @@
 #include "model/BatchGlobals.h"
 #include "model/batchObject.h"
 #include "settings_files/Preferences.h"
-#include "ui/main/MainEngineThumbnail.h"
+#include "ui/main/BatchRowText.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -21,7 +21,7 @@ int BatchListModel::rowCount(const QModelIndex &parent) const
 
 QString BatchListModel::RowStatusText(const batchObject &item)
 {
-    const int percent = int(item.Encoding_Progress.load());
+    const QString percent = ProgressPercentText(item.Encoding_Progress.load());
     switch (item.Status()) {
     case BatchItemStatus::Queued:
         return item.IsConverting.load() ? QStringLiteral("Starting..") : QStringLiteral("Queued");
@@ -29,7 +29,7 @@ QString BatchListModel::RowStatusText(const batchObject &item)
         QString text = item.StatusText.get();
         if (text.isEmpty())
             text = QStringLiteral("Encoding");
-        text += QStringLiteral("  %1%").arg(percent);
+        text += QStringLiteral("  ") + percent + QLatin1Char('%');
         const QString size = item.EncodedFileSize.get();
         if (!size.isEmpty())
             text += QStringLiteral("  ") + size;
@@ -63,19 +63,14 @@ QVariant BatchListModel::data(const QModelIndex &index, int role) const
     case Qt::ToolTipRole:
         return QDir::toNativeSeparators(item->sourcePath);
     case Qt::DecorationRole:
-        if (Prefs().PrefHideVideoThumbnail)
+        // Reading the model never starts work: the list asks for thumbnails.
+        if (Prefs().PrefHideVideoThumbnail || item->screenshot.isNull())
             return {};
-        if (item->screenshot.isNull()) {
-            // The first paint of a row without a picture asks for one, once.
-            if (!item->ThumbnailCreator)
-                MainEngineThumbnail::Create(item);
-            return {};
-        }
         return item->screenshot;
     case StatusTextRole:
         return RowStatusText(*item);
     case ProgressRole:
-        return item->IsConverting.load() ? item->Encoding_Progress.load() : -1.0;
+        return item->IsConverting.load() ? ShownProgress(item->Encoding_Progress.load()) : -1.0;
     default:
         return {};
     }

@@ -26,7 +26,10 @@
 #include "ui/main/MainEngineThumbnail.h"
 #include "ui/main/MainWindowHooks.h"
 #include "ui/main/ProductUpdateCheck.h"
+#include "ui/main/AddSubtitleMenu.h"
 #include "ui/main/SettingsListbox.h"
+#include "ui/main/SettingsPaneCanvases.h"
+#include "ui/main/UpdateSettingsListbox.h"
 #include "ui/main/WindowLoading.h"
 
 #include <QCloseEvent>
@@ -368,6 +371,11 @@ void MainWindow::_CreateControls1()
             g.drawImage(target, *icon);
         });
     }
+    connect(AddButtonSettings3, &EventCanvas::MouseUp, this, [](int x, int y) {
+        const auto item = CurrentBatchItem();
+        if (item && !item->IsConverting.load())
+            ShowAddSubtitleMenu(x, y);
+    });
     Canvas4Vertical = new EventCanvas(settingsPage);
     m_rightPageLayouts[0]->add(Canvas4Vertical, 743, 47, 2, 529, L(true, true, false, true));
     connect(Canvas4Vertical, &EventCanvas::Paint, this,
@@ -598,7 +606,7 @@ void MainWindow::RemoveBatchFile()
         Canvas1->update();
         PagePanelRight->hide();
     }
-    SettingsListbox->ShowCurrentItem();
+    UpdateSettingsListbox();
     CanvasLeftPane->update();
 }
 
@@ -709,7 +717,7 @@ void MainWindow::BatchListBox_SelectionChanged()
         ShowRightPage(2);
     else
         ShowRightPage(0);
-    SettingsListbox->ShowCurrentItem();
+    UpdateSettingsListbox();
     CanvasPresetSelectorLeftPage->update();
 }
 
@@ -981,20 +989,13 @@ void MainWindow::Canvas2_MouseDown(int x, int y)
 void MainWindow::Canvas3_Paint(QPainter &g)
 {
     g.fillRect(Canvas3->rect(), ThemeColorBackground);
-    g.setPen(ThemeColorText);
-    g.drawText(Canvas3->rect(), Qt::AlignCenter, QStringLiteral("Select Batch File to Edit"));
+    PaintSettingsEmptyState(g, Canvas3->size(), SystemUsesDarkAppearance());
 }
 
 void MainWindow::CanvasAnimation_Paint(QPainter &g)
 {
     g.fillRect(CanvasAnimation->rect(), ThemeColorBackground);
-    if (SystemUsesDarkAppearance())
-        g.setOpacity(0.3);
-    if (animbloc >= 0 && animbloc < animpics.size())
-        g.drawImage(QPointF(40, CanvasAnimation->height() / 3.0), animpics.at(animbloc));
-    g.setOpacity(1.0);
-    g.setPen(QColor(0xE9, 0xE9, 0xE9));
-    g.drawLine(0, 0, 0, CanvasAnimation->height());
+    PaintSettingsBusyAnimation(g, CanvasAnimation->size(), animpics.value(animbloc), SystemUsesDarkAppearance());
 }
 
 void MainWindow::CanvasLeftPaneSize_Paint(QPainter &g)
@@ -1189,7 +1190,7 @@ void MainWindow::RemoveAllCommand()
         CanvasLeftPane->update();
         PagePanelRight->hide();
     }
-    SettingsListbox->ShowCurrentItem();
+    UpdateSettingsListbox();
     UpdateBatchStatusLabel();
 }
 

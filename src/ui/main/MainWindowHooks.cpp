@@ -5,6 +5,7 @@
 #include "platform/Tools.h"
 #include "settings_files/Preferences.h"
 #include "settings_files/PreferencesFile.h"
+#include "ui/main/EditorAccessors.h"
 #include "ui/main/ProductUpdateCheck.h"
 
 #include <QCoreApplication>
@@ -108,7 +109,7 @@ MainWindowHooks Defaults()
         NotAvailable(QStringLiteral("Extracting subtitles"));
     };
     hooks.ShowErrorLog = DefaultErrorLog;
-    hooks.CloseEditorWindows = [] {};
+    hooks.CloseEditorWindows = [] { ::CloseEditorWindows(); };
     hooks.QuitApplication = [] { QCoreApplication::quit(); };
     return hooks;
 }

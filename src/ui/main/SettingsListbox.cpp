@@ -1,12 +1,18 @@
 #include "ui/main/SettingsListbox.h"
 
 #include "model/BatchGlobals.h"
-#include "model/FilterObject.h"
 #include "model/batchObject.h"
+#include "ui/main/SettingsListClicks.h"
+#include "ui/main/SettingsListDelegate.h"
+#include "ui/main/UpdateSettingsListbox.h"
+
+#include <QMouseEvent>
 
 SettingsListbox::SettingsListbox(QWidget *parent)
     : QListWidget(parent)
+    , m_delegate(new SettingsListDelegate(this))
 {
+    setItemDelegate(m_delegate);
     setFrameShape(QFrame::NoFrame);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -31,31 +37,43 @@ QString SettingsListbox::CellText(int row, int column) const
         return r->text();
     case 1:
         return r->data(TitleRole).toString();
-    default:
+    case 2:
         return r->data(KindRole).toString();
+    default:
+        return r->data(SettingsRowCodecRole).toString();
     }
 }
 
 void SettingsListbox::ShowCurrentItem()
 {
-    clear();
     const auto current = CurrentBatchItem();
-    if (!current)
+    if (!current) {
+        clear();
         return;
-    const QString preset = current->EncodePresetName.isEmpty() ? QStringLiteral("(none)") : current->EncodePresetName;
-    AddSettingsRow(QStringLiteral("Preset: ") + preset, QStringLiteral("Preset"), QStringLiteral("G"));
-    if (!current->EncodeContainer.isEmpty())
-        AddSettingsRow(QStringLiteral("Container: ") + current->EncodeContainer, QStringLiteral("Container"),
-                       QStringLiteral("C"));
-    if (!current->VideoDisplayInfo.isEmpty() || !current->VideoResolution.isEmpty())
-        AddSettingsRow(QStringLiteral("Video: ") + current->VideoCodec + QLatin1Char(' ') + current->VideoResolution,
-                       QStringLiteral("Video"), QStringLiteral("V0"));
-    if (!current->AudioCodec.isEmpty())
-        AddSettingsRow(QStringLiteral("Audio: ") + current->AudioCodec, QStringLiteral("Audio"), QStringLiteral("A0"));
-    for (int i = 0; i < current->EncodeFilterObjects.size(); ++i) {
-        const auto &filter = current->EncodeFilterObjects.at(i);
-        if (filter)
-            AddSettingsRow(QLatin1Char(' ') + filter->filterType, filter->filterType,
-                           QStringLiteral("F") + QString::number(i));
     }
+    FillSettingsListbox(*this, BuildSettingsRows(*current));
+}
+
+bool SettingsListbox::SettingsListbox_CellClick(int row, int x, int y)
+{
+    if (row < 0 || row >= count())
+        return false;
+    const SettingsRowRef ref{CellText(row, 1), CellText(row, 2), CellText(row, 3)};
+    const QRect cell = visualRect(indexFromItem(item(row)));
+    const QPoint menuAt = viewport()->mapToGlobal(QPoint(40, cell.top() + y - 8));
+    return SettingsListCellClick(row, ref, QPoint(x, y), menuAt);
+}
+
+void SettingsListbox::mousePressEvent(QMouseEvent *event)
+{
+    const QPoint at = event->position().toPoint();
+    const QModelIndex index = indexAt(at);
+    if (event->button() == Qt::LeftButton && index.isValid()) {
+        const QRect cell = visualRect(index);
+        if (SettingsListbox_CellClick(index.row(), at.x(), at.y() - cell.top())) {
+            event->accept();
+            return;
+        }
+    }
+    QListWidget::mousePressEvent(event);
 }

@@ -1,0 +1,221 @@
+#include "ui/main/BatchRowCommands.h"
+
+#include "command/JobStartHooks.h"
+#include "model/BatchGlobals.h"
+#include "model/BatchQueries.h"
+#include "model/OutputFileName.h"
+#include "model/RevealInExplorer.h"
+#include "model/batchObject.h"
+#include "platform/Dialogs.h"
+#include "settings_files/Preferences.h"
+#include "ui/main/BatchDispatcher.h"
+#include "ui/main/BatchListBox.h"
+#include "ui/main/EditorAccessors.h"
+#include "ui/main/MainWindow.h"
+#include "ui/main/UpdateSettingsListbox.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTimer>
+
+namespace {
+
+BatchRowHooks DefaultHooks()
+{
+    BatchRowHooks h;
+    h.RemoveSelected = [] {
+        if (MainWindow *w = ExistingMainWindow())
+            emit w->BatchListBox->RemoveRequested();
+    };
+    h.Reveal = RevealInExplorer;
+    h.ArmStartTimer = [] {
+        if (MainWindow *w = ExistingMainWindow()) {
+            w->StartEncodingTimer->setSingleShot(true);
+            w->StartEncodingTimer->start();
+        }
+    };
+    h.RedrawRow = [](int row) {
+        if (MainWindow *w = ExistingMainWindow())
+            w->BatchListBox->InvalidateCell(row, 0);
+    };
+    h.UpdateStatusLabel = UpdateBatchStatusLabel;
+    h.RefreshSettingsList = UpdateSettingsListbox;
+    return h;
+}
+
+} // namespace
+
+QString BatchRowCommandName(BatchRowCommand command)
+{
+    switch (command) {
+    case BatchRowCommand::None: return QStringLiteral("None");
+    case BatchRowCommand::Remove: return QStringLiteral("Remove");
+    case BatchRowCommand::RevealOutput: return QStringLiteral("RevealOutput");
+    case BatchRowCommand::RevealSource: return QStringLiteral("RevealSource");
+    case BatchRowCommand::Wizard: return QStringLiteral("Wizard");
+    case BatchRowCommand::QualityWindow: return QStringLiteral("QualityWindow");
+    case BatchRowCommand::SaveAs: return QStringLiteral("SaveAs");
+    case BatchRowCommand::InfoSource: return QStringLiteral("InfoSource");
+    case BatchRowCommand::InfoOutput: return QStringLiteral("InfoOutput");
+    case BatchRowCommand::Terminal: return QStringLiteral("Terminal");
+    case BatchRowCommand::PresetMenu: return QStringLiteral("PresetMenu");
+    case BatchRowCommand::Preview: return QStringLiteral("Preview");
+    case BatchRowCommand::Dequeue: return QStringLiteral("Dequeue");
+    case BatchRowCommand::Cancel: return QStringLiteral("Cancel");
+    case BatchRowCommand::Start: return QStringLiteral("Start");
+    }
+    return {};
+}
+
+BatchRowCommand BatchRowCommandFor(BatchRowControl control, const batchObject &item)
+{
+    const bool converting = item.IsConverting.load();
+    const bool busy = converting || item.Status() == BatchItemStatus::Queued;
+    const bool hasOutput = !item.outputFile.isEmpty();
+    auto unless = [](bool refused, BatchRowCommand command) { return refused ? BatchRowCommand::None : command; };
+    switch (control) {
+    case BatchRowControl::None:
+        return BatchRowCommand::None;
+    case BatchRowControl::RemoveCross:
+        return unless(busy, BatchRowCommand::Remove);
+    case BatchRowControl::RevealOutput:
+        return unless(converting || !hasOutput, BatchRowCommand::RevealOutput);
+    case BatchRowControl::RevealSource:
+        return unless(converting, BatchRowCommand::RevealSource);
+    case BatchRowControl::Wizard:
+        return unless(converting, BatchRowCommand::Wizard);
+    case BatchRowControl::VMAF:
+        return unless(converting || !item.IsConverted.load() || !hasOutput, BatchRowCommand::QualityWindow);
+    case BatchRowControl::EditOutput:
+        return unless(converting, BatchRowCommand::SaveAs);
+    case BatchRowControl::InfoSource:
+        return unless(converting, BatchRowCommand::InfoSource);
+    case BatchRowControl::InfoOutput:
+        return unless(converting || !hasOutput, BatchRowCommand::InfoOutput);
+    case BatchRowControl::Terminal:
+        return unless(!item.newTerminalWindows, BatchRowCommand::Terminal);
+    case BatchRowControl::PresetSelector:
+        return unless(busy, BatchRowCommand::PresetMenu);
+    case BatchRowControl::Preview:
+        return unless(converting, BatchRowCommand::Preview);
+    case BatchRowControl::StatusButton:
+        switch (item.Status()) {
+        case BatchItemStatus::Queued:
+            return BatchRowCommand::Dequeue;
+        case BatchItemStatus::Encoding:
+            return BatchRowCommand::Cancel;
+        case BatchItemStatus::Idle:
+            return unless(ItemJobRunning(item), BatchRowCommand::Start);
+        case BatchItemStatus::CancelRequested:
+            return BatchRowCommand::None;
+        }
+    }
+    return BatchRowCommand::None;
+}
+
+BatchRowHooks &BatchRowHook()
+{
+    static BatchRowHooks hooks = DefaultHooks();
+    return hooks;
+}
+
+void ResetBatchRowHooks()
+{
+    BatchRowHook() = DefaultHooks();
+}
+
+SaveAsProposal SaveAsProposalFor(const batchObject &item, bool outputFolderSameAsSource)
+{
+    SaveAsProposal p;
+    const QString suggested = !item.outputFile.isEmpty()
+                                  ? item.outputFile
+                                  : GetOutputFileName(item.sourcePath, item, outputFolderSameAsSource);
+    p.name = QFileInfo(suggested).completeBaseName();
+    if (outputFolderSameAsSource && !item.sourcePath.isEmpty())
+        p.folder = QFileInfo(item.sourcePath).absolutePath();
+    else if (!item.outputFile.isEmpty())
+        p.folder = QFileInfo(item.outputFile).absolutePath();
+    if (p.folder.isEmpty() || !QFileInfo(p.folder).isDir())
+        p.folder = OutputFolder;
+    return p;
+}
+
+void RunBatchRowCommand(BatchRowCommand command, int row, bool altHeld, QPoint presetMenuAt)
+{
+    const auto item = BatchItemAt(row);
+    if (!item)
+        return;
+    BatchRowHooks &hooks = BatchRowHook();
+    EditorActions &editors = EditorAction();
+    switch (command) {
+    case BatchRowCommand::None:
+        return;
+    case BatchRowCommand::Remove:
+        hooks.RemoveSelected();
+        return;
+    case BatchRowCommand::RevealOutput:
+        hooks.Reveal(item->outputFile);
+        return;
+    case BatchRowCommand::RevealSource:
+        hooks.Reveal(item->sourcePath);
+        return;
+    case BatchRowCommand::Wizard:
+        editors.InitialiseWizard(true);
+        hooks.RefreshSettingsList();
+        return;
+    case BatchRowCommand::QualityWindow: {
+        QualityWindowRequest request;
+        request.row = row;
+        request.referenceFile = item->sourcePath;
+        if (QFileInfo::exists(item->outputFile))
+            request.distortedFile = item->outputFile;
+        editors.ShowQualityWindow(request);
+        return;
+    }
+    case BatchRowCommand::SaveAs: {
+        const SaveAsProposal p = SaveAsProposalFor(*item, Prefs().PrefOutputFolderSameAsSource);
+        const QString chosen = AskSaveFile(QStringLiteral("Save As"), QDir(p.folder).filePath(p.name));
+        // The item may have gone, or started, while the dialog was open.
+        if (!chosen.isEmpty() && BatchItems.contains(item) && !item->IsConverting.load()) {
+            item->outputFile = QDir::fromNativeSeparators(chosen);
+            hooks.RedrawRow(row);
+        }
+        return;
+    }
+    case BatchRowCommand::InfoSource:
+        editors.ShowMediaInfo(item->sourcePath);
+        return;
+    case BatchRowCommand::InfoOutput:
+        editors.ShowMediaInfo(item->outputFile);
+        return;
+    case BatchRowCommand::Terminal:
+        editors.ShowTerminal(item);
+        return;
+    case BatchRowCommand::PresetMenu:
+        CurrentBatchIndex = row;
+        editors.ShowPresetMenu(presetMenuAt);
+        return;
+    case BatchRowCommand::Preview:
+        editors.ShowPreview(row);
+        if (item->sliderImages.isNull())
+            editors.BuildSliderImages(row);
+        return;
+    case BatchRowCommand::Dequeue:
+        CurrentBatchIndex = row;
+        item->TrySetStatus(BatchItemStatus::Queued, BatchItemStatus::Idle);
+        hooks.RedrawRow(row);
+        hooks.UpdateStatusLabel();
+        return;
+    case BatchRowCommand::Cancel:
+        CurrentBatchIndex = row;
+        item->TrySetStatus(BatchItemStatus::Encoding, BatchItemStatus::CancelRequested);
+        hooks.RedrawRow(row);
+        hooks.UpdateStatusLabel();
+        return;
+    case BatchRowCommand::Start:
+        SaveAsRequested = altHeld;
+        CurrentBatchIndex = row;
+        hooks.ArmStartTimer();
+        return;
+    }
+}

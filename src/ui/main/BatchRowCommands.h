@@ -1,0 +1,64 @@
+#pragma once
+// What a click on a batch row's control does. The control comes from the
+// click position (BatchRowHitTest), the command from the control and the
+// item's state at the time of the click; a command whose guard fails is
+// refused silently. User-interface thread only.
+
+#include "ui/main/BatchRowGeometry.h"
+
+#include <QPoint>
+#include <QString>
+
+#include <functional>
+
+class batchObject;
+
+enum class BatchRowCommand {
+    None,          // nothing to do (or refused)
+    Remove,        // remove the selected items
+    RevealOutput,
+    RevealSource,
+    Wizard,
+    QualityWindow,
+    SaveAs,        // choose the output file
+    InfoSource,
+    InfoOutput,
+    Terminal,
+    PresetMenu,
+    Preview,
+    Dequeue,       // Queued -> Idle
+    Cancel,        // Encoding -> CancelRequested
+    Start,         // arm the start timer
+};
+
+QString BatchRowCommandName(BatchRowCommand command);
+
+// The command of a click on control for the item, its guards applied. A
+// click on Stop while a cancel is still ending is refused, so that a second
+// job of the item can never start beside the first.
+BatchRowCommand BatchRowCommandFor(BatchRowControl control, const batchObject &item);
+
+// What the list does for the commands that belong to the main window.
+struct BatchRowHooks {
+    std::function<void()> RemoveSelected;      // the main window's removal of the selected rows
+    std::function<void(const QString &path)> Reveal;
+    std::function<void()> ArmStartTimer;       // the one-shot start of the current item
+    std::function<void(int row)> RedrawRow;
+    std::function<void()> UpdateStatusLabel;
+    std::function<void()> RefreshSettingsList; // rebuild the settings list of the current item
+};
+BatchRowHooks &BatchRowHook();
+void ResetBatchRowHooks();
+
+// Runs the command for the item of row (the current item by now).
+// altHeld: the Alt key at the click (Start then asks for the output file);
+// presetMenuAt: where the preset menu opens, in screen coordinates.
+void RunBatchRowCommand(BatchRowCommand command, int row, bool altHeld, QPoint presetMenuAt);
+
+// The output chooser of the edit mark: the initial folder and the suggested
+// name (without extension) of the Save As dialog for the item.
+struct SaveAsProposal {
+    QString folder;
+    QString name;
+};
+SaveAsProposal SaveAsProposalFor(const batchObject &item, bool outputFolderSameAsSource);

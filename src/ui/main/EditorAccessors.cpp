@@ -1,0 +1,197 @@
+#include "ui/main/EditorAccessors.h"
+
+#include "probe/ChapterMetadataFile.h"
+#include "probe/MediaInfo.h"
+#include "ui/main/EditorStandIn.h"
+#include "ui/main/MainWindowHooks.h"
+
+#include <QAction>
+#include <QDir>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPointer>
+
+#include <array>
+
+namespace {
+
+constexpr int KindCount = int(EditorKind::CheckIntegrity) + 1;
+
+QString StandInTitle(EditorKind kind)
+{
+    switch (kind) {
+    case EditorKind::Settings: return QStringLiteral("General Options");
+    case EditorKind::VideoSettings: return QStringLiteral("Video Settings");
+    case EditorKind::AudioSettings: return QStringLiteral("Audio Settings");
+    case EditorKind::AdvancedSettings: return QStringLiteral("Advanced Options");
+    case EditorKind::Filters: return QStringLiteral("Video Filters");
+    case EditorKind::AudioFilters: return QStringLiteral("Audio Filters");
+    case EditorKind::Cropping: return QStringLiteral("Cropping");
+    case EditorKind::Overlay: return QStringLiteral("Overlay");
+    case EditorKind::ColorAdjustments: return QStringLiteral("Color Adjustments");
+    case EditorKind::Trimming: return QStringLiteral("Trimming");
+    case EditorKind::Preview: return QStringLiteral("Preview");
+    case EditorKind::StreamWizard: return QStringLiteral("Stream Wizard");
+    case EditorKind::CheckIntegrity: return QStringLiteral("Check Integrity");
+    }
+    return {};
+}
+
+struct Windows {
+    std::array<QPointer<EditorStandIn>, KindCount> standIns;
+    std::array<EditorWindow *, KindCount> installed{};
+};
+
+Windows &TheWindows()
+{
+    static Windows windows;
+    return windows;
+}
+
+void ShowMediaInfoText(const QString &path)
+{
+    static QPointer<QPlainTextEdit> window;
+    const MediaInfoReport report = ShowMediaInfo(path);
+    if (!window) {
+        window = new QPlainTextEdit;
+        window->setReadOnly(true);
+        window->resize(600, 700);
+    }
+    QStringList lines;
+    for (const MediaInfoRow &row : report.rows)
+        lines.append(row.value.isEmpty() ? row.name : row.name + QLatin1Char(' ') + row.value);
+    if (lines.isEmpty())
+        lines.append(report.errorText);
+    window->setWindowTitle(QDir::toNativeSeparators(report.title));
+    window->setPlainText(lines.join(QLatin1Char('\n')));
+    window->show();
+    window->raise();
+}
+
+int DefaultPopupMenu(const QStringList &texts, QPoint at)
+{
+    QMenu menu;
+    QList<QAction *> actions;
+    for (const QString &text : texts)
+        actions.append(text == QLatin1String("-") ? menu.addSeparator() : menu.addAction(text));
+    QAction *chosen = menu.exec(at);
+    return chosen ? int(actions.indexOf(chosen)) : -1;
+}
+
+EditorActions DefaultActions()
+{
+    EditorActions a;
+    a.LoadGeneralSettingsPage = [](int) {};
+    a.LoadAdvancedSettingsWindow = [](int) {};
+    a.LoadMetadataPage = [](int) {};
+    a.LoadVideoSettingsWindow = [](int) {};
+    a.LoadAudioSettingsWindow = [](int, int) {};
+    a.LoadSubtitlePage = [](int, int) {};
+    a.LoadHardburnSubtitlePage = [](int, int) {};
+    a.LoadFilterEditor = [](int, int) { return false; };
+    a.ApplyChapterPage = [](const ChapterPageData &) {};
+    a.VideoCodecRows = [] { return QStringList(); };
+    a.SelectVideoCodecRow = [](int) {};
+    a.AudioCodecRows = [] { return QStringList(); };
+    a.SelectAudioCodecRow = [](int) {};
+    a.UpdateVideoBitrate = [] {};
+    a.SelectAdvancedPage = [](int row) {
+        EditorWindow &w = EditorWindowOf(EditorKind::AdvancedSettings);
+        w.SetPage(row);
+        const QString title = AdvancedPageTitle(row);
+        if (!title.isEmpty())
+            w.SetTitle(title);
+        w.SetWindowSize(550, w.WindowSize().height());
+    };
+    a.SetAdvancedCategory = [](int) {};
+    a.InitialiseColorAdjustments = [] {};
+    a.CroppingGetMovieImage = [] {};
+    a.CroppingUpdateDisplay = [](bool) {};
+    a.InitialiseOverlay = [] {};
+    a.SetUpTrimming = [](const TrimmingSetup &) {};
+    a.PreviewTrim = [] {};
+    a.BuildSliderImages = [](int) {};
+    a.ApplyContainerOptions = [](const QString &, bool) {};
+    a.InitialiseWizard = [](bool show) {
+        if (show)
+            EditorWindowOf(EditorKind::StreamWizard).ShowWindow();
+    };
+    a.ShowQualityWindow = [](const QualityWindowRequest &) { MainWindowHook().ShowVideoQualityMetrics(); };
+    a.ShowMediaInfo = ShowMediaInfoText;
+    a.ShowPreview = [](int) { EditorWindowOf(EditorKind::Preview).ShowWindow(); };
+    a.ShowTerminal = [](const std::shared_ptr<batchObject> &) {};
+    a.ShowPresetMenu = [](QPoint) {};
+    a.ShowCheckIntegrity = [] { EditorWindowOf(EditorKind::CheckIntegrity).ShowWindow(); };
+    a.PopupMenu = DefaultPopupMenu;
+    return a;
+}
+
+} // namespace
+
+EditorWindow &EditorWindowOf(EditorKind kind)
+{
+    Windows &w = TheWindows();
+    const int i = int(kind);
+    if (w.installed[i])
+        return *w.installed[i];
+    if (!w.standIns[i])
+        w.standIns[i] = new EditorStandIn(StandInTitle(kind));
+    return *w.standIns[i];
+}
+
+void SetEditorWindow(EditorKind kind, EditorWindow *window)
+{
+    TheWindows().installed[int(kind)] = window;
+}
+
+void CloseVisibleEditors(std::initializer_list<EditorKind> kinds)
+{
+    for (EditorKind kind : kinds) {
+        EditorWindow &w = EditorWindowOf(kind);
+        if (w.IsVisible())
+            w.CloseWindow();
+    }
+}
+
+void CloseEditorWindows()
+{
+    CloseVisibleEditors({EditorKind::Settings, EditorKind::VideoSettings, EditorKind::AudioSettings,
+                         EditorKind::AdvancedSettings, EditorKind::Cropping, EditorKind::ColorAdjustments,
+                         EditorKind::Overlay, EditorKind::Preview});
+}
+
+EditorActions &EditorAction()
+{
+    static EditorActions actions = DefaultActions();
+    return actions;
+}
+
+void ResetEditorActions()
+{
+    EditorAction() = DefaultActions();
+}
+
+void ResetEditorWindows()
+{
+    Windows &w = TheWindows();
+    for (auto &standIn : w.standIns)
+        delete standIn.data();
+    w.installed.fill(nullptr);
+}
+
+QString AdvancedPageTitle(int row)
+{
+    switch (row) {
+    case 2: return QStringLiteral("Advanced - MPEG Options");
+    case 7: return QStringLiteral("Advanced - X264 Options");
+    case 8: return QStringLiteral("Advanced - X265 Options");
+    case 9: return QStringLiteral("Advanced - WebM Options");
+    case 11: return QStringLiteral("Advanced - ProRes + DNxHD + FFV + HAP Options");
+    case 12: return QStringLiteral("Advanced - AV1 Options");
+    case 14: return QStringLiteral("Advanced - Animated GIF Options");
+    case 16: return QStringLiteral("Advanced - Audio Options");
+    case 22: return QStringLiteral("WebP Options");
+    case 23: return QStringLiteral("VVEnc Options");
+    default: return {};
+    }
+}

@@ -1,0 +1,42 @@
+#pragma once
+// Option combinations that cannot work together on a batch item: a stream
+// copied unchanged (passthru) cannot be filtered and no subtitle can be
+// burned into copied video; a video filter needs an encoded video stream.
+// Each check tells the user why and answers true; the caller then leaves the
+// action undone. The checks only read the item.
+
+#include <QString>
+
+class batchObject;
+class PopupMenuAdv;
+
+struct SettingsRefusal {
+    bool refused = false;
+    // The message and its explanation; empty when the refusal has no text.
+    QString message;
+    QString explanation;
+};
+
+// Whether the item's codec of the given kind may not become passthru: kind
+// "Video" or "Audio" with a filter of that kind present, "HardburnSubtitles"
+// with a burned-in subtitle present. Another kind refuses, without text,
+// when a filter of that kind is present.
+SettingsRefusal FindPassThruConflict(const batchObject &item, const QString &kind);
+// Whether no video filter may be added to the item: it has no video stream,
+// or its first video stream is copied unchanged.
+SettingsRefusal FindVideoFilterBlock(const batchObject &item);
+
+// FindPassThruConflict for the current batch item, with its message shown.
+// False when no item is current.
+bool CheckPassThruConflict(const QString &kind);
+// FindVideoFilterBlock for the item at itemIndex, with its message shown.
+// An index outside the batch refuses without a message.
+bool IsVideoFilterBlocked(int itemIndex);
+
+// The passthru choice in a stream's codec list (row 0). When the current
+// item refuses it (both video checks run, so both messages may show), the
+// list goes back to storedCodec without running its change handler, so that
+// it shows what the stream keeps, and the result is true. False when row 0
+// is not chosen or nothing refuses.
+bool RefuseVideoPassThruChoice(PopupMenuAdv &codecList, const QString &storedCodec);
+bool RefuseAudioPassThruChoice(PopupMenuAdv &codecList, const QString &storedCodec);

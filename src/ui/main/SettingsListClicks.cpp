@@ -1,0 +1,379 @@
+#include "ui/main/SettingsListClicks.h"
+
+#include "model/AudioObject.h"
+#include "model/BatchGlobals.h"
+#include "model/ChaptersObject.h"
+#include "model/FilterObject.h"
+#include "model/MetadataObject.h"
+#include "model/SubtitleObject.h"
+#include "model/TextRules.h"
+#include "model/TimeText.h"
+#include "model/VideoObject.h"
+#include "model/batchObject.h"
+#include "platform/Dialogs.h"
+#include "probe/ChapterMetadataFile.h"
+#include "ui/main/BatchRowCommands.h"
+#include "ui/main/EditorAccessors.h"
+#include "ui/main/FilterEditorTable.h"
+#include "ui/main/MainWindowHooks.h"
+
+namespace {
+
+// Shows the window when it is hidden; a visible one stays where it is.
+void ShowIfHidden(EditorWindow &w)
+{
+    if (!w.IsVisible())
+        w.ShowWindow();
+}
+
+void SetUp(EditorWindow &w, int width, int height, const QString &title, int page)
+{
+    w.SetWindowSize(width, height);
+    w.SetTitle(title);
+    w.SetPage(page);
+}
+
+template <class T>
+bool InRange(const QList<T> &list, int i)
+{
+    return i >= 0 && i < list.size();
+}
+
+void CodecMenu(const batchObject &item, QChar kind, int index, QPoint menuAt)
+{
+    EditorActions &e = EditorAction();
+    if (kind == QLatin1Char('V')) {
+        e.LoadVideoSettingsWindow(CurrentBatchIndex);
+        const int chosen = e.PopupMenu(e.VideoCodecRows(), menuAt);
+        if (chosen >= 0) {
+            CurrentAudioIndex = 0;
+            e.SelectVideoCodecRow(chosen);
+        }
+        return;
+    }
+    if (!InRange(item.EncodeAudioStreamsObjects, index))
+        return;
+    CurrentAudioIndex = index;
+    e.LoadAudioSettingsWindow(CurrentBatchIndex, index);
+    const int chosen = e.PopupMenu(e.AudioCodecRows(), menuAt);
+    if (chosen >= 0)
+        e.SelectAudioCodecRow(chosen);
+}
+
+void AdvancedOptions(const batchObject &item, QChar kind, int index)
+{
+    EditorActions &e = EditorAction();
+    if (kind == QLatin1Char('V')) {
+        e.LoadAdvancedSettingsWindow(CurrentBatchIndex);
+        const QString codec = item.EncodeVideoStreamsObjects.isEmpty() || !item.EncodeVideoStreamsObjects.first()
+                                  ? QString()
+                                  : item.EncodeVideoStreamsObjects.first()->codec;
+        const int page = AdvancedPageOfVideoCodec(codec);
+        if (page < 0)
+            ShowMessage(QStringLiteral("There are no specific advanced options for video codec ") + codec);
+        else
+            e.SelectAdvancedPage(page);
+        e.SetAdvancedCategory(1);
+    } else {
+        // The clicked row's own stream decides.
+        if (!InRange(item.EncodeAudioStreamsObjects, index) || !item.EncodeAudioStreamsObjects.at(index))
+            return;
+        CurrentAudioIndex = index;
+        e.LoadAudioSettingsWindow(CurrentBatchIndex, index);
+        const QString codec = item.EncodeAudioStreamsObjects.at(index)->codec;
+        const int page = AdvancedPageOfAudioCodec(codec);
+        if (page < 0)
+            ShowMessage(QStringLiteral("There are no specific advanced options for audio codec ") + codec);
+        else
+            e.SelectAdvancedPage(page);
+        e.SetAdvancedCategory(2);
+    }
+    ShowIfHidden(EditorWindowOf(EditorKind::AdvancedSettings));
+}
+
+void ChapterEditor()
+{
+    if (FFmpegExecutable.isEmpty()) {
+        MainWindowHook().InstallFFmpegPrompt();
+        return;
+    }
+    if (!PrepareChapterMetadataFile(CurrentBatchIndex))
+        ShowMessage(QStringLiteral("Could not read the chapters."),
+                    QStringLiteral("ffmpeg did not extract the chapters of this file."));
+    if (const auto page = LoadChapterMetadataFile(CurrentBatchIndex))
+        EditorAction().ApplyChapterPage(*page);
+    EditorWindow &w = EditorWindowOf(EditorKind::Settings);
+    w.SetPage(2);
+    w.SetWindowSize(520, 455);
+    w.SetTitle(QStringLiteral("Chapters"));
+    ShowIfHidden(w);
+}
+
+bool TrimmingEditor(batchObject &item)
+{
+    if (item.EncodeVideoStreamsObjects.isEmpty() || item.VideoStreams.isEmpty()) {
+        ShowMessage(QStringLiteral("Error initialising trimming."), QStringLiteral("Trimming requires a video stream."));
+        return false;
+    }
+    item.EncodeTrimming = true;
+    TrimmingSetup setup;
+    setup.totalPlayTimeSeconds = CutToInt(TimeTextToSeconds(item.PlayTime));
+    auto part = [](const QString &time, int start) { return CutToInt(Val(Mid(time, start, 2))); };
+    setup.startHours = part(item.EncodeTrimmingStart, 1);
+    setup.startMinutes = part(item.EncodeTrimmingStart, 4);
+    setup.startSeconds = part(item.EncodeTrimmingStart, 7);
+    setup.stopHours = part(item.EncodeTrimmingStop, 1);
+    setup.stopMinutes = part(item.EncodeTrimmingStop, 4);
+    setup.stopSeconds = part(item.EncodeTrimmingStop, 7);
+    setup.leftOrRight = 0;
+    // The source's frame rate rounded, minus one: the last frame number.
+    setup.maxFPS = CutToInt((Val(item.VideoFPS) * 100 + 50) / 100) - 1;
+    EditorActions &e = EditorAction();
+    e.SetUpTrimming(setup);
+    e.PreviewTrim();
+    EditorWindowOf(EditorKind::Trimming).ShowWindow();
+    if (item.sliderImages.isNull())
+        e.BuildSliderImages(CurrentBatchIndex);
+    return true;
+}
+
+void SubtitleEditor(const batchObject &item, const SettingsRowRef &ref, int index)
+{
+    if (!InRange(item.EncodeSubtitleObjects, index) || !item.EncodeSubtitleObjects.at(index))
+        return;
+    const QString type = item.EncodeSubtitleObjects.at(index)->Type;
+    const bool hard = type.isEmpty() ? ContainsText(ref.text, QStringLiteral("(Hard)"))
+                                     : SameText(type, QStringLiteral("Hard"));
+    CurrentSubtitleIndex = index;
+    EditorActions &e = EditorAction();
+    if (hard)
+        e.LoadHardburnSubtitlePage(CurrentBatchIndex, index);
+    else
+        e.LoadSubtitlePage(CurrentBatchIndex, index);
+    EditorWindow &w = EditorWindowOf(EditorKind::Settings);
+    w.SetWindowSize(520, hard ? 530 : 470);
+    w.SetTitle(ref.text);
+    w.SetPage(hard ? 4 : 3);
+    ShowIfHidden(w);
+}
+
+void FilterEditor(const batchObject &item, const SettingsRowRef &ref, int index)
+{
+    if (!InRange(item.EncodeFilterObjects, index))
+        return;
+    EditorActions &e = EditorAction();
+    CurrentFilterIndex = index;
+    e.LoadFilterEditor(CurrentBatchIndex, index);
+    FilterEditorWindow choice = FilterEditorWindow::VideoFilters;
+    for (const FilterEditorEntry &entry : FilterEditorTable()) {
+        if (!ContainsText(ref.text, QString::fromLatin1(entry.text)))
+            continue;
+        if (entry.unlessText && ContainsText(ref.text, QString::fromLatin1(entry.unlessText)))
+            continue;
+        switch (entry.window) {
+        case FilterEditorWindow::ColorAdjustments:
+            EditorWindowOf(EditorKind::ColorAdjustments).ShowWindow();
+            e.InitialiseColorAdjustments();
+            return;
+        case FilterEditorWindow::Cropping:
+            e.CroppingGetMovieImage();
+            EditorWindowOf(EditorKind::Cropping).ShowWindow();
+            e.CroppingUpdateDisplay(true);
+            return;
+        case FilterEditorWindow::Overlay:
+            EditorWindowOf(EditorKind::Overlay).ShowWindow();
+            e.InitialiseOverlay();
+            return;
+        case FilterEditorWindow::VideoFilters:
+        case FilterEditorWindow::AudioFilters:
+            choice = entry.window;
+            SetUp(EditorWindowOf(entry.window == FilterEditorWindow::VideoFilters ? EditorKind::Filters
+                                                                                   : EditorKind::AudioFilters),
+                  FilterEditorWidth, entry.height, ref.text, entry.page);
+            break;
+        }
+    }
+    ShowIfHidden(EditorWindowOf(choice == FilterEditorWindow::VideoFilters ? EditorKind::Filters
+                                                                           : EditorKind::AudioFilters));
+}
+
+// The "Edit" button: the row's editor, by the row's kind. False where the
+// click is to be left to the list.
+bool EditRow(batchObject &item, const SettingsRowRef &ref, QChar kind, int index)
+{
+    if (item.IsConverting.load())
+        return false;
+    EditorActions &e = EditorAction();
+    switch (kind.unicode()) {
+    case 'G': {
+        e.LoadGeneralSettingsPage(CurrentBatchIndex);
+        EditorWindow &w = EditorWindowOf(EditorKind::Settings);
+        SetUp(w, 520, 670, QStringLiteral("General Options"), 1);
+        ShowIfHidden(w);
+        return true;
+    }
+    case 'D':
+        e.LoadAdvancedSettingsWindow(CurrentBatchIndex);
+        EditorWindowOf(EditorKind::AdvancedSettings).ShowWindow();
+        return false;
+    case 'M': {
+        if (!InRange(item.EncodeMetadataObjects, index))
+            return true;
+        e.LoadMetadataPage(CurrentBatchIndex);
+        EditorWindow &w = EditorWindowOf(EditorKind::Filters);
+        w.SetTitle(QStringLiteral("Metadata"));
+        w.SetWindowSize(480, 570);
+        w.SetPage(31);
+        ShowIfHidden(w);
+        return true;
+    }
+    case 'C':
+        if (InRange(item.EncodeChaptersObjects, index))
+            ChapterEditor();
+        return true;
+    case 'V':
+        if (item.EncodeVideoStreamsObjects.isEmpty())
+            return true;
+        e.LoadVideoSettingsWindow(CurrentBatchIndex);
+        e.UpdateVideoBitrate();
+        ShowIfHidden(EditorWindowOf(EditorKind::VideoSettings));
+        return true;
+    case 'A':
+        if (!InRange(item.EncodeAudioStreamsObjects, index))
+            return true;
+        CurrentAudioIndex = index;
+        e.LoadAudioSettingsWindow(CurrentBatchIndex, index);
+        ShowIfHidden(EditorWindowOf(EditorKind::AudioSettings));
+        return true;
+    case 'T':
+        return TrimmingEditor(item);
+    case 'S':
+        SubtitleEditor(item, ref, index);
+        return true;
+    case 'F':
+        FilterEditor(item, ref, index);
+        return true;
+    default:
+        return true;
+    }
+}
+
+} // namespace
+
+QChar SettingsRowKind(const QString &kindCode)
+{
+    return kindCode.isEmpty() ? QLatin1Char(' ') : kindCode.at(0).toUpper();
+}
+
+int SettingsRowIndex(const QString &kindCode)
+{
+    return CutToInt(Val(kindCode.mid(1)));
+}
+
+int AdvancedPageOfVideoCodec(const QString &codec)
+{
+    struct Entry {
+        std::initializer_list<const char *> codecs;
+        int page;
+    };
+    static const Entry table[] = {
+        {{"H264", "H264RGB"}, 7},
+        {{"H265"}, 8},
+        {{"H266"}, 23},
+        {{"MPEG1VIDEO", "MPEG2VIDEO", "MPEG4"}, 2},
+        {{"PRORES", "DNXHD", "DNXHR", "HAP", "FFV1", "Cineform HD"}, 11},
+        {{"GIF", "APNG"}, 14},
+        {{"VP8", "VP9"}, 9},
+        {{"AV1"}, 12},
+        {{"WEBP"}, 22},
+    };
+    for (const Entry &e : table)
+        for (const char *name : e.codecs)
+            if (SameText(codec, QString::fromLatin1(name)))
+                return e.page;
+    return -1;
+}
+
+int AdvancedPageOfAudioCodec(const QString &codec)
+{
+    for (const char *name : {"AAC", "OGG", "AC3", "FLAC", "VORBIS", "MP3", "DTS"})
+        if (SameText(codec, QString::fromLatin1(name)))
+            return 16;
+    return -1;
+}
+
+bool RemoveSettingsRow(const SettingsRowRef &ref)
+{
+    const auto item = CurrentBatchItem();
+    if (!item || item->IsConverting.load())
+        return false;
+    for (EditorKind kind : {EditorKind::Settings, EditorKind::VideoSettings, EditorKind::AudioSettings,
+                            EditorKind::AdvancedSettings, EditorKind::Filters})
+        EditorWindowOf(kind).CloseWindow();
+    const int i = SettingsRowIndex(ref.kind);
+    auto removeAt = [i](auto &list) {
+        if (InRange(list, i))
+            list.removeAt(i);
+    };
+    switch (SettingsRowKind(ref.kind).unicode()) {
+    case 'V':
+        removeAt(item->EncodeVideoStreamsObjects);
+        break;
+    case 'A':
+        removeAt(item->EncodeAudioStreamsObjects);
+        break;
+    case 'T':
+        item->EncodeTrimming = false;
+        item->EncodeTrimmingStart.clear();
+        item->EncodeTrimmingStop.clear();
+        item->EncodeTrimmingLength.clear();
+        break;
+    case 'F':
+        removeAt(item->EncodeFilterObjects);
+        break;
+    case 'S':
+        removeAt(item->EncodeSubtitleObjects);
+        break;
+    case 'M':
+        removeAt(item->EncodeMetadataObjects);
+        break;
+    case 'C':
+        // The trim range is the user's own; removing the chapters leaves it.
+        removeAt(item->EncodeChaptersObjects);
+        DeleteChapterMetadataFile(CurrentBatchIndex);
+        break;
+    default:
+        break;
+    }
+    BatchRowHook().RefreshSettingsList();
+    BatchRowHook().RedrawRow(CurrentBatchIndex);
+    return true;
+}
+
+bool SettingsListCellClick(int row, const SettingsRowRef &ref, QPoint point, QPoint menuAt)
+{
+    return RunSettingsRowControl(SettingsRowControlAt(row, ref.kind, point.x(), point.y()), ref, menuAt);
+}
+
+bool RunSettingsRowControl(SettingsRowControl control, const SettingsRowRef &ref, QPoint menuAt)
+{
+    if (control == SettingsRowControl::Remove)
+        return RemoveSettingsRow(ref);
+    const auto item = CurrentBatchItem();
+    if (!item)
+        return true;
+    const QChar kind = SettingsRowKind(ref.kind);
+    const int index = SettingsRowIndex(ref.kind);
+    switch (control) {
+    case SettingsRowControl::Codec:
+        CodecMenu(*item, kind, index, menuAt);
+        return true;
+    case SettingsRowControl::Advanced:
+        AdvancedOptions(*item, kind, index);
+        return true;
+    case SettingsRowControl::Edit:
+        return EditRow(*item, ref, kind, index);
+    default:
+        return true;
+    }
+}

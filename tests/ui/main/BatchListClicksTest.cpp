@@ -1,0 +1,344 @@
+// The batch list driven as a user would: pointer moves, clicks on each row
+// control, keys and the context menu.
+#include "BatchListTestSupport.h"
+
+#include "command/JobStartHooks.h"
+#include "support/DialogRecorder.h"
+#include "ui/main/BatchListBox.h"
+#include "ui/main/BatchListModel.h"
+
+#include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace batchlist_test;
+
+namespace {
+
+using C = BatchRowControl;
+
+class BatchListClicks : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        LoadThemeAssets(false);
+        FFmpegExecutable = QStringLiteral("/usr/bin/ffmpeg");
+        OutputFolder = outputs.path();
+    }
+
+    void Show(const QList<std::shared_ptr<batchObject>> &items)
+    {
+        BatchItems = items;
+        list = std::make_unique<BatchListBox>();
+        list->resize(900, 600);
+        list->Rebuild(int(items.size()));
+        list->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(list.get()));
+    }
+
+    QRect Cell(int row) const { return list->visualRect(list->Model()->index(row)); }
+
+    QPoint At(int row, C control) const
+    {
+        const QRect cell = Cell(row);
+        return cell.topLeft() + BatchRowControlRect(control, BatchRowHeight == 180, cell.width()).center();
+    }
+
+    void Click(int row, C control, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers, At(row, control));
+    }
+
+    void ContextMenu(int row, const QString &choice)
+    {
+        log.menuChoice = choice;
+        const QPoint at = Cell(row).center();
+        QTest::mousePress(list->viewport(), Qt::RightButton, Qt::NoModifier, at);
+        QTest::mouseRelease(list->viewport(), Qt::RightButton, Qt::NoModifier, at);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, list->viewport()->mapToGlobal(at));
+        QCoreApplication::sendEvent(list->viewport(), &event);
+    }
+
+    ActionLog log;
+    DialogRecorder dialogs;
+    QTemporaryDir outputs;
+    std::unique_ptr<BatchListBox> list;
+};
+
+TEST_F(BatchListClicks, EachLargeRowControlRunsItsCommand)
+{
+    struct Case {
+        const char *name;
+        RunState state;
+        C control;
+        QStringList expected;
+    } cases[] = {
+        {"start", RunState::Idle, C::StatusButton, {"Start"}},
+        {"reveal output", RunState::Finished, C::RevealOutput, {"Reveal /media/out/a.mkv.mp4"}},
+        {"reveal source", RunState::Idle, C::RevealSource, {"Reveal /media/in/a.mkv"}},
+        {"wizard", RunState::Idle, C::Wizard, {"Wizard", "RefreshSettings"}},
+        {"quality", RunState::Finished, C::VMAF, {"Quality 0 /media/in/a.mkv []"}},
+        {"info source", RunState::Idle, C::InfoSource, {"Info /media/in/a.mkv"}},
+        {"info output", RunState::Finished, C::InfoOutput, {"Info /media/out/a.mkv.mp4"}},
+        {"preview", RunState::Idle, C::Preview, {"Preview 0", "Slider 0"}},
+        {"preset menu", RunState::Idle, C::PresetSelector, {"PresetMenu"}},
+        // Refused: no terminal window yet; buttons a busy row does not show.
+        {"terminal without window", RunState::Idle, C::Terminal, {}},
+        {"preview while encoding", RunState::Encoding, C::Preview, {}},
+        {"source info while queued", RunState::Queued, C::InfoSource, {}},
+        {"quality before converting", RunState::Failed, C::VMAF, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        log.log.clear();
+        CurrentBatchIndex = -1;
+        Show({MakeItem(QStringLiteral("a.mkv"), c.state)});
+        Click(0, c.control);
+        EXPECT_EQ(log.Commands(), c.expected);
+        // The click also made the row current, its container applied while loading.
+        EXPECT_EQ(CurrentBatchIndex, 0);
+        EXPECT_TRUE(log.log.contains(QStringLiteral("Container MP4 loading")));
+    }
+}
+
+TEST_F(BatchListClicks, StatusButtonStartsDequeuesAndStops)
+{
+    Show({MakeItem("a.mkv"), MakeItem("b.mkv", RunState::Queued), MakeItem("c.mkv", RunState::Encoding, 30),
+          MakeItem("d.mkv", RunState::CancelRequested, 30)});
+    Click(0, C::StatusButton, Qt::AltModifier);
+    EXPECT_EQ(log.Commands(), QStringList{"Start"});
+    EXPECT_TRUE(SaveAsRequested);
+    Click(0, C::StatusButton);
+    EXPECT_FALSE(SaveAsRequested);
+
+    log.log.clear();
+    Click(1, C::StatusButton);
+    EXPECT_EQ(BatchItems[1]->Status(), BatchItemStatus::Idle);
+    Click(2, C::StatusButton);
+    EXPECT_EQ(BatchItems[2]->Status(), BatchItemStatus::CancelRequested);
+    // "Stop" of an item whose cancel is still ending: no second job.
+    Click(3, C::StatusButton);
+    EXPECT_EQ(BatchItems[3]->Status(), BatchItemStatus::CancelRequested);
+    EXPECT_TRUE(log.Commands().isEmpty());
+    EXPECT_EQ(CurrentBatchIndex, 3);
+}
+
+TEST_F(BatchListClicks, RemoveCrossOnlyOnASelectedIdleRow)
+{
+    Show({MakeItem("a.mkv"), MakeItem("b.mkv", RunState::Queued)});
+    // Not selected before the click: the cross is not drawn there.
+    Click(0, C::RemoveCross);
+    EXPECT_TRUE(log.Commands().isEmpty());
+    Click(0, C::RemoveCross);
+    EXPECT_EQ(log.Commands(), QStringList{"Remove"});
+    log.log.clear();
+    list->SelectRow(1);
+    Click(1, C::RemoveCross);
+    EXPECT_TRUE(log.Commands().isEmpty());
+}
+
+TEST_F(BatchListClicks, SaveAsProposesTheOutputNameAndKeepsItOnCancel)
+{
+    Show({MakeItem("Holiday.mkv")});
+    dialogs.AnswerNext(QString());
+    Click(0, C::EditOutput);
+    ASSERT_EQ(dialogs.Count(DialogKind::SaveFile), 1);
+    EXPECT_EQ(dialogs.Last().texts.at(0), QStringLiteral("Save As"));
+    EXPECT_EQ(dialogs.Last().texts.at(1), outputs.path() + QStringLiteral("/Holiday"));
+    EXPECT_TRUE(BatchItems[0]->outputFile.isEmpty());
+
+    dialogs.AnswerNext(outputs.path() + QStringLiteral("/Trip.mkv"));
+    Click(0, C::EditOutput);
+    EXPECT_EQ(BatchItems[0]->outputFile, outputs.path() + QStringLiteral("/Trip.mkv"));
+}
+
+TEST_F(BatchListClicks, HoverFollowsThePointerAndNeverOutlivesTheLayout)
+{
+    Show({MakeItem("a.mkv"), MakeItem("b.mkv")});
+    QTest::mouseMove(list->viewport(), At(0, C::Terminal));
+    EXPECT_EQ(list->Hover(), (BatchListHover{0, C::Terminal}));
+    QTest::mouseMove(list->viewport(), At(1, C::StatusButton));
+    EXPECT_EQ(list->Hover(), (BatchListHover{1, C::StatusButton}));
+    QTest::mouseMove(list->viewport(), Cell(1).center() + QPoint(-300, 0));
+    EXPECT_EQ(list->Hover().control, C::None);
+
+    // Hover a large row's terminal button, then switch to compact rows: the
+    // status button there runs Start, not the terminal.
+    QTest::mouseMove(list->viewport(), At(0, C::Terminal));
+    BatchRowHeight = 68;
+    list->ApplyRowHeight();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(list->Hover().control, C::None);
+    Click(0, C::StatusButton);
+    EXPECT_EQ(log.Commands(), QStringList{"Start"});
+    log.log.clear();
+    Click(1, C::PresetSelector);
+    EXPECT_EQ(log.Commands(), QStringList{"PresetMenu"});
+}
+
+TEST_F(BatchListClicks, PressBelowTheRowsClearsTheCurrentItem)
+{
+    Show({MakeItem("a.mkv")});
+    Click(0, C::RevealSource);
+    EXPECT_EQ(CurrentBatchIndex, 0);
+    EditorWindowOf(EditorKind::Settings).ShowWindow();
+    EditorWindowOf(EditorKind::Cropping).ShowWindow();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(100, 400));
+    EXPECT_EQ(CurrentBatchIndex, -1);
+    EXPECT_EQ(list->ClickedRow, -1);
+    EXPECT_FALSE(EditorWindowOf(EditorKind::Settings).IsVisible());
+    EXPECT_FALSE(EditorWindowOf(EditorKind::Cropping).IsVisible());
+    // While a preview is shown the list takes no click at all.
+    EditorWindowOf(EditorKind::Preview).ShowWindow();
+    Click(0, C::RevealSource);
+    EXPECT_EQ(CurrentBatchIndex, -1);
+    EXPECT_EQ(log.Commands(), (QStringList{"Reveal /media/in/a.mkv", "RefreshSettings"}));
+}
+
+TEST_F(BatchListClicks, AnotherRowBecomesCurrentByClickOrArrowKeys)
+{
+    auto b = MakeItem("b.mkv");
+    b->EncodeContainer = QStringLiteral("MKV");
+    Show({MakeItem("a.mkv"), b, MakeItem("c.mkv", RunState::Encoding, 5)});
+    Click(0, C::RevealSource);
+    // A click on the current row closes nothing.
+    EditorWindowOf(EditorKind::Trimming).ShowWindow();
+    EditorWindowOf(EditorKind::Filters).ShowWindow();
+    Click(0, C::RevealSource);
+    EXPECT_TRUE(EditorWindowOf(EditorKind::Trimming).IsVisible());
+    // Another row's control: the row becomes current, the previous item's
+    // editors close, and the command runs in the same click.
+    log.log.clear();
+    Click(1, C::InfoSource);
+    EXPECT_EQ(CurrentBatchIndex, 1);
+    EXPECT_FALSE(EditorWindowOf(EditorKind::Trimming).IsVisible());
+    EXPECT_FALSE(EditorWindowOf(EditorKind::Filters).IsVisible());
+    EXPECT_EQ(log.log, (QStringList{"Container MKV loading", "Info /media/in/b.mkv"}));
+
+    // The arrow keys move the selection; its release makes the row current.
+    log.log.clear();
+    EditorWindowOf(EditorKind::AdvancedSettings).ShowWindow();
+    list->setFocus();
+    QTest::keyClick(list.get(), Qt::Key_Up);
+    EXPECT_EQ(CurrentBatchIndex, 0);
+    EXPECT_EQ(list->ClickedRow, 0);
+    EXPECT_FALSE(EditorWindowOf(EditorKind::AdvancedSettings).IsVisible());
+    EXPECT_EQ(log.log, (QStringList{"Container MP4 loading", "RefreshSettings"}));
+    // Other keys commit nothing.
+    log.log.clear();
+    QTest::keyClick(list.get(), Qt::Key_X);
+    EXPECT_FALSE(log.log.contains(QStringLiteral("RefreshSettings")));
+}
+
+TEST_F(BatchListClicks, DeleteKeyRemovesUnlessTheCurrentItemConverts)
+{
+    Show({MakeItem("a.mkv", RunState::Encoding, 10), MakeItem("b.mkv")});
+    list->SelectRow(0);
+    QTest::keyClick(list.get(), Qt::Key_Delete);
+    QTest::keyClick(list.get(), Qt::Key_Backspace);
+    EXPECT_TRUE(log.Commands().isEmpty());
+    list->SelectRow(1);
+    QTest::keyClick(list.get(), Qt::Key_Delete);
+    EXPECT_EQ(log.Commands(), QStringList{"Remove"});
+    EXPECT_EQ(CurrentBatchIndex, 1);
+}
+
+TEST_F(BatchListClicks, CopyAndPasteByKeysFollowTheCopiedItem)
+{
+    auto a = MakeItem("a.mkv");
+    auto b = MakeItem("b.mkv");
+    auto c = MakeItem("c.mkv");
+    auto busy = MakeItem("d.mkv", RunState::Queued);
+    a->EncodePresetName = QStringLiteral("From A");
+    a->EncodeVideoStreamsObjects.first()->codec = QStringLiteral("H265");
+    Show({b, a, c, busy});
+
+    // Before any copy nothing is pasted.
+    list->SelectRow(2);
+    QTest::keyClick(list.get(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(c->EncodePresetName, QStringLiteral("MP4 H264"));
+
+    list->SetSelected(1, true);
+    QTest::keyClick(list.get(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_TRUE(dialogs.Saw(QStringLiteral("You cannot copy settings from multiple files")));
+    EXPECT_EQ(CopiedSettingsItem(), nullptr);
+
+    list->SelectRow(1);
+    QTest::keyClick(list.get(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(CopiedSettingsItem(), a);
+
+    // The first row goes: the copy still names a, not whatever row 1 is now.
+    BatchItems.removeAt(0);
+    list->Rebuild(int(BatchItems.size()));
+    list->SelectRow(1);
+    QTest::keyClick(list.get(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(c->EncodePresetName, QStringLiteral("From A"));
+    EXPECT_EQ(c->EncodeVideoStreamsObjects.first()->codec, QStringLiteral("H265"));
+    EXPECT_NE(c->EncodeVideoStreamsObjects.first(), a->EncodeVideoStreamsObjects.first());
+
+    // Paste to all asks first and leaves busy items alone.
+    b->EncodePresetName = QStringLiteral("B");
+    BatchItems.append(b);
+    list->Rebuild(int(BatchItems.size()));
+    list->SelectRow(0);
+    dialogs.AnswerNext(DialogAnswer::No);
+    QTest::keyClick(list.get(), Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(b->EncodePresetName, QStringLiteral("B"));
+    dialogs.AnswerNext(DialogAnswer::Yes);
+    QTest::keyClick(list.get(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(b->EncodePresetName, QStringLiteral("From A"));
+    EXPECT_EQ(busy->EncodePresetName, QStringLiteral("MP4 H264"));
+    EXPECT_EQ(dialogs.Count(DialogKind::Confirm), 2);
+
+    // Once the copied item has left the batch there is nothing to paste.
+    BatchItems.removeAll(a);
+    list->Rebuild(int(BatchItems.size()));
+    EXPECT_EQ(CopiedSettingsItem(), nullptr);
+}
+
+TEST_F(BatchListClicks, ContextMenuCommands)
+{
+    auto a = MakeItem("a.mkv");
+    auto b = MakeItem("b.mkv");
+    a->EncodePresetName = QStringLiteral("From A");
+    Show({a, b});
+    ContextMenu(0, QStringLiteral("Copy Settings"));
+    ASSERT_EQ(log.menus.size(), 1);
+    EXPECT_EQ(log.menus.first(), (QStringList{"Remove", "-", "Copy Settings", "Paste Settings",
+                                              "Paste Settings to All", "-", "Check Integrity"}));
+    EXPECT_EQ(CopiedSettingsItem(), a);
+    ContextMenu(1, QStringLiteral("Paste Settings"));
+    EXPECT_EQ(CurrentBatchIndex, 1);
+    EXPECT_EQ(b->EncodePresetName, QStringLiteral("From A"));
+    ContextMenu(1, QStringLiteral("Check Integrity"));
+    ContextMenu(1, QStringLiteral("Remove"));
+    ContextMenu(1, QString()); // dismissed
+    EXPECT_EQ(log.Commands(), (QStringList{"RefreshSettings", "CheckIntegrity", "Remove"}));
+
+    FFmpegExecutable.clear();
+    log.log.clear();
+    ContextMenu(1, QStringLiteral("Check Integrity"));
+    EXPECT_TRUE(log.Commands().isEmpty());
+
+    // No menu without a current item.
+    log.menus.clear();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(100, 500));
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(100, 500), list->viewport()->mapToGlobal(QPoint(100, 500)));
+    QCoreApplication::sendEvent(list->viewport(), &event);
+    EXPECT_TRUE(log.menus.isEmpty());
+}
+
+TEST_F(BatchListClicks, WithoutFFmpegAClickOnlyMakesTheRowCurrent)
+{
+    FFmpegExecutable.clear();
+    Show({MakeItem("a.mkv")});
+    Click(0, C::StatusButton);
+    EXPECT_EQ(CurrentBatchIndex, 0);
+    EXPECT_TRUE(log.Commands().isEmpty());
+}
+
+} // namespace

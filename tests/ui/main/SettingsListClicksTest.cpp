@@ -1,0 +1,429 @@
+// Clicks on the settings rows: removal by kind, and each row's editor
+// reached through its accessor, sized, titled and on its page.
+#include "BatchListTestSupport.h"
+
+#include "model/ChaptersObject.h"
+#include "model/FilterObject.h"
+#include "model/MetadataObject.h"
+#include "model/SubtitleObject.h"
+#include "support/DialogRecorder.h"
+#include "support/MediaFixtures.h"
+#include "ui/main/EditorStandIn.h"
+#include "ui/main/MainWindowHooks.h"
+#include "ui/main/SettingsListClicks.h"
+#include "ui/main/SettingsListbox.h"
+#include "ui/main/UpdateSettingsListbox.h"
+
+#include <QFile>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace batchlist_test;
+
+namespace {
+
+// Points inside the controls of a settings row (x from the left, y in the row).
+const QPoint EditOfPlainRow(200, 20);
+const QPoint EditOfStreamRow(200, 10);
+const QPoint AdvancedOfStreamRow(200, 34);
+const QPoint CodecOfStreamRow(80, 34);
+const QPoint Cross(240, 10);
+
+void AddFilter(batchObject &item, const QString &type)
+{
+    auto f = std::make_shared<FilterObject>();
+    f->filterType = type;
+    item.EncodeFilterObjects.append(f);
+}
+
+class SettingsListClicks_ : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        FFmpegExecutable = QStringLiteral("/usr/bin/ffmpeg");
+        item = MakeItem(QStringLiteral("a.mkv"));
+        BatchItems = {item};
+        CurrentBatchIndex = 0;
+        EditorActions &e = EditorAction();
+        e.LoadGeneralSettingsPage = [this](int i) { log.log << QStringLiteral("LoadGeneral %1").arg(i); };
+        e.LoadAdvancedSettingsWindow = [this](int i) { log.log << QStringLiteral("LoadAdvanced %1").arg(i); };
+        e.LoadMetadataPage = [this](int i) { log.log << QStringLiteral("LoadMetadata %1").arg(i); };
+        e.LoadVideoSettingsWindow = [this](int i) { log.log << QStringLiteral("LoadVideo %1").arg(i); };
+        e.LoadAudioSettingsWindow = [this](int i, int a) { log.log << QStringLiteral("LoadAudio %1 %2").arg(i).arg(a); };
+        e.LoadSubtitlePage = [this](int i, int s) { log.log << QStringLiteral("LoadSoft %1 %2").arg(i).arg(s); };
+        e.LoadHardburnSubtitlePage = [this](int i, int s) { log.log << QStringLiteral("LoadHard %1 %2").arg(i).arg(s); };
+        e.LoadFilterEditor = [this](int i, int f) {
+            log.log << QStringLiteral("LoadFilter %1 %2").arg(i).arg(f);
+            return true;
+        };
+        e.UpdateVideoBitrate = [this] { log.log << QStringLiteral("Bitrate"); };
+        e.SelectAdvancedPage = [this](int row) { log.log << QStringLiteral("AdvancedPage %1").arg(row); };
+        e.SetAdvancedCategory = [this](int c) { log.log << QStringLiteral("Category %1").arg(c); };
+        e.VideoCodecRows = [] { return QStringList{"H264", "H265"}; };
+        e.AudioCodecRows = [] { return QStringList{"AAC", "MP3"}; };
+        e.SelectVideoCodecRow = [this](int r) { log.log << QStringLiteral("VideoCodec %1 audio %2").arg(r).arg(CurrentAudioIndex); };
+        e.SelectAudioCodecRow = [this](int r) { log.log << QStringLiteral("AudioCodec %1").arg(r); };
+        e.InitialiseColorAdjustments = [this] { log.log << QStringLiteral("InitColor"); };
+        e.CroppingGetMovieImage = [this] { log.log << QStringLiteral("CropImage"); };
+        e.CroppingUpdateDisplay = [this](bool) { log.log << QStringLiteral("CropDisplay"); };
+        e.InitialiseOverlay = [this] { log.log << QStringLiteral("InitOverlay"); };
+        e.SetUpTrimming = [this](const TrimmingSetup &s) { trimming = s; };
+        e.PreviewTrim = [this] { log.log << QStringLiteral("PreviewTrim"); };
+        e.ApplyChapterPage = [this](const ChapterPageData &page) { chapters = page.rows.size(); };
+    }
+
+    bool ClickAt(const QString &text, const QString &kind, QPoint at, int row = 3)
+    {
+        return SettingsListCellClick(row, SettingsRowRef{text, kind, {}}, at, QPoint());
+    }
+    bool Edit(const QString &text, const QString &kind, int row = 3)
+    {
+        const QChar k = SettingsRowKind(kind);
+        return ClickAt(text, kind, k == 'V' || k == 'A' ? EditOfStreamRow : EditOfPlainRow, row);
+    }
+    static EditorStandIn &Window(EditorKind kind) { return dynamic_cast<EditorStandIn &>(EditorWindowOf(kind)); }
+
+    ActionLog log;
+    DialogRecorder dialogs;
+    std::shared_ptr<batchObject> item;
+    TrimmingSetup trimming;
+    int chapters = -1;
+};
+
+TEST_F(SettingsListClicks_, TheRemoveCrossZoneAndRemovalByKind)
+{
+    for (int i = 0; i < 2; ++i)
+        item->EncodeAudioStreamsObjects.append(std::make_shared<AudioObject>());
+    item->EncodeAudioStreamsObjects[2]->codec = QStringLiteral("Third");
+    // Outside the cross: x 232, y 4 and y 20; rows 0 and 1 never.
+    EXPECT_TRUE(ClickAt(" Audio 2 (AAC)", "A1", QPoint(232, 10)));
+    EXPECT_TRUE(ClickAt(" Audio 2 (AAC)", "A1", QPoint(240, 4)));
+    EXPECT_TRUE(ClickAt(" Audio 2 (AAC)", "A1", QPoint(240, 20)));
+    EXPECT_TRUE(ClickAt(" Advanced Options", "D", Cross, 1));
+    EXPECT_EQ(item->EncodeAudioStreamsObjects.size(), 3);
+    EXPECT_TRUE(ClickAt(" Audio 2 (AAC)", "A1", QPoint(233, 5)));
+    ASSERT_EQ(item->EncodeAudioStreamsObjects.size(), 2);
+    EXPECT_EQ(item->EncodeAudioStreamsObjects[1]->codec, QStringLiteral("Third"));
+    EXPECT_TRUE(log.log.contains(QStringLiteral("RefreshSettings")));
+    EXPECT_EQ(BuildSettingsRows(*item).last().kind, QStringLiteral("A1"));
+
+    // Trimming off and its texts cleared.
+    item->EncodeTrimming = true;
+    item->EncodeTrimmingStart = QStringLiteral("00:00:10");
+    item->EncodeTrimmingStop = QStringLiteral("00:00:20");
+    item->EncodeTrimmingLength = QStringLiteral("00:00:10");
+    EXPECT_TRUE(ClickAt(" Trimming", "T", QPoint(233, 19), 2));
+    EXPECT_FALSE(item->EncodeTrimming);
+    EXPECT_TRUE(item->EncodeTrimmingStart.isEmpty() && item->EncodeTrimmingStop.isEmpty()
+                && item->EncodeTrimmingLength.isEmpty());
+
+    // Chapters go; the user's trim range stays.
+    item->EncodeChaptersObjects.append(std::make_shared<ChaptersObject>());
+    item->EncodeTrimming = true;
+    item->EncodeTrimmingStart = QStringLiteral("00:00:10");
+    EXPECT_TRUE(ClickAt(" Chapters", "C0", Cross, 2));
+    EXPECT_TRUE(item->EncodeChaptersObjects.isEmpty());
+    EXPECT_TRUE(item->EncodeTrimming);
+    EXPECT_EQ(item->EncodeTrimmingStart, QStringLiteral("00:00:10"));
+
+    // Each array kind; an index the item no longer has changes nothing.
+    AddFilter(*item, "Deblock");
+    item->EncodeSubtitleObjects.append(std::make_shared<SubtitleObject>());
+    item->EncodeMetadataObjects.append(std::make_shared<MetadataObject>());
+    EXPECT_TRUE(ClickAt(" Deblock", "F5", Cross));
+    EXPECT_EQ(item->EncodeFilterObjects.size(), 1);
+    for (const char *kind : {"F0", "S0", "M0", "V0"})
+        EXPECT_TRUE(ClickAt(" x", kind, Cross));
+    EXPECT_TRUE(item->EncodeFilterObjects.isEmpty() && item->EncodeSubtitleObjects.isEmpty()
+                && item->EncodeMetadataObjects.isEmpty() && item->EncodeVideoStreamsObjects.isEmpty());
+
+    // A converting item keeps everything, and its editors stay as they are.
+    Window(EditorKind::Settings).ShowWindow();
+    item->IsConverting = true;
+    EXPECT_FALSE(ClickAt(" Audio 1 (AAC)", "A0", Cross));
+    EXPECT_EQ(item->EncodeAudioStreamsObjects.size(), 2);
+    EXPECT_TRUE(Window(EditorKind::Settings).IsVisible());
+    // Removal hides the editors that might show the setting.
+    item->IsConverting = false;
+    EXPECT_TRUE(ClickAt(" Audio 1 (AAC)", "A0", Cross));
+    EXPECT_FALSE(Window(EditorKind::Settings).IsVisible());
+    CurrentBatchIndex = -1;
+    EXPECT_FALSE(ClickAt(" Audio 1 (AAC)", "A0", Cross));
+}
+
+TEST_F(SettingsListClicks_, EditRowsOpenTheirEditors)
+{
+    EXPECT_TRUE(Edit(" General Options", "G", 0));
+    EditorStandIn &settings = Window(EditorKind::Settings);
+    EXPECT_TRUE(settings.IsVisible());
+    EXPECT_EQ(settings.WindowSize(), QSize(520, 670));
+    EXPECT_EQ(settings.Title(), QStringLiteral("General Options"));
+    EXPECT_EQ(settings.Page(), 1);
+
+    // Already open: switched and resized in place, not shown again.
+    // Index 2 names no subtitle of the item yet: ignored.
+    EXPECT_TRUE(Edit(" Subtitle 3 (Hard)", "S2"));
+    EXPECT_EQ(settings.Page(), 1);
+    for (const char *type : {"Soft", "Soft", "Hard"}) {
+        auto s = std::make_shared<SubtitleObject>();
+        s->Type = QString::fromLatin1(type);
+        item->EncodeSubtitleObjects.append(s);
+    }
+    EXPECT_TRUE(Edit(" Subtitle 3 (Hard)", "S2"));
+    EXPECT_EQ(CurrentSubtitleIndex, 2);
+    EXPECT_EQ(settings.WindowSize(), QSize(520, 530));
+    EXPECT_EQ(settings.Page(), 4);
+    EXPECT_EQ(settings.Title(), QStringLiteral(" Subtitle 3 (Hard)"));
+    EXPECT_EQ(settings.ShowCount(), 1);
+    EXPECT_TRUE(Edit(" Subtitle 2 (Soft)", "S1"));
+    EXPECT_EQ(settings.WindowSize(), QSize(520, 470));
+    EXPECT_EQ(settings.Page(), 3);
+
+    EXPECT_FALSE(Edit(" Advanced Options", "D", 1));
+    EXPECT_TRUE(Window(EditorKind::AdvancedSettings).IsVisible());
+
+    item->EncodeMetadataObjects.append(std::make_shared<MetadataObject>());
+    EXPECT_TRUE(Edit(" Metadata", "M0"));
+    EditorStandIn &filters = Window(EditorKind::Filters);
+    EXPECT_EQ(filters.WindowSize(), QSize(480, 570));
+    EXPECT_EQ(filters.Page(), 31);
+    EXPECT_EQ(filters.Title(), QStringLiteral("Metadata"));
+
+    EXPECT_TRUE(Edit(" Video (H264)", "V0"));
+    EXPECT_TRUE(Window(EditorKind::VideoSettings).IsVisible());
+    item->EncodeAudioStreamsObjects.append(std::make_shared<AudioObject>());
+    EXPECT_TRUE(Edit(" Audio 2 (AAC)", "A1"));
+    EXPECT_EQ(CurrentAudioIndex, 1);
+    EXPECT_TRUE(Window(EditorKind::AudioSettings).IsVisible());
+    EXPECT_EQ(log.log, (QStringList{"LoadGeneral 0", "LoadHard 0 2", "LoadSoft 0 1", "LoadAdvanced 0",
+                                    "LoadMetadata 0", "LoadVideo 0", "Bitrate", "LoadAudio 0 1"}));
+
+    // Filter rows whose names hold "Video" or "Audio" open no stream editor.
+    Window(EditorKind::VideoSettings).CloseWindow();
+    AddFilter(*item, "Video Stabilization");
+    EXPECT_TRUE(Edit(" Video Stabilization", "F0"));
+    EXPECT_FALSE(Window(EditorKind::VideoSettings).IsVisible());
+
+    // Nothing opens while the item converts.
+    item->IsConverting = true;
+    log.log.clear();
+    EXPECT_FALSE(Edit(" General Options", "G", 0));
+    EXPECT_TRUE(log.log.isEmpty());
+}
+
+TEST_F(SettingsListClicks_, TrimmingOpensOnTheItemsRange)
+{
+    item->VideoStreams.clear();
+    EXPECT_FALSE(Edit(" Trimming", "T"));
+    EXPECT_TRUE(dialogs.Saw(QStringLiteral("Error initialising trimming.")));
+    EXPECT_TRUE(dialogs.Saw(QStringLiteral("Trimming requires a video stream.")));
+    EXPECT_FALSE(item->EncodeTrimming);
+    EXPECT_FALSE(Window(EditorKind::Trimming).IsVisible());
+
+    item->VideoStreams = QStringLiteral("Stream #0:0: Video: h264");
+    item->EncodeTrimmingStart = QStringLiteral("00:01:30");
+    item->EncodeTrimmingStop = QStringLiteral("00:02:00");
+    struct Fps {
+        const char *text;
+        int maxFPS;
+    } rates[] = {{"25", 24}, {"29.97", 29}, {"23.976", 23}, {"", -1}};
+    for (const Fps &r : rates) {
+        item->VideoFPS = QString::fromLatin1(r.text);
+        EXPECT_TRUE(Edit(" Trimming", "T"));
+        EXPECT_EQ(trimming.maxFPS, r.maxFPS) << r.text;
+    }
+    EXPECT_TRUE(item->EncodeTrimming);
+    EXPECT_EQ(trimming.totalPlayTimeSeconds, 130);
+    EXPECT_EQ((QList<int>{trimming.startHours, trimming.startMinutes, trimming.startSeconds}), (QList<int>{0, 1, 30}));
+    EXPECT_EQ((QList<int>{trimming.stopHours, trimming.stopMinutes, trimming.stopSeconds}), (QList<int>{0, 2, 0}));
+    EXPECT_TRUE(Window(EditorKind::Trimming).IsVisible());
+    EXPECT_EQ(log.log.count(QStringLiteral("Slider 0")), 4);
+    // The strip of slider pictures is built once.
+    item->sliderImages = QImage(10, 10, QImage::Format_RGB32);
+    EXPECT_TRUE(Edit(" Trimming", "T"));
+    EXPECT_EQ(log.log.count(QStringLiteral("Slider 0")), 4);
+}
+
+TEST_F(SettingsListClicks_, FilterRowsOpenTheirPages)
+{
+    const char *names[] = {"A", "B", "C", "Deblock", "ImageFX", "Cropping", "Overlay", "MPDecimate",
+                           "Detelecine", "Zscale", "Dynamic Normalizer", "Unknown Thing", "Decimate", "Audio Tempo"};
+    for (const char *name : names)
+        AddFilter(*item, QString::fromLatin1(name));
+    auto filterRow = [](int i, const char *name) {
+        return std::make_pair(QLatin1Char(' ') + QString::fromLatin1(name), QStringLiteral("F%1").arg(i));
+    };
+    EditorStandIn &video = Window(EditorKind::Filters);
+    EditorStandIn &audio = Window(EditorKind::AudioFilters);
+
+    auto [text, kind] = filterRow(3, "Deblock");
+    EXPECT_TRUE(Edit(text, kind));
+    EXPECT_EQ(CurrentFilterIndex, 3);
+    EXPECT_TRUE(log.log.contains(QStringLiteral("LoadFilter 0 3")));
+    EXPECT_EQ(video.WindowSize(), QSize(480, 250));
+    EXPECT_EQ(video.Page(), 66);
+    EXPECT_EQ(video.Title(), QStringLiteral(" Deblock"));
+    EXPECT_TRUE(video.IsVisible());
+
+    struct Case {
+        int index;
+        const char *name;
+        int height, page;
+    } pages[] = {{7, "MPDecimate", 130, 83}, {8, "Detelecine", 130, 57}, {9, "Zscale", 480, 86}, {12, "Decimate", 160, 87}};
+    for (const Case &c : pages) {
+        auto [t, k] = filterRow(c.index, c.name);
+        EXPECT_TRUE(Edit(t, k));
+        EXPECT_EQ(video.WindowSize(), QSize(480, c.height)) << c.name;
+        EXPECT_EQ(video.Page(), c.page) << c.name;
+    }
+    EXPECT_EQ(video.ShowCount(), 1);
+
+    // "Normalize" sets the video window, "Dynamic Normalizer" decides: audio.
+    video.CloseWindow();
+    auto [dt, dk] = filterRow(10, "Dynamic Normalizer");
+    EXPECT_TRUE(Edit(dt, dk));
+    EXPECT_TRUE(audio.IsVisible());
+    EXPECT_EQ(audio.WindowSize(), QSize(480, 300));
+    EXPECT_EQ(audio.Page(), 15);
+    EXPECT_FALSE(video.IsVisible());
+    EXPECT_EQ(video.WindowSize(), QSize(480, 120));
+    EXPECT_EQ(video.Page(), 69);
+    EXPECT_EQ(video.Title(), QStringLiteral(" Dynamic Normalizer"));
+
+    // Windows of their own, neither filter window touched.
+    const QSize before = video.WindowSize();
+    for (auto [i, name, kindOfWindow] : {std::tuple{4, "ImageFX", EditorKind::ColorAdjustments},
+                                         std::tuple{5, "Cropping", EditorKind::Cropping},
+                                         std::tuple{6, "Overlay", EditorKind::Overlay}}) {
+        auto [t, k] = filterRow(i, name);
+        EXPECT_TRUE(Edit(t.toLower(), k));
+        EXPECT_TRUE(Window(kindOfWindow).IsVisible()) << name;
+    }
+    EXPECT_EQ(video.WindowSize(), before);
+    EXPECT_FALSE(video.IsVisible());
+    EXPECT_TRUE(log.log.contains(QStringLiteral("InitColor")));
+    EXPECT_TRUE(log.log.contains(QStringLiteral("CropDisplay")));
+    EXPECT_TRUE(log.log.contains(QStringLiteral("InitOverlay")));
+
+    // A type no entry names: the video window as it was.
+    auto [ut, uk] = filterRow(11, "Unknown Thing");
+    EXPECT_TRUE(Edit(ut, uk));
+    EXPECT_TRUE(video.IsVisible());
+    EXPECT_EQ(video.WindowSize(), before);
+
+    // An index the item does not have: ignored.
+    log.log.clear();
+    EXPECT_TRUE(Edit(" Deblock", "F40"));
+    EXPECT_TRUE(log.log.isEmpty());
+}
+
+TEST_F(SettingsListClicks_, AdvancedButtonAndCodecMenuOfStreamRows)
+{
+    struct Case {
+        const char *codec;
+        int page;
+    } video[] = {{"h264", 7}, {"DNxHD", 11}, {"CINEFORM HD", 11}, {"H266", 23}, {"VP9", 9}, {"WEBP", 22}, {"MJPEG", -1}};
+    for (const Case &c : video) {
+        log.log.clear();
+        dialogs.Clear();
+        item->EncodeVideoStreamsObjects.first()->codec = QString::fromLatin1(c.codec);
+        EXPECT_TRUE(ClickAt(" Video (x)", "V0", AdvancedOfStreamRow));
+        if (c.page < 0)
+            EXPECT_TRUE(dialogs.Saw(QStringLiteral("There are no specific advanced options for video codec MJPEG")));
+        else
+            EXPECT_TRUE(log.log.contains(QStringLiteral("AdvancedPage %1").arg(c.page))) << c.codec;
+        EXPECT_TRUE(log.log.contains(QStringLiteral("Category 1")));
+        EXPECT_TRUE(Window(EditorKind::AdvancedSettings).IsVisible());
+    }
+
+    // The clicked audio row's own stream decides.
+    auto pcm = std::make_shared<AudioObject>();
+    pcm->codec = QStringLiteral("PCM_S16LE");
+    item->EncodeAudioStreamsObjects.append(pcm);
+    dialogs.Clear();
+    log.log.clear();
+    EXPECT_TRUE(ClickAt(" Audio 2 (PCM_S16LE)", "A1", AdvancedOfStreamRow));
+    EXPECT_TRUE(dialogs.Saw(QStringLiteral("There are no specific advanced options for audio codec PCM_S16LE")));
+    EXPECT_EQ(CurrentAudioIndex, 1);
+    EXPECT_TRUE(ClickAt(" Audio 1 (AAC)", "A0", AdvancedOfStreamRow));
+    EXPECT_TRUE(log.log.contains(QStringLiteral("AdvancedPage 16")));
+    EXPECT_TRUE(log.log.contains(QStringLiteral("Category 2")));
+    EXPECT_EQ(dialogs.Count(DialogKind::Message), 1);
+
+    // Codec menus: the audio row's index is kept even when dismissed.
+    log.log.clear();
+    log.menuChoice = QString();
+    EXPECT_TRUE(ClickAt(" Audio 2 (PCM_S16LE)", "A1", CodecOfStreamRow));
+    EXPECT_EQ(CurrentAudioIndex, 1);
+    EXPECT_EQ(log.menus.last(), (QStringList{"AAC", "MP3"}));
+    EXPECT_FALSE(log.log.join(' ').contains(QStringLiteral("AudioCodec")));
+    log.menuChoice = QStringLiteral("MP3");
+    EXPECT_TRUE(ClickAt(" Audio 2 (PCM_S16LE)", "A1", CodecOfStreamRow));
+    EXPECT_TRUE(log.log.contains(QStringLiteral("AudioCodec 1")));
+    log.menuChoice = QStringLiteral("H265");
+    EXPECT_TRUE(ClickAt(" Video (H264)", "V0", CodecOfStreamRow));
+    EXPECT_TRUE(log.log.contains(QStringLiteral("VideoCodec 1 audio 0")));
+    // The codec menu and the advanced options stay open to a converting item.
+    item->IsConverting = true;
+    EXPECT_TRUE(ClickAt(" Video (H264)", "V0", CodecOfStreamRow));
+    EXPECT_EQ(log.menus.size(), 4);
+    // A click on no control is handled and does nothing.
+    log.log.clear();
+    EXPECT_TRUE(ClickAt(" General Options", "G", QPoint(100, 40), 0));
+    EXPECT_TRUE(log.log.isEmpty());
+}
+
+TEST_F(SettingsListClicks_, ChaptersAreExtractedOnceAndShown)
+{
+    QV_REQUIRE_FFMPEG();
+    FFmpegExecutable = MediaFixtures::ffmpeg();
+    const QString copy = MediaFixtures::instance().newOutputFolder() + QStringLiteral("/Holiday trip.mkv");
+    ASSERT_TRUE(QFile::copy(MediaFixtures::instance().mkv(), copy));
+    item->sourcePath = copy;
+    item->EncodeChaptersObjects.append(std::make_shared<ChaptersObject>());
+    EXPECT_TRUE(Edit(" Chapters", "C0"));
+    EXPECT_EQ(chapters, 3);
+    EditorStandIn &settings = Window(EditorKind::Settings);
+    EXPECT_TRUE(settings.IsVisible());
+    EXPECT_EQ(settings.WindowSize(), QSize(520, 455));
+    EXPECT_EQ(settings.Page(), 2);
+    EXPECT_EQ(settings.Title(), QStringLiteral("Chapters"));
+    EXPECT_TRUE(QFile::exists(ChapterMetadataFilePath(copy)));
+    EXPECT_EQ(dialogs.Count(DialogKind::Message), 0);
+
+    // Removing the chapters row deletes the file.
+    EXPECT_TRUE(ClickAt(" Chapters", "C0", Cross));
+    EXPECT_FALSE(QFile::exists(ChapterMetadataFilePath(copy)));
+
+    // Without ffmpeg the chapter row offers to set it up instead.
+    int prompts = 0;
+    MainWindowHook().InstallFFmpegPrompt = [&prompts] { ++prompts; };
+    item->EncodeChaptersObjects.append(std::make_shared<ChaptersObject>());
+    FFmpegExecutable.clear();
+    EXPECT_TRUE(Edit(" Chapters", "C0"));
+    EXPECT_EQ(prompts, 1);
+    ResetMainWindowHooks();
+}
+
+TEST_F(SettingsListClicks_, TheListDispatchesRealClicks)
+{
+    SettingsListbox list;
+    list.resize(253, 366);
+    FillSettingsListbox(list, BuildSettingsRows(*item));
+    list.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
+    ASSERT_EQ(list.CellText(3, 2), QStringLiteral("A0"));
+    ASSERT_EQ(list.CellText(3, 3), QStringLiteral("AAC"));
+    const QRect general = list.visualRect(list.model()->index(0, 0));
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::NoModifier, general.topLeft() + EditOfPlainRow);
+    EXPECT_TRUE(Window(EditorKind::Settings).IsVisible());
+    EXPECT_TRUE(list.selectedItems().isEmpty()) << "a handled click leaves the selection alone";
+    const QRect audio = list.visualRect(list.model()->index(3, 0));
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::NoModifier, audio.topLeft() + EditOfStreamRow);
+    EXPECT_TRUE(Window(EditorKind::AudioSettings).IsVisible());
+    EXPECT_EQ(log.log.last(), QStringLiteral("LoadAudio 0 0"));
+}
+
+} // namespace
