@@ -1,6 +1,7 @@
 #include "engine/MainEngine.h"
 
 #include "command/MultiPassCommandLines.h"
+#include "engine/BatchDispatcher.h"
 #include "engine/FFmpegEngine.h"
 #include "engine/FFmpegErrorChecking.h"
 #include "engine/EngineUi.h"
@@ -491,28 +492,6 @@ void MainEngine::CloseJob(EndKind kind)
     emit JobEnded(kind);
     // A slot is free: the batch moves on.
     JobHooks().FireBatchDispatcher();
-}
-
-int StartQueuedJobs()
-{
-    const int limit = MaxBatchThreads();
-    int started = 0;
-    for (int i = 0; i < BatchItems.size(); ++i) {
-        if (RunningJobCount.load() >= limit)
-            break;
-        const auto item = BatchItems.at(i);
-        if (!item || item->Status() != BatchItemStatus::Queued || item->Engine)
-            continue;
-        EngineJob job;
-        job.item = item;
-        job.batchNumber = i;
-        job.ITM = item->ITM;
-        job.countedAsRunningJob = true;
-        ++RunningJobCount;
-        MainEngine::Start(job);
-        ++started;
-    }
-    return started;
 }
 
 void InstallEngineHooks()

@@ -108,11 +108,6 @@ private:
 // ".jpg" or ".png" beside the source (stored in the record); empty for none.
 QString CoverArtPicture(batchObject &item);
 
-// The batch dispatcher's start-next routine: starts queued items in batch
-// order while fewer conversions run than the preferences allow, counting
-// each in RunningJobCount. Returns how many it started.
-int StartQueuedJobs();
-
 // Plugs the job controller into the job starters' hooks (StartEngine and
 // FireBatchDispatcher).
 void InstallEngineHooks();

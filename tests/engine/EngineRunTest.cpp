@@ -4,6 +4,7 @@
 
 #include "command/JobStarters.h"
 #include "command/MultiPassCommandLines.h"
+#include "engine/BatchDispatcher.h"
 #include "import/ImportFiles.h"
 #include "model/AudioObject.h"
 #include "model/VideoObject.h"

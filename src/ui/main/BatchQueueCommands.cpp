@@ -3,7 +3,7 @@
 #include "model/BatchGlobals.h"
 #include "model/TextRules.h"
 #include "model/batchObject.h"
-#include "ui/main/BatchDispatcher.h"
+#include "engine/BatchDispatcher.h"
 
 LeftPaneRow LeftPaneRowAt(int y)
 {

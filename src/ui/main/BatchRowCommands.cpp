@@ -8,7 +8,7 @@
 #include "model/batchObject.h"
 #include "platform/Dialogs.h"
 #include "settings_files/Preferences.h"
-#include "ui/main/BatchDispatcher.h"
+#include "engine/BatchDispatcher.h"
 #include "ui/main/BatchListBox.h"
 #include "ui/main/EditorAccessors.h"
 #include "ui/main/MainWindow.h"

@@ -19,7 +19,7 @@
 #include "settings_files/PresetGlobals.h"
 #include "ui/controls/DesignLayout.h"
 #include "ui/main/Appearance.h"
-#include "ui/main/BatchDispatcher.h"
+#include "engine/BatchDispatcher.h"
 #include "ui/main/BatchListBox.h"
 #include "ui/main/BatchQueueCommands.h"
 #include "ui/main/EventCanvas.h"
@@ -728,20 +728,11 @@ void MainWindow::BatchHandlerTimer_Action()
     BatchHandlerTimer->setInterval(1000);
     if (BatchItems.isEmpty())
         return;
-    const int limitRow = qBound(0, Prefs().PrefMaxBatchThreads, 7);
+    const int limitRow = MaxBatchThreads() - 1;
     const BatchDispatchStep step =
         BatchDispatchTick(BatchItems, RunningJobCount.load(), limitRow, [](int index) {
-            const auto item = BatchItems.at(index);
-            EngineJob job;
-            job.item = item;
-            job.batchNumber = index;
-            job.ITM = item->ITM;
-            job.countedAsRunningJob = true;
-            ++RunningJobCount;
-            if (!MainEngine::Start(job)) {
-                --RunningJobCount;
+            if (!StartQueuedItem(index))
                 return false;
-            }
             UpdateBatchStatusLabel();
             return true;
         });

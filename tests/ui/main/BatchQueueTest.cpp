@@ -1,6 +1,6 @@
 #include "model/BatchGlobals.h"
 #include "model/batchObject.h"
-#include "ui/main/BatchDispatcher.h"
+#include "engine/BatchDispatcher.h"
 #include "ui/main/BatchQueueCommands.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,8 @@
 #pragma once
 // One tick of the batch dispatcher, without windows: which queued item to
 // start and how much work is in hand. The main window's BatchHandlerTimer
-// runs it once a second (10 ms after a job starter fired it).
+// runs it once a second (10 ms after a job starter fired it); StartQueuedJobs
+// runs it until nothing more starts.
 
 #include <QList>
 
@@ -30,3 +31,11 @@ struct BatchDispatchStep {
 // counted).
 BatchDispatchStep BatchDispatchTick(const QList<std::shared_ptr<batchObject>> &items, int runningJobs,
                                     int limitRow, const std::function<bool(int index)> &start);
+
+// Starts the conversion job of the queued item at that index of BatchItems,
+// counted in RunningJobCount (the count is given back when it cannot start).
+bool StartQueuedItem(int index);
+
+// Starts queued items in batch order while fewer conversions run than the
+// preferences allow. Returns how many it started.
+int StartQueuedJobs();

@@ -1,7 +1,9 @@
-#include "ui/main/BatchDispatcher.h"
+#include "engine/BatchDispatcher.h"
 
 #include "engine/MainEngine.h"
+#include "model/BatchGlobals.h"
 #include "model/batchObject.h"
+#include "settings_files/Preferences.h"
 
 bool ItemJobRunning(const batchObject &item)
 {
@@ -31,4 +33,29 @@ BatchDispatchStep BatchDispatchTick(const QList<std::shared_ptr<batchObject>> &i
             ++step.workCount;
     }
     return step;
+}
+
+bool StartQueuedItem(int index)
+{
+    const auto item = BatchItems.at(index);
+    EngineJob job;
+    job.item = item;
+    job.batchNumber = index;
+    job.ITM = item->ITM;
+    job.countedAsRunningJob = true;
+    ++RunningJobCount;
+    if (!MainEngine::Start(job)) {
+        --RunningJobCount;
+        return false;
+    }
+    return true;
+}
+
+int StartQueuedJobs()
+{
+    const int limitRow = MaxBatchThreads() - 1;
+    int started = 0;
+    while (BatchDispatchTick(BatchItems, RunningJobCount.load(), limitRow, StartQueuedItem).started >= 0)
+        ++started;
+    return started;
 }
