@@ -39,3 +39,12 @@ function(quorvane_test name)
     DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
+
+# quorvane_copy_presets(<target>)
+# Puts the built-in presets in the folder "Presets" beside the target's
+# program, where the program looks for them.
+function(quorvane_copy_presets target)
+  add_custom_command(TARGET ${target} POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -E copy_directory ${PROJECT_SOURCE_DIR}/resources/Presets
+            $<TARGET_FILE_DIR:${target}>/Presets)
+endfunction()

@@ -34,20 +34,6 @@ TEST(BatchListInWindow, StatusButtonConvertsTheRowsItem)
     ASSERT_TRUE(app.Start());
     MainWindow *w = app.Window();
     ASSERT_FALSE(FFmpegExecutable.isEmpty());
-    // The job's line is the user's edited one (a plain H.264/AAC line).
-    Prefs().PrefEditCommandLine = true;
-    const auto previousEdit = JobHooks().EditCommandLine;
-    JobHooks().EditCommandLine = [](int row) {
-        const auto item = BatchItemAt(row);
-        if (!item)
-            return false;
-        if (QFileInfo(item->outputFile).suffix().isEmpty())
-            item->outputFile += QStringLiteral(".mp4");
-        item->encode_FFmpegCommandLine.set(QStringLiteral(" -i ") + QuotePath(item->sourcePath)
-                                           + QStringLiteral(" -c:v libx264 -preset ultrafast -c:a aac -y ")
-                                           + QuotePath(item->outputFile));
-        return true;
-    };
     app.Drop({source});
     ASSERT_TRUE(app.WaitForItems(1));
     const auto item = BatchItems.first();
@@ -65,8 +51,6 @@ TEST(BatchListInWindow, StatusButtonConvertsTheRowsItem)
     EXPECT_EQ(StatusFaceOf(*item, true).caption, QStringLiteral("Restart"));
     // A finished row offers its output's buttons.
     EXPECT_EQ(BatchRowCommandFor(BatchRowControl::VMAF, *item), BatchRowCommand::QualityWindow);
-    JobHooks().EditCommandLine = previousEdit;
-    Prefs().PrefEditCommandLine = false;
 
     // The settings list shows the item; its first row's Edit opens the general settings.
     SettingsListbox *settings = w->SettingsListbox;

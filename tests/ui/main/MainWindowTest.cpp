@@ -107,25 +107,6 @@ TEST(MainWindowShell, StartsWithItsPanesAndFollowsResizesByTheDesign)
     EXPECT_EQ(MainWindow::checkHoogte(22), 0);
 }
 
-// The program ships no built-in presets yet, so the assembled line names no
-// codecs: the user's command-line editor (a preference) gives each job a
-// plain H.264/AAC line instead, and the real ffmpeg runs it.
-void UseEditedCommandLines()
-{
-    Prefs().PrefEditCommandLine = true;
-    JobHooks().EditCommandLine = [](int row) {
-        const auto item = BatchItemAt(row);
-        if (!item)
-            return false;
-        if (QFileInfo(item->outputFile).suffix().isEmpty())
-            item->outputFile = item->outputFile + QStringLiteral(".mp4");
-        item->encode_FFmpegCommandLine.set(QStringLiteral(" -i ") + QuotePath(item->sourcePath)
-                                           + QStringLiteral(" -c:v libx264 -preset ultrafast -c:a aac -y ")
-                                           + QuotePath(item->outputFile));
-        return true;
-    };
-}
-
 class DropAndConvert : public ::testing::TestWithParam<int>
 {
 };
@@ -144,7 +125,6 @@ TEST_P(DropAndConvert, TwoDroppedFilesConvertWithinTheLimitAndTheWindowGuardsRun
     MainWindow *w = app.Window();
     ASSERT_FALSE(FFmpegExecutable.isEmpty());
     Prefs().PrefMaxBatchThreads = limitRow;
-    UseEditedCommandLines();
 
     app.Drop({first, second});
     ASSERT_TRUE(app.WaitForItems(2)) << "items: " << BatchItems.size();
@@ -202,9 +182,14 @@ TEST_P(DropAndConvert, TwoDroppedFilesConvertWithinTheLimitAndTheWindowGuardsRun
     EXPECT_GE(maxRunning, 1);
     EXPECT_LE(maxRunning, limitRow + 1);
     EXPECT_EQ(RunningJobCount.load(), 0);
+    // The default preset (the built-in MOV one) made real H.264/AAC movies.
     for (const auto &item : BatchItems) {
         EXPECT_TRUE(QFileInfo(item->outputFile).size() > 0) << item->outputFile.toStdString();
         EXPECT_NE(item->outputFile, item->sourcePath);
+        EXPECT_TRUE(item->outputFile.endsWith(QStringLiteral(".mov"))) << item->outputFile.toStdString();
+        const QString streams = MediaFixtures::instance().probe(item->outputFile);
+        EXPECT_TRUE(streams.contains(QStringLiteral("codec_name=h264"))) << streams.toStdString();
+        EXPECT_TRUE(streams.contains(QStringLiteral("codec_name=aac"))) << streams.toStdString();
     }
 
     // Quitting now is allowed and writes the preferences once.
