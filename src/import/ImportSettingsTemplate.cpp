@@ -65,17 +65,24 @@ void ReplaceFirst(const QList<std::shared_ptr<R>> &from, QList<std::shared_ptr<R
 
 } // namespace
 
+void CopyItemSettings(const batchObject &from, batchObject &to)
+{
+    if (&from == &to)
+        return;
+    CopyFields(from, to);
+    to.EncodeGeneralObject = CopyList(from.EncodeGeneralObject);
+    to.EncodeAdvancedObject = CopyList(from.EncodeAdvancedObject);
+    to.EncodeVideoStreamsObjects = CopyList(from.EncodeVideoStreamsObjects);
+    to.EncodeAudioStreamsObjects = CopyList(from.EncodeAudioStreamsObjects);
+    to.EncodeSubtitleObjects = CopyList(from.EncodeSubtitleObjects);
+    to.EncodeFilterObjects = CopyList(from.EncodeFilterObjects);
+    to.EncodeMetadataObjects = CopyList(from.EncodeMetadataObjects);
+}
+
 bool CopyBatchItem(const batchObject &item)
 {
     auto copy = std::make_shared<batchObject>();
-    CopyFields(item, *copy);
-    copy->EncodeGeneralObject = CopyList(item.EncodeGeneralObject);
-    copy->EncodeAdvancedObject = CopyList(item.EncodeAdvancedObject);
-    copy->EncodeVideoStreamsObjects = CopyList(item.EncodeVideoStreamsObjects);
-    copy->EncodeAudioStreamsObjects = CopyList(item.EncodeAudioStreamsObjects);
-    copy->EncodeSubtitleObjects = CopyList(item.EncodeSubtitleObjects);
-    copy->EncodeFilterObjects = CopyList(item.EncodeFilterObjects);
-    copy->EncodeMetadataObjects = CopyList(item.EncodeMetadataObjects);
+    CopyItemSettings(item, *copy);
     ImportSettingsTemplate = copy;
     return true;
 }

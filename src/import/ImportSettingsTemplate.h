@@ -15,8 +15,14 @@ class batchObject;
 // None until the first import that began with a current item.
 extern std::shared_ptr<batchObject> ImportSettingsTemplate;
 
+// Gives to the item-level settings of from and new copies of all of its
+// general, advanced, video, audio, subtitle, filter and metadata records,
+// in place of to's own. Nothing happens when both are the same item. The
+// batch list's settings paste uses it too.
+void CopyItemSettings(const batchObject &from, batchObject &to);
+
 // Replaces ImportSettingsTemplate by a new item holding copies of the
-// item's settings and records. Always true.
+// item's settings and records (CopyItemSettings). Always true.
 bool CopyBatchItem(const batchObject &item);
 
 // Copies ImportSettingsTemplate's settings into the item: the item-level

@@ -1,13 +1,7 @@
 #include "ui/main/BatchSettingsClipboard.h"
 
-#include "model/AdvancedObject.h"
-#include "model/AudioObject.h"
+#include "import/ImportSettingsTemplate.h"
 #include "model/BatchGlobals.h"
-#include "model/FilterObject.h"
-#include "model/GeneralObject.h"
-#include "model/MetadataObject.h"
-#include "model/SubtitleObject.h"
-#include "model/VideoObject.h"
 #include "model/batchObject.h"
 #include "platform/Dialogs.h"
 
@@ -19,39 +13,11 @@ std::weak_ptr<batchObject> &Copied()
     return copied;
 }
 
-template <class R>
-QList<std::shared_ptr<R>> CopyRecords(const QList<std::shared_ptr<R>> &from)
-{
-    QList<std::shared_ptr<R>> to;
-    for (const auto &record : from) {
-        if (!record)
-            continue;
-        auto copy = std::make_shared<R>();
-        CopyFields(*record, *copy);
-        to.append(copy);
-    }
-    return to;
-}
-
 } // namespace
-
-void CopyItemSettingsFields(const batchObject &from, batchObject &to)
-{
-    if (&from == &to)
-        return;
-    CopyFields(from, to);
-    to.EncodeAdvancedObject = CopyRecords(from.EncodeAdvancedObject);
-    to.EncodeAudioStreamsObjects = CopyRecords(from.EncodeAudioStreamsObjects);
-    to.EncodeFilterObjects = CopyRecords(from.EncodeFilterObjects);
-    to.EncodeGeneralObject = CopyRecords(from.EncodeGeneralObject);
-    to.EncodeMetadataObjects = CopyRecords(from.EncodeMetadataObjects);
-    to.EncodeSubtitleObjects = CopyRecords(from.EncodeSubtitleObjects);
-    to.EncodeVideoStreamsObjects = CopyRecords(from.EncodeVideoStreamsObjects);
-}
 
 PasteSettingsFunction &PasteBatchItemSettingsFunction()
 {
-    static PasteSettingsFunction paste = CopyItemSettingsFields;
+    static PasteSettingsFunction paste = CopyItemSettings;
     return paste;
 }
 

@@ -30,8 +30,8 @@ QList<int> PasteCopiedSettingsToAll();
 // Whether pasting into the item is allowed now (not queued, not converting).
 bool AcceptsPastedSettings(const batchObject &item);
 
-// The copy of the settings themselves: the item-level settings and new
-// option records copied field by field (chapters excepted). Replaceable.
+// The copy of the settings themselves: by default the import's settings
+// copy (CopyItemSettings: the item-level settings and new copies of the
+// option records, chapters excepted). Replaceable.
 using PasteSettingsFunction = std::function<void(const batchObject &from, batchObject &to)>;
 PasteSettingsFunction &PasteBatchItemSettingsFunction();
-void CopyItemSettingsFields(const batchObject &from, batchObject &to);

@@ -14,7 +14,7 @@
 #include "probe/ChapterMetadataFile.h"
 #include "ui/main/BatchRowCommands.h"
 #include "ui/main/EditorAccessors.h"
-#include "ui/main/FilterEditorTable.h"
+#include "ui/main/FilterEditorOpener.h"
 #include "ui/main/MainWindowHooks.h"
 
 namespace {
@@ -164,37 +164,20 @@ void FilterEditor(const batchObject &item, const SettingsRowRef &ref, int index)
     EditorActions &e = EditorAction();
     CurrentFilterIndex = index;
     e.LoadFilterEditor(CurrentBatchIndex, index);
-    FilterEditorWindow choice = FilterEditorWindow::VideoFilters;
-    for (const FilterEditorEntry &entry : FilterEditorTable()) {
-        if (!ContainsText(ref.text, QString::fromLatin1(entry.text)))
-            continue;
-        if (entry.unlessText && ContainsText(ref.text, QString::fromLatin1(entry.unlessText)))
-            continue;
-        switch (entry.window) {
-        case FilterEditorWindow::ColorAdjustments:
-            EditorWindowOf(EditorKind::ColorAdjustments).ShowWindow();
-            e.InitialiseColorAdjustments();
-            return;
-        case FilterEditorWindow::Cropping:
-            e.CroppingGetMovieImage();
-            EditorWindowOf(EditorKind::Cropping).ShowWindow();
-            e.CroppingUpdateDisplay(true);
-            return;
-        case FilterEditorWindow::Overlay:
-            EditorWindowOf(EditorKind::Overlay).ShowWindow();
-            e.InitialiseOverlay();
-            return;
-        case FilterEditorWindow::VideoFilters:
-        case FilterEditorWindow::AudioFilters:
-            choice = entry.window;
-            SetUp(EditorWindowOf(entry.window == FilterEditorWindow::VideoFilters ? EditorKind::Filters
-                                                                                   : EditorKind::AudioFilters),
-                  FilterEditorWidth, entry.height, ref.text, entry.page);
-            break;
-        }
+    const FilterEditorPlan plan = PlanFilterEditor(ref.text, FilterEditorCaller::SettingsList);
+    if (plan.colorAdjustments) {
+        EditorWindowOf(EditorKind::ColorAdjustments).ShowWindow();
+        e.InitialiseColorAdjustments();
+    } else if (plan.cropping) {
+        e.CroppingGetMovieImage();
+        EditorWindowOf(EditorKind::Cropping).ShowWindow();
+        e.CroppingUpdateDisplay(true);
+    } else if (plan.overlay) {
+        EditorWindowOf(EditorKind::Overlay).ShowWindow();
+        e.InitialiseOverlay();
+    } else {
+        ShowFilterEditorPages(plan, ref.text);
     }
-    ShowIfHidden(EditorWindowOf(choice == FilterEditorWindow::VideoFilters ? EditorKind::Filters
-                                                                           : EditorKind::AudioFilters));
 }
 
 // The "Edit" button: the row's editor, by the row's kind. False where the
