@@ -1,0 +1,254 @@
+#include "ui/main/MainWindow.h"
+
+// The left command pane: its painting, pointer handling and commands.
+
+#include "command/JobStartHooks.h"
+#include "command/JobStarters.h"
+#include "import/ShowOpenFilesDialog.h"
+#include "model/BatchGlobals.h"
+#include "model/BatchQueries.h"
+#include "model/TextRules.h"
+#include "model/ThemeAssets.h"
+#include "model/batchObject.h"
+#include "platform/Dialogs.h"
+#include "settings_files/Preferences.h"
+#include "ui/main/BatchListBox.h"
+#include "ui/main/BatchQueueCommands.h"
+#include "ui/main/EventCanvas.h"
+#include "ui/main/MainWindowFonts.h"
+#include "ui/main/MainWindowHooks.h"
+#include "ui/main/UpdateSettingsListbox.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <QStackedWidget>
+
+namespace {
+
+const QString CrLf = QStringLiteral("\r\n");
+
+} // namespace
+
+// ---------------------------------------------------------------- left pane
+
+void MainWindow::CanvasLeftPane_Paint(QPainter &g)
+{
+    struct RowPlace {
+        int highlightTop, highlightHeight, iconY, captionY;
+    };
+    static const RowPlace places[LeftPaneRowCount] = {
+        {0, 50, 14, 30},     {51, 51, 66, 82},    {101, 51, 116, 132}, {151, 51, 166, 181},
+        {201, 51, 216, 231}, {251, 51, 265, 280}, {301, 51, 316, 330}, {351, 51, 366, 380},
+    };
+    const bool converting = AnyItemConverting();
+    const bool flags[LeftPaneRowCount] = {AddVlakHighlighted,     RemoveVlakHighlighted, StartVlakHighlighted,
+                                          MergeVlakHighlighted,   DVDIsoVlakHighlighted, toImagesVlakHighlighted,
+                                          toMovieVlakHighlighted, ExtractSubsVlakHighlighted};
+    const QImage *icons[LeftPaneRowCount] = {&IconAdd,  &IconClose,    &(converting ? IconStop : IconPlay),
+                                             &IconLink, &IconDisk,     &IconToImages,
+                                             &IconToMovie, &IconExtractSubs};
+    const int W = CanvasLeftPane->width();
+    g.setFont(PaneFont(13));
+    const int rows = LeftPaneShowsAllRows() ? LeftPaneRowCount : 1;
+    for (int i = 0; i < rows; ++i) {
+        const RowPlace &p = places[i];
+        const LeftPaneRow row = LeftPaneRow(i);
+        if (flags[i]) {
+            g.fillRect(0, p.highlightTop, W, p.highlightHeight, ThemeColorLeftPane);
+            g.setOpacity(0.6);
+            g.drawImage(QPoint(16, p.iconY), *icons[i]);
+            g.setOpacity(1.0);
+            g.setPen(row == LeftPaneRow::ToMovie ? QColor(0, 0, 0) : ThemeColorText);
+        } else {
+            g.setOpacity(row == LeftPaneRow::RemoveAll ? 0.7 : 1.0);
+            g.drawImage(QPoint(16, p.iconY), *icons[i]);
+            g.setOpacity(1.0);
+            g.setPen(ThemeColorText);
+        }
+        g.drawText(QPoint(55, p.captionY), LeftPaneCaption(row, converting));
+    }
+}
+
+void MainWindow::SetLeftPaneFlags(int row)
+{
+    bool *flags[LeftPaneRowCount] = {&AddVlakHighlighted,     &RemoveVlakHighlighted, &StartVlakHighlighted,
+                                     &MergeVlakHighlighted,   &DVDIsoVlakHighlighted, &toImagesVlakHighlighted,
+                                     &toMovieVlakHighlighted, &ExtractSubsVlakHighlighted};
+    for (int i = 0; i < LeftPaneRowCount; ++i) {
+        const bool inside = i == row;
+        if (*flags[i] != inside) {
+            *flags[i] = inside;
+            CanvasLeftPane->update();
+        }
+    }
+}
+
+void MainWindow::CanvasLeftPane_MouseMove(int, int y)
+{
+    if (ToolDialogOpen)
+        return;
+    SetLeftPaneFlags(int(LeftPaneRowAt(y)));
+}
+
+void MainWindow::CanvasLeftPane_MouseExit()
+{
+    SetLeftPaneFlags(-1);
+}
+
+void MainWindow::CanvasLeftPane_MouseDown(int x, int y)
+{
+    // A press without a move before it (a touch, a click right after the
+    // window opened) still chooses the row under the pointer.
+    CanvasLeftPane_MouseMove(x, y);
+}
+
+void MainWindow::CanvasLeftPane_MouseUp(int, int)
+{
+    if (ToolDialogOpen)
+        return;
+    if (AddVlakHighlighted) {
+        AddFilesCommand();
+        return;
+    }
+    if (BatchItems.isEmpty())
+        return;
+    if (RemoveVlakHighlighted)
+        RemoveAllCommand();
+    else if (StartVlakHighlighted)
+        StartStopCommand();
+    else if (MergeVlakHighlighted)
+        MergeCommand();
+    else if (toImagesVlakHighlighted)
+        ToImagesCommand();
+    else if (toMovieVlakHighlighted)
+        ToMovieCommand();
+    else if (DVDIsoVlakHighlighted)
+        MakeDVDCommand();
+    else if (ExtractSubsVlakHighlighted)
+        ExtractSubCommand();
+}
+
+bool MainWindow::RequireFFmpeg()
+{
+    if (!FFmpegExecutable.isEmpty())
+        return true;
+    MainWindowHook().InstallFFmpegPrompt();
+    return false;
+}
+
+void MainWindow::AddFilesCommand()
+{
+    ShowOpenFilesDialog();
+    AddVlakHighlighted = false;
+    CanvasLeftPane->update();
+}
+
+void MainWindow::RemoveAllCommand()
+{
+    if (BatchItems.isEmpty())
+        return;
+    if (AnyItemConverting()) {
+        ShowMessage(QStringLiteral("Encoding is in progress."),
+                    QStringLiteral("You cannot remove batchfiles when encoding is in progress.") + CrLf
+                        + QStringLiteral("Please wait until encoding is finished or cancel converting first."));
+        return;
+    }
+    if (AskConfirm(QStringLiteral("Do you really want to remove all batch files?"), QString(), DialogButtons::OkCancel)
+        != DialogAnswer::Yes)
+        return;
+    while (!BatchItems.isEmpty())
+        BatchItems.removeLast();
+    RefreshBatchList();
+    BatchListBox->viewport()->update();
+    if (BatchListBox->RowCount() == 0) {
+        ChangeMainPanel(1);
+        ClickedRow = -1;
+        CurrentBatchIndex = -1;
+        Canvas1->update();
+        CanvasLeftPane->update();
+        PagePanelRight->hide();
+    }
+    UpdateSettingsListbox();
+    UpdateBatchStatusLabel();
+}
+
+void MainWindow::StartStopCommand()
+{
+    if (!RequireFFmpeg())
+        return;
+    // Alt is often taken by the window manager: Shift asks for the editor too.
+    const Qt::KeyboardModifiers keys = QGuiApplication::keyboardModifiers();
+    SaveAsRequested = keys.testFlag(Qt::AltModifier) || keys.testFlag(Qt::ShiftModifier);
+    if (AnyItemConverting())
+        StopAllItems();
+    else
+        StartAllItems([](int index) { StartBatchItemConversion(index); });
+    BatchListBox->viewport()->update();
+    UpdateBatchStatusLabel();
+    CanvasLeftPane->update();
+}
+
+void MainWindow::MergeCommand()
+{
+    if (!RequireFFmpeg() || AnyItemConverting())
+        return;
+    if (BatchItems.size() == 1) {
+        ShowMessage(QStringLiteral("Merging needs at least 2 batch files."),
+                    QStringLiteral("Add more files and try again."));
+        return;
+    }
+    CurrentBatchIndex = 0;
+    ClickedRow = 0;
+    BatchListBox->SelectRow(0);
+    MainWindowHook().ShowMerge();
+}
+
+void MainWindow::MakeDVDCommand()
+{
+    if (!RequireFFmpeg() || AnyItemConverting())
+        return;
+    const auto first = BatchItemAt(0);
+    if (!first || first->EncodeVideoStreamsObjects.isEmpty()) {
+        ShowMessage(QStringLiteral("No video stream found in the batch files."),
+                    QStringLiteral("Please add a file with video and audio streams."));
+        return;
+    }
+    CurrentBatchIndex = 0;
+    ClickedRow = 0;
+    BatchListBox->SelectRow(0);
+    MainWindowHook().ShowMakeISO();
+}
+
+void MainWindow::ToImagesCommand()
+{
+    if (!RequireFFmpeg() || CurrentBatchIndex < 0 || AnyItemConverting())
+        return;
+    MainWindowHook().ShowMTI();
+}
+
+void MainWindow::ToMovieCommand()
+{
+    if (!RequireFFmpeg() || AnyItemConverting())
+        return;
+    MainWindowHook().ShowITM();
+}
+
+void MainWindow::ExtractSubCommand()
+{
+    if (!RequireFFmpeg() || AnyItemConverting())
+        return;
+    const auto current = CurrentBatchItem();
+    if (!current)
+        return;
+    const QStringList rows = SubtitleStreamRows(*current);
+    if (rows.isEmpty()) {
+        ShowMessage(QStringLiteral("No subtitles found."));
+        return;
+    }
+    // Picture subtitles cannot become text: they are offered as DVD_SUBTITLE,
+    // and that choice is not remembered as the text format.
+    int format = Prefs().SubsExtractToFormat;
+    if (ContainsText(rows.first(), QStringLiteral("dvd_subtitle")) || ContainsText(rows.first(), QStringLiteral("pgs")))
+        format = 3;
+    MainWindowHook().ShowExtractSubtitles(rows, format);
+}
