@@ -557,15 +557,31 @@ void MainWindow::StartUpdateCheck(bool quiet)
     QNetworkRequest request(url);
     request.setTransferTimeout(10000);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    // The version page is small: only its beginning is read, and an answer
+    // that goes on and on is cut there instead of being kept whole.
+    constexpr qint64 PageLimit = 64 * 1024;
     QNetworkReply *reply = DataSocket->get(request);
+    reply->setReadBufferSize(PageLimit);
     m_updateReply = reply;
+    connect(reply, &QNetworkReply::readyRead, this, [this, reply] {
+        if (reply->bytesAvailable() < PageLimit)
+            return;
+        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        const QByteArray page = reply->read(PageLimit);
+        if (m_updateReply == reply)
+            m_updateReply = nullptr;
+        disconnect(reply, nullptr, this, nullptr);
+        reply->abort();
+        reply->deleteLater();
+        DataSocket_PageReceived(status, page, false);
+    });
     connect(reply, &QNetworkReply::finished, this, [this, reply] {
         reply->deleteLater();
         if (m_updateReply == reply)
             m_updateReply = nullptr;
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         const bool failed = reply->error() != QNetworkReply::NoError;
-        DataSocket_PageReceived(status, failed ? QByteArray() : reply->read(64 * 1024), failed);
+        DataSocket_PageReceived(status, failed ? QByteArray() : reply->read(PageLimit), failed);
     });
 }
 

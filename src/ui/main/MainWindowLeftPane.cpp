@@ -147,14 +147,22 @@ void MainWindow::RemoveAllCommand()
 {
     if (BatchItems.isEmpty())
         return;
-    if (AnyItemConverting()) {
+    auto refuseWhileConverting = [] {
+        if (!AnyItemConverting())
+            return false;
         ShowMessage(QStringLiteral("Encoding is in progress."),
                     QStringLiteral("You cannot remove batchfiles when encoding is in progress.") + CrLf
                         + QStringLiteral("Please wait until encoding is finished or cancel converting first."));
+        return true;
+    };
+    if (refuseWhileConverting())
         return;
-    }
     if (AskConfirm(QStringLiteral("Do you really want to remove all batch files?"), QString(), DialogButtons::OkCancel)
         != DialogAnswer::Yes)
+        return;
+    // The dispatcher keeps running while the question is open: a queued item
+    // may have started meanwhile, and a running job is never dropped.
+    if (refuseWhileConverting())
         return;
     while (!BatchItems.isEmpty())
         BatchItems.removeLast();

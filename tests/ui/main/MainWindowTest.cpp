@@ -8,6 +8,7 @@
 #include "settings_files/PreferencesFile.h"
 #include "command/JobStartHooks.h"
 #include "platform/CommandLine.h"
+#include "platform/Dialogs.h"
 #include "support/MediaFixtures.h"
 #include "ui/main/BatchListBox.h"
 #include "ui/main/EventCanvas.h"
@@ -349,6 +350,51 @@ TEST(MainWindowShell, AnFFmpegOnThePathIsTakenWhenThePreferencesNameNone)
     EXPECT_EQ(app.Dialogs().Count(), 0);
     EXPECT_EQ(FFmpegExecutable, QFileInfo(MediaFixtures::ffmpeg()).absoluteFilePath());
     EXPECT_EQ(app.Window()->PagePanel1->currentIndex(), 1);
+}
+
+// Answers the removal question after a queued item has started converting, as
+// the dispatcher may do while the question is open.
+class StartsAJobWhileAsked final : public DialogHandler
+{
+public:
+    explicit StartsAJobWhileAsked(std::shared_ptr<batchObject> item)
+        : m_item(std::move(item)), m_previous(SetDialogHandler(this))
+    {
+    }
+    ~StartsAJobWhileAsked() override { SetDialogHandler(m_previous); }
+    void Message(const QString &text, const QString &) override { messages.append(text); }
+    DialogAnswer Confirm(const QString &, const QString &, DialogButtons) override
+    {
+        m_item->IsConverting.store(true);
+        return DialogAnswer::Yes;
+    }
+    QStringList OpenFiles(const QString &, const QString &, const QString &) override { return {}; }
+    QString OpenFile(const QString &, const QString &, const QString &) override { return {}; }
+    QString SaveFile(const QString &, const QString &, const QString &) override { return {}; }
+    QString ChooseFolder(const QString &, const QString &) override { return {}; }
+    QString Ask(const QString &, const QString &) override { return {}; }
+    QStringList messages;
+
+private:
+    std::shared_ptr<batchObject> m_item;
+    DialogHandler *m_previous;
+};
+
+TEST(MainWindowShell, RemoveAllKeepsTheBatchWhenAJobStartedWhileItAsked)
+{
+    AppSession app;
+    ASSERT_TRUE(app.Start());
+    auto idle = std::make_shared<batchObject>();
+    auto started = std::make_shared<batchObject>();
+    BatchItems = {idle, started};
+    {
+        StartsAJobWhileAsked dialogs(started);
+        app.ClickLeftPaneRow(1);
+        EXPECT_EQ(BatchItems.size(), 2);
+        EXPECT_TRUE(dialogs.messages.contains(QStringLiteral("Encoding is in progress.")));
+    }
+    started->IsConverting.store(false);
+    BatchItems.clear();
 }
 
 } // namespace

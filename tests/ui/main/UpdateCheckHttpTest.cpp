@@ -5,9 +5,11 @@
 #include "settings_files/Preferences.h"
 
 #include <QHostAddress>
+#include <QPointer>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -98,6 +100,53 @@ TEST(UpdateCheckOverHttp, AnswersOfTheServerBecomeTheRightNotice)
     w->StartUpdateCheck(false);
     EXPECT_FALSE(w->UpdateCheckPending());
     EXPECT_TRUE(app.Dialogs().Saw(QStringLiteral("Could not check for updates.")));
+    Prefs().PrefUpdateURL = Preferences().PrefUpdateURL;
+}
+
+// A server whose answer never ends: the version, then filler for as long as
+// the connection stays open.
+class EndlessServer
+{
+public:
+    EndlessServer()
+    {
+        m_server.listen(QHostAddress::LocalHost, 0);
+        QObject::connect(&m_server, &QTcpServer::newConnection, &m_server, [this] {
+            QPointer<QTcpSocket> socket = m_server.nextPendingConnection();
+            QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket] {
+                socket->readAll();
+                socket->write("HTTP/1.1 200 OK\r\nContent-Length: 100000000000\r\n\r\n<version>9.9.9</>");
+                auto *filler = new QTimer(socket);
+                QObject::connect(filler, &QTimer::timeout, socket, [socket] {
+                    if (socket && socket->bytesToWrite() < 256 * 1024)
+                        socket->write(QByteArray(64 * 1024, ' '));
+                });
+                filler->start(20);
+            });
+            QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        });
+    }
+    QByteArray Address() const
+    {
+        return "http://127.0.0.1:" + QByteArray::number(m_server.serverPort()) + "/Quorvane1.dat";
+    }
+
+private:
+    QTcpServer m_server;
+};
+
+TEST(UpdateCheckOverHttp, AnAnswerThatNeverEndsIsReadOnlyToItsStart)
+{
+    AppSession app;
+    ASSERT_TRUE(app.Start());
+    MainWindow *w = app.Window();
+    QStringList notices;
+    MainWindowHook().ShowUpdateNotice = [&](const QString &line1, const QString &, bool) { notices.append(line1); };
+    EndlessServer server;
+    Prefs().PrefUpdateURL = QString::fromUtf8(server.Address());
+    w->StartUpdateCheck(false);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !w->UpdateCheckPending(); }, 15000));
+    EXPECT_EQ(notices, QStringList{QStringLiteral("A new version of Quorvane is available!")});
     Prefs().PrefUpdateURL = Preferences().PrefUpdateURL;
 }
 
