@@ -96,6 +96,9 @@ bool BuildFFmpegCommandLine(int row, const QString &modeText, const AssemblyRequ
     const auto general = item->EncodeGeneralObject.value(0);
     if (!general)
         throw std::runtime_error("The batch item has no general settings record");
+    // The group builders read the advanced record as well.
+    if (!item->EncodeAdvancedObject.value(0))
+        throw std::runtime_error("The batch item has no advanced settings record");
     const AssemblyMode mode = AssemblyModeOf(modeText);
 
     AssemblyContext ctx;

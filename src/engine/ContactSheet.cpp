@@ -25,6 +25,9 @@ bool CanDrawText()
     return app && app->inherits("QGuiApplication");
 }
 
+// The largest canvas side; the offered sizes go up to 3830x2160.
+constexpr int MaxCanvasSide = 8192;
+
 const char *const FontFiles[] = {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
                                  "/usr/share/fonts/dejavu/DejaVuSans.ttf"};
 
@@ -92,7 +95,9 @@ bool MakeContactSheet(const ContactSheetRequest &request, const std::function<bo
     const int x = InStr(request.canvasSize, QStringLiteral("x"));
     const int W = CutToInt(Val(Left(request.canvasSize, x - 1)));
     const int H = CutToInt(Val(Mid(request.canvasSize, x + 1)));
-    if (W <= 0 || H <= 0)
+    // The canvas comes from the preferences file: a size beyond any screen
+    // would make the tile canvas (five canvas heights) a huge allocation.
+    if (W <= 0 || H <= 0 || W > MaxCanvasSide || H > MaxCanvasSide)
         return false;
     const int tw = CutToInt(double(W) / C);
     QImage tiles(W, 5 * H, QImage::Format_ARGB32);

@@ -49,6 +49,7 @@ QString ContactSheetFile(const QString &outputFile, int imageFormat);
 QStringList ContactSheetGrabArguments(const QString &outputFile, double t, int tileWidth, const QString &fontFile,
                                       const QString &pictureFile);
 
-// Makes the sheet; false when nothing could be saved. cancelled is asked
+// Makes the sheet; false when nothing could be saved or the canvas size is
+// not a usable "<width>x<height>" (at most 8192 a side). cancelled is asked
 // between the grabs.
 bool MakeContactSheet(const ContactSheetRequest &request, const std::function<bool()> &cancelled);

@@ -257,8 +257,8 @@ void FFmpegEngine::TimeProgress(const ProgressFields &fields, double offsetPerce
     const int s = CutToInt(fields.seconds);
     if (s >= 1 && progressmax > 0) {
         if (fields.hasSize) {
-            const quint64 bytes = quint64(qMax<qint64>(0, fields.sizeKB)) * 1000;
-            const quint64 estimate = quint64(double(bytes) * progressmax / s);
+            const quint64 bytes = quint64(qMin<qint64>(qMax<qint64>(0, fields.sizeKB), Q_INT64_C(1) << 50)) * 1000;
+            const quint64 estimate = quint64(qMin(double(bytes) * progressmax / s, 9.0e18));
             m_item->EncodedFileSize = ConvertToMB(bytes) + QStringLiteral(" (") + ConvertToMB(estimate) + QLatin1Char(')');
         }
         if (s >= progressvalue) {
@@ -499,6 +499,15 @@ void FFmpegEngine::ThumbnailStep()
                              : QStringLiteral("320:180");
     const QFileInfo info(output);
     const QString picture = info.absolutePath() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral(".png");
+    // The thumbnail never replaces a file that is there already: the source
+    // of a picture converted beside itself ("photo.png" to "photo.mp4") or a
+    // picture of the user's beside the source.
+    if (QFileInfo::exists(picture) || QFileInfo(picture).isSymLink()) {
+        m_item->EncodeTerminalOutput.append(CrLf + QStringLiteral("No thumbnail was made: ")
+                                            + QDir::toNativeSeparators(picture) + QStringLiteral(" exists already.")
+                                            + CrLf);
+        return;
+    }
     RunProgram(FFmpegProgram,
                {QStringLiteral("-i"), output, QStringLiteral("-vf"), QStringLiteral("thumbnail,scale=") + size,
                 QStringLiteral("-frames:v"), QStringLiteral("1"), QStringLiteral("-y"), picture},

@@ -39,7 +39,7 @@ ProgressFields ParseProgressLine(const QString &line)
     }
     if (FieldText(line, QStringLiteral("size="), &value)) {
         f.hasSize = true;
-        f.sizeKB = qint64(Val(value));
+        f.sizeKB = CutToInt64(Val(value)); // a header line may carry any number
     }
     int after = 0;
     if (FieldText(line, QStringLiteral("fps="), &value, &after)) {
@@ -53,7 +53,7 @@ ProgressFields ParseProgressLine(const QString &line)
     }
     if (FieldText(line, QStringLiteral("frame="), &value)) {
         f.hasFrame = true;
-        f.frame = qint64(Val(value));
+        f.frame = CutToInt64(Val(value));
     }
     return f;
 }

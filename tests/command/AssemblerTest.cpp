@@ -386,6 +386,26 @@ TEST_F(AssemblerTest, MissingRecordsThrow)
     EXPECT_THROW(Build(7), std::exception);
 }
 
+TEST_F(AssemblerTest, MissingAdvancedRecordThrowsInEveryMode)
+{
+    // The real group builders read the advanced record; without it the line
+    // is refused before any output name is reserved.
+    AssemblyBuilders() = RealAssemblyBuilders();
+    auto item = Item();
+    item->EncodeAdvancedObject.clear();
+    for (const char *mode : {"", "Preview", "DASH", "ITM"}) {
+        SCOPED_TRACE(mode);
+        item->outputFile.clear();
+        try {
+            Build(0, QString::fromLatin1(mode));
+            ADD_FAILURE() << "no exception";
+        } catch (const std::runtime_error &e) {
+            EXPECT_NE(std::string(e.what()).find("advanced"), std::string::npos) << e.what();
+        }
+        EXPECT_TRUE(QDir(OutputFolderPath()).isEmpty());
+    }
+}
+
 // Multi-pass lines.
 
 TEST_F(AssemblerTest, TwoAndThreePassLines)

@@ -11,6 +11,8 @@
 
 #include <QLocale>
 
+#include <limits>
+
 #include <gtest/gtest.h>
 
 TEST(WorkerUtilities, TimeTexts)
@@ -140,6 +142,12 @@ TEST(ProgressLine, Fields)
     EXPECT_FALSE(audio.hasQ);
     EXPECT_DOUBLE_EQ(ParseProgressLine(QStringLiteral("size=N/A time=N/A bitrate=N/A")).seconds, 0.0);
     EXPECT_FALSE(ParseProgressLine(QStringLiteral("Stream #0:0: Video: h264")).hasTime);
+    // Every line is read, a metadata line of the source's header too: a
+    // number beyond any range is held at the largest, never wrapped.
+    const ProgressFields hostile = ParseProgressLine(
+        QStringLiteral("    title           : frame=999999999999999999999999 size=999999999999999999999999kB"));
+    EXPECT_EQ(hostile.frame, std::numeric_limits<qint64>::max());
+    EXPECT_EQ(hostile.sizeKB, std::numeric_limits<qint64>::max());
 }
 
 TEST(AnalysisResults, BlackFrames)
@@ -306,4 +314,30 @@ TEST(ContactSheet, TimesNamesAndHeader)
     EXPECT_EQ(grab.mid(3, 5), (QStringList{QStringLiteral("-ss"), QStringLiteral("1.5"), QStringLiteral("-i"),
                                            QStringLiteral("/v/a b.mkv"), QStringLiteral("-vf")}));
     EXPECT_EQ(grab.at(8), QStringLiteral("scale=133:-1"));
+}
+
+TEST(ContactSheet, CanvasSizeFromThePreferencesIsBounded)
+{
+    // A canvas size edited into the preferences file must be refused before
+    // any picture is allocated or any frame is grabbed.
+    const struct {
+        const char *canvas;
+        bool grabsFrames;
+    } cases[] = {{"1000000x1000000", false}, {"8193x600", false}, {"800x9000", false},
+                 {"-800x600", false},       {"800", false},      {"320x240", true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.canvas);
+        ContactSheetRequest request;
+        request.canvasSize = QString::fromLatin1(c.canvas);
+        request.columns = 2;
+        request.rows = 1;
+        request.durationSeconds = 2;
+        int asked = 0;
+        // No ffmpeg is given: no frame is grabbed, so nothing is saved.
+        EXPECT_FALSE(MakeContactSheet(request, [&] {
+            ++asked;
+            return false;
+        }));
+        EXPECT_EQ(asked > 0, c.grabsFrames);
+    }
 }

@@ -579,6 +579,45 @@ TEST_F(EngineRunTest, ThumbnailBesideTheOutput)
     }
 }
 
+TEST_F(EngineRunTest, ThumbnailNeverReplacesAnExistingPicture)
+{
+    // A still picture converted beside itself (the thumbnail would have the
+    // source's own name), and a video with the user's own picture beside it.
+    Prefs().PrefCreateThumbnail = true;
+    const QString photo = out + QStringLiteral("/photo.png");
+    ASSERT_TRUE(fx().runFFmpeg({QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                                QStringLiteral("testsrc2=s=320x240:d=1"), QStringLiteral("-frames:v"),
+                                QStringLiteral("1"), QStringLiteral("-y"), photo}));
+    const QString poster = out + QStringLiteral("/poster.png");
+    {
+        QFile file(poster);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("the user's own picture");
+    }
+    const struct {
+        QString source;
+        QString output;
+        QString kept;
+    } cases[] = {{photo, out + QStringLiteral("/photo.mp4"), photo},
+                 {fx().mp4(), out + QStringLiteral("/poster.mp4"), poster}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(qPrintable(c.kept));
+        QFile before(c.kept);
+        ASSERT_TRUE(before.open(QIODevice::ReadOnly));
+        const QByteArray original = before.readAll();
+        before.close();
+        const auto item = NewItem(
+            c.source, c.output,
+            Line(c.source, QStringLiteral("-c:v libx264 -preset ultrafast -pix_fmt yuv420p -an"), c.output));
+        EXPECT_EQ(Run(item), MainEngine::EndKind::Succeeded) << qPrintable(ui.consoleText);
+        EXPECT_GT(SizeOf(c.output), 0);
+        QFile after(c.kept);
+        ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(after.readAll() == original) << "the picture was overwritten";
+        EXPECT_TRUE(ui.consoleText.contains(QStringLiteral("No thumbnail was made"))) << qPrintable(ui.consoleText);
+    }
+}
+
 TEST_F(EngineRunTest, ContactSheetOfTheOutput)
 {
     Prefs().PrefCreateThumbnailSheet = true;
