@@ -14,14 +14,21 @@ namespace {
 // Copies the file to target atomically; the reason on failure.
 QString CopyPresetFile(const QString &from, const QString &target)
 {
+    // A pipe or a device under a preset's name would block the open or give
+    // no end of bytes; only a plain file is read.
+    if (!QFileInfo(from).isFile())
+        return QStringLiteral("it is not a regular file");
     QFile in(from);
     if (!in.open(QIODevice::ReadOnly))
         return in.errorString();
     if (in.size() > kMaxPresetFileSize)
         return QStringLiteral("the file is too large for a preset");
-    const QByteArray data = in.readAll();
+    // At most one byte more than allowed, in case the size was wrong.
+    const QByteArray data = in.read(kMaxPresetFileSize + 1);
     if (in.error() != QFileDevice::NoError)
         return in.errorString();
+    if (data.size() > kMaxPresetFileSize)
+        return QStringLiteral("the file is too large for a preset");
     QSaveFile out(target);
     if (!out.open(QIODevice::WriteOnly))
         return out.errorString();

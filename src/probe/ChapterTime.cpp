@@ -52,12 +52,16 @@ qint64 ChapterTimeToMilliseconds(const QString &chapterTime)
         text = text.left(point);
     }
     const QStringList fields = text.split(u':');
-    qint64 seconds = 0;
+    // Wide enough for any typed field; the total is held to the largest count.
+    __int128 seconds = 0;
     // From the right: seconds, minutes, hours.
     static constexpr qint64 factors[] = {1, 60, 3600};
     for (int i = 0; i < 3 && i < fields.size(); ++i)
-        seconds += qMax<qint64>(LeadingInteger(fields[fields.size() - 1 - i]), 0) * factors[i];
-    return seconds * 1000 + fraction;
+        seconds += __int128(qMax<qint64>(LeadingInteger(fields[fields.size() - 1 - i]), 0)) * factors[i];
+    const __int128 milliseconds = seconds * 1000 + fraction;
+    if (milliseconds > __int128(std::numeric_limits<qint64>::max()))
+        return std::numeric_limits<qint64>::max();
+    return qint64(milliseconds);
 }
 
 QString MillisecondsToChapterTime(qint64 milliseconds)

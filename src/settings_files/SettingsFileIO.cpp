@@ -24,9 +24,12 @@ SettingsFileRead ReadSettingsFile(const QString &path, qint64 maxBytes)
         return result;
     }
     QFile file(path);
-    if (info.isDir() || !file.open(QIODevice::ReadOnly)) {
+    // A pipe or a device would block the open or the read: only a plain file is opened.
+    if (info.isDir() || !info.isFile() || !file.open(QIODevice::ReadOnly)) {
         result.status = SettingsFileRead::Status::Unreadable;
-        result.error = info.isDir() ? QStringLiteral("is a folder") : file.errorString();
+        result.error = info.isDir()     ? QStringLiteral("is a folder")
+                       : !info.isFile() ? QStringLiteral("is not a regular file")
+                                        : file.errorString();
         return result;
     }
     result.size = file.size();

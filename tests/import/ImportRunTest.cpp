@@ -3,6 +3,7 @@
 
 #include "import/HandleDroppedFiles.h"
 #include "import/ImportFiles.h"
+#include "import/InstallPresetFiles.h"
 #include "model/AudioObject.h"
 #include "model/FilterObject.h"
 #include "model/GeneralObject.h"
@@ -16,6 +17,14 @@
 
 #include <QFileInfo>
 #include <QTest>
+
+#include <atomic>
+#include <csignal>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -34,6 +43,18 @@ namespace {
 QString Fixture(QString (MediaFixtures::*make)())
 {
     return (MediaFixtures::instance().*make)();
+}
+
+// Opens and closes the pipe as a reader until the writer thread has ended:
+// its open then returns and its writes fail, whether or not it had begun.
+void ReleasePipeWriter(const QByteArray &pipe, const std::atomic<bool> &writerDone)
+{
+    while (!writerDone) {
+        const int reader = open(pipe.constData(), O_RDONLY | O_NONBLOCK);
+        if (reader >= 0)
+            close(reader);
+        std::this_thread::yield();
+    }
 }
 
 std::shared_ptr<batchObject> PlainItem(const QString &source)
@@ -435,6 +456,46 @@ TEST_F(ImportRun, PresetFilesAreInstalledAfterConfirmation)
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), QByteArray("mine"));
     EXPECT_TRUE(dialogs->Saw(QStringLiteral("A preset named \"One\" already exists.")));
+}
+
+TEST_F(ImportRun, APresetNameOnAPipeIsNotRead)
+{
+    // A pipe whose writer sends more than any preset may hold: the size a
+    // pipe reports (0) says nothing, so only refusing it keeps the read bounded.
+    const QString pipe = Folder(QStringLiteral("incoming")) + QStringLiteral("/Endless.prf");
+    const QByteArray pipePath = pipe.toLocal8Bit();
+    ASSERT_EQ(mkfifo(pipePath.constData(), 0600), 0);
+    const auto previous = std::signal(SIGPIPE, SIG_IGN);
+    std::atomic<bool> writerDone = false;
+    std::thread writer([&] {
+        const int fd = open(pipePath.constData(), O_WRONLY);
+        if (fd < 0) {
+            writerDone = true;
+            return;
+        }
+        const QByteArray chunk(1 << 20, 'x');
+        for (qint64 sent = 0; sent <= kMaxPresetFileSize;) {
+            const ssize_t n = write(fd, chunk.constData(), size_t(chunk.size()));
+            if (n <= 0)
+                break;
+            sent += n;
+        }
+        close(fd);
+        writerDone = true;
+    });
+
+    dialogs->AnswerNext(DialogAnswer::Yes);
+    const PresetInstallResult result = InstallPresetFiles({pipe});
+
+    // Let the writer's open return (and its writes fail) when the pipe was not read.
+    ReleasePipeWriter(pipePath, writerDone);
+    writer.join();
+    std::signal(SIGPIPE, previous);
+
+    EXPECT_TRUE(result.installed.isEmpty());
+    ASSERT_EQ(result.failed.size(), 1);
+    EXPECT_FALSE(QFileInfo::exists(UserPresetPath(QStringLiteral("Endless"))));
+    EXPECT_TRUE(dialogs->Saw(QStringLiteral("Found Quorvane .prf files !")));
 }
 
 TEST_F(ImportRun, WithoutFFmpegTheUserIsToldAndNoFileIsDropped)

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 TEST(ProbeChapterTime, ToTimebase)
@@ -70,6 +72,17 @@ TEST(ProbeChapterTime, RoundTripKeepsTheMillisecond)
             }
         }
     }
+}
+
+TEST(ProbeChapterTime, HugeTypedTimesAreHeldToTheLargestCount)
+{
+    constexpr qint64 largest = std::numeric_limits<qint64>::max();
+    for (const char *text : {"99999999999999999999:00:00.000", "00:99999999999999999999:00.999",
+                             "9223372036854775807:59:59.999"})
+        EXPECT_EQ(ChapterTimeToMilliseconds(QString::fromLatin1(text)), largest) << text;
+    // Written out, such a time gives a number rather than a wrapped one.
+    const QString units = ChapterTimeToTimebase(QStringLiteral("99999999999999999999:00:00.000"), QStringLiteral("1/1000"));
+    EXPECT_EQ(units, QString::number(largest));
 }
 
 } // namespace

@@ -5,13 +5,21 @@
 #include "platform/Folders.h"
 #include "settings_files/KeyedSettings.h"
 #include "settings_files/PreferencesRows.h"
+#include "settings_files/SettingsFileIO.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QSet>
 
+#include <atomic>
+#include <csignal>
 #include <functional>
+#include <thread>
 #include <variant>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -317,6 +325,45 @@ TEST(PreferencesFile, BadFilesGiveDefaultsAMessageAndAreKept)
         EXPECT_TRUE(ReadBytes(path).endsWith("</plist>\r\n"));
         EXPECT_EQ(ReadBytes(path + S(".damaged")), c.bytes);
     }
+}
+
+TEST(PreferencesFile, APipeInPlaceOfTheFileIsNotOpened)
+{
+    SettingsTestState state;
+    state.HidePath();
+    const QString path = PreferencesFilePath();
+    const QByteArray pipe = path.toLocal8Bit();
+    ASSERT_EQ(mkfifo(pipe.constData(), 0600), 0);
+    // A writer that ends at once: it lets an opening reader through, so a
+    // read that should not happen shows as a result instead of a hang.
+    const auto previous = std::signal(SIGPIPE, SIG_IGN);
+    std::atomic<bool> writerDone = false;
+    std::thread writer([&] {
+        const int fd = open(pipe.constData(), O_WRONLY);
+        if (fd >= 0)
+            close(fd);
+        writerDone = true;
+    });
+
+    const SettingsFileRead read = ReadSettingsFile(path, kMaxPreferencesFileSize);
+
+    // Opened and closed as a reader until the writer has ended, whether or
+    // not its open had begun.
+    while (!writerDone) {
+        const int reader = open(pipe.constData(), O_RDONLY | O_NONBLOCK);
+        if (reader >= 0)
+            close(reader);
+        std::this_thread::yield();
+    }
+    writer.join();
+    std::signal(SIGPIPE, previous);
+
+    EXPECT_EQ(read.status, SettingsFileRead::Status::Unreadable);
+    EXPECT_EQ(read.error, S("is not a regular file"));
+    // Loading takes the defaults, tells the user and moves the pipe out of the way.
+    EXPECT_EQ(LoadPreferences(kScreen), PreferencesLoadResult::Unreadable);
+    EXPECT_TRUE(state.dialogs.Saw(S("The preferences could not be read.")));
+    EXPECT_FALSE(QFileInfo::exists(path));
 }
 
 TEST(PreferencesFile, TruncatedFileKeepsTheValuesBeforeTheCut)
