@@ -1,6 +1,7 @@
 // A picture of the batch rows in every state, both row heights, taken on a
 // real X display (Xvfb) for a person to look at.
 #include "BatchListTestSupport.h"
+#include "XvfbScreenshot.h"
 
 #include "ui/main/BatchListBox.h"
 
@@ -10,8 +11,6 @@
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -87,37 +86,14 @@ TEST(BatchRowsScreenshot, DISABLED_CaptureUnderX)
 
 TEST(BatchRowsScreenshot, EveryStateUnderXvfb)
 {
-    const QString xvfbRun = QStandardPaths::findExecutable(QStringLiteral("xvfb-run"));
-    if (xvfbRun.isEmpty())
-        GTEST_SKIP() << "xvfb-run is not installed on this machine (package xvfb)";
-    const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/artifacts");
-    QDir().mkpath(folder);
-    const QString target = folder + QStringLiteral("/batch-rows-every-state.png");
-    QFile::remove(target);
-
-    QProcess run;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    env.insert(QStringLiteral("QV_SCREENSHOT_PATH"), target);
-    env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
-    run.setProcessEnvironment(env);
-    run.setProcessChannelMode(QProcess::MergedChannels);
-    run.start(xvfbRun, {QStringLiteral("-a"), QStringLiteral("-s"), QStringLiteral("-screen 0 1280x1200x24"),
-                        QCoreApplication::applicationFilePath(),
-                        QStringLiteral("--gtest_filter=BatchRowsScreenshot.DISABLED_CaptureUnderX"),
-                        QStringLiteral("--gtest_also_run_disabled_tests")});
-    ASSERT_TRUE(run.waitForStarted(10000));
-    if (!run.waitForFinished(120000)) {
-        run.kill();
-        run.waitForFinished(5000);
-        FAIL() << "the run under Xvfb did not end";
-    }
-    const QByteArray output = run.readAll();
-    ASSERT_EQ(run.exitCode(), 0) << output.toStdString();
-    const QImage shot(target);
-    ASSERT_FALSE(shot.isNull()) << output.toStdString();
-    EXPECT_GE(shot.height(), 5 * 180 + 5 * 68);
-    std::cout << "screenshot: " << target.toStdString() << std::endl;
+    const XvfbScreenshot shot = CaptureUnderXvfb(QStringLiteral("batch-rows-every-state.png"),
+                                                 QStringLiteral("BatchRowsScreenshot.DISABLED_CaptureUnderX"),
+                                                 QStringLiteral("1280x1200x24"), 120000);
+    if (!shot.skipReason.isEmpty())
+        GTEST_SKIP() << shot.skipReason.toStdString();
+    ASSERT_TRUE(shot.failure.isEmpty()) << shot.failure.toStdString();
+    EXPECT_GE(shot.picture.height(), 5 * 180 + 5 * 68);
+    std::cout << "screenshot: " << shot.target.toStdString() << std::endl;
 }
 
 } // namespace

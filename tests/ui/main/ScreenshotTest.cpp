@@ -1,4 +1,5 @@
 #include "AppSession.h"
+#include "XvfbScreenshot.h"
 
 #include "model/BatchGlobals.h"
 #include "model/batchObject.h"
@@ -11,11 +12,11 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <iostream>
 
 namespace {
 
@@ -55,38 +56,15 @@ TEST(MainWindowScreenshot, DISABLED_CaptureUnderX)
 TEST(MainWindowScreenshot, TwoItemsUnderXvfb)
 {
     QV_REQUIRE_FFMPEG();
-    const QString xvfbRun = QStandardPaths::findExecutable(QStringLiteral("xvfb-run"));
-    if (xvfbRun.isEmpty())
-        GTEST_SKIP() << "xvfb-run is not installed on this machine (package xvfb)";
-    const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/artifacts");
-    QDir().mkpath(folder);
-    const QString target = folder + QStringLiteral("/main-window-two-items.png");
-    QFile::remove(target);
-
-    QProcess run;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    env.insert(QStringLiteral("QV_SCREENSHOT_PATH"), target);
-    env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
-    run.setProcessEnvironment(env);
-    run.setProcessChannelMode(QProcess::MergedChannels);
-    run.start(xvfbRun, {QStringLiteral("-a"), QStringLiteral("-s"), QStringLiteral("-screen 0 1280x800x24"),
-                        QCoreApplication::applicationFilePath(),
-                        QStringLiteral("--gtest_filter=MainWindowScreenshot.DISABLED_CaptureUnderX"),
-                        QStringLiteral("--gtest_also_run_disabled_tests")});
-    ASSERT_TRUE(run.waitForStarted(10000));
-    if (!run.waitForFinished(180000)) {
-        run.kill();
-        run.waitForFinished(5000);
-        FAIL() << "the run under Xvfb did not end";
-    }
-    const QByteArray output = run.readAll();
-    ASSERT_EQ(run.exitCode(), 0) << output.toStdString();
-    const QImage shot(target);
-    ASSERT_FALSE(shot.isNull()) << output.toStdString();
-    EXPECT_GE(shot.width(), 1000);
-    EXPECT_GE(shot.height(), 580);
-    std::cout << "screenshot: " << target.toStdString() << std::endl;
+    const XvfbScreenshot shot = CaptureUnderXvfb(QStringLiteral("main-window-two-items.png"),
+                                                 QStringLiteral("MainWindowScreenshot.DISABLED_CaptureUnderX"),
+                                                 QStringLiteral("1280x800x24"), 180000);
+    if (!shot.skipReason.isEmpty())
+        GTEST_SKIP() << shot.skipReason.toStdString();
+    ASSERT_TRUE(shot.failure.isEmpty()) << shot.failure.toStdString();
+    EXPECT_GE(shot.picture.width(), 1000);
+    EXPECT_GE(shot.picture.height(), 580);
+    std::cout << "screenshot: " << shot.target.toStdString() << std::endl;
 }
 
 } // namespace
