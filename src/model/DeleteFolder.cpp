@@ -37,8 +37,12 @@ int DeleteTree(const fs::path &folder, bool continueOnError)
 {
     std::error_code ec;
     const fs::file_status st = fs::symlink_status(folder, ec);
-    if (ec || !fs::exists(st))
+    // Only a folder known to be missing is done; one that cannot be looked
+    // at may still be there.
+    if (st.type() == fs::file_type::not_found)
         return 0;
+    if (ec)
+        return ErrorNumber(ec);
     // A link (even to a folder) or a file is removed itself, never followed.
     if (!fs::is_directory(st))
         return RemoveEntry(folder);

@@ -59,7 +59,9 @@ double EstimateVideoBitrate(const QString &resolution, const QString &fps, int l
     if (ContainsText(codec, QStringLiteral("VP8")))
         factor = CodecLevelFactor(level, factor) * 0.6;
 
-    return double(width * height * rate) * factor / 1000.0;
+    // Each part is a whole number, but their product can pass any integer
+    // type when the texts are absurd: multiply as reals.
+    return double(width) * double(height) * double(rate) * factor / 1000.0;
 }
 
 double EstimateVideoBitrate(const QString &resolution, const QString &fps, int level,

@@ -12,7 +12,11 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <fcntl.h>
 #include <unistd.h>
+
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -160,4 +164,40 @@ TEST_F(FolderDeletion, ALinkGivenAsTheFolderIsRemovedAsALink)
     EXPECT_EQ(DeleteFolder(link + QLatin1Char('/'), false), 0);
     EXPECT_FALSE(QFileInfo(link).isSymLink());
     EXPECT_TRUE(QFileInfo::exists(precious));
+}
+
+// A folder that exists but whose path the system refuses to look at (here:
+// longer than any path it takes) is an error, not a folder already gone.
+TEST(FolderDeletionErrors, AFolderThatCannotBeLookedAtIsNoSuccess)
+{
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    // Built level by level relative to the previous one, since no call takes
+    // the whole path; removed the same way.
+    const std::string name(200, 'd');
+    std::vector<int> fds{::open(QFile::encodeName(tmp.path()).constData(), O_RDONLY | O_DIRECTORY)};
+    ASSERT_GE(fds.back(), 0);
+    QString deep = tmp.path();
+    for (int level = 0; level < 25; ++level) {
+        if (::mkdirat(fds.back(), name.c_str(), 0700) != 0)
+            break;
+        const int fd = ::openat(fds.back(), name.c_str(), O_RDONLY | O_DIRECTORY);
+        if (fd < 0)
+            break;
+        fds.push_back(fd);
+        deep += QLatin1Char('/') + QString::fromStdString(name);
+    }
+    const bool built = fds.size() == 26;
+
+    if (built) {
+        EXPECT_NE(DeleteFolder(deep, false), 0);
+        EXPECT_NE(DeleteFolder(deep, true), 0);
+    }
+
+    for (size_t i = fds.size() - 1; i > 0; --i) {
+        ::close(fds[i]);
+        EXPECT_EQ(::unlinkat(fds[i - 1], name.c_str(), AT_REMOVEDIR), 0);
+    }
+    ::close(fds[0]);
+    ASSERT_TRUE(built) << "could not build the deep folder";
 }

@@ -80,6 +80,16 @@ TEST(VideoNumbers, EstimateVideoBitrateByLevelAndCodec)
             << c.resolution << " " << c.level << " " << c.codec;
 }
 
+// Resolution and frame rate come from probe output and typed text: absurd
+// values give a huge estimate, never an overflow of the pixel-rate product.
+TEST(VideoNumbers, EstimateVideoBitrateWithAbsurdSizesStaysFinite)
+{
+    const double big = 2147483647.0; // what each part is cut to
+    const double kbits = EstimateVideoBitrate("99999999999x99999999999", "99999999999", 7, "PRORES");
+    EXPECT_NEAR(kbits / (big * big * big / 1000.0), 1.0, 1e-9);
+    EXPECT_GT(EstimateVideoBitrate("100000x100000", "1000000000", 2, "H264"), 0.0);
+}
+
 TEST(VideoNumbers, EstimateVideoBitrateReadsTheItemsCodec)
 {
     ResetBatchGlobals();
