@@ -275,6 +275,12 @@ int SettingsInt(const QString &value)
     return CutToInt(Val(value));
 }
 
+QString ValueBeforeTag(const QString &value)
+{
+    const qsizetype tag = value.indexOf(u'<');
+    return tag < 0 ? value : value.left(tag);
+}
+
 SettingsLookupRecorder::SettingsLookupRecorder() : m_previous(tRecorder)
 {
     tRecorder = this;

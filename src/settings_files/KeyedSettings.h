@@ -101,6 +101,9 @@ QString GetSettingsValue(const SettingsElements &elements, const QString &key);
 // Integers as stored: the leading number of the value, cut toward zero.
 int SettingsInt(const QString &value);
 
+// A value read in place ends at the next tag: the text before the first "<".
+QString ValueBeforeTag(const QString &value);
+
 // Records every name looked up through the operations above while it lives
 // (one per thread), so that tests can compare what a reader reads with what
 // its writer writes.

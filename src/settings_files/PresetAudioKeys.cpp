@@ -75,12 +75,6 @@ const std::vector<Line> &Lines()
     return lines;
 }
 
-QString CutAtTag(const QString &value)
-{
-    const qsizetype tag = value.indexOf(u'<');
-    return tag < 0 ? value : value.left(tag);
-}
-
 // The file a stored shell form names; empty when it is not exactly one
 // absolute path.
 QString PathFromShellForm(const QString &value)
@@ -139,7 +133,7 @@ bool ReadText(const Line &line, const SettingsElements &elements, const QString 
         *text = PathFromShellForm(value);
         return true;
     }
-    *text = CutAtTag(value);
+    *text = ValueBeforeTag(value);
     if (line.stand == Stand::ZeroIsOriginal && *text == kZero)
         *text = kOriginal;
     else if (line.stand == Stand::EmptyIsDefault && text->isEmpty())

@@ -78,12 +78,6 @@ QString Normalised(const Line &line, const QString &value)
     return line.original && SameText(value, kOriginal) ? kOriginal : value;
 }
 
-QString CutAtTag(const QString &value)
-{
-    const qsizetype tag = value.indexOf(u'<');
-    return tag < 0 ? value : value.left(tag);
-}
-
 QString WriteLine(const Line &line, const VideoObject &stream, const QString &index)
 {
     QString text;
@@ -116,7 +110,7 @@ void ReadLine(const Line &line, const SettingsElements &elements, VideoObject &s
                 if (line.read == Read::InPlace) {
                     if (!SettingsKeyExists(elements, key))
                         return;
-                    value = CutAtTag(GetSettingsValue(elements, key + u' '));
+                    value = ValueBeforeTag(GetSettingsValue(elements, key + u' '));
                 } else {
                     value = GetSettingsValue(elements, key + u' ');
                 }

@@ -44,25 +44,6 @@ void WritePrefsFile(const QString &text)
     ASSERT_TRUE(WriteBytes(PreferencesFilePath(), text.toUtf8()));
 }
 
-QString FieldText(const Preferences &prefs, const FieldInfo<Preferences> &field)
-{
-    QString text;
-    std::visit(
-        [&](auto member) {
-            using T = std::decay_t<decltype(prefs.*member)>;
-            if constexpr (std::is_same_v<T, QString>)
-                text = prefs.*member;
-            else if constexpr (std::is_same_v<T, QStringList>)
-                text = (prefs.*member).join(u'|');
-            else if constexpr (std::is_same_v<T, bool>)
-                text = (prefs.*member) ? S("true") : S("false");
-            else if constexpr (std::is_arithmetic_v<T>)
-                text = QString::number(prefs.*member);
-        },
-        field.member);
-    return text;
-}
-
 // A deterministic state with one registered ffmpeg, for the golden file.
 void SetGoldenState()
 {

@@ -32,24 +32,6 @@ std::shared_ptr<batchObject> AddItem()
     return item;
 }
 
-template <class R>
-QString FieldText(const R &record, const FieldInfo<R> &field)
-{
-    QString text;
-    std::visit(
-        [&](auto member) {
-            using T = std::decay_t<decltype(record.*member)>;
-            if constexpr (std::is_same_v<T, QString>)
-                text = record.*member;
-            else if constexpr (std::is_same_v<T, bool>)
-                text = (record.*member) ? S("true") : S("false");
-            else if constexpr (std::is_arithmetic_v<T>)
-                text = QString::number(record.*member);
-        },
-        field.member);
-    return text;
-}
-
 // The item of the golden preset: one metadata record, trimming on, two subtitles.
 std::shared_ptr<batchObject> GoldenItem()
 {

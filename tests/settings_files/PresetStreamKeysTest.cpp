@@ -63,24 +63,6 @@ QString StreamKeysText(int batchIndex)
 }
 
 template <class R>
-QString FieldText(const R &record, const FieldInfo<R> &field)
-{
-    QString text;
-    std::visit(
-        [&](auto member) {
-            using T = std::decay_t<decltype(record.*member)>;
-            if constexpr (std::is_same_v<T, QString>)
-                text = record.*member;
-            else if constexpr (std::is_same_v<T, bool>)
-                text = (record.*member) ? S("true") : S("false");
-            else if constexpr (std::is_arithmetic_v<T>)
-                text = QString::number(record.*member);
-        },
-        field.member);
-    return text;
-}
-
-template <class R>
 void ExpectSamePresetFields(const R &expected, const R &actual, const QString &what)
 {
     for (const auto &field : R::Fields())

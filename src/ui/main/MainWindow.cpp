@@ -692,10 +692,12 @@ void MainWindow::CanvasSettings4_MouseUp(int, int)
 
 // ---------------------------------------------------------------- drop areas and toggles
 
-void MainWindow::Canvas1_Paint(QPainter &g)
+namespace {
+
+// The drop area's background and its "Drop Media Here" banner; gives the
+// banner's font for any text drawn below it.
+QFont PaintDropBanner(QPainter &g, int W, int H)
 {
-    const int W = Canvas1->width();
-    const int H = Canvas1->height();
     g.fillRect(0, 0, W, H, ThemeColorBackground);
     g.fillRect(QRectF(W * 0.5, H - 300, W * 0.5, 130), ThemeColorBanner);
     QFont font = LightFont(1);
@@ -703,19 +705,21 @@ void MainWindow::Canvas1_Paint(QPainter &g)
     g.setFont(font);
     g.setPen(QColor(0xFF, 0xFF, 0xFF));
     g.drawText(QPointF(W * 0.5 + 20, H - 225), QStringLiteral("Drop Media Here"));
+    return font;
+}
+
+} // namespace
+
+void MainWindow::Canvas1_Paint(QPainter &g)
+{
+    PaintDropBanner(g, Canvas1->width(), Canvas1->height());
 }
 
 void MainWindow::Canvas2_Paint(QPainter &g)
 {
     const int W = Canvas2->width();
     const int H = Canvas2->height();
-    g.fillRect(0, 0, W, H, ThemeColorBackground);
-    g.fillRect(QRectF(W * 0.5, H - 300, W * 0.5, 130), ThemeColorBanner);
-    QFont font = LightFont(1);
-    font.setPixelSize(48);
-    g.setFont(font);
-    g.setPen(QColor(0xFF, 0xFF, 0xFF));
-    g.drawText(QPointF(W * 0.5 + 20, H - 225), QStringLiteral("Drop Media Here"));
+    QFont font = PaintDropBanner(g, W, H);
     const int X = int(W * 0.5 + 20);
     font.setPixelSize(21);
     g.setFont(font);
