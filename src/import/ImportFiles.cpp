@@ -53,10 +53,15 @@ void ImportMedia(const QString &file, const ImportRequest &request, int index, i
     const QString report = ProbeMediaFile(file);
     if (report == WrongFileNameMarker)
         return;
-    const ProbeSummary summary = ParseProbeReport(report, quint64(QFileInfo(file).size()), ShowExtendedStreamInfo());
+    const QString inputPath = ProbeInputPath(file);
+    const ProbeSummary summary =
+        ParseProbeReport(report, quint64(QFileInfo(file).size()), ShowExtendedStreamInfo(), inputPath);
     if (!summary.isMedia()) {
+        // ffmpeg's own complaint (permission denied, invalid data) is the cause when it gives one.
+        const QString ffmpegError = FFmpegInputError(report, inputPath);
         ShowMessage(QStringLiteral("FFmpeg could not read file.") + QFileInfo(file).fileName(),
-                    QStringLiteral("This is not a media file or the file maybe damaged."));
+                    ffmpegError.isEmpty() ? QStringLiteral("This is not a media file or the file maybe damaged.")
+                                          : QStringLiteral("FFmpeg reported:\n") + ffmpegError);
         return;
     }
     const std::shared_ptr<batchObject> item = AddImportedBatchItem(file, summary, request.preset);
@@ -67,9 +72,12 @@ void ImportMedia(const QString &file, const ImportRequest &request, int index, i
         QStringLiteral("Importing %1/%2").arg(index + 1).arg(count));
 }
 
-void Complete(const QStringList &presetFiles, const QStringList &withoutFFmpeg, int &added)
+void Complete(const QStringList &presetFiles, const QStringList &withoutFFmpeg, const QStringList &notRegular,
+              int &added)
 {
     ImportHook().CloseWaitWindow();
+    if (!notRegular.isEmpty())
+        ShowMessage(NotRegularFileMessage(), NotRegularFileExplanation(notRegular));
     if (!presetFiles.isEmpty())
         InstallPresetFiles(presetFiles);
     if (!withoutFFmpeg.isEmpty()) {
@@ -112,12 +120,18 @@ void Run(const ImportRequest &request)
 
     QStringList presetFiles;
     QStringList withoutFFmpeg;
+    QStringList notRegular;
     int added = 0;
     const int count = int(request.files.size());
     for (int i = 0; i < count; ++i) {
         const QString &file = request.files.at(i);
         if (IsRefusedImportFile(file))
             continue;
+        // A pipe or device would hold ffmpeg, MediaInfo or the preset reader until the time-out.
+        if (IsNotRegularFile(file)) {
+            notRegular << file;
+            continue;
+        }
         if (IsPresetFile(file)) {
             presetFiles << file;
             continue;
@@ -128,7 +142,7 @@ void Run(const ImportRequest &request)
         }
         ImportMedia(file, request, i, count, added);
     }
-    Complete(presetFiles, withoutFFmpeg, added);
+    Complete(presetFiles, withoutFFmpeg, notRegular, added);
     g_stats.itemsAdded = added;
     ++g_stats.runs;
 }
