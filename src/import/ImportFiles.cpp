@@ -20,6 +20,7 @@
 #include "settings_files/PresetGlobals.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QScopedValueRollback>
 #include <QTimer>
@@ -35,6 +36,7 @@ struct ImportRequest {
     QStringList files;
     bool fromWatchFolder = false;
     ImportPreset preset;
+    QStringList unreadableNames;
 };
 
 std::deque<ImportRequest> g_queue;
@@ -73,11 +75,20 @@ void ImportMedia(const QString &file, const ImportRequest &request, int index, i
 }
 
 void Complete(const QStringList &presetFiles, const QStringList &withoutFFmpeg, const QStringList &notRegular,
-              int &added)
+              const QStringList &unreadableNames, int &added)
 {
     ImportHook().CloseWaitWindow();
     if (!notRegular.isEmpty())
         ShowMessage(NotRegularFileMessage(), NotRegularFileExplanation(notRegular));
+    if (!unreadableNames.isEmpty()) {
+        QStringList names;
+        for (const QString &name : unreadableNames)
+            names << QDir::toNativeSeparators(name);
+        ShowMessage(QStringLiteral("Some files in the dropped folders were not added."),
+                    QStringLiteral("Their names are not valid UTF-8 text, so they cannot be opened by name. "
+                                   "Rename them to add them:\n")
+                        + names.join(u'\n'));
+    }
     if (!presetFiles.isEmpty())
         InstallPresetFiles(presetFiles);
     if (!withoutFFmpeg.isEmpty()) {
@@ -142,7 +153,7 @@ void Run(const ImportRequest &request)
         }
         ImportMedia(file, request, i, count, added);
     }
-    Complete(presetFiles, withoutFFmpeg, notRegular, added);
+    Complete(presetFiles, withoutFFmpeg, notRegular, request.unreadableNames, added);
     g_stats.itemsAdded = added;
     ++g_stats.runs;
 }
@@ -165,10 +176,10 @@ void Enqueue(ImportRequest request)
 
 } // namespace
 
-void ImportFiles(const QStringList &files, bool fromWatchFolder)
+void ImportFiles(const QStringList &files, bool fromWatchFolder, const QStringList &unreadableNames)
 {
     ImportFromWatchFolder = false;
-    Enqueue({files, fromWatchFolder, CurrentImportPreset()});
+    Enqueue({files, fromWatchFolder, CurrentImportPreset(), unreadableNames});
 }
 
 void ImportFiles()
@@ -186,16 +197,16 @@ void HandOverWatchFolderFile(const QString &file, const QString &container, cons
     ImportFiles({file}, true);
 }
 
-void ScheduleImport(const QStringList &files, int delayMs)
+void ScheduleImport(const QStringList &files, int delayMs, const QStringList &unreadableNames)
 {
     if (!QCoreApplication::instance()) {
-        ImportFiles(files);
+        ImportFiles(files, false, unreadableNames);
         return;
     }
     ++g_scheduled;
-    QTimer::singleShot(delayMs, QCoreApplication::instance(), [files] {
+    QTimer::singleShot(delayMs, QCoreApplication::instance(), [files, unreadableNames] {
         --g_scheduled;
-        ImportFiles(files);
+        ImportFiles(files, false, unreadableNames);
     });
 }
 

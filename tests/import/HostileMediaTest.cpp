@@ -14,6 +14,9 @@
 
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QTest>
+
+#include <cstdio>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -306,4 +309,36 @@ TEST_F(HostileMedia, AnUnreadableFileIsToldWithFFmpegsCause)
     EXPECT_EQ(dialogs->Last().texts.value(0), QStringLiteral("FFmpeg could not read file.locked.mp4"));
     EXPECT_TRUE(dialogs->Saw(QStringLiteral("Permission denied")));
     EXPECT_FALSE(dialogs->Saw(QStringLiteral("not a media file")));
+}
+
+TEST_F(HostileMedia, ANameThatIsNoUtf8InADroppedFolderIsTold)
+{
+    if (!UseRealFFmpeg())
+        GTEST_SKIP() << "ffmpeg is not installed on this machine";
+    const QString dir = Folder(QStringLiteral("latin1"));
+    ASSERT_TRUE(QFile::copy(MediaFixtures::instance().mp4(), dir + QStringLiteral("/good.mp4")));
+    // "café.mp4" as Latin-1 bytes: no valid UTF-8.
+    const QByteArray badName = QFile::encodeName(dir) + QByteArray("/caf\xe9.mp4");
+    {
+        QFile source(MediaFixtures::instance().mp4());
+        ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+        const QByteArray data = source.readAll();
+        FILE *out = fopen(badName.constData(), "wb");
+        ASSERT_NE(out, nullptr);
+        ASSERT_EQ(fwrite(data.constData(), 1, size_t(data.size()), out), size_t(data.size()));
+        fclose(out);
+    }
+
+    QStringList unreadable;
+    const QStringList queued = CollectFolderMediaFiles(dir, &unreadable);
+    EXPECT_EQ(queued, QStringList{dir + QStringLiteral("/good.mp4")});
+    ASSERT_EQ(unreadable.size(), 1);
+
+    HandleDroppedFiles({dir}, -1);
+    ASSERT_TRUE(QTest::qWaitFor([] { return !ImportBusy(); }, 60000));
+    ASSERT_EQ(BatchItems.size(), 1);
+    ASSERT_EQ(dialogs->Count(DialogKind::Message), 1);
+    EXPECT_EQ(dialogs->Last().texts.value(0), QStringLiteral("Some files in the dropped folders were not added."));
+    EXPECT_TRUE(dialogs->Saw(QStringLiteral("not valid UTF-8")));
+    EXPECT_TRUE(dialogs->Saw(unreadable.first()));
 }
