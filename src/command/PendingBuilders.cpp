@@ -1,14 +1,9 @@
 // Argument groups whose builders are not written yet: the video and audio
-// filter chains, the subtitle arguments, the advanced codec and muxer options
-// and the audio channel split. Until they are, each contributes nothing to a
-// line and leaves the context as it found it.
+// filter chains, the subtitle arguments and the audio channel split. Until
+// they are, each contributes nothing to a line and leaves the context as it
+// found it.
 #include "command/ArgumentBuilders.h"
 #include "command/AssemblyContext.h"
-
-QString BuildAdvancedArguments(AssemblyContext &, int)
-{
-    return QString();
-}
 
 QString BuildSubtitleArguments(AssemblyContext &, int)
 {
