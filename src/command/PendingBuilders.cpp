@@ -5,29 +5,29 @@
 #include "command/ArgumentBuilders.h"
 #include "command/AssemblyContext.h"
 
-QString BuildAdvancedArguments(AssemblyContext &, int)
+QString BuildAdvancedArguments(AssemblyContext &)
 {
     return QString();
 }
 
-QString BuildSubtitleArguments(AssemblyContext &, int)
+QString BuildSubtitleArguments(AssemblyContext &)
 {
     return QString();
 }
 
-QString BuildAudioFilterChain(AssemblyContext &, int)
+QString BuildAudioFilterChain(AssemblyContext &)
 {
     return QString();
 }
 
-QString BuildVideoFilterChain(AssemblyContext &ctx, int)
+QString BuildVideoFilterChain(AssemblyContext &ctx)
 {
     // The chain always starts by forgetting any aspect argument of its own.
     ctx.FilterAspectArgument.clear();
     return QString();
 }
 
-QString BuildAudioSplitArguments(AssemblyContext &, int, const QString &)
+QString BuildAudioSplitArguments(AssemblyContext &, const QString &)
 {
     return QString();
 }
