@@ -1,7 +1,7 @@
-// Argument groups whose builders are not written yet: the video and audio
-// filter chains, the subtitle arguments, the advanced codec and muxer options
-// and the audio channel split. Until they are, each contributes nothing to a
-// line and leaves the context as it found it.
+// Argument groups whose builders are not written yet: the subtitle
+// arguments, the advanced codec and muxer options and the audio channel
+// split (the filter chains have their frames in filters/). Until they are,
+// each contributes nothing to a line and leaves the context as it found it.
 #include "command/ArgumentBuilders.h"
 #include "command/AssemblyContext.h"
 
@@ -12,18 +12,6 @@ QString BuildAdvancedArguments(AssemblyContext &)
 
 QString BuildSubtitleArguments(AssemblyContext &)
 {
-    return QString();
-}
-
-QString BuildAudioFilterChain(AssemblyContext &)
-{
-    return QString();
-}
-
-QString BuildVideoFilterChain(AssemblyContext &ctx)
-{
-    // The chain always starts by forgetting any aspect argument of its own.
-    ctx.FilterAspectArgument.clear();
     return QString();
 }
 
