@@ -9,7 +9,7 @@
 struct AssemblyContext;
 
 struct AssemblyBuilderSet {
-    using TextBuilder = std::function<QString(AssemblyContext &, int)>;
+    using TextBuilder = std::function<QString(AssemblyContext &)>;
     TextBuilder VideoCodec;
     TextBuilder StreamMap;
     TextBuilder AudioCodec;
@@ -21,8 +21,8 @@ struct AssemblyBuilderSet {
     TextBuilder AudioFilterChain;
     TextBuilder VideoFilterChain;
     TextBuilder Chapter;
-    std::function<bool(AssemblyContext &, int)> Trim;
-    std::function<QString(AssemblyContext &, int, const QString &)> AudioSplit;
+    std::function<bool(AssemblyContext &)> Trim;
+    std::function<QString(AssemblyContext &, const QString &)> AudioSplit;
 };
 
 // The set in use (user-interface thread only).

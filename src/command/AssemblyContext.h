@@ -1,16 +1,62 @@
 #pragma once
-// The scratch values of one command-line assembly. BuildFFmpegCommandLine
-// creates one context per assembly and passes it to every argument-group
-// builder; the builders exchange their pieces through it by these names.
-// Nothing survives from one assembly to the next: a value a builder reads was
-// written earlier in the same assembly, or it holds its start value below.
+// One command-line assembly: what it works on (the input, filled once where
+// the assembly starts) and the scratch values that its builders exchange.
+// BuildFFmpegCommandLine creates one context per assembly and passes it to
+// every argument-group builder; the builders exchange their pieces through it
+// by these names. Nothing survives from one assembly to the next: a value a
+// builder reads was written earlier in the same assembly, or it holds its
+// start value below.
 //
 // Every text piece begins with a blank when it is not empty, and pieces are
 // joined with nothing between them.
+#include "command/AssemblyRequest.h"
+
 #include <QString>
+
+#include <memory>
+
+class batchObject;
+struct Preferences;
+
+// What one assembly works on. Only the start of an assembly fills it
+// (AssemblyInputAt: BuildFFmpegCommandLine, the job starters, tests); a
+// builder reads it through the context and never looks at BatchItems.
+struct AssemblyInput {
+    // The item whose line is assembled. Held for the whole assembly, so the
+    // item stays alive even when its row leaves the batch meanwhile.
+    std::shared_ptr<batchObject> item;
+    // The item's index in BatchItems when the assembly started. Only for the
+    // few routines whose result names the row; builders use item.
+    int row = -1;
+    // The preferences record in force (the program's one record, Prefs()).
+    // Not owned; it outlives every assembly.
+    const Preferences *prefs = nullptr;
+    // What the window that starts the job asks for (preview range, merge
+    // boxes, images-to-movie boxes, DASH list); a copy, so a context kept
+    // after the assembly never points at a gone request.
+    AssemblyRequest request;
+};
+
+// The input for the item at row: BatchItems is read here, once. Throws
+// std::runtime_error when there is no item at row.
+AssemblyInput AssemblyInputAt(int row, const AssemblyRequest &request);
 
 struct AssemblyContext
 {
+    // --- what the assembly works on ---------------------------------------
+    AssemblyInput input;
+
+    // The item of the input. Throws std::runtime_error when the context has
+    // none (a context that no assembly start has filled).
+    batchObject &item() const;
+    // The preferences of the input; throws the same way when unset.
+    const Preferences &prefs() const;
+    // The request of the input.
+    const AssemblyRequest &request() const { return input.request; }
+    // The batch row of the input (see AssemblyInput::row).
+    int row() const { return input.row; }
+
+    // --- scratch values of the builders -----------------------------------
     // Options that stand before the source input (decoder, probing and
     // palette options, " -apply_trc iec61966_2_1" for EXR sources). Builders
     // only append to it.

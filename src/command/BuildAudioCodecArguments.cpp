@@ -58,12 +58,11 @@ struct StreamForm {
 
 // The state of one call, shared by the sections of every record.
 struct AudioCall {
-    AudioCall(int itemRow, batchObject &batchItem, AssemblyContext &context)
-        : row(itemRow), item(batchItem), general(*batchItem.EncodeGeneralObject.at(0)),
+    AudioCall(batchObject &batchItem, AssemblyContext &context)
+        : item(batchItem), general(*batchItem.EncodeGeneralObject.at(0)),
           advanced(*batchItem.EncodeAdvancedObject.at(0)), ctx(context)
     {
     }
-    int row = 0;
     batchObject &item;
     const GeneralObject &general;
     const AdvancedObject &advanced;
@@ -358,7 +357,7 @@ void SeparateOutput(AudioCall &call, AudioStream &s)
     // The name is one that no existing file has, so that no file of the
     // user's is overwritten. It derives from the main output's name, which is
     // unique and reserved, so parallel jobs never choose the same one.
-    const QString path = MakeUniqueOutputFile(wanted, call.row, name, OutputReservation::NameOnly);
+    const QString path = MakeUniqueOutputFile(wanted, call.ctx.input.item, name, OutputReservation::NameOnly);
     call.ctx.AudioExtraOutputArgs += s.record.EncodeAudioSaveSeperateMapping + s.args;
     if (call.strictNeeded)
         call.ctx.AudioExtraOutputArgs += QStringLiteral(" -strict -2");
@@ -384,9 +383,9 @@ QString AsyncArgument(const batchObject &item)
 
 } // namespace
 
-QString BuildAudioCodecArguments(AssemblyContext &ctx, int row)
+QString BuildAudioCodecArguments(AssemblyContext &ctx)
 {
-    batchObject &item = *BatchItems.at(row);
+    batchObject &item = ctx.item();
     item.StatusAudioText.clear();
     const auto &records = item.EncodeAudioStreamsObjects;
     if (records.isEmpty())
@@ -394,7 +393,7 @@ QString BuildAudioCodecArguments(AssemblyContext &ctx, int row)
     if (item.EncodeAudioSplitChannels && !SameText(item.EncodeContainer, QStringLiteral("wav")))
         return QStringLiteral(" -an");
 
-    AudioCall call(row, item, ctx);
+    AudioCall call(item, ctx);
     for (int i = 0; i < records.size(); ++i) {
         if (records.at(i)->EncodeAudioSetAsDefault) {
             call.defaultAudioIndex = i;

@@ -1,16 +1,15 @@
 #include "command/BuildChapterArguments.h"
 
 #include "command/AssemblyContext.h"
-#include "model/BatchGlobals.h"
 #include "model/ChaptersObject.h"
 #include "model/batchObject.h"
 #include "platform/CommandLine.h"
 #include "probe/ChapterMetadataFile.h"
 
-QString BuildChapterArguments(AssemblyContext &ctx, int row)
+QString BuildChapterArguments(AssemblyContext &ctx)
 {
     Q_UNUSED(ctx);
-    const batchObject &item = *BatchItems.at(row);
+    const batchObject &item = ctx.item();
     QString text;
     for (const auto &chapters : item.EncodeChaptersObjects) {
         if (chapters->ChaptersNotCopyChapters)

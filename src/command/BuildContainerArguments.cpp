@@ -4,7 +4,6 @@
 #include "command/AssemblyContext.h"
 #include "command/BuildMetadataArguments.h"
 #include "model/AdvancedObject.h"
-#include "model/BatchGlobals.h"
 #include "model/GeneralObject.h"
 #include "model/TextRules.h"
 #include "model/batchObject.h"
@@ -15,9 +14,9 @@ QString AsOneArgument(const QString &text)
     return ShellPath(text);
 }
 
-QString BuildContainerArguments(AssemblyContext &ctx, int row)
+QString BuildContainerArguments(AssemblyContext &ctx)
 {
-    const batchObject &item = *BatchItems.at(row);
+    const batchObject &item = ctx.item();
     const GeneralObject &general = *item.EncodeGeneralObject.at(0);
     const AdvancedObject &advanced = *item.EncodeAdvancedObject.at(0);
     const QString &container = item.EncodeContainer;

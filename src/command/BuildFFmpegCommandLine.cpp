@@ -90,9 +90,12 @@ bool BuildFFmpegCommandLine(int row, const QString &mode)
 bool BuildFFmpegCommandLine(int row, const QString &modeText, const AssemblyRequest &request,
                             AssemblyContext *finalContext)
 {
-    const auto item = BatchItemAt(row);
-    if (!item)
-        throw std::runtime_error("No batch item at row " + std::to_string(row));
+    // The one read of the batch: from here on the assembly works on the
+    // context's input only.
+    AssemblyContext ctx;
+    ctx.input = AssemblyInputAt(row, request);
+    const std::shared_ptr<batchObject> item = ctx.input.item;
+    const Preferences &prefs = ctx.prefs();
     const auto general = item->EncodeGeneralObject.value(0);
     if (!general)
         throw std::runtime_error("The batch item has no general settings record");
@@ -101,7 +104,6 @@ bool BuildFFmpegCommandLine(int row, const QString &modeText, const AssemblyRequ
         throw std::runtime_error("The batch item has no advanced settings record");
     const AssemblyMode mode = AssemblyModeOf(modeText);
 
-    AssemblyContext ctx;
     CommandLinePieces p;
     const AssemblyBuilderSet &builders = AssemblyBuilders();
 
@@ -110,14 +112,15 @@ bool BuildFFmpegCommandLine(int row, const QString &modeText, const AssemblyRequ
     // only named.
     if (mode == AssemblyMode::Preview) {
         if (item->outputFile.isEmpty())
-            item->outputFile = BuildOutputFile(item->sourcePath, row, OutputReservation::NameOnly);
+            item->outputFile = BuildOutputFile(item->sourcePath, item, OutputReservation::NameOnly, prefs);
         item->outputPreviewFile = UniqueTempPath(QStringLiteral("preview"),
                                                  CompletedOutputExtension(item->EncodeFileExtension));
         p.outputFile = item->outputPreviewFile;
     } else {
-        item->outputFile = BuildOutputFile(item->sourcePath, row,
+        item->outputFile = BuildOutputFile(item->sourcePath, item,
                                            mode == AssemblyMode::MakeISO ? OutputReservation::NameOnly
-                                                                         : OutputReservation::Reserve);
+                                                                         : OutputReservation::Reserve,
+                                           prefs);
         p.outputFile = item->outputFile;
     }
     const QString reserved = mode == AssemblyMode::Preview ? QString() : item->outputFile;
@@ -125,15 +128,15 @@ bool BuildFFmpegCommandLine(int row, const QString &modeText, const AssemblyRequ
     item->checkCropDetectSize = false;
     p.sourceInput = QStringLiteral(" -i ") + QuotePath(item->sourcePath);
 
-    ctx.VideoFilterString = builders.VideoCodec(ctx, row);
-    p.streamMaps = builders.StreamMap(ctx, row);
-    p.audioCodec = builders.AudioCodec(ctx, row);
-    p.general = builders.General(ctx, row);
-    p.advanced = builders.Advanced(ctx, row);
-    p.metadata = builders.Metadata(ctx, row);
-    p.container = builders.Container(ctx, row);
-    p.subtitles = builders.Subtitle(ctx, row);
-    p.audioFilter = builders.AudioFilterChain(ctx, row);
+    ctx.VideoFilterString = builders.VideoCodec(ctx);
+    p.streamMaps = builders.StreamMap(ctx);
+    p.audioCodec = builders.AudioCodec(ctx);
+    p.general = builders.General(ctx);
+    p.advanced = builders.Advanced(ctx);
+    p.metadata = builders.Metadata(ctx);
+    p.container = builders.Container(ctx);
+    p.subtitles = builders.Subtitle(ctx);
+    p.audioFilter = builders.AudioFilterChain(ctx);
 
     // EXR sources need their transfer characteristic applied when decoded.
     if (SameText(QFileInfo(item->sourcePath).suffix(), QStringLiteral("exr")))
@@ -144,26 +147,26 @@ bool BuildFFmpegCommandLine(int row, const QString &modeText, const AssemblyRequ
 
     // A burned-in picture subtitle takes the place of the video filter chain.
     if (ctx.SubtitleOverlayArgument.isEmpty())
-        p.chain = builders.VideoFilterChain(ctx, row);
+        p.chain = builders.VideoFilterChain(ctx);
 
     p.decodeOptions = general->EncodeOption_Customdecodeoptions;
     p.encodeOptions = general->EncodeOption_CustomEncodeoptions;
 
-    ctx.ExtraInputArgs += builders.Chapter(ctx, row);
-    builders.Trim(ctx, row);
+    ctx.ExtraInputArgs += builders.Chapter(ctx);
+    builders.Trim(ctx);
 
     switch (mode) {
     case AssemblyMode::Preview:
         ApplyPreviewTimeRange(ctx, p, *item, request.preview);
         break;
     case AssemblyMode::ComplexFilterMerge:
-        ApplyComplexFilterMerge(ctx, p, row);
+        ApplyComplexFilterMerge(ctx, p);
         break;
     case AssemblyMode::ConcatMerge: {
         MergeRequest merge = request.merge;
         if (merge.concatListPath.isEmpty())
             merge.concatListPath = UniqueTempPath(QStringLiteral("concat"), QStringLiteral("txt"));
-        ApplyConcatMerge(ctx, p, row, merge);
+        ApplyConcatMerge(ctx, p, merge);
         break;
     }
     case AssemblyMode::ImagesToMovie: {
@@ -191,7 +194,7 @@ bool BuildFFmpegCommandLine(int row, const QString &modeText, const AssemblyRequ
     p.chain += ctx.FilterAspectArgument;
 
     if (item->EncodeAudioSplitChannels)
-        p.trailingOutputs = builders.AudioSplit(ctx, row, p.outputFile);
+        p.trailingOutputs = builders.AudioSplit(ctx, p.outputFile);
     if (!ctx.AudioExtraOutputArgs.isEmpty())
         p.trailingOutputs = ctx.AudioExtraOutputArgs;
 
@@ -236,7 +239,7 @@ bool BuildFFmpegCommandLine(int row, const QString &modeText, const AssemblyRequ
         const auto advanced = item->EncodeAdvancedObject.value(0);
         if (!advanced)
             throw std::runtime_error("The batch item has no advanced settings record");
-        const DashLine dash = BuildDashLine(ctx, p, row, request.dashList);
+        const DashLine dash = BuildDashLine(ctx, p, request.dashList);
         line = dash.line;
         advanced->EncodeOption_DashOutputFiles = dash.outputs.join(QStringLiteral("***"));
         reportedOutput = dash.outputs.constLast();
@@ -246,7 +249,7 @@ bool BuildFFmpegCommandLine(int row, const QString &modeText, const AssemblyRequ
     }
     case AssemblyMode::Preview:
         // A preview shows one stretch once: always a single pass.
-        if (PreviewPlayerForRow(Prefs().PrefPreviewPlayer) == QStringLiteral("FFmpeg-Pipe"))
+        if (PreviewPlayerForRow(prefs.PrefPreviewPlayer) == QStringLiteral("FFmpeg-Pipe"))
             ApplyPreviewPipeTail(ctx, p, *item, request.preview, PreviewPlayerProgram());
         line = JoinOnePassLine(ctx, p);
         qCDebug(lcCommandLine).noquote() << line;

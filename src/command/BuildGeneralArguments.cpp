@@ -3,7 +3,6 @@
 #include "command/ArgumentBuilders.h"
 #include "command/AssemblyContext.h"
 #include "model/AdvancedObject.h"
-#include "model/BatchGlobals.h"
 #include "model/GeneralObject.h"
 #include "model/TextRules.h"
 #include "model/VideoObject.h"
@@ -43,9 +42,9 @@ bool WriteColr(const batchObject &item, const GeneralObject &general, const Adva
 
 } // namespace
 
-QString BuildGeneralArguments(AssemblyContext &ctx, int row)
+QString BuildGeneralArguments(AssemblyContext &ctx)
 {
-    const batchObject &item = *BatchItems.at(row);
+    const batchObject &item = ctx.item();
     const GeneralObject &general = *item.EncodeGeneralObject.at(0);
     const AdvancedObject &advanced = *item.EncodeAdvancedObject.at(0);
     QString result;
@@ -107,7 +106,7 @@ QString BuildGeneralArguments(AssemblyContext &ctx, int row)
         ctx.InputOptionsString += QStringLiteral(" -noautorotate");
     if (general.EncodeOption_SetRotationMetadata)
         ctx.InputOptionsString += QStringLiteral(" -display_rotation 0");
-    const Preferences &prefs = Prefs();
+    const Preferences &prefs = ctx.prefs();
     ctx.InputOptionsString += MillionsOption(QStringLiteral("-probesize"), prefs.PrefProbeSize);
     ctx.InputOptionsString +=
         MillionsOption(QStringLiteral("-analyzeduration"), prefs.PrefAnalyzeduration);

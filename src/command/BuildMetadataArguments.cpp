@@ -2,7 +2,6 @@
 
 #include "command/ArgumentBuilders.h"
 #include "command/AssemblyContext.h"
-#include "model/BatchGlobals.h"
 #include "model/GeneralObject.h"
 #include "model/MetadataObject.h"
 #include "model/batchObject.h"
@@ -29,10 +28,10 @@ QString CreationTimeArgument(const batchObject &item)
     }
 }
 
-QString BuildMetadataArguments(AssemblyContext &ctx, int row)
+QString BuildMetadataArguments(AssemblyContext &ctx)
 {
     Q_UNUSED(ctx);
-    const batchObject &item = *BatchItems.at(row);
+    const batchObject &item = ctx.item();
     if (item.EncodeMetadataObjects.isEmpty())
         return QString();
     const MetadataObject &metadata = *item.EncodeMetadataObjects.at(0);

@@ -49,10 +49,10 @@ QString Dotted(QString id)
 
 } // namespace
 
-QString BuildStreamMapArguments(AssemblyContext &ctx, int row)
+QString BuildStreamMapArguments(AssemblyContext &ctx)
 {
     Q_UNUSED(ctx);
-    batchObject &item = *BatchItems.at(row);
+    batchObject &item = ctx.item();
     const bool mapChannel = FFmpegSupportsMapChannel.load();
     QString piece;
     int nextInput = 1;

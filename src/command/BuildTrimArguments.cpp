@@ -2,7 +2,6 @@
 
 #include "command/ArgumentBuilders.h"
 #include "command/AssemblyContext.h"
-#include "model/BatchGlobals.h"
 #include "model/ChaptersObject.h"
 #include "model/TextRules.h"
 #include "model/TimeText.h"
@@ -72,9 +71,9 @@ bool ChapterRange(const QString &line, double &start, double &end)
 
 } // namespace
 
-bool BuildTrimArguments(AssemblyContext &ctx, int row)
+bool BuildTrimArguments(AssemblyContext &ctx)
 {
-    batchObject &item = *BatchItems.at(row);
+    batchObject &item = ctx.item();
 
     if (!item.EncodeChaptersObjects.isEmpty()
         && item.EncodeChaptersObjects.at(0)->ChaptersEncodeSelectedChapter) {

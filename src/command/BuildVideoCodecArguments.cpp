@@ -83,16 +83,15 @@ void BuildVideoStream(VideoArgumentRun &run, const VideoObject &stream)
 
 } // namespace
 
-QString BuildVideoCodecArguments(AssemblyContext &ctx, int row)
+QString BuildVideoCodecArguments(AssemblyContext &ctx)
 {
-    batchObject &item = *BatchItems.at(row);
+    batchObject &item = ctx.item();
     item.StatusVideoText = QString();
     if (item.EncodeVideoStreamsObjects.isEmpty() || item.VideoStreams.isEmpty())
         return QStringLiteral(" -vn");
 
     VideoArgumentRun run{ctx,
                          item,
-                         row,
                          *item.EncodeVideoStreamsObjects.at(0),
                          *item.EncodeAdvancedObject.at(0),
                          *item.EncodeGeneralObject.at(0),

@@ -4,7 +4,6 @@
 #include "command/CommandLinePieces.h"
 #include "command/OutputFileNaming.h"
 #include "model/AdvancedObject.h"
-#include "model/BatchGlobals.h"
 #include "model/TextRules.h"
 #include "model/batchObject.h"
 #include "platform/CommandLine.h"
@@ -42,39 +41,37 @@ QString DashSegment(const AssemblyContext &ctx, const CommandLinePieces &p, bool
 
 } // namespace
 
-QString GetStreamOutputFile(const QString &file, int row, const QString &suffix)
+QString GetStreamOutputFile(const QString &file, const batchObject &item, const QString &suffix,
+                            const Preferences &prefs)
 {
-    const auto item = BatchItemAt(row);
-    if (!item)
-        throw std::runtime_error("No batch item at row " + std::to_string(row));
     const QFileInfo given(file);
-    QString base = item->outputFile.isEmpty() ? given.fileName() + suffix
-                                              : QFileInfo(item->outputFile).completeBaseName() + suffix;
+    QString base = item.outputFile.isEmpty() ? given.fileName() + suffix
+                                              : QFileInfo(item.outputFile).completeBaseName() + suffix;
     if (!given.suffix().isEmpty())
         base = ReplaceText(base, u'.' + given.suffix(), QString());
     QString folder;
-    if (Prefs().PrefOutputFolderSameAsSource)
-        folder = QFileInfo(item->sourcePath).absolutePath();
-    else if (!item->outputFile.isEmpty())
-        folder = QFileInfo(item->outputFile).absolutePath();
+    if (prefs.PrefOutputFolderSameAsSource)
+        folder = QFileInfo(item.sourcePath).absolutePath();
+    else if (!item.outputFile.isEmpty())
+        folder = QFileInfo(item.outputFile).absolutePath();
     else
-        folder = item->destinationPath;
-    return JoinPath(folder, base + CompletedOutputExtension(item->EncodeFileExtension));
+        folder = item.destinationPath;
+    return JoinPath(folder, base + CompletedOutputExtension(item.EncodeFileExtension));
 }
 
-DashLine BuildDashLine(const AssemblyContext &ctx, const CommandLinePieces &p, int row,
+DashLine BuildDashLine(const AssemblyContext &ctx, const CommandLinePieces &p,
                        const QList<DashRepresentation> &representations)
 {
-    const auto item = BatchItemAt(row);
+    const auto &item = ctx.input.item;
     if (!item)
-        throw std::runtime_error("No batch item at row " + std::to_string(row));
+        throw std::runtime_error("The assembly has no batch item");
     const QList<DashRepresentation> rows = representations.isEmpty() ? DefaultDashRepresentations()
                                                                       : representations;
     const QString extension = CompletedOutputExtension(item->EncodeFileExtension);
     const auto uniqueOutput = [&](const QString &suffix) {
-        const QString proposed = GetStreamOutputFile(item->sourcePath, row, suffix);
+        const QString proposed = GetStreamOutputFile(item->sourcePath, *item, suffix, ctx.prefs());
         const QString name = QFileInfo(proposed).fileName().chopped(extension.size());
-        return MakeUniqueOutputFile(proposed, row, name);
+        return MakeUniqueOutputFile(proposed, item, name);
     };
 
     // Outputs an earlier assembly of the item reserved and nothing wrote are

@@ -11,23 +11,25 @@
 class batchObject;
 struct AssemblyContext;
 struct CommandLinePieces;
+struct Preferences;
 
-// The separate output of the item at row for a suffix (a frame size, or
+// The separate output of an item for a suffix (a frame size, or
 // "audio"): the output file's name without extension (the given file's name
 // when the item has none) followed by the suffix, in the output's folder (the
 // source's folder with "Destination folder is same as source"), with the
 // item's extension. The name is only proposed here; see BuildDashLine.
-QString GetStreamOutputFile(const QString &file, int row, const QString &suffix);
+QString GetStreamOutputFile(const QString &file, const batchObject &item, const QString &suffix,
+                            const Preferences &prefs);
 
 struct DashLine {
     QString line;
     QStringList outputs; // video outputs in list order, the audio output last
 };
 
-// The DASH line of the item at row from the pieces of its one-pass line.
+// The DASH line of the context's item from the pieces of its one-pass line.
 // Every output gets a name that no existing file has (reserved on disk), so
 // a DASH job never overwrites a file and two equal sizes never share a file.
-DashLine BuildDashLine(const AssemblyContext &ctx, const CommandLinePieces &p, int row,
+DashLine BuildDashLine(const AssemblyContext &ctx, const CommandLinePieces &p,
                        const QList<DashRepresentation> &representations);
 
 // The arguments of the manifest run over the outputs stored in the item's

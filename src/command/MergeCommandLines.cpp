@@ -17,14 +17,6 @@
 
 namespace {
 
-std::shared_ptr<batchObject> ItemAtRow(int row)
-{
-    auto item = BatchItemAt(row);
-    if (!item)
-        throw std::runtime_error("No batch item at row " + std::to_string(row));
-    return item;
-}
-
 // The number of inputs an input text names (each begins with " -i ").
 int CountInputs(const QString &inputs)
 {
@@ -53,9 +45,9 @@ QString StreamLabelOfLine(const QString &line)
     return fields.size() >= 2 ? fields[1].trimmed() : QString();
 }
 
-void ApplyComplexFilterMerge(AssemblyContext &ctx, CommandLinePieces &p, int row)
+void ApplyComplexFilterMerge(AssemblyContext &ctx, CommandLinePieces &p)
 {
-    const auto first = ItemAtRow(row);
+    const batchObject *first = &ctx.item();
     ctx.AllStreamsMapped = true;
     const bool readVideo = !first->EncodeVideoStreamsObjects.isEmpty();
     const bool readAudio = !first->EncodeAudioStreamsObjects.isEmpty();
@@ -108,9 +100,9 @@ bool IsTransportStreamFile(const QString &path)
            || SameText(suffix, QStringLiteral("m2ts"));
 }
 
-void ApplyConcatMerge(AssemblyContext &ctx, CommandLinePieces &p, int row, const MergeRequest &merge)
+void ApplyConcatMerge(AssemblyContext &ctx, CommandLinePieces &p, const MergeRequest &merge)
 {
-    const auto first = ItemAtRow(row);
+    const batchObject *first = &ctx.item();
     p.sourceInput.clear();
     p.streamMaps.clear();
     p.audioCodec.clear();

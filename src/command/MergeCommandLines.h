@@ -13,18 +13,21 @@ struct MergeRequest;
 // "Stream #0:1(eng): Audio: aac" gives "1"; "" for an empty line.
 QString StreamLabelOfLine(const QString &line);
 
+// Both merges take the context's item as the first item and every item of
+// the batch, in order, as the parts of the merge.
+
 // The concat-filter branch: one input per further item, their pads and the
 // graph with its maps in place of the video filter chain. Each pad names the
 // item's real input number, after any inputs the first item's own argument
 // groups added.
-void ApplyComplexFilterMerge(AssemblyContext &ctx, CommandLinePieces &p, int row);
+void ApplyComplexFilterMerge(AssemblyContext &ctx, CommandLinePieces &p);
 
 // The source's extension names an MPEG transport stream (ts, mts, m2ts).
 bool IsTransportStreamFile(const QString &path);
 
 // The concat-demuxer branch: the concat list input (or, for transport
 // streams, the concat protocol) and the stream-copy arguments.
-void ApplyConcatMerge(AssemblyContext &ctx, CommandLinePieces &p, int row, const MergeRequest &merge);
+void ApplyConcatMerge(AssemblyContext &ctx, CommandLinePieces &p, const MergeRequest &merge);
 
 // The text of a concat list naming the files in order: one "file '...'" line
 // each, a quote in a name written as '\'' (the list's own escape).

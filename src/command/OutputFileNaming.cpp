@@ -34,12 +34,11 @@ QHash<QString, Reservation> &Reservations()
 // Numbers tried after the plain name before the naming gives up.
 constexpr int LastUniqueNumber = 99999;
 
-std::shared_ptr<batchObject> ItemAtRow(int row)
+batchObject &Required(const std::shared_ptr<batchObject> &item)
 {
-    auto item = BatchItemAt(row);
     if (!item)
-        throw std::runtime_error("No batch item at row " + std::to_string(row));
-    return item;
+        throw std::runtime_error("No batch item for the output file");
+    return *item;
 }
 
 QString SegmentPattern(const batchObject &item)
@@ -148,10 +147,8 @@ QString CompletedOutputExtension(const QString &extension)
     return ext;
 }
 
-QString ExpandOutputNameTemplate(const QString &name, int row)
+QString ExpandOutputNameTemplate(const QString &name, batchObject &item, const Preferences &prefs)
 {
-    const auto item = ItemAtRow(row);
-    const Preferences &prefs = Prefs();
     const QString videoCodecTag = QStringLiteral("<video codec>");
     const QString dateTag = QStringLiteral("<encoding date>");
     const QString presetTag = QStringLiteral("<preset name>");
@@ -159,10 +156,10 @@ QString ExpandOutputNameTemplate(const QString &name, int row)
         return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat).replace(u'/', u'-');
     };
     const auto firstCodec = [&]() -> QString {
-        const auto video = item->EncodeVideoStreamsObjects.value(0);
+        const auto video = item.EncodeVideoStreamsObjects.value(0);
         return video ? video->codec : QString();
     };
-    const bool hasVideo = !item->EncodeVideoStreamsObjects.isEmpty() && item->EncodeVideoStreamsObjects[0];
+    const bool hasVideo = !item.EncodeVideoStreamsObjects.isEmpty() && item.EncodeVideoStreamsObjects[0];
 
     QString result = name;
     if (prefs.PrefSuffix) {
@@ -171,11 +168,11 @@ QString ExpandOutputNameTemplate(const QString &name, int row)
         const bool presetTagged = SameText(tmpl, presetTag);
         if (codecTag || presetTagged) {
             if (presetTagged || hasVideo) {
-                const QString value = codecTag ? firstCodec() : item->EncodePresetName;
-                if (!item->Suffix.isEmpty() && InStr(result, u'_' + item->Suffix) > 0)
-                    result = ReplaceText(result, u'_' + item->Suffix, QString());
+                const QString value = codecTag ? firstCodec() : item.EncodePresetName;
+                if (!item.Suffix.isEmpty() && InStr(result, u'_' + item.Suffix) > 0)
+                    result = ReplaceText(result, u'_' + item.Suffix, QString());
                 result += u'_' + value;
-                item->Suffix = value;
+                item.Suffix = value;
             }
         } else if (SameText(tmpl, dateTag)) {
             result += u'_' + dateText();
@@ -189,11 +186,11 @@ QString ExpandOutputNameTemplate(const QString &name, int row)
         const bool presetTagged = SameText(tmpl, presetTag);
         if (codecTag || presetTagged) {
             if (presetTagged || hasVideo) {
-                const QString value = codecTag ? firstCodec() : item->EncodePresetName;
-                if (!item->Suffix.isEmpty() && StartsText(result, item->Suffix + u'_'))
-                    result = result.mid(item->Suffix.size() + 1);
+                const QString value = codecTag ? firstCodec() : item.EncodePresetName;
+                if (!item.Suffix.isEmpty() && StartsText(result, item.Suffix + u'_'))
+                    result = result.mid(item.Suffix.size() + 1);
                 result = value + u'_' + result;
-                item->Suffix = value;
+                item.Suffix = value;
             }
         } else if (SameText(tmpl, dateTag)) {
             result = dateText() + u'_' + result;
@@ -204,11 +201,10 @@ QString ExpandOutputNameTemplate(const QString &name, int row)
     return result;
 }
 
-QString MakeUniqueOutputFile(const QString &candidate, int row, const QString &name,
-                             OutputReservation reservation)
+QString MakeUniqueOutputFile(const QString &candidate, const std::shared_ptr<batchObject> &item,
+                             const QString &name, OutputReservation reservation)
 {
-    const auto item = ItemAtRow(row);
-    if (IsSegmented(*item))
+    if (IsSegmented(Required(item)))
         return candidate;
 
     const QString folder = FolderOf(candidate);
@@ -235,10 +231,10 @@ QString MakeUniqueOutputFile(const QString &candidate, int row, const QString &n
                                  .toStdString());
 }
 
-QString BuildOutputFile(const QString &source, int row, OutputReservation reservation)
+QString BuildOutputFile(const QString &source, const std::shared_ptr<batchObject> &item,
+                        OutputReservation reservation, const Preferences &prefs)
 {
-    const auto item = ItemAtRow(row);
-    const Preferences &prefs = Prefs();
+    Required(item);
     const QString subFolderName = prefs.PrefSubFolderName;
     const bool useSubFolder = prefs.PrefUseSubFolder && !subFolderName.trimmed().isEmpty();
     QString pattern = SegmentPattern(*item);
@@ -273,7 +269,7 @@ QString BuildOutputFile(const QString &source, int row, OutputReservation reserv
         }
         folder = FolderOf(previous);
     }
-    const QString expanded = ExpandOutputNameTemplate(rawBase + pattern, row);
+    const QString expanded = ExpandOutputNameTemplate(rawBase + pattern, *item, prefs);
 
     if (prefs.PrefOutputFolderSameAsSource) {
         const QString sourceFolder = FolderOf(item->sourcePath);
@@ -284,7 +280,7 @@ QString BuildOutputFile(const QString &source, int row, OutputReservation reserv
                                          .toStdString());
     }
 
-    const QString chosen = MakeUniqueOutputFile(JoinPath(folder, expanded + extension), row, expanded, reservation);
+    const QString chosen = MakeUniqueOutputFile(JoinPath(folder, expanded + extension), item, expanded, reservation);
     Reservation &entry = Reservations()[chosen];
     entry.owner = item;
     entry.rawBase = rawBase;

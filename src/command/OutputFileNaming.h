@@ -7,29 +7,38 @@
 // program remembers each reservation: rebuilding the line of the same item
 // starts again from the name the item was first given (no "clip-0-0"), and
 // takes back its own reservation while it is still empty.
+#include "settings_files/Preferences.h"
+
 #include <QString>
+
+#include <memory>
+
+class batchObject;
 
 enum class OutputReservation {
     Reserve,  // create the chosen file (empty) before returning
     NameOnly, // choose a free name, create nothing (jobs that never write it)
 };
 
-// Folder and base name of the item at row, with the templates applied and
+// Folder and base name of the item, with the templates applied and
 // made unique. source gives the base name while the item has no output file
 // yet. Throws std::runtime_error (with a text for the user) when no name can
 // be found or reserved.
-QString BuildOutputFile(const QString &source, int row,
-                        OutputReservation reservation = OutputReservation::Reserve);
+QString BuildOutputFile(const QString &source, const std::shared_ptr<batchObject> &item,
+                        OutputReservation reservation = OutputReservation::Reserve,
+                        const Preferences &prefs = Prefs());
 
 // The user's suffix and then prefix templates applied to name, each a fixed
 // text or one of "<video codec>", "<encoding date>", "<preset name>". Writes
 // the item's Suffix (the last tag value used).
-QString ExpandOutputNameTemplate(const QString &name, int row);
+QString ExpandOutputNameTemplate(const QString &name, batchObject &item,
+                                 const Preferences &prefs = Prefs());
 
 // The candidate file when it is free, else name + "-" + n + extension in its
 // folder for the first free n from 0. A segmented output (numbered files that
 // ffmpeg makes) is returned unchanged.
-QString MakeUniqueOutputFile(const QString &candidate, int row, const QString &name,
+QString MakeUniqueOutputFile(const QString &candidate, const std::shared_ptr<batchObject> &item,
+                             const QString &name,
                              OutputReservation reservation = OutputReservation::Reserve);
 
 // The extension that ends up on disk for the item's output extension: the

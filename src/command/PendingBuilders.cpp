@@ -1,28 +1,16 @@
-// Argument groups whose builders are not written yet: the video and audio
-// filter chains, the subtitle arguments and the audio channel split. Until
-// they are, each contributes nothing to a line and leaves the context as it
-// found it.
+// Argument groups whose builders are not written yet: the subtitle
+// arguments and the audio channel split (the filter chains have their frames
+// in filters/). Until they are, each contributes nothing to a line and
+// leaves the context as it found it.
 #include "command/ArgumentBuilders.h"
 #include "command/AssemblyContext.h"
 
-QString BuildSubtitleArguments(AssemblyContext &, int)
+QString BuildSubtitleArguments(AssemblyContext &)
 {
     return QString();
 }
 
-QString BuildAudioFilterChain(AssemblyContext &, int)
-{
-    return QString();
-}
-
-QString BuildVideoFilterChain(AssemblyContext &ctx, int)
-{
-    // The chain always starts by forgetting any aspect argument of its own.
-    ctx.FilterAspectArgument.clear();
-    return QString();
-}
-
-QString BuildAudioSplitArguments(AssemblyContext &, int, const QString &)
+QString BuildAudioSplitArguments(AssemblyContext &, const QString &)
 {
     return QString();
 }

@@ -1,6 +1,5 @@
 #include "command/SourceAudioBitrate.h"
 
-#include "model/BatchGlobals.h"
 #include "model/TextRules.h"
 #include "model/batchObject.h"
 #include "probe/ProbeParsers.h"
@@ -21,7 +20,7 @@ QString StreamDescriptionBitrate(const QString &description, int streamIndex)
     return FormatReal(Val(GetAudioBitrate(GetStreamText(line))));
 }
 
-QString GetSourceAudioBitrate(int row, int streamIndex)
+QString GetSourceAudioBitrate(const batchObject &item, int streamIndex)
 {
-    return StreamDescriptionBitrate(BatchItems.at(row)->AudioStreams, streamIndex);
+    return StreamDescriptionBitrate(item.AudioStreams, streamIndex);
 }

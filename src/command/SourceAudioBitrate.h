@@ -6,6 +6,8 @@
 
 #include <QString>
 
+class batchObject;
+
 // The line at streamIndex (from 0; every line counts). Empty when there is no
 // such line or it is not an audio stream line.
 QString AudioStreamLine(const QString &description, int streamIndex);
@@ -15,5 +17,5 @@ QString AudioStreamLine(const QString &description, int streamIndex);
 // audio line at that position.
 QString StreamDescriptionBitrate(const QString &description, int streamIndex);
 
-// The same for the source of the item at row (its AudioStreams).
-QString GetSourceAudioBitrate(int row, int streamIndex);
+// The same for the source of an item (its AudioStreams).
+QString GetSourceAudioBitrate(const batchObject &item, int streamIndex);

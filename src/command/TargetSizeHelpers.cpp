@@ -1,6 +1,5 @@
 #include "command/TargetSizeHelpers.h"
 
-#include "model/BatchGlobals.h"
 #include "model/GeneralObject.h"
 #include "model/TextRules.h"
 #include "model/batchObject.h"
@@ -42,9 +41,8 @@ int TargetSizeVideoBitrate(const QString &targetFileSize, double minutes, int au
     return video > std::numeric_limits<int>::max() ? std::numeric_limits<int>::max() : int(video);
 }
 
-int TargetSizeVideoBitrate(int row, double minutes, int audioKbps)
+int TargetSizeVideoBitrate(const batchObject &item, double minutes, int audioKbps)
 {
-    const batchObject &item = *BatchItems.at(row);
     return TargetSizeVideoBitrate(item.EncodeGeneralObject.at(0)->EncodeOption_TargetFileSize,
                                   minutes, audioKbps);
 }

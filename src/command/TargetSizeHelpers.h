@@ -5,6 +5,8 @@
 
 #include <QString>
 
+class batchObject;
+
 // The display aspect that follows "DAR " in a probe's aspect text ("SAR 1:1
 // DAR 16:9" gives "16:9"): at most 13 characters, trimmed; "" without "DAR".
 QString GetDAR(const QString &sarDar);
@@ -22,5 +24,5 @@ double DurationToSeconds(const QString &duration);
 // division by zero.
 int TargetSizeVideoBitrate(const QString &targetFileSize, double minutes, int audioKbps);
 
-// The same for the item at a batch row, whose general record holds the size.
-int TargetSizeVideoBitrate(int row, double minutes, int audioKbps);
+// The same for an item, whose general record holds the size.
+int TargetSizeVideoBitrate(const batchObject &item, double minutes, int audioKbps);

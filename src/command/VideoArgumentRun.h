@@ -15,7 +15,6 @@ class batchObject;
 struct VideoArgumentRun {
     AssemblyContext &ctx;
     const batchObject &item;
-    int row;
     const VideoObject &first;
     const AdvancedObject &advanced;
     const GeneralObject &general;

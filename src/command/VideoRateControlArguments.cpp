@@ -42,7 +42,7 @@ QString EstimatedBitrate(const VideoArgumentRun &run, const VideoObject &stream)
 {
     return FormatReal(EstimateVideoBitrate(EstimateSizeText(run, stream),
                                            EstimateRateText(run, stream), stream.bitratePreset,
-                                           run.row));
+                                           run.firstCodec()));
 }
 
 } // namespace
@@ -90,7 +90,7 @@ void AppendVideoBitrate(VideoArgumentRun &run, const VideoObject &stream, const 
         // An unknown or zero duration gives no target-size bitrate: the
         // row's own bitrate stays.
         if (minutes > 0)
-            bitrate = QString::number(TargetSizeVideoBitrate(run.row, minutes, audio));
+            bitrate = QString::number(TargetSizeVideoBitrate(run.item, minutes, audio));
     }
 
     // An empty bitrate writes no bitrate and no limits: ffmpeg cannot read

@@ -40,7 +40,7 @@ protected:
         if (setup)
             setup(item, Advanced(item));
         AssemblyContext local;
-        return BuildAdvancedArguments(context ? *context : local, Row());
+        return BuildAdvancedArguments(AtRow(context ? *context : local, Row()));
     }
 
     void Check(std::initializer_list<TextCase> cases)
@@ -82,9 +82,9 @@ TEST_F(AdvancedArgumentsTest, FrameGuardsAndCopiedVideo)
     Advanced(item).EncodeOption_DecodeSeekToAny = true;
     AssemblyContext ctx;
     ctx.InputOptionsString = QStringLiteral(" -x");
-    EXPECT_EQ(BuildAdvancedArguments(ctx, Row()), QString());
+    EXPECT_EQ(BuildAdvancedArguments(AtRow(ctx, Row())), QString());
     AddVideo(item, QStringLiteral("RawVideo"));
-    EXPECT_EQ(BuildAdvancedArguments(ctx, Row()), QString());
+    EXPECT_EQ(BuildAdvancedArguments(AtRow(ctx, Row())), QString());
     EXPECT_EQ(ctx.InputOptionsString, QStringLiteral(" -x"));
 
     AssemblyContext copy;

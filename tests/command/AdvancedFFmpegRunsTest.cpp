@@ -48,8 +48,8 @@ protected:
         if (withChanges && c.changed)
             c.changed(item, Advanced(item));
         AssemblyContext ctx;
-        const QString video = BuildVideoCodecArguments(ctx, Row());
-        const QString advanced = withAdvanced ? BuildAdvancedArguments(ctx, Row()) : QString();
+        const QString video = BuildVideoCodecArguments(AtRow(ctx, Row()));
+        const QString advanced = withAdvanced ? BuildAdvancedArguments(AtRow(ctx, Row())) : QString();
         *line = ctx.InputOptionsString + QStringLiteral(" -i ") + QuotePath(item.sourcePath)
                 + QStringLiteral(" -an") + video + advanced;
         return RunFFmpegLine({}, *line, QStringList{"-t", "1"} + c.extra + QStringList{*output});

@@ -23,6 +23,14 @@
 
 #include <memory>
 
+// Fills the context's input from the item at row, as an assembly start does,
+// and keeps its scratch values; returns the context for a builder call.
+inline AssemblyContext &AtRow(AssemblyContext &ctx, int row)
+{
+    ctx.input = AssemblyInputAt(row, AssemblyRequest());
+    return ctx;
+}
+
 // Every test starts and ends with an empty batch.
 class ArgumentsTest : public ::testing::Test
 {

@@ -121,7 +121,7 @@ TEST_F(AssemblerTest, GroupsThatMapEveryStreamDropTheStreamMaps)
         SCOPED_TRACE(c.title);
         ResetBatchGlobals();
         auto item = Item();
-        AssemblyBuilders().AudioFilterChain = [&](AssemblyContext &ctx, int) {
+        AssemblyBuilders().AudioFilterChain = [&](AssemblyContext &ctx) {
             c.set(ctx);
             return QStringLiteral(" <AF>");
         };
@@ -136,15 +136,15 @@ TEST_F(AssemblerTest, BurnedInPictureSubtitleTakesThePlaceOfTheFilterChain)
     item->EncodeSubtitleObjects << std::make_shared<SubtitleObject>();
     bool chainBuilt = false;
     const QString overlay = " -filter_complex \"[0:v][0:s]overlay[out]\" -map [out] ";
-    AssemblyBuilders().VideoCodec = [](AssemblyContext &ctx, int) {
+    AssemblyBuilders().VideoCodec = [](AssemblyContext &ctx) {
         ctx.VideoSizeArgument = " -s 640x360";
         return QStringLiteral(" -c:v libx264 -s 640x360");
     };
-    AssemblyBuilders().Subtitle = [&](AssemblyContext &ctx, int) {
+    AssemblyBuilders().Subtitle = [&](AssemblyContext &ctx) {
         ctx.SubtitleOverlayArgument = overlay;
         return QStringLiteral(" <SUB>");
     };
-    AssemblyBuilders().VideoFilterChain = [&](AssemblyContext &, int) {
+    AssemblyBuilders().VideoFilterChain = [&](AssemblyContext &) {
         chainBuilt = true;
         return QStringLiteral(" <VF>");
     };
@@ -166,11 +166,11 @@ TEST_F(AssemblerTest, BurnedInTextSubtitleJoinsTheFilterList)
         ResetBatchGlobals();
         auto item = Item();
         item->EncodeSubtitleObjects << std::make_shared<SubtitleObject>();
-        AssemblyBuilders().Subtitle = [&](AssemblyContext &ctx, int) {
+        AssemblyBuilders().Subtitle = [&](AssemblyContext &ctx) {
             ctx.SubtitleBurnFilter = burn;
             return QString();
         };
-        AssemblyBuilders().VideoFilterChain = [&](AssemblyContext &, int) { return c.chain; };
+        AssemblyBuilders().VideoFilterChain = [&](AssemblyContext &) { return c.chain; };
         ASSERT_TRUE(Build());
         EXPECT_TRUE(Line(item).contains(" <AF>" + c.expected + " <META>")) << S(Line(item));
     }
@@ -195,7 +195,7 @@ TEST_F(AssemblerTest, SubtitleStreamsAreKeptOutOnlyWithoutSubtitleSettings)
         SCOPED_TRACE(c.title);
         ResetBatchGlobals();
         auto item = Item();
-        AssemblyBuilders().VideoFilterChain = [](AssemblyContext &, int) { return QString(); };
+        AssemblyBuilders().VideoFilterChain = [](AssemblyContext &) { return QString(); };
         if (c.subtitleRecord)
             item->EncodeSubtitleObjects << std::make_shared<SubtitleObject>();
         item->EncodeGeneralObject[0]->EncodeOption_AllwayAllStream = c.allStreams;
@@ -226,8 +226,8 @@ TEST_F(AssemblerTest, NothingOfOneAssemblyReachesTheNext)
         ctx.SubtitleBurnFilter = "b";
     };
     QList<AssemblyContext> seen;
-    const auto record = [&](AssemblyContext &ctx, int row) {
-        if (row == 0)
+    const auto record = [&](AssemblyContext &ctx) {
+        if (ctx.row() == 0)
             fill(ctx);
         else
             seen << ctx;
@@ -263,7 +263,7 @@ TEST_F(AssemblerTest, NothingOfOneAssemblyReachesTheNext)
 TEST_F(AssemblerTest, FramePackingInputStandsAloneOrIsRefused)
 {
     const QString right = SourceFolder() + "/right view.mp4";
-    AssemblyBuilders().VideoFilterChain = [&](AssemblyContext &ctx, int) {
+    AssemblyBuilders().VideoFilterChain = [&](AssemblyContext &ctx) {
         ctx.FilterExtraInput = right;
         return QStringLiteral(" -filter_complex \"[0:v][1:v]framepack\"");
     };
@@ -276,7 +276,7 @@ TEST_F(AssemblerTest, FramePackingInputStandsAloneOrIsRefused)
     ResetBatchGlobals();
     auto item = Item();
     item->encode_FFmpegCommandLine = "earlier";
-    AssemblyBuilders().AudioCodec = [](AssemblyContext &ctx, int) {
+    AssemblyBuilders().AudioCodec = [](AssemblyContext &ctx) {
         ctx.ExtraInputArgs += " -i \"/audio/dub.wav\"";
         return QStringLiteral(" <AC>");
     };
@@ -291,10 +291,10 @@ TEST_F(AssemblerTest, SeparateAudioOutputsReplaceTheChannelSplit)
 {
     auto item = Item();
     item->EncodeAudioSplitChannels = true;
-    AssemblyBuilders().AudioSplit = [](AssemblyContext &, int, const QString &) { return QStringLiteral(" <SPLIT>"); };
+    AssemblyBuilders().AudioSplit = [](AssemblyContext &, const QString &) { return QStringLiteral(" <SPLIT>"); };
     ASSERT_TRUE(Build());
     EXPECT_TRUE(Line(item).endsWith(Q(Out()) + " <SPLIT>"));
-    AssemblyBuilders().AudioCodec = [](AssemblyContext &ctx, int) {
+    AssemblyBuilders().AudioCodec = [](AssemblyContext &ctx) {
         ctx.AudioExtraOutputArgs = " -map 0:a:0 -c:a flac -vn -y \"/o/a.flac\"";
         return QStringLiteral(" <AC>");
     };
@@ -322,7 +322,7 @@ TEST_F(AssemblerTest, UserOptionsReplaceTheGroupsTheyExclude)
         auto item = Item();
         item->EncodeGeneralObject[0]->EncodeOption_ExcludeOptions = c.exclude;
         item->EncodeGeneralObject[0]->EncodeOption_CustomEncodeoptions = "-c:v libx265";
-        AssemblyBuilders().Trim = [](AssemblyContext &ctx, int) {
+        AssemblyBuilders().Trim = [](AssemblyContext &ctx) {
             ctx.TrimStartArgument = " -ss 1";
             ctx.TrimDurationArgument = " -t 1";
             return true;
@@ -355,7 +355,7 @@ TEST_F(AssemblerTest, DvdTemplateHasAPlaceholderAndNoOutput)
 {
     auto item = Item();
     item->EncodeGeneralObject[0]->EncodeOption_XPassEncoding = 1;
-    AssemblyBuilders().Trim = [](AssemblyContext &ctx, int) {
+    AssemblyBuilders().Trim = [](AssemblyContext &ctx) {
         ctx.TrimStartArgument = " -ss 4";
         return true;
     };
@@ -411,7 +411,7 @@ TEST_F(AssemblerTest, MissingAdvancedRecordThrowsInEveryMode)
 TEST_F(AssemblerTest, TwoAndThreePassLines)
 {
     auto item = Item();
-    AssemblyBuilders().Trim = [](AssemblyContext &ctx, int) {
+    AssemblyBuilders().Trim = [](AssemblyContext &ctx) {
         ctx.TrimStartArgument = " -ss 5";
         ctx.TrimDurationArgument = " -t 3";
         return true;

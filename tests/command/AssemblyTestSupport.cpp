@@ -40,7 +40,7 @@ AssemblyBuilderSet MarkerBuilders()
 {
     const auto marker = [](const char *text) {
         const QString value = QString::fromLatin1(text);
-        return [value](AssemblyContext &, int) { return value; };
+        return [value](AssemblyContext &) { return value; };
     };
     AssemblyBuilderSet set;
     set.VideoCodec = marker(" <VC>");
@@ -52,13 +52,13 @@ AssemblyBuilderSet MarkerBuilders()
     set.Container = marker(" <CONT>");
     set.Subtitle = marker(" <SUB>");
     set.AudioFilterChain = marker(" <AF>");
-    set.VideoFilterChain = [](AssemblyContext &ctx, int) {
+    set.VideoFilterChain = [](AssemblyContext &ctx) {
         ctx.FilterAspectArgument.clear();
         return QStringLiteral(" <VF>");
     };
-    set.Chapter = [](AssemblyContext &, int) { return QString(); };
-    set.Trim = [](AssemblyContext &, int) { return false; };
-    set.AudioSplit = [](AssemblyContext &, int, const QString &) { return QString(); };
+    set.Chapter = [](AssemblyContext &) { return QString(); };
+    set.Trim = [](AssemblyContext &) { return false; };
+    set.AudioSplit = [](AssemblyContext &, const QString &) { return QString(); };
     return set;
 }
 

@@ -51,7 +51,7 @@ protected:
         a.streamID = streamID;
         return a;
     }
-    QString Build() { return BuildAudioCodecArguments(ctx, Row()); }
+    QString Build() { return BuildAudioCodecArguments(AtRow(ctx, Row())); }
 
     AssemblyContext ctx;
     QTemporaryDir dir;
@@ -665,7 +665,7 @@ TEST_F(AudioArgs, ExternalFilesBecomeInputsInRecordOrder)
     third.ExternalaudioStreams = line;
     third.AudioItOffset = QStringLiteral("0");
 
-    const QString maps = BuildStreamMapArguments(ctx, Row());
+    const QString maps = BuildStreamMapArguments(AtRow(ctx, Row()));
     Build();
     EXPECT_EQ(ctx.ExtraInputArgs, " -itsoffset 0.25 -i " + QuotePath(first.ExternalFile) + " -i "
                                       + QuotePath(third.ExternalFile));
@@ -725,7 +725,7 @@ TEST_F(AudioArgs, SeparateFilesBesideTheMainOutput)
     dts.EncodeAudioSaveSeperate = true;
     dts.MetadataName = QStringLiteral("Surround");
 
-    const QString maps = BuildStreamMapArguments(ctx, Row());
+    const QString maps = BuildStreamMapArguments(AtRow(ctx, Row()));
     EXPECT_EQ(maps, " -map 0:1");
     const QString line = Build();
     EXPECT_EQ(line, " -c:a:0 aac -b:a:0 128k -disposition:a:0 default -strict -2");
@@ -774,7 +774,7 @@ TEST_F(AudioArgs, AnExternalRecordMarkedSeparateStaysInTheMainOutput)
     a.ExternalFile = dir.filePath(QStringLiteral("voice.wav"));
     a.ExternalaudioStreams = QStringLiteral("Stream #0:0: Audio: pcm_s16le, 48000 Hz, stereo\n");
     a.EncodeAudioSaveSeperate = true;
-    EXPECT_EQ(BuildStreamMapArguments(ctx, Row()), " -map 1:0");
+    EXPECT_EQ(BuildStreamMapArguments(AtRow(ctx, Row())), " -map 1:0");
     EXPECT_EQ(Build(), " -c:a ac3 -ab 192k");
     EXPECT_EQ(ctx.AudioExtraOutputArgs, "");
 }

@@ -68,8 +68,9 @@ protected:
     FFmpegRun Run(batchObject &item, bool withVideo)
     {
         AssemblyContext ctx;
-        const QString maps = BuildStreamMapArguments(ctx, Row());
-        audioGroup = BuildAudioCodecArguments(ctx, Row());
+        AtRow(ctx, Row());
+        const QString maps = BuildStreamMapArguments(ctx);
+        audioGroup = BuildAudioCodecArguments(ctx);
         line = " -i " + QuotePath(item.sourcePath) + ctx.ExtraInputArgs
                + (withVideo ? QStringLiteral(" -map 0:v:0") : QString()) + maps
                + (withVideo ? QStringLiteral(" -c:v copy") : QStringLiteral(" -vn")) + audioGroup + " -y "

@@ -9,7 +9,7 @@ namespace {
 class ChapterArgs : public ArgumentsTest
 {
 protected:
-    QString Build() { return BuildChapterArguments(ctx, Row()); }
+    QString Build() { return BuildChapterArguments(AtRow(ctx, Row())); }
     AssemblyContext ctx;
 };
 
@@ -40,11 +40,11 @@ TEST_F(ChapterArgs, SourcesSharingTheirStemGetTheirOwnFile)
     batchObject &mp4 = NewItem();
     mp4.sourcePath = QStringLiteral("/videos/clip.mp4");
     AddChapters(mp4).ChaptersCreateChapterMarkers = true;
-    const QString first = SplitCommandLine(BuildChapterArguments(ctx, Row())).value(1);
+    const QString first = SplitCommandLine(BuildChapterArguments(AtRow(ctx, Row()))).value(1);
     batchObject &mov = NewItem();
     mov.sourcePath = QStringLiteral("/videos/clip.mov");
     AddChapters(mov).ChaptersCreateChapterMarkers = true;
-    const QString second = SplitCommandLine(BuildChapterArguments(ctx, Row())).value(1);
+    const QString second = SplitCommandLine(BuildChapterArguments(AtRow(ctx, Row()))).value(1);
     EXPECT_FALSE(first.isEmpty());
     EXPECT_NE(first, second);
 }

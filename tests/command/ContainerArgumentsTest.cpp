@@ -11,7 +11,7 @@ namespace {
 class ContainerArgs : public ArgumentsTest
 {
 protected:
-    QString Build() { return BuildContainerArguments(ctx, Row()); }
+    QString Build() { return BuildContainerArguments(AtRow(ctx, Row())); }
     AssemblyContext ctx;
 };
 

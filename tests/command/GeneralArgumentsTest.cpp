@@ -24,7 +24,7 @@ protected:
         Prefs().PrefAnalyzeduration = savedAnalyze;
         ArgumentsTest::TearDown();
     }
-    QString Build() { return BuildGeneralArguments(ctx, Row()); }
+    QString Build() { return BuildGeneralArguments(AtRow(ctx, Row())); }
 
     AssemblyContext ctx;
     QString savedProbe;

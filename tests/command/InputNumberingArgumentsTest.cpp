@@ -81,11 +81,12 @@ TEST_F(InputNumbering, MapsPointAtTheInputsTheBuildersAdd)
     // external audio input; the soft-subtitle input follows it as the
     // subtitle arguments add it; then the chapter input.
     AssemblyContext ctx;
-    const QString video = BuildVideoCodecArguments(ctx, Row());
-    const QString maps = BuildStreamMapArguments(ctx, Row());
-    const QString audio = BuildAudioCodecArguments(ctx, Row());
+    AtRow(ctx, Row());
+    const QString video = BuildVideoCodecArguments(ctx);
+    const QString maps = BuildStreamMapArguments(ctx);
+    const QString audio = BuildAudioCodecArguments(ctx);
     ctx.ExtraInputArgs += QStringLiteral(" -i ") + QuotePath(subtitles);
-    ctx.ExtraInputArgs += BuildChapterArguments(ctx, Row());
+    ctx.ExtraInputArgs += BuildChapterArguments(ctx);
     const QString line = QStringLiteral(" -i ") + QuotePath(source) + ctx.ExtraInputArgs + maps + video
                          + audio + QStringLiteral(" -c:s srt");
     SCOPED_TRACE(line.toStdString());

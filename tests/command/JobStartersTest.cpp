@@ -345,7 +345,7 @@ TEST_F(JobStartersTest, MakeIsoIsRefusedWhileAJobRunsAndQuitResetsTheDialog)
 TEST_F(JobStartersTest, AFailingBuilderIsReportedAndQueuesNothing)
 {
     auto item = Item();
-    AssemblyBuilders().Metadata = [](AssemblyContext &, int) -> QString { throw std::runtime_error("broken record"); };
+    AssemblyBuilders().Metadata = [](AssemblyContext &) -> QString { throw std::runtime_error("broken record"); };
     DialogRecorder dialogs;
     EXPECT_FALSE(StartBatchItemConversion(0));
     EXPECT_TRUE(dialogs.Saw("broken record"));

@@ -9,7 +9,7 @@ namespace {
 class MetadataArgs : public ArgumentsTest
 {
 protected:
-    QString Build() { return BuildMetadataArguments(ctx, Row()); }
+    QString Build() { return BuildMetadataArguments(AtRow(ctx, Row())); }
     AssemblyContext ctx;
 };
 

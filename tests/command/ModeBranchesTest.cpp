@@ -74,7 +74,7 @@ TEST_F(ModeBranchesTest, DashLineOfOneRow)
     auto item = Item("talk.mkv", ".webm");
     item->EncodeGeneralObject[0]->EncodeOption_XPassEncoding = 1;
     item->EncodeGeneralObject[0]->EncodeOption_Customdecodeoptions = "-hwaccel none";
-    AssemblyBuilders().Trim = [](AssemblyContext &ctx, int) {
+    AssemblyBuilders().Trim = [](AssemblyContext &ctx) {
         ctx.TrimStartArgument = " -ss 2";
         ctx.TrimDurationArgument = " -t 5";
         ctx.InputOptionsString += " -probesize 50M";
@@ -130,8 +130,8 @@ TEST_F(ModeBranchesTest, DashIgnoresTheExtraOutputs)
 {
     auto item = Item("talk.mkv", ".webm");
     item->EncodeAudioSplitChannels = true;
-    AssemblyBuilders().AudioSplit = [](AssemblyContext &, int, const QString &) { return QStringLiteral(" <SPLIT>"); };
-    AssemblyBuilders().AudioCodec = [](AssemblyContext &ctx, int) {
+    AssemblyBuilders().AudioSplit = [](AssemblyContext &, const QString &) { return QStringLiteral(" <SPLIT>"); };
+    AssemblyBuilders().AudioCodec = [](AssemblyContext &ctx) {
         ctx.AudioExtraOutputArgs = " <EXTRA>";
         return QStringLiteral(" <AC>");
     };
@@ -164,7 +164,7 @@ TEST_F(ModeBranchesTest, PreviewTimeRangeFromThePreviewWindow)
 {
     auto item = Item();
     Prefs().PrefPreviewPlayer = 1; // a file preview
-    AssemblyBuilders().Trim = [](AssemblyContext &ctx, int) {
+    AssemblyBuilders().Trim = [](AssemblyContext &ctx) {
         ctx.TrimStartArgument = " -ss 99";
         ctx.TrimDurationArgument = " -t 99";
         return true;
@@ -240,8 +240,8 @@ TEST_F(ModeBranchesTest, PreviewPipeTail)
         PreviewPlayerExecutable = "/opt/player dir/ffplay";
         auto item = Item();
         item->EncodePreset = c.preset;
-        AssemblyBuilders().VideoCodec = [&](AssemblyContext &, int) { return c.videoArguments; };
-        AssemblyBuilders().Container = [](AssemblyContext &, int) { return QStringLiteral(" -tag:v hvc1 -f mp4"); };
+        AssemblyBuilders().VideoCodec = [&](AssemblyContext &) { return c.videoArguments; };
+        AssemblyBuilders().Container = [](AssemblyContext &) { return QStringLiteral(" -tag:v hvc1 -f mp4"); };
         AssemblyRequest request;
         request.preview.playerSizeRow = c.sizeRow;
         ASSERT_TRUE(Build("Preview", request));
@@ -263,7 +263,7 @@ TEST_F(ModeBranchesTest, PreviewPipeTail)
 TEST_F(ModeBranchesTest, PreviewDropsTheFirstCopytsAndCanMute)
 {
     auto item = Item();
-    AssemblyBuilders().Advanced = [](AssemblyContext &, int) { return QStringLiteral(" -copyts -x -copyts"); };
+    AssemblyBuilders().Advanced = [](AssemblyContext &) { return QStringLiteral(" -copyts -x -copyts"); };
     AssemblyRequest request;
     request.preview.muteAudio = true;
     ASSERT_TRUE(Build("Preview", request));
@@ -352,7 +352,7 @@ TEST_F(ModeBranchesTest, ConcatFilterPadsFollowTheFirstItemsOwnInputs)
         item->VideoStreams = "Stream #0:0: Video: h264";
         item->AudioStreams = "Stream #0:1: Audio: aac";
     }
-    AssemblyBuilders().AudioCodec = [](AssemblyContext &ctx, int) {
+    AssemblyBuilders().AudioCodec = [](AssemblyContext &ctx) {
         ctx.ExtraInputArgs += " -i \"/audio/dub.wav\"";
         return QStringLiteral(" <AC>");
     };
@@ -437,7 +437,7 @@ TEST_F(ModeBranchesTest, ConcatDemuxerLine)
         item->AudioCodec = c.audioCodec;
         item->EncodeGeneralObject[0]->EncodeOption_Customdecodeoptions = "-user";
         item->EncodeGeneralObject[0]->EncodeOption_CustomEncodeoptions = "-dropped";
-        AssemblyBuilders().Trim = [](AssemblyContext &ctx, int) {
+        AssemblyBuilders().Trim = [](AssemblyContext &ctx) {
             ctx.TrimStartArgument = " -ss 3";
             ctx.TrimDurationArgument = " -t 9";
             return true;
@@ -470,7 +470,7 @@ TEST_F(ModeBranchesTest, ImagesToMovieStillImageExample)
     item->ITMImageSourceLoop = true;
     AssemblyRequest request;
     request.imagesToMovie = {"25", "10 seconds"};
-    AssemblyBuilders().AudioSplit = [](AssemblyContext &, int, const QString &) { return QStringLiteral(" <SPLIT>"); };
+    AssemblyBuilders().AudioSplit = [](AssemblyContext &, const QString &) { return QStringLiteral(" <SPLIT>"); };
     item->EncodeAudioSplitChannels = true;
     ASSERT_TRUE(Build("ITM", request));
     EXPECT_EQ(S(Line(item)), S(" -framerate 25 -loop 1  -i " + Q(SourceFolder() + "/still.png") + " <MAP> <AC> <VC> <SUB> <GEN> <ADV> <CONT> <AF> <VF> -sn <META>"

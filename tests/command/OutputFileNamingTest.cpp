@@ -37,7 +37,7 @@ class OutputFileNamingTest : public AssemblyTest
 protected:
     QString Build(int row = 0)
     {
-        return BuildOutputFile(BatchItems[row]->sourcePath, row);
+        return BuildOutputFile(BatchItems[row]->sourcePath, BatchItems[row]);
     }
 };
 

@@ -56,7 +56,7 @@ protected:
         a.streamID = streamID;
         return a;
     }
-    QString Build() { return BuildStreamMapArguments(ctx, Row()); }
+    QString Build() { return BuildStreamMapArguments(AtRow(ctx, Row())); }
 
     AssemblyContext ctx;
     bool savedMapChannel = false;

@@ -66,5 +66,5 @@ TEST_F(TargetSizeRowTest, ReadsTheItemsTargetSize)
 {
     batchObject &item = NewItem();
     General(item).EncodeOption_TargetFileSize = QStringLiteral("700 MB");
-    EXPECT_EQ(TargetSizeVideoBitrate(Row(), 90.0, 128), 933);
+    EXPECT_EQ(TargetSizeVideoBitrate(*BatchItems[Row()], 90.0, 128), 933);
 }

@@ -54,7 +54,7 @@ protected:
     void Build()
     {
         ctx = AssemblyContext();
-        BuildTrimArguments(ctx, Row());
+        BuildTrimArguments(AtRow(ctx, Row()));
     }
     AssemblyContext ctx;
 };

@@ -48,7 +48,7 @@ protected:
         v.aspectratio = 99;
         return v;
     }
-    QString Build() { return BuildVideoCodecArguments(ctx, Row()); }
+    QString Build() { return BuildVideoCodecArguments(AtRow(ctx, Row())); }
 
     AssemblyContext ctx;
 };
@@ -210,7 +210,7 @@ TEST_F(VideoArgs, AFreshContextCarriesNothingFromTheLastItem)
     ctx = AssemblyContext();
     batchObject &second = NewItem();
     AddVideo(second);
-    EXPECT_EQ(BuildVideoCodecArguments(ctx, Row()), " -vn");
+    EXPECT_EQ(BuildVideoCodecArguments(AtRow(ctx, Row())), " -vn");
     EXPECT_FALSE(ctx.VideoQScaleSet);
     EXPECT_TRUE(ctx.VideoSizeArgument.isEmpty());
     EXPECT_TRUE(ctx.AspectRatioValue.isEmpty());
@@ -945,5 +945,5 @@ TEST_F(VideoArgs, TextFromPresetsStaysOneArgument)
     VideoObject &none = Quiet(empty, QString());
     none.FPSMode = 0;
     none.fps = QStringLiteral("25");
-    EXPECT_EQ(BuildVideoCodecArguments(ctx, Row()), " -r 25");
+    EXPECT_EQ(BuildVideoCodecArguments(AtRow(ctx, Row())), " -r 25");
 }

@@ -16,13 +16,14 @@ namespace {
 // length. The line names neither the executable nor the output.
 QString AssembleOwnGroups(AssemblyContext &ctx, int row, const QString &source)
 {
-    ctx.VideoFilterString = BuildVideoCodecArguments(ctx, row);
-    QString maps = BuildStreamMapArguments(ctx, row);
-    const QString general = BuildGeneralArguments(ctx, row);
-    const QString metadata = BuildMetadataArguments(ctx, row);
-    const QString container = BuildContainerArguments(ctx, row);
-    ctx.ExtraInputArgs += BuildChapterArguments(ctx, row);
-    BuildTrimArguments(ctx, row);
+    AtRow(ctx, row);
+    ctx.VideoFilterString = BuildVideoCodecArguments(ctx);
+    QString maps = BuildStreamMapArguments(ctx);
+    const QString general = BuildGeneralArguments(ctx);
+    const QString metadata = BuildMetadataArguments(ctx);
+    const QString container = BuildContainerArguments(ctx);
+    ctx.ExtraInputArgs += BuildChapterArguments(ctx);
+    BuildTrimArguments(ctx);
     if (ctx.AllStreamsMapped)
         maps.clear();
     return ctx.InputOptionsString + ctx.TrimStartArgument + QStringLiteral(" -i ") + QuotePath(source)

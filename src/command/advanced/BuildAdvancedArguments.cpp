@@ -101,7 +101,7 @@ QString BuildAdvancedArgumentsFor(AssemblyContext &ctx, const batchObject &item)
                     *item.EncodeAdvancedObject.at(0),
                     video,
                     *item.EncodeGeneralObject.at(0),
-                    Prefs().PrefCoreSelecting,
+                    ctx.prefs().PrefCoreSelecting,
                     QThread::idealThreadCount(),
                     QString()};
     for (const Section &section : kSections)
@@ -110,7 +110,7 @@ QString BuildAdvancedArgumentsFor(AssemblyContext &ctx, const batchObject &item)
     return run.text;
 }
 
-QString BuildAdvancedArguments(AssemblyContext &ctx, int row)
+QString BuildAdvancedArguments(AssemblyContext &ctx)
 {
-    return BuildAdvancedArgumentsFor(ctx, *BatchItems.at(row));
+    return BuildAdvancedArgumentsFor(ctx, ctx.item());
 }

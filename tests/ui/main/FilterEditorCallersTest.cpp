@@ -2,6 +2,8 @@
 // add-filter menus open different editors from the one table.
 #include "ui/main/FilterEditorOpener.h"
 
+#include "model/FilterTypes.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -50,6 +52,32 @@ TEST(FilterEditorCallers, EachCallerGetsItsOwnEditorFromTheOneTable)
         EXPECT_EQ(plan.showAudio, c.showAudio) << what;
     }
     EXPECT_EQ(PlanFilterEditor(QStringLiteral(" Overlay"), Add).filters.height, 310);
+}
+
+// Every catalogue type, by its stored name as the settings list shows it,
+// opens the editor its catalogue row names, for both callers.
+TEST(FilterEditorCallers, EveryCatalogueTypeOpensItsCatalogueEditor)
+{
+    for (const FilterTypeInfo &row : FilterTypes()) {
+        const QString name = u' ' + QString::fromLatin1(row.filterType);
+        for (const FilterEditorCaller caller : {FilterEditorCaller::SettingsList, FilterEditorCaller::AddFilterMenu}) {
+            const bool fromList = caller == FilterEditorCaller::SettingsList;
+            const FilterEditorWindow want = fromList ? row.editor.fromList : row.editor.afterAdd;
+            const FilterEditorPlan plan = PlanFilterEditor(name, caller);
+            const std::string what = std::string(row.filterType) + (fromList ? " (list)" : " (add)");
+            EXPECT_EQ(plan.colorAdjustments, want == FilterEditorWindow::ColorAdjustments) << what;
+            EXPECT_EQ(plan.cropping, want == FilterEditorWindow::Cropping) << what;
+            EXPECT_EQ(plan.overlay, want == FilterEditorWindow::Overlay) << what;
+            if (want != FilterEditorWindow::VideoFilters && want != FilterEditorWindow::AudioFilters)
+                continue;
+            const bool audio = want == FilterEditorWindow::AudioFilters;
+            const FilterEditorPage &page = audio ? plan.audio : plan.filters;
+            EXPECT_EQ(plan.showAudio, audio) << what;
+            EXPECT_TRUE(page.set) << what;
+            EXPECT_EQ(page.height, row.editor.height) << what;
+            EXPECT_EQ(page.page, row.editor.page) << what;
+        }
+    }
 }
 
 } // namespace

@@ -1,0 +1,34 @@
+#pragma once
+// The working state of one filter-chain build (video or audio), shared by the
+// frame and its filter sections, and the form of a section.
+//
+// The frame walks the item's filter records in chain order; a record whose
+// type is of the chain's kind goes to its type's section (FilterSections).
+// A section appends its filter text with AppendFilter and may write the graph
+// texts and the context's scratch values that its own comment names.
+#include <QString>
+
+struct AssemblyContext;
+struct FilterObject;
+class batchObject;
+
+struct FilterChainRun {
+    // The assembly in progress; the item is ctx.item().
+    AssemblyContext &ctx;
+    batchObject &item;
+    // The comma-separated filter chain (" -vf " or " -af " before it in the
+    // result).
+    QString chain;
+    // A complete filter graph that takes the place of the chain when a
+    // section writes one.
+    QString graph;
+    // The overlay graph of the video chain.
+    QString overlayGraph;
+};
+
+// The section of one filter type: appends the text of one record.
+using FilterSectionBuilder = void (*)(FilterChainRun &run, const FilterObject &filter);
+
+// Appends one filter's text to the chain, with "," before it when the chain
+// is not empty; an empty text changes nothing (no "," either).
+void AppendFilter(FilterChainRun &run, const QString &filterText);
