@@ -9,7 +9,7 @@
 //   bool          "1" or "0"
 //   int, qint64   decimal
 //   double        the shortest decimal that reads back to the same number
-//                 (NaN and infinity have none and read back as 0)
+//                 ("NaN" for NaN; NaN and infinity read back as 0)
 //   QString       as it stands, after the field's words (keepsWord, zeroIs)
 //   QStringList   the items joined with "|", "\" and "|" inside an item escaped with "\"
 //   QList<int>, QList<double>  the numbers joined with ","
@@ -20,6 +20,7 @@
 
 #include <QDir>
 
+#include <cmath>
 #include <type_traits>
 
 namespace field_codec_detail {
@@ -56,6 +57,8 @@ inline QStringList ListFromText(const QString &text)
 
 inline QString RealText(double value)
 {
+    if (std::isnan(value))
+        return QStringLiteral("NaN");
     return QString::number(value, 'g', 17);
 }
 

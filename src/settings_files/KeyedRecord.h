@@ -64,11 +64,11 @@ inline QString PathFromShellForm(const QString &value)
 }
 
 // The element of one field. index is appended to the key.
+// The same under a key of the file's own (keys that differ from the table's).
 template <class R>
-QString WriteKeyedField(const R &record, const FieldInfo<R> &field, const QString &index = {},
-                        KeyLine line = KeyLine::LineCR)
+QString WriteKeyedFieldAs(const R &record, const FieldInfo<R> &field, const QString &key,
+                          KeyLine line = KeyLine::LineCR)
 {
-    const QString key = field.presetKey() + index;
     const FieldForm form = FormOf(field);
     if (form == FieldForm::Flag) {
         const bool on = FieldText(record, field) == QStringLiteral("1");
@@ -90,15 +90,21 @@ QString WriteKeyedField(const R &record, const FieldInfo<R> &field, const QStrin
     return ValueKeyLine(key, value);
 }
 
+template <class R>
+QString WriteKeyedField(const R &record, const FieldInfo<R> &field, const QString &index = {},
+                        KeyLine line = KeyLine::LineCR)
+{
+    return WriteKeyedFieldAs(record, field, field.presetKey() + index, line);
+}
+
 // Reads one field from its element. Flags are set when an element of the key
 // carries "1" (or, with the rule's onUnlessZero, unless one carries "0"). A
 // value field without its element keeps its value when it is read with
 // KeyRead::Cursor or in the Cut form, and reads the empty text otherwise.
 template <class R>
-void ReadKeyedField(KeySource &source, R &record, const FieldInfo<R> &field, const QString &index = {},
-                    KeyRead read = KeyRead::Value)
+void ReadKeyedFieldAs(KeySource &source, R &record, const FieldInfo<R> &field, const QString &key,
+                      KeyRead read = KeyRead::Value)
 {
-    const QString key = field.presetKey() + index;
     const FieldForm form = FormOf(field);
     if (form == FieldForm::Flag) {
         const bool on = field.rule.onUnlessZero ? !source.test(key, QStringLiteral("0"))
@@ -115,6 +121,13 @@ void ReadKeyedField(KeySource &source, R &record, const FieldInfo<R> &field, con
     if (form == FieldForm::Path)
         value = PathFromShellForm(value);
     SetFieldFromText(record, field, value);
+}
+
+template <class R>
+void ReadKeyedField(KeySource &source, R &record, const FieldInfo<R> &field, const QString &index = {},
+                    KeyRead read = KeyRead::Value)
+{
+    ReadKeyedFieldAs(source, record, field, field.presetKey() + index, read);
 }
 
 // One element of a row list: a field and its line and read.
