@@ -18,8 +18,13 @@
 //
 // and its .cpp holds `QV_DEFINE_FIELD_TABLE(VideoObject)`.
 //
-// Columns: type, name, default value, flags, preset key (nullptr: the field's
-// own name; "" : the field has no key of its own).
+// Columns: type, name, default value, flags, rule. The rule is the field's
+// key and how its value is read from a stored text (FieldCodec.h); a plain
+// key text converts to a rule with the form the type gives:
+//   nullptr                 the field's own name is the key
+//   ""                      the field has no key of its own
+//   "Key"                   stored under "Key"
+//   FieldRule("Key").cut()  the same, with a read rule (see FieldRule)
 //
 // Types: int, qint64, double, bool, QString, QStringList, QList<int>,
 // QList<double>, QColor (an RGB colour). A file reference is a QString path,
@@ -33,6 +38,59 @@
 #include <span>
 #include <variant>
 #include <vector>
+
+// How a stored text becomes a field's value. Auto takes the form of the
+// field's type: Flag for bool, Number for the number types, Text otherwise.
+enum class FieldForm : unsigned char {
+    Auto,
+    Number, // the leading decimal number of the text, cut toward zero for integers
+    Text,   // the text as it stands
+    Cut,    // a text of its own: the part before the first "<"; an absent key keeps the field
+    Path,   // an absolute file path; anything else reads as no file (empty)
+    Flag,   // true for "1"
+};
+
+// The key and read rule of one field. Built from the key text and refined
+// by the members below, in the field's line of its table:
+//   FieldRule("PrefProbeSize").orEmpty("50")
+struct FieldRule {
+    const char *key = nullptr;
+    FieldForm form = FieldForm::Auto;
+    const char *word = nullptr;      // this word in any letter case stands as written here
+    const char *zeroWord = nullptr;  // stored as "0" (so is an empty value); "0" reads as the word
+    const char *emptyText = nullptr; // read in place of an empty value
+    const char *lowText = nullptr;   // read in place of a value whose number is below lowLimit
+    double lowLimit = 0;
+    int minimum = 0, maximum = 0;    // integers: held within these when maximum > minimum
+    int (*rowCount)() = nullptr;     // a row of a list: a row outside 0 .. rowCount() - 1 keeps the field
+    bool onUnlessZero = false;       // flags: set unless the stored value is "0"
+
+    constexpr FieldRule(const char *presetKey = nullptr) : key(presetKey) {}
+    constexpr FieldRule cut() const { return with([](FieldRule &r) { r.form = FieldForm::Cut; }); }
+    constexpr FieldRule path() const { return with([](FieldRule &r) { r.form = FieldForm::Path; }); }
+    constexpr FieldRule keepsWord(const char *w) const { return with([w](FieldRule &r) { r.word = w; }); }
+    constexpr FieldRule zeroIs(const char *w) const { return with([w](FieldRule &r) { r.zeroWord = w; }); }
+    constexpr FieldRule orEmpty(const char *t) const { return with([t](FieldRule &r) { r.emptyText = t; }); }
+    constexpr FieldRule below(double limit, const char *t) const
+    {
+        return with([limit, t](FieldRule &r) { r.lowLimit = limit, r.lowText = t; });
+    }
+    constexpr FieldRule within(int lo, int hi) const
+    {
+        return with([lo, hi](FieldRule &r) { r.minimum = lo, r.maximum = hi; });
+    }
+    constexpr FieldRule rows(int (*count)()) const { return with([count](FieldRule &r) { r.rowCount = count; }); }
+    constexpr FieldRule offOnlyByZero() const { return with([](FieldRule &r) { r.onUnlessZero = true; }); }
+
+private:
+    template <class Change>
+    constexpr FieldRule with(Change change) const
+    {
+        FieldRule copy = *this;
+        change(copy);
+        return copy;
+    }
+};
 
 enum FieldFlag : unsigned {
     QV_NONE = 0,
@@ -49,10 +107,10 @@ struct FieldInfo {
     const char *name;
     Member member;
     unsigned flags;
-    const char *key; // preset key; nullptr means the field's name
+    FieldRule rule; // the key (nullptr: the field's name) and the read rule
 
-    QString presetKey() const { return QString::fromLatin1(key ? key : name); }
-    bool hasPresetKey() const { return !(flags & QV_NOPRESET) && !(key && !*key); }
+    QString presetKey() const { return QString::fromLatin1(rule.key ? rule.key : name); }
+    bool hasPresetKey() const { return !(flags & QV_NOPRESET) && !(rule.key && !*rule.key); }
     bool copied() const { return !(flags & QV_NOCOPY); }
 };
 
@@ -82,6 +140,22 @@ const FieldInfo<R> *FindField(const QString &name)
         if (name == QLatin1String(f.name))
             return &f;
     return nullptr;
+}
+
+// The table entry of a member; a member the table lacks is a programming error.
+template <class R>
+const FieldInfo<R> &FieldOf(const typename FieldInfo<R>::Member &member)
+{
+    for (const auto &f : R::Fields())
+        if (f.member == member)
+            return f;
+    qFatal("FieldOf: a member that is not in its record's field table");
+}
+
+template <class R, class T>
+const FieldInfo<R> &FieldOf(T R::*member)
+{
+    return FieldOf<R>(typename FieldInfo<R>::Member(member));
 }
 
 // Copies every field not marked QV_NOCOPY from one record to another.

@@ -3,31 +3,32 @@
 
 #include "model/FieldTable.h"
 
-// Columns: type, name, default, flags, preset key (nullptr: the field's name).
-// The preset stores each stream with its index appended to the key.
-#define QV_FIELDS_VideoObject(F)                                         \
-    F(int, aspectratio, 0, QV_NONE, "AspectRatio")                       \
-    F(int, bitrate, 0, QV_NOPRESET, nullptr)                             \
-    F(QString, bitrateManual, QString(), QV_NONE, "BitrateManual")       \
-    F(int, bitratePreset, 0, QV_NONE, "VideoBitratePreset")              \
-    F(QString, bufsize, QString(), QV_NONE, "VideoBufsize")              \
-    F(bool, CBRMode, false, QV_NONE, nullptr)                            \
-    F(QString, codec, QString(), QV_NONE, "VideoCodec")                  \
-    F(int, CRF, 0, QV_NONE, nullptr)                                     \
-    F(bool, DoNotScaleUpResolution, false, QV_NONE, "DonotscalResolution") \
-    F(bool, ForceFrameRate, false, QV_NONE, nullptr)                     \
-    F(QString, fps, QString(), QV_NONE, "FPS")                           \
-    F(QString, Maxrate, QString(), QV_NONE, "VideoMaxrate")              \
-    F(QString, PixelFormat, QString(), QV_NONE, nullptr)                 \
-    F(QString, resolution, QString(), QV_NONE, "Resolution")             \
-    F(QString, resolutionX, QString(), QV_NONE, "ResolutionX")           \
-    F(QString, resolutionY, QString(), QV_NONE, "ResolutionY")           \
-    F(QString, streamID, QString(), QV_NOPRESET, nullptr)                \
-    F(int, VideoRotation, 0, QV_NONE, nullptr)                           \
-    F(int, FPSMode, 0, QV_NONE, nullptr)                                 \
-    F(int, videoquality, 35, QV_NONE, "VideoQuality")                    \
-    F(int, SelectedstreamID, 0, QV_NOPRESET, nullptr)                    \
-    F(int, videomode, 0, QV_NONE, "VideoMode")                           \
+// Columns: type, name, default, flags, rule (the preset key; nullptr: the
+// field's name). The preset stores each stream with its index appended to the
+// key. "Original" stands letter-exact in any letter case.
+#define QV_FIELDS_VideoObject(F)                                                                    \
+    F(int, aspectratio, 0, QV_NONE, FieldRule("AspectRatio").cut())                                 \
+    F(int, bitrate, 0, QV_NOPRESET, nullptr)                                                        \
+    F(QString, bitrateManual, QString(), QV_NONE, "BitrateManual")                                  \
+    F(int, bitratePreset, 0, QV_NONE, "VideoBitratePreset")                                         \
+    F(QString, bufsize, QString(), QV_NONE, "VideoBufsize")                                         \
+    F(bool, CBRMode, false, QV_NONE, nullptr)                                                       \
+    F(QString, codec, QString(), QV_NONE, "VideoCodec")                                             \
+    F(int, CRF, 0, QV_NONE, nullptr)                                                                \
+    F(bool, DoNotScaleUpResolution, false, QV_NONE, "DonotscalResolution")                          \
+    F(bool, ForceFrameRate, false, QV_NONE, nullptr)                                                \
+    F(QString, fps, QString(), QV_NONE, FieldRule("FPS").cut().keepsWord("Original"))               \
+    F(QString, Maxrate, QString(), QV_NONE, "VideoMaxrate")                                         \
+    F(QString, PixelFormat, QString(), QV_NONE, FieldRule().cut().keepsWord("Original"))            \
+    F(QString, resolution, QString(), QV_NONE, FieldRule("Resolution").cut().keepsWord("Original")) \
+    F(QString, resolutionX, QString(), QV_NONE, "ResolutionX")                                      \
+    F(QString, resolutionY, QString(), QV_NONE, "ResolutionY")                                      \
+    F(QString, streamID, QString(), QV_NOPRESET, nullptr)                                           \
+    F(int, VideoRotation, 0, QV_NONE, nullptr)                                                      \
+    F(int, FPSMode, 0, QV_NONE, nullptr)                                                            \
+    F(int, videoquality, 35, QV_NONE, "VideoQuality")                                               \
+    F(int, SelectedstreamID, 0, QV_NOPRESET, nullptr)                                               \
+    F(int, videomode, 0, QV_NONE, "VideoMode")                                                      \
     F(bool, arinvert, false, QV_NONE, nullptr)
 
 // Value codes (rows of the editor's lists):

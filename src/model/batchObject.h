@@ -57,7 +57,8 @@ enum class BatchItemStatus : int { Idle = 0, Queued = 1, Encoding = 2, CancelReq
 
 // The plain fields of the item, in declaration order. Fields without
 // QV_NOCOPY are the item-level settings that a settings copy carries; which of
-// them a preset stores, and under which key, is the preset code's business.
+// them a preset stores is the preset code's business; the key column names
+// the element of those whose key is not the field's name.
 // File references are paths, empty when unset.
 #define QV_FIELDS_batchObject(F)                                                \
     F(QString, AudioBitrate, QString(), QV_ITEM_STATE, nullptr)                 \
@@ -68,12 +69,12 @@ enum class BatchItemStatus : int { Idle = 0, Queued = 1, Encoding = 2, CancelReq
     F(int, BatchRow, 0, QV_ITEM_STATE, nullptr)                                 \
     F(bool, checkCropDetectSize, false, QV_NONE, nullptr)                       \
     F(QString, destinationPath, QString(), QV_ITEM_STATE, nullptr)              \
-    F(bool, EncodeAudioNormalisation, false, QV_NONE, nullptr)                  \
-    F(bool, EncodeAudioSplitChannels, false, QV_NONE, nullptr)                  \
-    F(int, EncodeAudioSyncType, 0, QV_NONE, nullptr)                            \
+    F(bool, EncodeAudioNormalisation, false, QV_NONE, "AudioNormalisation")     \
+    F(bool, EncodeAudioSplitChannels, false, QV_NONE, "AudioSplitChannels")     \
+    F(int, EncodeAudioSyncType, 0, QV_NONE, "AudioSyncType")                    \
     F(QString, EncodeContainer, QString(), QV_NONE, nullptr)                    \
     F(QString, EncodeElapsedTime, QString(), QV_ITEM_RUN, nullptr)              \
-    F(QString, EncodeFileExtension, QString(), QV_NONE, nullptr)                \
+    F(QString, EncodeFileExtension, QString(), QV_NONE, "FileExtension")        \
     F(bool, EncodeNeedsFONTCONFIGPATH, false, QV_NONE, nullptr)                 \
     F(QString, EncodePreset, QString(), QV_NONE, nullptr)                       \
     F(int, EncodePresetLoadMethode, 0, QV_NONE, nullptr)                        \
@@ -111,7 +112,7 @@ enum class BatchItemStatus : int { Idle = 0, Queued = 1, Encoding = 2, CancelReq
     F(QString, VideoResolution, QString(), QV_ITEM_STATE, nullptr)              \
     F(QString, VideoSARDAR, QString(), QV_ITEM_STATE, nullptr)                  \
     F(QString, VideoStreams, QString(), QV_ITEM_STATE, nullptr)                 \
-    F(int, EncodeAudioNormalisationTreshold, 0, QV_NOCOPY, nullptr)             \
+    F(int, EncodeAudioNormalisationTreshold, 0, QV_NOCOPY, "AudioNormalisationTreshold")\
     F(QString, OriginalCreationDate, QString(), QV_ITEM_STATE, nullptr)         \
     F(QString, ChaptersStreams, QString(), QV_ITEM_STATE, nullptr)              \
     F(QString, AudioDisplayInfo, QString(), QV_ITEM_STATE, nullptr)             \

@@ -7,9 +7,12 @@
 // User-interface thread only: a worker that needs a preference gets a copy.
 
 #include "model/FieldTable.h"
+#include "settings_files/PreferencesRows.h"
 
-// Columns: type, name, default, flags, key in the preferences file ("" for a
-// value that is not stored under a key of its own). Popup menus hold the
+// Columns: type, name, default, flags, rule: the key in the preferences file
+// ("" for a value that is not stored under a key of its own) and its read
+// rule (rows of a popup, bounds of a slider, fallback texts; a check box with
+// offOnlyByZero is unchecked only by a stored "0"). Popup menus hold the
 // index of their selected row, counted from 0 (the rows are in
 // PreferencesRows.h); check boxes are bools; text fields and combo boxes
 // their text.
@@ -38,28 +41,28 @@
     F(int, FFmpegSelectedRow, -1, QV_NONE, "FFmpegBinaryDefault")                            \
     /* Job and output options. */                                                            \
     F(bool, PrefEditCommandLine, false, QV_NONE, nullptr)                                    \
-    F(int, PrefMaxBatchThreads, 0, QV_NONE, nullptr)                                         \
-    F(int, PrefCoreSelecting, 0, QV_NONE, nullptr)                                           \
-    F(int, PrefUpdateFrequency, 1, QV_NONE, nullptr)                                         \
-    F(int, PrefPreviewPlayer, 0, QV_NONE, nullptr)                                           \
-    F(bool, PrefSCloseSettingsWindowWhenConverting, true, QV_NONE, nullptr)                  \
-    F(bool, PrefEditMessageMetadataRotate, true, QV_NONE, nullptr)                           \
+    F(int, PrefMaxBatchThreads, 0, QV_NONE, FieldRule().rows(RowCount<PrefMaxBatchThreadsRows>))\
+    F(int, PrefCoreSelecting, 0, QV_NONE, FieldRule().rows(RowCount<PrefCoreSelectingRows>)) \
+    F(int, PrefUpdateFrequency, 1, QV_NONE, FieldRule().rows(RowCount<PrefUpdateFrequencyRows>))\
+    F(int, PrefPreviewPlayer, 0, QV_NONE, FieldRule().rows(RowCount<PrefPreviewPlayerRows>)) \
+    F(bool, PrefSCloseSettingsWindowWhenConverting, true, QV_NONE, FieldRule().offOnlyByZero())\
+    F(bool, PrefEditMessageMetadataRotate, true, QV_NONE, FieldRule().offOnlyByZero())       \
     F(bool, PrefStartEncodingAfterAddingFiles, false, QV_NONE, nullptr)                      \
     F(bool, PrefOutputFolderSameAsSource, false, QV_NONE, nullptr)                           \
     F(bool, PrefOverwriteFiles, false, QV_NONE, nullptr)                                     \
-    F(bool, PrefDeleteTargetFile, true, QV_NONE, nullptr)                                    \
-    F(bool, PrefDeleteTargetFileafterError, true, QV_NONE, nullptr)                          \
+    F(bool, PrefDeleteTargetFile, true, QV_NONE, FieldRule().offOnlyByZero())                \
+    F(bool, PrefDeleteTargetFileafterError, true, QV_NONE, FieldRule().offOnlyByZero())      \
     F(bool, PrefKeepDate, false, QV_NONE, nullptr)                                           \
-    F(int, PrefAfterFinished, 1, QV_NONE, nullptr)                                           \
+    F(int, PrefAfterFinished, 1, QV_NONE, FieldRule().rows(RowCount<PrefAfterFinishedRows>)) \
     F(bool, PrefShowNotification, false, QV_NONE, "PrefShowNortification")                   \
-    F(int, PrefSubsCharsetEncoding, 1, QV_NONE, nullptr)                                     \
+    F(int, PrefSubsCharsetEncoding, 1, QV_NONE, FieldRule().rows(RowCount<PrefSubsCharsetEncodingRows>))\
     /* The full native path of OutputFolder, as the window shows it. */                      \
     F(QString, PrefOutputFolder, QString(), QV_NONE, "outputPath")                           \
     /* The selected row of the subtitle extraction window's format popup. */                 \
-    F(int, SubsExtractToFormat, 0, QV_NONE, nullptr)                                         \
-    F(int, PrefSubsAutoAdding, 1, QV_NONE, nullptr)                                          \
-    F(QString, PrefProbeSize, QStringLiteral("50"), QV_NONE, nullptr)                        \
-    F(QString, PrefAnalyzeduration, QStringLiteral("100"), QV_NONE, nullptr)                 \
+    F(int, SubsExtractToFormat, 0, QV_NONE, FieldRule().rows(RowCount<SubsExtractToFormatRows>))\
+    F(int, PrefSubsAutoAdding, 1, QV_NONE, FieldRule().rows(RowCount<PrefSubsAutoAddingRows>))\
+    F(QString, PrefProbeSize, QStringLiteral("50"), QV_NONE, FieldRule().orEmpty("50"))      \
+    F(QString, PrefAnalyzeduration, QStringLiteral("100"), QV_NONE, FieldRule().orEmpty("100"))\
     /* Naming, trash, thumbnail and wizard options. */                                       \
     F(bool, PrefHideVideoThumbnail, false, QV_NONE, nullptr)                                 \
     F(bool, PrefPrefix, false, QV_NONE, nullptr)                                             \
@@ -70,16 +73,16 @@
     F(bool, PrefSendtoTrash, false, QV_NONE, nullptr)                                        \
     F(bool, PrefCreateThumbnail, false, QV_NONE, nullptr)                                    \
     F(bool, PrefCreateThumbnailSheet, false, QV_NONE, nullptr)                               \
-    F(QString, PrefCreateThumbnailWidth, QStringLiteral("200"), QV_NONE, nullptr)            \
-    F(QString, PrefCreateThumbnailHeight, QStringLiteral("120"), QV_NONE, nullptr)           \
-    F(bool, PrefShowPassthruWizard, true, QV_NONE, nullptr)                                  \
-    F(bool, PrefOpenOptionWindow, true, QV_NONE, nullptr)                                    \
+    F(QString, PrefCreateThumbnailWidth, QStringLiteral("200"), QV_NONE, FieldRule().below(5, " 320"))\
+    F(QString, PrefCreateThumbnailHeight, QStringLiteral("120"), QV_NONE, FieldRule().below(5, " 180"))\
+    F(bool, PrefShowPassthruWizard, true, QV_NONE, FieldRule().offOnlyByZero())              \
+    F(bool, PrefOpenOptionWindow, true, QV_NONE, FieldRule().offOnlyByZero())                \
     F(bool, PrefUseSubFolder, false, QV_NONE, nullptr)                                       \
     F(QString, PrefSubFolderName, QString(), QV_NONE, nullptr)                               \
     /* Contact-sheet options. */                                                             \
-    F(int, ThumbnailMode, 0, QV_NONE, nullptr)                                               \
+    F(int, ThumbnailMode, 0, QV_NONE, FieldRule().rows(RowCount<ThumbnailModeRows>))         \
     F(QString, ThumbnailCanvasSize, QStringLiteral("800x600"), QV_NONE, nullptr)             \
-    F(QString, SheetThumbnailWidth, QStringLiteral("200"), QV_NONE, nullptr)                 \
+    F(QString, SheetThumbnailWidth, QStringLiteral("200"), QV_NONE, FieldRule().orEmpty("200"))\
     F(QString, SheetThumbnailHeight, QString(), QV_NONE, nullptr)                            \
     F(bool, ShowThumbnailTime, true, QV_NONE, nullptr)                                       \
     F(bool, CheckBoxFileName, true, QV_NONE, nullptr)                                        \
@@ -88,9 +91,9 @@
     F(bool, CheckBoxResolution, true, QV_NONE, nullptr)                                      \
     F(bool, CheckBoxVideoCodec, true, QV_NONE, nullptr)                                      \
     F(bool, CheckBoxAudioCodec, true, QV_NONE, nullptr)                                      \
-    F(int, ThumbnailSliderRows, 6, QV_NONE, nullptr)                                         \
-    F(int, ThumbnailSliderColumns, 6, QV_NONE, nullptr)                                      \
-    F(int, ThumbnailImageFormat, 0, QV_NONE, nullptr)                                        \
+    F(int, ThumbnailSliderRows, 6, QV_NONE, FieldRule().within(1, 16))                       \
+    F(int, ThumbnailSliderColumns, 6, QV_NONE, FieldRule().within(2, 16))                    \
+    F(int, ThumbnailImageFormat, 0, QV_NONE, FieldRule().rows(RowCount<ThumbnailImageFormatRows>))\
     /* The product version file (HTTPS; empty switches the update check off). */            \
     F(QString, PrefUpdateURL, QStringLiteral("https://quorvane.example.org/Quorvane1.dat"),   \
       QV_NONE, nullptr)                                                                      \

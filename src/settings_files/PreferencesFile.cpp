@@ -5,7 +5,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Folders.h"
 #include "platform/Tools.h"
-#include "settings_files/KeyedSettings.h"
+#include "settings_files/KeyedRecord.h"
 #include "settings_files/Preferences.h"
 #include "settings_files/PreferencesRows.h"
 #include "settings_files/PresetFile.h"
@@ -26,7 +26,7 @@ constexpr int kMaxFFmpegEntries = 1000;
 
 // The reading position of the loader: value keys move it past the element
 // they read; tests and lookups search from it without moving it.
-class PrefsCursor
+class PrefsCursor final : public KeySource
 {
 public:
     explicit PrefsCursor(const QString &text) : m_elements(text) {}
@@ -41,7 +41,7 @@ public:
         *value = m_elements.elements()[size_t(at)].value;
         return true;
     }
-    bool test(const QString &name, const QString &digit) const { return m_elements.hasValue(name, digit, m_pos); }
+    bool test(const QString &name, const QString &digit) override { return m_elements.hasValue(name, digit, m_pos); }
     bool has(const QString &name) const { return m_elements.find(name, m_pos) >= 0; }
     QString value(const QString &name) const
     {
@@ -50,199 +50,99 @@ public:
     }
     qsizetype remaining() const { return m_elements.size() - m_pos; }
 
+    // A Cursor read moves the position; a Value read only looks from it.
+    bool find(const QString &name, QString *value, KeyRead how) override
+    {
+        if (how == KeyRead::Cursor)
+            return read(name, value);
+        *value = this->value(name);
+        return has(name);
+    }
+
 private:
     SettingsElements m_elements;
     qsizetype m_pos = 0;
 };
 
-// ---- the table of the option keys (job, naming and contact-sheet groups)
+// ---- the option keys (job, naming and contact-sheet groups); the value
+// rules (rows of popups, slider bounds, fallbacks) are the fields' own.
 
-enum class Form {
-    Split,       // "<key>K v</key>" CR LF " <false/>" CR LF
-    SplitBool,   // "<key>K 1</key>" CR LF " <false/>" CR LF
-    LineCRLF,    // "<key>K v</key><false/>" CR LF
-    BoolLineCR,  // "<key>K 1</key><false/>" CR
-    ValueLineCR, // "<key>K v</key><false/>" CR
-    Doubled,     // "<key>K v</key><false/>" CR LF " <false/>" CR LF
-};
-
-enum class Read {
-    Cursor,   // value key read at the position, which moves; absent: unchanged
-    TestOn1,  // checked exactly when "K 1" is found
-    TestOff0, // unchecked exactly when "K 0" is found
-    Lookup,   // value looked up from the position; absent: empty value
-};
-
-struct OptionRow {
-    const char *field; // a field of Preferences
-    Form form;
-    Read read;
-    int (*rowCount)() = nullptr;       // popups: an index outside the rows keeps the current row
-    const char *emptyFallback = nullptr; // text put in place of an empty value
-    const char *lowFallback = nullptr;   // text put in place of a value whose number is below 5
-    int minValue = 0, maxValue = 0;      // sliders: the value is kept within these
-};
-
-int RowsOf(const QStringList &rows) { return int(rows.size()); }
-int MaxBatchThreadsRows() { return RowsOf(PrefMaxBatchThreadsRows()); }
-int CoreSelectingRows() { return RowsOf(PrefCoreSelectingRows()); }
-int UpdateFrequencyRows() { return RowsOf(PrefUpdateFrequencyRows()); }
-int PreviewPlayerRows() { return RowsOf(PrefPreviewPlayerRows()); }
-int AfterFinishedRows() { return RowsOf(PrefAfterFinishedRows()); }
-int CharsetRows() { return RowsOf(PrefSubsCharsetEncodingRows()); }
-int ExtractFormatRows() { return RowsOf(SubsExtractToFormatRows()); }
-int AutoAddingRows() { return RowsOf(PrefSubsAutoAddingRows()); }
-int ModeRows() { return RowsOf(ThumbnailModeRows()); }
-int ImageFormatRows() { return RowsOf(ThumbnailImageFormatRows()); }
+using P = Preferences;
+using Row = KeyRow<Preferences>;
+constexpr KeyLine Split = KeyLine::Split;
+constexpr KeyLine LineCR = KeyLine::LineCR;
+constexpr KeyLine LineCRLF = KeyLine::LineCRLF;
+constexpr KeyLine Doubled = KeyLine::Doubled;
+constexpr KeyRead Cursor = KeyRead::Cursor;
 
 // Job and output options, after the ffmpeg list. outputPath stands between
 // PrefSubsCharsetEncoding and SubsExtractToFormat (written by its own rule).
-const OptionRow kJobRows[] = {
-    {"PrefEditCommandLine", Form::SplitBool, Read::TestOn1},
-    {"PrefMaxBatchThreads", Form::Split, Read::Cursor, MaxBatchThreadsRows},
-    {"PrefCoreSelecting", Form::Split, Read::Cursor, CoreSelectingRows},
-    {"PrefUpdateFrequency", Form::Split, Read::Cursor, UpdateFrequencyRows},
-    {"PrefPreviewPlayer", Form::Split, Read::Cursor, PreviewPlayerRows},
-    {"PrefSCloseSettingsWindowWhenConverting", Form::SplitBool, Read::TestOff0},
-    {"PrefEditMessageMetadataRotate", Form::SplitBool, Read::TestOff0},
-    {"PrefStartEncodingAfterAddingFiles", Form::SplitBool, Read::TestOn1},
-    {"PrefOutputFolderSameAsSource", Form::SplitBool, Read::TestOn1},
-    {"PrefOverwriteFiles", Form::SplitBool, Read::TestOn1},
-    {"PrefDeleteTargetFile", Form::SplitBool, Read::TestOff0},
-    {"PrefDeleteTargetFileafterError", Form::SplitBool, Read::TestOff0},
-    {"PrefKeepDate", Form::SplitBool, Read::TestOn1},
-    {"PrefAfterFinished", Form::Split, Read::Cursor, AfterFinishedRows},
-    {"PrefShowNotification", Form::SplitBool, Read::TestOn1},
-    {"PrefSubsCharsetEncoding", Form::Split, Read::Cursor, CharsetRows},
+const Row kJobRows[] = {
+    {&P::PrefEditCommandLine, Split},
+    {&P::PrefMaxBatchThreads, Split, Cursor},
+    {&P::PrefCoreSelecting, Split, Cursor},
+    {&P::PrefUpdateFrequency, Split, Cursor},
+    {&P::PrefPreviewPlayer, Split, Cursor},
+    {&P::PrefSCloseSettingsWindowWhenConverting, Split},
+    {&P::PrefEditMessageMetadataRotate, Split},
+    {&P::PrefStartEncodingAfterAddingFiles, Split},
+    {&P::PrefOutputFolderSameAsSource, Split},
+    {&P::PrefOverwriteFiles, Split},
+    {&P::PrefDeleteTargetFile, Split},
+    {&P::PrefDeleteTargetFileafterError, Split},
+    {&P::PrefKeepDate, Split},
+    {&P::PrefAfterFinished, Split, Cursor},
+    {&P::PrefShowNotification, Split},
+    {&P::PrefSubsCharsetEncoding, Split, Cursor},
 };
-const OptionRow kJobRowsAfterOutput[] = {
-    {"SubsExtractToFormat", Form::LineCRLF, Read::Cursor, ExtractFormatRows},
-    {"PrefSubsAutoAdding", Form::LineCRLF, Read::Cursor, AutoAddingRows},
-    {"PrefProbeSize", Form::LineCRLF, Read::Cursor, nullptr, "50"},
-    {"PrefAnalyzeduration", Form::LineCRLF, Read::Cursor, nullptr, "100"},
+const Row kJobRowsAfterOutput[] = {
+    {&P::SubsExtractToFormat, LineCRLF, Cursor},
+    {&P::PrefSubsAutoAdding, LineCRLF, Cursor},
+    {&P::PrefProbeSize, LineCRLF, Cursor},
+    {&P::PrefAnalyzeduration, LineCRLF, Cursor},
 };
 
 // Naming, trash, thumbnail and wizard options.
-const OptionRow kNamingRows[] = {
-    {"PrefHideVideoThumbnail", Form::SplitBool, Read::TestOn1},
-    {"PrefPrefix", Form::BoolLineCR, Read::TestOn1},
-    {"PrefPrefixText", Form::ValueLineCR, Read::Lookup},
-    {"PrefSuffix", Form::BoolLineCR, Read::TestOn1},
-    {"PrefSuffixText", Form::ValueLineCR, Read::Lookup},
-    {"PrefAskForFileName", Form::SplitBool, Read::TestOn1},
-    {"PrefSendtoTrash", Form::SplitBool, Read::TestOn1},
-    {"PrefCreateThumbnail", Form::SplitBool, Read::TestOn1},
-    {"PrefCreateThumbnailSheet", Form::SplitBool, Read::TestOn1},
-    {"PrefCreateThumbnailWidth", Form::Doubled, Read::Lookup, nullptr, nullptr, " 320"},
-    {"PrefCreateThumbnailHeight", Form::Doubled, Read::Lookup, nullptr, nullptr, " 180"},
-    {"PrefShowPassthruWizard", Form::SplitBool, Read::TestOff0},
-    {"PrefOpenOptionWindow", Form::SplitBool, Read::TestOff0},
-    {"PrefUseSubFolder", Form::SplitBool, Read::TestOn1},
-    {"PrefSubFolderName", Form::Doubled, Read::Lookup},
+const Row kNamingRows[] = {
+    {&P::PrefHideVideoThumbnail, Split},
+    {&P::PrefPrefix, LineCR},
+    {&P::PrefPrefixText, LineCR},
+    {&P::PrefSuffix, LineCR},
+    {&P::PrefSuffixText, LineCR},
+    {&P::PrefAskForFileName, Split},
+    {&P::PrefSendtoTrash, Split},
+    {&P::PrefCreateThumbnail, Split},
+    {&P::PrefCreateThumbnailSheet, Split},
+    {&P::PrefCreateThumbnailWidth, Doubled},
+    {&P::PrefCreateThumbnailHeight, Doubled},
+    {&P::PrefShowPassthruWizard, Split},
+    {&P::PrefOpenOptionWindow, Split},
+    {&P::PrefUseSubFolder, Split},
+    {&P::PrefSubFolderName, Doubled},
 };
 
 // Contact-sheet options; applied only when the canvas size is not empty.
-const OptionRow kSheetRows[] = {
-    {"ThumbnailMode", Form::ValueLineCR, Read::Lookup, ModeRows},
-    {"ThumbnailCanvasSize", Form::ValueLineCR, Read::Lookup},
-    {"SheetThumbnailWidth", Form::ValueLineCR, Read::Lookup, nullptr, "200"},
-    {"SheetThumbnailHeight", Form::ValueLineCR, Read::Lookup},
-    {"ShowThumbnailTime", Form::BoolLineCR, Read::TestOn1},
-    {"CheckBoxFileName", Form::BoolLineCR, Read::TestOn1},
-    {"CheckBoxFileSize", Form::BoolLineCR, Read::TestOn1},
-    {"CheckBoxDuration", Form::BoolLineCR, Read::TestOn1},
-    {"CheckBoxResolution", Form::BoolLineCR, Read::TestOn1},
-    {"CheckBoxVideoCodec", Form::BoolLineCR, Read::TestOn1},
-    {"CheckBoxAudioCodec", Form::BoolLineCR, Read::TestOn1},
-    {"ThumbnailSliderRows", Form::ValueLineCR, Read::Lookup, nullptr, nullptr, nullptr, 1, 16},
-    {"ThumbnailSliderColumns", Form::ValueLineCR, Read::Lookup, nullptr, nullptr, nullptr, 2, 16},
-    {"ThumbnailImageFormat", Form::ValueLineCR, Read::Lookup, ImageFormatRows},
+const Row kSheetRows[] = {
+    {&P::ThumbnailMode, LineCR},
+    {&P::ThumbnailCanvasSize, LineCR},
+    {&P::SheetThumbnailWidth, LineCR},
+    {&P::SheetThumbnailHeight, LineCR},
+    {&P::ShowThumbnailTime, LineCR},
+    {&P::CheckBoxFileName, LineCR},
+    {&P::CheckBoxFileSize, LineCR},
+    {&P::CheckBoxDuration, LineCR},
+    {&P::CheckBoxResolution, LineCR},
+    {&P::CheckBoxVideoCodec, LineCR},
+    {&P::CheckBoxAudioCodec, LineCR},
+    {&P::ThumbnailSliderRows, LineCR},
+    {&P::ThumbnailSliderColumns, LineCR},
+    {&P::ThumbnailImageFormat, LineCR},
 };
 
 // Where the product's version file is fetched from; written last, found by its key.
-const OptionRow kNetworkRows[] = {
-    {"PrefUpdateURL", Form::LineCRLF, Read::Lookup},
+const Row kNetworkRows[] = {
+    {&P::PrefUpdateURL, LineCRLF},
 };
-
-const FieldInfo<Preferences> &FieldOf(const OptionRow &row)
-{
-    const FieldInfo<Preferences> *field = FindField<Preferences>(QString::fromLatin1(row.field));
-    Q_ASSERT(field);
-    return *field;
-}
-
-QString WriteOption(const OptionRow &row, const Preferences &prefs)
-{
-    const FieldInfo<Preferences> &field = FieldOf(row);
-    const QString key = field.presetKey();
-    QString text;
-    std::visit(
-        [&](auto member) {
-            using T = std::decay_t<decltype(prefs.*member)>;
-            if constexpr (std::is_same_v<T, bool>) {
-                text = row.form == Form::BoolLineCR ? BoolKeyLine(prefs.*member, key)
-                                                    : SplitBoolElement(key, prefs.*member);
-            } else {
-                QString value;
-                if constexpr (std::is_same_v<T, int>)
-                    value = QString::number(prefs.*member);
-                else if constexpr (std::is_same_v<T, QString>)
-                    value = prefs.*member;
-                switch (row.form) {
-                case Form::Split: text = SplitElement(key, value); break;
-                case Form::LineCRLF: text = ValueKeyLineCRLF(key, value); break;
-                case Form::Doubled: text = DoubledElement(key, value); break;
-                default: text = ValueKeyLine(key, value); break;
-                }
-            }
-        },
-        field.member);
-    return text;
-}
-
-void ReadOption(const OptionRow &row, PrefsCursor &cursor, Preferences &prefs)
-{
-    const FieldInfo<Preferences> &field = FieldOf(row);
-    const QString key = field.presetKey();
-    std::visit(
-        [&](auto member) {
-            using T = std::decay_t<decltype(prefs.*member)>;
-            if constexpr (std::is_same_v<T, bool>) {
-                if (row.read == Read::TestOff0)
-                    prefs.*member = !cursor.test(key, QStringLiteral("0"));
-                else
-                    prefs.*member = cursor.test(key, QStringLiteral("1"));
-            } else if constexpr (std::is_same_v<T, int> || std::is_same_v<T, QString>) {
-                QString value;
-                if (row.read == Read::Cursor) {
-                    if (!cursor.read(key, &value))
-                        return;
-                } else {
-                    value = cursor.value(key);
-                }
-                if constexpr (std::is_same_v<T, int>) {
-                    const double number = Val(value);
-                    const int n = CutToInt(number);
-                    if (row.rowCount) {
-                        // A row that the popup does not have keeps the current row.
-                        if (number >= 0 && n < row.rowCount())
-                            prefs.*member = n;
-                    } else if (row.maxValue > row.minValue) {
-                        prefs.*member = qBound(row.minValue, n, row.maxValue);
-                    } else {
-                        prefs.*member = n;
-                    }
-                } else {
-                    if (value.isEmpty() && row.emptyFallback)
-                        value = QString::fromLatin1(row.emptyFallback);
-                    if (row.lowFallback && Val(value) < 5)
-                        value = QString::fromLatin1(row.lowFallback);
-                    prefs.*member = value;
-                }
-            }
-        },
-        field.member);
-}
 
 // ---- window places and current presets
 
@@ -486,18 +386,13 @@ QString BuildPreferencesText()
     QString text = SettingsHeader(SettingsFileKind::Preferences);
     WriteWindowGroup(text, prefs);
     WriteFFmpegGroup(text, prefs);
-    for (const OptionRow &row : kJobRows)
-        text += WriteOption(row, prefs);
+    text += WriteKeyedRows<P>(kJobRows, prefs);
     if (!OutputFolder.isEmpty())
         text += SplitElement(QStringLiteral("outputPath"), QDir::toNativeSeparators(OutputFolder));
-    for (const OptionRow &row : kJobRowsAfterOutput)
-        text += WriteOption(row, prefs);
-    for (const OptionRow &row : kNamingRows)
-        text += WriteOption(row, prefs);
-    for (const OptionRow &row : kSheetRows)
-        text += WriteOption(row, prefs);
-    for (const OptionRow &row : kNetworkRows)
-        text += WriteOption(row, prefs);
+    text += WriteKeyedRows<P>(kJobRowsAfterOutput, prefs);
+    text += WriteKeyedRows<P>(kNamingRows, prefs);
+    text += WriteKeyedRows<P>(kSheetRows, prefs);
+    text += WriteKeyedRows<P>(kNetworkRows, prefs);
     text += SettingsTrailer(SettingsFileKind::Preferences);
     return text;
 }
@@ -508,18 +403,13 @@ void ReadPreferencesText(const QString &text, QSize screen)
     PrefsCursor cursor(text);
     ReadWindowGroup(cursor, prefs, screen);
     ReadFFmpegGroup(cursor, prefs);
-    for (const OptionRow &row : kJobRows)
-        ReadOption(row, cursor, prefs);
+    ReadKeyedRows<P>(kJobRows, cursor, prefs);
     ReadOutputFolder(cursor, prefs);
-    for (const OptionRow &row : kJobRowsAfterOutput)
-        ReadOption(row, cursor, prefs);
-    for (const OptionRow &row : kNamingRows)
-        ReadOption(row, cursor, prefs);
+    ReadKeyedRows<P>(kJobRowsAfterOutput, cursor, prefs);
+    ReadKeyedRows<P>(kNamingRows, cursor, prefs);
     if (!cursor.value(QStringLiteral("ThumbnailCanvasSize")).isEmpty())
-        for (const OptionRow &row : kSheetRows)
-            ReadOption(row, cursor, prefs);
-    for (const OptionRow &row : kNetworkRows)
-        ReadOption(row, cursor, prefs);
+        ReadKeyedRows<P>(kSheetRows, cursor, prefs);
+    ReadKeyedRows<P>(kNetworkRows, cursor, prefs);
 }
 
 void ApplyFirstRunPreferences(QSize screen)

@@ -21,3 +21,10 @@ const QStringList &SubsExtractToFormatRows();    // "ASS", "SRT", ...
 const QStringList &ThumbnailModeRows();
 const QStringList &ThumbnailCanvasSizeRows();
 const QStringList &ThumbnailImageFormatRows();
+
+// The number of rows of one of the lists above (for the field rules).
+template <auto Rows>
+int RowCount()
+{
+    return int(Rows().size());
+}

@@ -7,7 +7,7 @@
 #include "model/batchObject.h"
 #include "platform/Dialogs.h"
 #include "platform/Folders.h"
-#include "settings_files/KeyedSettings.h"
+#include "settings_files/KeyedRecord.h"
 #include "settings_files/PresetAdvancedKeys.h"
 #include "settings_files/PresetAudioKeys.h"
 #include "settings_files/PresetFilterKeys.h"
@@ -25,6 +25,7 @@
 namespace {
 
 const QString kPresetExtension = QStringLiteral(".prf");
+const QString kMetadataCountKey = QStringLiteral("MetadataCount");
 
 // A field of one of the records a preset's top level touches.
 using Member = std::variant<std::monostate, QString batchObject::*, int batchObject::*, bool batchObject::*,
@@ -33,86 +34,85 @@ using Member = std::variant<std::monostate, QString batchObject::*, int batchObj
                             bool SubtitleObject::*>;
 
 struct Row {
-    const char *key;
-    Member member;
+    Member member;                  // the field; its table gives the key
     const char *constant = nullptr; // written in place of the field's value
 };
 
 // Rows 1 to 35 of a preset, in file order. MetadataCount has no field.
 const Row kTopRows[] = {
-    {"EncodePreset", &batchObject::EncodePreset},
-    {"EncodePresetName", &batchObject::EncodePresetName},
-    {"EncodePresetMenuCheckedNumber", &batchObject::EncodePresetMenuCheckedNumber, "-1"},
-    {"EncodePresetSubCheckedNumber1", &batchObject::EncodePresetSubCheckedNumber1, "-1"},
-    {"EncodePresetSubCheckedNumber2", &batchObject::EncodePresetSubCheckedNumber2, "-1"},
-    {"EncodePresetSubCheckedNumber3", &batchObject::EncodePresetSubCheckedNumber3, "0"},
-    {"EncodeContainer", &batchObject::EncodeContainer},
-    {"FileExtension", &batchObject::EncodeFileExtension},
-    {"XPassEncoding", &GeneralObject::EncodeOption_XPassEncoding},
-    {"WriteMoovAtom", &GeneralObject::EncodeOption_WriteMoovAtom},
-    {"WriteSeparateMoov", &GeneralObject::EncodeOption_WriteSeparateMoov},
-    {"ForceQTCompatible", &GeneralObject::EncodeOption_ForceQTCompatible},
-    {"Disablechpl", &GeneralObject::EncodeOption_DisableChpl},
-    {"AddRTP", &GeneralObject::EncodeOption_AddRTP},
-    {"MetadataRotate", &GeneralObject::EncodeOption_MetadataRotate},
-    {"SetRotationMetadata", &GeneralObject::EncodeOption_SetRotationMetadata},
-    {"ForceKeyFramesChapter", &GeneralObject::EncodeOption_ForceKeyFramesChapter},
-    {"AllwayAllStream", &GeneralObject::EncodeOption_AllwayAllStream},
-    {"CopyAllDataStreams", &GeneralObject::EncodeOption_CopyAllDataStreams},
-    {"FinishShortestStream", &GeneralObject::EncodeOption_FinishShortestStream},
-    {"GeneralVideoFOURCC", &GeneralObject::EncodeOption_FOURCC},
-    {"MaxMuxingQueueSize", &GeneralObject::EncodeOptionMaxMuxingQueueSize},
-    {"GeneralVideoBrand", &GeneralObject::EncodeOption_Brand},
-    {"GeneralVideoTargetFileSize", &GeneralObject::EncodeOption_TargetFileSize},
-    {"GeneralVideoTargetType", &GeneralObject::EncodeOption_TargetType},
-    {"VideoUserDecodeOptions", &GeneralObject::EncodeOption_Customdecodeoptions},
-    {"VideoUserEncodeOptions", &GeneralObject::EncodeOption_CustomEncodeoptions},
-    {"GeneralExcludeOptions", &GeneralObject::EncodeOption_ExcludeOptions},
-    {"AudioSyncType", &batchObject::EncodeAudioSyncType},
-    {"VideoH264Bitstream", &GeneralObject::EncodeOption_H264Bitstream},
-    {"AudioNormalisation", &batchObject::EncodeAudioNormalisation},
-    {"AudioNormalisationTreshold", &batchObject::EncodeAudioNormalisationTreshold},
-    {"AudioSplitChannels", &batchObject::EncodeAudioSplitChannels},
-    {"MetadataCount", std::monostate{}},
-    {"AllwaySetEncodeandTagDate", &GeneralObject::EncodeOption_AlwaysSetEncodeandTagDate},
+    {&batchObject::EncodePreset},
+    {&batchObject::EncodePresetName},
+    {&batchObject::EncodePresetMenuCheckedNumber, "-1"},
+    {&batchObject::EncodePresetSubCheckedNumber1, "-1"},
+    {&batchObject::EncodePresetSubCheckedNumber2, "-1"},
+    {&batchObject::EncodePresetSubCheckedNumber3, "0"},
+    {&batchObject::EncodeContainer},
+    {&batchObject::EncodeFileExtension},
+    {&GeneralObject::EncodeOption_XPassEncoding},
+    {&GeneralObject::EncodeOption_WriteMoovAtom},
+    {&GeneralObject::EncodeOption_WriteSeparateMoov},
+    {&GeneralObject::EncodeOption_ForceQTCompatible},
+    {&GeneralObject::EncodeOption_DisableChpl},
+    {&GeneralObject::EncodeOption_AddRTP},
+    {&GeneralObject::EncodeOption_MetadataRotate},
+    {&GeneralObject::EncodeOption_SetRotationMetadata},
+    {&GeneralObject::EncodeOption_ForceKeyFramesChapter},
+    {&GeneralObject::EncodeOption_AllwayAllStream},
+    {&GeneralObject::EncodeOption_CopyAllDataStreams},
+    {&GeneralObject::EncodeOption_FinishShortestStream},
+    {&GeneralObject::EncodeOption_FOURCC},
+    {&GeneralObject::EncodeOptionMaxMuxingQueueSize},
+    {&GeneralObject::EncodeOption_Brand},
+    {&GeneralObject::EncodeOption_TargetFileSize},
+    {&GeneralObject::EncodeOption_TargetType},
+    {&GeneralObject::EncodeOption_Customdecodeoptions},
+    {&GeneralObject::EncodeOption_CustomEncodeoptions},
+    {&GeneralObject::EncodeOption_ExcludeOptions},
+    {&batchObject::EncodeAudioSyncType},
+    {&GeneralObject::EncodeOption_H264Bitstream},
+    {&batchObject::EncodeAudioNormalisation},
+    {&batchObject::EncodeAudioNormalisationTreshold},
+    {&batchObject::EncodeAudioSplitChannels},
+    {std::monostate{}},
+    {&GeneralObject::EncodeOption_AlwaysSetEncodeandTagDate},
 };
 
 // Rows 36 to 53: written only for an item with exactly one metadata record.
 const Row kMetadataRows[] = {
-    {"MetadataTitle", &MetadataObject::Title},
-    {"MetadataAlbum", &MetadataObject::Album},
-    {"MetadataAuthor", &MetadataObject::Author},
-    {"MetadataComment", &MetadataObject::Comment},
-    {"MetadataComposer", &MetadataObject::Composer},
-    {"MetadataCopyright", &MetadataObject::Copyright},
-    {"MetadataDate", &MetadataObject::Date},
-    {"MetadataDescription", &MetadataObject::Description},
-    {"MetadataEpisodeID", &MetadataObject::EpisodeID},
-    {"MetadataGenre", &MetadataObject::Genre},
-    {"MetadataLanguage", &MetadataObject::Language},
-    {"MetadataServiceName", &MetadataObject::ServiceName},
-    {"MetadataServiceProvider", &MetadataObject::ServiceProvider},
-    {"MetadataShow", &MetadataObject::Show},
-    {"MetadataTracknumber", &MetadataObject::Tracknumber},
-    {"MetadataCopy", &MetadataObject::Copy},
-    {"CopyMOVtags", &GeneralObject::CopyMOVtags},
-    {"MetadataRemove", &MetadataObject::Remove},
+    {&MetadataObject::Title},
+    {&MetadataObject::Album},
+    {&MetadataObject::Author},
+    {&MetadataObject::Comment},
+    {&MetadataObject::Composer},
+    {&MetadataObject::Copyright},
+    {&MetadataObject::Date},
+    {&MetadataObject::Description},
+    {&MetadataObject::EpisodeID},
+    {&MetadataObject::Genre},
+    {&MetadataObject::Language},
+    {&MetadataObject::ServiceName},
+    {&MetadataObject::ServiceProvider},
+    {&MetadataObject::Show},
+    {&MetadataObject::Tracknumber},
+    {&MetadataObject::Copy},
+    {&GeneralObject::CopyMOVtags},
+    {&MetadataObject::Remove},
 };
 
 // Rows 55 to 59: written after "encodeTrimming 1" only.
 const Row kTrimRows[] = {
-    {"EncodeTrimmingStart", &batchObject::EncodeTrimmingStart},
-    {"EncodeTrimmingStop", &batchObject::EncodeTrimmingStop},
-    {"EncodeTrimmingLength", &batchObject::EncodeTrimmingLength},
-    {"EncodeTrimmingStartFrame", &batchObject::EncodeTrimmingStartFrame},
-    {"EncodeTrimmingStopFrame", &batchObject::EncodeTrimmingStopFrame},
+    {&batchObject::EncodeTrimmingStart},
+    {&batchObject::EncodeTrimmingStop},
+    {&batchObject::EncodeTrimmingLength},
+    {&batchObject::EncodeTrimmingStartFrame},
+    {&batchObject::EncodeTrimmingStopFrame},
 };
 
 // Rows 60 to 62, once per subtitle, the subtitle's index appended to the key.
 const Row kSubtitleRows[] = {
-    {"SubtitleCharsetEncoding", &SubtitleObject::CharsetEncoding},
-    {"SubtitleStreamLangauge", &SubtitleObject::StreamLangauge},
-    {"SubtitleHardburningScaler", &SubtitleObject::HardburningScaler},
+    {&SubtitleObject::CharsetEncoding},
+    {&SubtitleObject::StreamLangauge},
+    {&SubtitleObject::HardburningScaler},
 };
 
 struct Records {
@@ -135,47 +135,29 @@ C *ClassOf(T C::*)
 
 QString WriteRow(const Row &row, const Records &records, const QString &index = {})
 {
-    const QString key = QString::fromLatin1(row.key);
-    if (row.constant)
-        return ValueKeyLine(key + index, QString::fromLatin1(row.constant));
     QString line;
     std::visit(
         [&](auto member) {
             if constexpr (!std::is_same_v<decltype(member), std::monostate>) {
                 const auto *record = records.of(ClassOf(member));
-                if (!record)
-                    return;
-                const auto &value = record->*member;
-                using T = std::decay_t<decltype(value)>;
-                if constexpr (std::is_same_v<T, bool>)
-                    line = BoolKeyLine(value, key, index);
-                else if constexpr (std::is_same_v<T, int>)
-                    line = ValueKeyLine(key + index, qint64(value));
-                else
-                    line = ValueKeyLine(key + index, value);
+                const auto &field = FieldOf(member);
+                if (row.constant)
+                    line = ValueKeyLine(field.presetKey() + index, QString::fromLatin1(row.constant));
+                else if (record)
+                    line = WriteKeyedField(*record, field, index);
             }
         },
         row.member);
     return line;
 }
 
-void ReadRow(const Row &row, const QString &text, const Records &records, const QString &index = {})
+void ReadRow(const Row &row, KeySource &source, const Records &records, const QString &index = {})
 {
-    const QString key = QString::fromLatin1(row.key) + index;
     std::visit(
         [&](auto member) {
             if constexpr (!std::is_same_v<decltype(member), std::monostate>) {
-                auto *record = records.of(ClassOf(member));
-                if (!record)
-                    return;
-                auto &value = record->*member;
-                using T = std::decay_t<decltype(value)>;
-                if constexpr (std::is_same_v<T, bool>)
-                    value = SettingsKeyExists(text, key + QStringLiteral(" 1"));
-                else if constexpr (std::is_same_v<T, int>)
-                    value = SettingsInt(GetSettingsValue(text, key + u' '));
-                else
-                    value = GetSettingsValue(text, key + u' ');
+                if (auto *record = records.of(ClassOf(member)))
+                    ReadKeyedField(source, *record, FieldOf(member), index);
             }
         },
         row.member);
@@ -242,7 +224,7 @@ QString BuildPresetText(int batchIndex)
     QString text = SettingsHeader(SettingsFileKind::Preset);
     for (const Row &row : kTopRows) {
         if (std::holds_alternative<std::monostate>(row.member))
-            text += ValueKeyLine(QString::fromLatin1(row.key), qint64(metadataCount));
+            text += ValueKeyLine(kMetadataCountKey, qint64(metadataCount));
         else
             text += WriteRow(row, records);
     }
@@ -279,16 +261,18 @@ void ApplyPresetText(const QString &text)
     if (!item)
         return;
     Records records{item.get(), item->EncodeGeneralObject.first().get()};
+    const SettingsElements elements(text);
+    ElementKeySource source(elements);
 
     for (const Row &row : kTopRows)
-        ReadRow(row, text, records);
+        ReadRow(row, source, records);
     // The writer keeps CopyMOVtags with the metadata; it is read in any case.
-    ReadRow({"CopyMOVtags", &GeneralObject::CopyMOVtags}, text, records);
+    ReadRow({&GeneralObject::CopyMOVtags}, source, records);
     currentEncodepreset = item->EncodePreset;
     currentEncodepresetName = item->EncodePresetName;
     currentEncodeContainer = item->EncodeContainer;
 
-    const int count = SettingsInt(GetSettingsValue(text, QStringLiteral("MetadataCount ")));
+    const int count = SettingsInt(GetSettingsValue(elements, kMetadataCountKey + u' '));
     auto &metadata = item->EncodeMetadataObjects;
     if (count == 0 && metadata.size() == 1)
         metadata.removeAt(0);
@@ -297,13 +281,13 @@ void ApplyPresetText(const QString &text)
     if (metadata.size() == 1 && metadata.first()) {
         records.metadata = metadata.first().get();
         for (const Row &row : kMetadataRows)
-            ReadRow(row, text, records);
+            ReadRow(row, source, records);
     }
 
-    item->EncodeTrimming = SettingsKeyExists(text, QStringLiteral("encodeTrimming 1"));
+    item->EncodeTrimming = SettingsKeyExists(elements, QStringLiteral("encodeTrimming 1"));
     if (item->EncodeTrimming)
         for (const Row &row : kTrimRows)
-            ReadRow(row, text, records);
+            ReadRow(row, source, records);
 
     ReadPresetAdvancedKeys(text);
     ReadPresetVideoKeys(text);
@@ -314,7 +298,7 @@ void ApplyPresetText(const QString &text)
         if (!records.subtitle)
             continue;
         for (const Row &row : kSubtitleRows)
-            ReadRow(row, text, records, QString::number(i));
+            ReadRow(row, source, records, QString::number(i));
     }
 
     ReadPresetFilterKeys(text);

@@ -2,131 +2,34 @@
 
 #include "model/BatchGlobals.h"
 #include "model/GeneralObject.h"
-#include "model/TextRules.h"
 #include "model/VideoObject.h"
 #include "model/batchObject.h"
-#include "settings_files/KeyedSettings.h"
+#include "settings_files/KeyedRecord.h"
 
 #include <memory>
-#include <type_traits>
-#include <vector>
 
 namespace {
 
 const QString kCountKey = QStringLiteral("VideoStreamsCount");
-const QString kOriginal = QStringLiteral("Original");
 
-enum class Read {
-    Value,   // the element's value; an absent key gives the empty text, 0 or false
-    InPlace, // the value up to its first "<"; an absent key keeps the field as it is
+using V = VideoObject;
+
+// The lines of one stream, in file order; the field rules give the reads
+// (resolution, aspect ratio, frame rate and pixel format keep their value
+// when their key is absent).
+const KeyRow<V> kRows[] = {
+    {&V::codec},          {&V::resolution},    {&V::resolutionX},   {&V::resolutionY},
+    {&V::aspectratio},    {&V::fps},           {&V::PixelFormat},   {&V::arinvert},
+    {&V::videomode},      {&V::bitratePreset}, {&V::CRF},           {&V::videoquality},
+    {&V::CBRMode},        {&V::ForceFrameRate}, {&V::DoNotScaleUpResolution},
+    {&V::bitrateManual},  {&V::bufsize},       {&V::Maxrate},       {&V::VideoRotation},
+    {&V::FPSMode},
 };
-
-struct Row {
-    const char *field; // a field of VideoObject; its preset key names the line
-    Read read;
-    bool original;     // "Original" in any letter case stands as exactly "Original"
-};
-
-// The lines of one stream, in file order.
-const Row kRows[] = {
-    {"codec", Read::Value, false},
-    {"resolution", Read::InPlace, true},
-    {"resolutionX", Read::Value, false},
-    {"resolutionY", Read::Value, false},
-    {"aspectratio", Read::InPlace, false},
-    {"fps", Read::InPlace, true},
-    {"PixelFormat", Read::InPlace, true},
-    {"arinvert", Read::Value, false},
-    {"videomode", Read::Value, false},
-    {"bitratePreset", Read::Value, false},
-    {"CRF", Read::Value, false},
-    {"videoquality", Read::Value, false},
-    {"CBRMode", Read::Value, false},
-    {"ForceFrameRate", Read::Value, false},
-    {"DoNotScaleUpResolution", Read::Value, false},
-    {"bitrateManual", Read::Value, false},
-    {"bufsize", Read::Value, false},
-    {"Maxrate", Read::Value, false},
-    {"VideoRotation", Read::Value, false},
-    {"FPSMode", Read::Value, false},
-};
-
-struct Line {
-    QString key; // without the index
-    FieldInfo<VideoObject>::Member member;
-    Read read;
-    bool original;
-};
-
-const std::vector<Line> &Lines()
-{
-    static const std::vector<Line> lines = [] {
-        std::vector<Line> result;
-        for (const Row &row : kRows) {
-            const FieldInfo<VideoObject> *field = FindField<VideoObject>(QString::fromLatin1(row.field));
-            Q_ASSERT(field && field->hasPresetKey());
-            if (field && field->hasPresetKey())
-                result.push_back({field->presetKey(), field->member, row.read, row.original});
-        }
-        return result;
-    }();
-    return lines;
-}
-
-QString Normalised(const Line &line, const QString &value)
-{
-    return line.original && SameText(value, kOriginal) ? kOriginal : value;
-}
-
-QString WriteLine(const Line &line, const VideoObject &stream, const QString &index)
-{
-    QString text;
-    std::visit(
-        [&](auto member) {
-            using T = std::decay_t<decltype(stream.*member)>;
-            [[maybe_unused]] const T &value = stream.*member;
-            if constexpr (std::is_same_v<T, bool>)
-                text = BoolKeyLine(value, line.key, index);
-            else if constexpr (std::is_same_v<T, int> || std::is_same_v<T, qint64>)
-                text = ValueKeyLine(line.key + index, qint64(value));
-            else if constexpr (std::is_same_v<T, QString>)
-                text = ValueKeyLine(line.key + index, Normalised(line, value));
-        },
-        line.member);
-    return text;
-}
-
-void ReadLine(const Line &line, const SettingsElements &elements, VideoObject &stream, const QString &index)
-{
-    const QString key = line.key + index;
-    std::visit(
-        [&](auto member) {
-            using T = std::decay_t<decltype(stream.*member)>;
-            [[maybe_unused]] T &field = stream.*member;
-            if constexpr (std::is_same_v<T, bool>) {
-                field = SettingsKeyExists(elements, key + QStringLiteral(" 1"));
-            } else if constexpr (std::is_same_v<T, int> || std::is_same_v<T, qint64> || std::is_same_v<T, QString>) {
-                QString value;
-                if (line.read == Read::InPlace) {
-                    if (!SettingsKeyExists(elements, key))
-                        return;
-                    value = ValueBeforeTag(GetSettingsValue(elements, key + u' '));
-                } else {
-                    value = GetSettingsValue(elements, key + u' ');
-                }
-                if constexpr (std::is_same_v<T, QString>)
-                    field = Normalised(line, value);
-                else
-                    field = T(SettingsInt(value));
-            }
-        },
-        line.member);
-}
 
 void ReadStream(const SettingsElements &elements, VideoObject &stream, const QString &index)
 {
-    for (const Line &line : Lines())
-        ReadLine(line, elements, stream, index);
+    ElementKeySource source(elements);
+    ReadKeyedRows<V>(kRows, source, stream, index);
     // A stream always has a rate-control mode: without one it follows its CRF.
     if (stream.videomode == 0)
         stream.videomode = stream.CRF < 0 ? 3 : 2;
@@ -177,8 +80,7 @@ QString WritePresetVideoKeys(int batchIndex)
     for (qsizetype i = 0; i < streams.size(); ++i) {
         const VideoObject &stream = streams.at(i) ? *streams.at(i) : missing;
         const QString index = QString::number(i);
-        for (const Line &line : Lines())
-            text += WriteLine(line, stream, index);
+        text += WriteKeyedRows<V>(kRows, stream, index);
     }
     return text;
 }

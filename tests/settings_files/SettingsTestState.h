@@ -4,7 +4,7 @@
 // dialog recorder, and a PATH that can be emptied to hide the real ffmpeg.
 
 #include "model/BatchGlobals.h"
-#include "model/FieldTable.h"
+#include "model/FieldCodec.h"
 #include "settings_files/Preferences.h"
 #include "settings_files/PresetGlobals.h"
 #include "settings_files/SettingsFileIO.h"
@@ -21,29 +21,6 @@
 
 #include <type_traits>
 #include <variant>
-
-// A field's value as text, for comparing records: texts as they are, lists
-// joined with "|", booleans "true"/"false", numbers in decimal; other kinds
-// (colours, pictures) give an empty text.
-template <class R>
-QString FieldText(const R &record, const FieldInfo<R> &field)
-{
-    QString text;
-    std::visit(
-        [&](auto member) {
-            using T = std::decay_t<decltype(record.*member)>;
-            if constexpr (std::is_same_v<T, QString>)
-                text = record.*member;
-            else if constexpr (std::is_same_v<T, QStringList>)
-                text = (record.*member).join(u'|');
-            else if constexpr (std::is_same_v<T, bool>)
-                text = (record.*member) ? QStringLiteral("true") : QStringLiteral("false");
-            else if constexpr (std::is_arithmetic_v<T>)
-                text = QString::number(record.*member);
-        },
-        field.member);
-    return text;
-}
 
 class SettingsTestState
 {

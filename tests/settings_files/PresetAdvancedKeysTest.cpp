@@ -1,0 +1,204 @@
+// The advanced keys of a preset: every advanced option survives a preset
+// written and read back, and the special steps keep, default or guard their
+// fields as stored presets rely on.
+
+#include "settings_files/PresetAdvancedKeys.h"
+
+#include "SettingsTestState.h"
+#include "model/AdvancedObject.h"
+#include "model/GeneralObject.h"
+#include "model/batchObject.h"
+#include "settings_files/KeyedSettings.h"
+
+#include <functional>
+#include <limits>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+using A = AdvancedObject;
+
+QString S(const char *text)
+{
+    return QString::fromUtf8(text);
+}
+
+std::shared_ptr<batchObject> AddItem()
+{
+    auto item = std::make_shared<batchObject>();
+    item->EncodeGeneralObject.append(std::make_shared<GeneralObject>());
+    item->EncodeAdvancedObject.append(std::make_shared<AdvancedObject>());
+    BatchItems.append(item);
+    CurrentBatchIndex = int(BatchItems.size() - 1);
+    return item;
+}
+
+AdvancedObject &Advanced(const std::shared_ptr<batchObject> &item)
+{
+    return *item->EncodeAdvancedObject.first();
+}
+
+QString Preset(const QStringList &elements)
+{
+    QString text = SettingsHeader(SettingsFileKind::Preset);
+    for (const QString &element : elements)
+        text += QStringLiteral("<key>") + element + QStringLiteral("</key><false/>\r");
+    return text + SettingsTrailer(SettingsFileKind::Preset);
+}
+
+// Every field stored under a key gets a value unlike its default.
+void ChangeEveryField(AdvancedObject &r)
+{
+    int n = 0;
+    for (const auto &f : AdvancedObject::Fields()) {
+        ++n;
+        std::visit(
+            [&](auto member) {
+                using T = std::decay_t<decltype(r.*member)>;
+                if constexpr (std::is_same_v<T, bool>)
+                    r.*member = !(r.*member);
+                else if constexpr (std::is_same_v<T, int>)
+                    r.*member = -n - 7;
+                else if constexpr (std::is_same_v<T, qint64>)
+                    r.*member = -n;
+                else if constexpr (std::is_same_v<T, double>)
+                    r.*member = n + 1.0 / 7.0;
+                else if constexpr (std::is_same_v<T, QString>)
+                    r.*member = QStringLiteral("v%1 & </key> \r\n").arg(n);
+            },
+            f.member);
+    }
+    r.EncodeOption_ColorUseSource = false; // so that the colour values are read
+    r.EncodeOption_265ToneMappingFile = S("/tmp/tone <maps>/a b.json");
+}
+
+} // namespace
+
+TEST(PresetAdvancedKeys, EveryKeyedFieldSurvivesAWrittenPreset)
+{
+    SettingsTestState state;
+    const auto source = AddItem();
+    ChangeEveryField(Advanced(source));
+    // The cut values (GOP size, timecode start, partitions) end at a "<".
+    Advanced(source).EncodeOption_GOPSize = S("250 ");
+    Advanced(source).EncodeOption_TimeCodeStart = S("01:00:00;00");
+    Advanced(source).EncodeOption_264Partitions = S("partp8x8+partp4x4");
+    const QString text = Preset({}) + WritePresetAdvancedKeys(0);
+
+    const auto target = AddItem();
+    ASSERT_TRUE(ReadPresetAdvancedKeys(text));
+    int compared = 0;
+    for (const auto &f : AdvancedObject::Fields()) {
+        const QString written = FieldText(Advanced(source), f);
+        const QString read = FieldText(Advanced(target), f);
+        if (read != written) {
+            // Fields without a key of their own stay at their default.
+            EXPECT_EQ(read, FieldText(AdvancedObject(), f)) << f.name;
+            continue;
+        }
+        ++compared;
+    }
+    EXPECT_EQ(compared, 324); // every field with a key
+    EXPECT_EQ(PresetAdvancedKeyNames().size(), 327u); // 324 keys, three written twice
+    EXPECT_TRUE(WritePresetAdvancedKeys(0).startsWith(S("<key>AdvancedCoderType ")));
+    EXPECT_TRUE(WritePresetAdvancedKeys(0).endsWith(S("</key><false/>\r")));
+}
+
+TEST(PresetAdvancedKeys, APresetWithoutAdvancedKeysResetsAllButTheKeptFields)
+{
+    SettingsTestState state;
+    const auto item = AddItem();
+    AdvancedObject &r = Advanced(item);
+    ChangeEveryField(r);
+    const AdvancedObject before = r;
+    ASSERT_TRUE(ReadPresetAdvancedKeys(Preset({})));
+    EXPECT_EQ(r.EncodeOption_CoderType, 0);
+    EXPECT_EQ(r.EncodeOption_ThreadSlides, QString());
+    EXPECT_FALSE(r.EncodeOption_ILDCT);
+    EXPECT_EQ(r.EncodeOption_264Partitions, S("Default"));
+    EXPECT_EQ(r.EncodeOption_AutoGOPMultiplier, before.EncodeOption_AutoGOPMultiplier);
+    EXPECT_EQ(r.EncodeOption_GOPSize, before.EncodeOption_GOPSize);
+    EXPECT_EQ(r.EncodeOption_TimeCodeStart, before.EncodeOption_TimeCodeStart);
+    EXPECT_EQ(r.EncodeOption_265MasterGY, before.EncodeOption_265MasterGY);
+    EXPECT_EQ(r.EncodeOption_265MaxCLLValue, before.EncodeOption_265MaxCLLValue);
+    EXPECT_FALSE(r.EncodeOption_265ForceHDR);
+    EXPECT_EQ(r.EncodeOption_265ToneMappingFile, QString());
+    EXPECT_EQ(r.EncodeOption_ColorSpace, 0); // ColorUseSource absent: the colours are read
+}
+
+TEST(PresetAdvancedKeys, SpecialStepsAsTables)
+{
+    struct Case {
+        const char *what;
+        QStringList elements;
+        std::function<bool(const AdvancedObject &)> check;
+    };
+    const QString hlg = S("HLG / BT.2100");
+    const Case cases[] = {
+        {"GOP size empty gives Auto", {S("GOPSize ")}, [](const A &r) { return r.EncodeOption_GOPSize == "Auto"; }},
+        {"GOP size cut at <", {S("GOPSize 25<0")}, [](const A &r) { return r.EncodeOption_GOPSize == "25"; }},
+        {"GOP multiplier present but empty gives 0", {S("GOPAutoMultiplier ")},
+         [](const A &r) { return r.EncodeOption_AutoGOPMultiplier == 0; }},
+        {"timecode start empty, type 0", {S("TimeCodeStart ")},
+         [](const A &r) { return r.EncodeOption_TimeCodeStart == "09:57:00:00"; }},
+        {"timecode start empty, drop frame", {S("TimecodeType 2"), S("TimeCodeStart ")},
+         [](const A &r) { return r.EncodeOption_TimeCodeStart == "09:57:00;00"; }},
+        {"partitions empty stays empty", {S("Videox264Partitions ")},
+         [](const A &r) { return r.EncodeOption_264Partitions.isEmpty(); }},
+        {"HDR guard passes on 0", {S("265MasterRX 0")},
+         [](const A &r) { return r.EncodeOption_265MasterRX == 0 && r.EncodeOption_265MasterGY == 0; }},
+        {"HDR guard holds on empty", {S("265MasterRX "), S("265MasterGY 0.5")},
+         [](const A &r) { return r.EncodeOption_265MasterGY == 0.69; }},
+        {"tone-mapping bare key is no file", {S("265ToneMappingFileX")},
+         [](const A &r) { return r.EncodeOption_265ToneMappingFile.isEmpty(); }},
+        {"source colours keep the colour fields", {S("ColorUseSource 1"), S("VideoColorSpace 3")},
+         [](const A &r) { return r.EncodeOption_ColorSpace == 5 && r.EncodeOption_ColorTransfert == 0; }},
+        {"colour values are read otherwise", {S("VideoColorSpace 3")},
+         [](const A &r) { return r.EncodeOption_ColorSpace == 3; }},
+        {"Loop inside the APNG loop text is no Loop flag", {S("Loop 0"), S("EncodeOption_APNGLoop 1")},
+         [](const A &r) { return !r.EncodeOption_Loop && r.EncodeOption_APNGLoop == "1"; }},
+        {"audio encoder absent gives 0", {}, [](const A &r) { return r.EncodeOption_AudioOpusEncoder == 0; }},
+    };
+    for (const Case &c : cases) {
+        SettingsTestState state;
+        const auto item = AddItem();
+        Advanced(item).EncodeOption_ColorSpace = 5;
+        ASSERT_TRUE(ReadPresetAdvancedKeys(Preset(c.elements)));
+        EXPECT_TRUE(c.check(Advanced(item))) << c.what;
+    }
+    // The HLG rule: a transfer left at 0 follows an HLG source, and only then.
+    for (const bool hlgSource : {true, false}) {
+        SettingsTestState state;
+        const auto item = AddItem();
+        item->VideoTransferCharacteristics = hlgSource ? hlg : S("BT.709");
+        ASSERT_TRUE(ReadPresetAdvancedKeys(Preset({S("VideoColorTransfert 0")})));
+        EXPECT_EQ(Advanced(item).EncodeOption_ColorTransfert, hlgSource ? 16 : 0);
+        ASSERT_TRUE(ReadPresetAdvancedKeys(Preset({S("VideoColorTransfert 14")})));
+        EXPECT_EQ(Advanced(item).EncodeOption_ColorTransfert, 14);
+    }
+}
+
+TEST(PresetAdvancedKeys, HostilePresetsGiveBoundedValues)
+{
+    SettingsTestState state;
+    const auto item = AddItem();
+    const QString huge(1024 * 1024, u'x');
+    QString text = Preset({S("AdvancedQmin 1e300"), S("AdvancedQmax -1e300"), S("QBlur nan"),
+                           S("VideoUserEncodeOptions <key>AdvancedTrellis 9"), S("AdvancedThreadSlides ") + huge});
+    text.chop(20); // a cut file
+    ASSERT_TRUE(ReadPresetAdvancedKeys(text));
+    const AdvancedObject &r = Advanced(item);
+    EXPECT_EQ(r.EncodeOption_Qmin, std::numeric_limits<int>::max());
+    EXPECT_EQ(r.EncodeOption_Qmax, std::numeric_limits<int>::min());
+    EXPECT_EQ(r.EncodeOption_QBlur, 0.0);
+    EXPECT_EQ(r.EncodeOption_ThreadSlides, huge);
+
+    // A NaN is written "NaN" and reads back as 0 (a lossy case, as infinity is).
+    Advanced(item).EncodeOption_QBlur = std::nan("");
+    EXPECT_TRUE(WritePresetAdvancedKeys(0).contains(S("<key>QBlur NaN</key><false/>\r")));
+    EXPECT_EQ(WritePresetAdvancedKeys(5), QString());
+    CurrentBatchIndex = -1;
+    EXPECT_FALSE(ReadPresetAdvancedKeys(text));
+}
