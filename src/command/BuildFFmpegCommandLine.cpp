@@ -15,7 +15,6 @@
 #include "model/TextRules.h"
 #include "model/batchObject.h"
 #include "platform/CommandLine.h"
-#include "platform/Dialogs.h"
 #include "platform/Folders.h"
 #include "settings_files/Preferences.h"
 
@@ -56,11 +55,11 @@ void ExcludeGeneratedPieces(AssemblyContext &ctx, CommandLinePieces &p, int excl
     }
 }
 
-bool Refuse(const QString &text, const QString &explanation, const QString &reservedOutput)
+// A refusal gives back the output name the assembly reserved.
+Refusal Refuse(const QString &text, const QString &explanation, const QString &reservedOutput)
 {
     ReleaseOutputReservation(reservedOutput);
-    ShowMessage(text, explanation);
-    return false;
+    return Refusal{text, explanation};
 }
 
 } // namespace
@@ -87,8 +86,17 @@ bool BuildFFmpegCommandLine(int row, const QString &mode)
     return BuildFFmpegCommandLine(row, mode, WindowJobState());
 }
 
-bool BuildFFmpegCommandLine(int row, const QString &modeText, const AssemblyRequest &request,
+bool BuildFFmpegCommandLine(int row, const QString &mode, const AssemblyRequest &request,
                             AssemblyContext *finalContext)
+{
+    const std::optional<Refusal> refusal = AssembleFFmpegCommandLine(row, mode, request, finalContext);
+    if (refusal)
+        ShowRefusal(*refusal);
+    return !refusal;
+}
+
+std::optional<Refusal> AssembleFFmpegCommandLine(int row, const QString &modeText, const AssemblyRequest &request,
+                                                 AssemblyContext *finalContext)
 {
     // The one read of the batch: from here on the assembly works on the
     // context's input only.
@@ -278,5 +286,5 @@ bool BuildFFmpegCommandLine(int row, const QString &modeText, const AssemblyRequ
     item->StatusOutputText = reportedOutput;
     if (finalContext)
         *finalContext = ctx;
-    return true;
+    return std::nullopt;
 }

@@ -8,8 +8,11 @@
 // passes), "DASH", "Preview", "ComplexFilterMerge", "ConcatMerge", "ITM",
 // "MakeISO"; any other text is a conversion.
 #include "command/AssemblyRequest.h"
+#include "command/Refusal.h"
 
 #include <QString>
+
+#include <optional>
 
 struct AssemblyContext;
 
@@ -28,3 +31,10 @@ bool BuildFFmpegCommandLine(int row, const QString &mode);
 // finalContext is given it receives the context as the assembly left it.
 bool BuildFFmpegCommandLine(int row, const QString &mode, const AssemblyRequest &request,
                             AssemblyContext *finalContext = nullptr);
+
+// The assembly itself, which shows nothing: no value when the line was
+// stored, else the refusal for the caller to show (the item's lines are then
+// unchanged and the output name it reserved is given back). Throws as
+// BuildFFmpegCommandLine does.
+std::optional<Refusal> AssembleFFmpegCommandLine(int row, const QString &mode, const AssemblyRequest &request,
+                                                 AssemblyContext *finalContext = nullptr);

@@ -378,6 +378,27 @@ TEST_F(AssemblerTest, InvalidPassSettingBuildsNoLine)
     EXPECT_EQ(dialogs.Count(DialogKind::Message), 1);
 }
 
+// The assembly returns its refusal and shows nothing itself; the caller
+// shows it.
+TEST_F(AssemblerTest, TheAssemblyReturnsItsRefusalAndShowsNothing)
+{
+    auto item = Item();
+    item->encode_FFmpegCommandLine = "earlier";
+    item->EncodeGeneralObject[0]->EncodeOption_XPassEncoding = 5;
+    DialogRecorder dialogs;
+    const std::optional<Refusal> refusal = AssembleFFmpegCommandLine(0, QString(), AssemblyRequest());
+    ASSERT_TRUE(refusal.has_value());
+    EXPECT_EQ(refusal->text, "The pass setting of this item is not valid.");
+    EXPECT_EQ(refusal->explanation, "Choose 1, 2 or 3 passes in the settings.");
+    EXPECT_EQ(dialogs.Count(DialogKind::Message), 0);
+    EXPECT_EQ(S(Line(item)), "earlier");
+    EXPECT_FALSE(QFileInfo::exists(item->outputFile)); // the reservation went again
+
+    item->EncodeGeneralObject[0]->EncodeOption_XPassEncoding = 0;
+    EXPECT_FALSE(AssembleFFmpegCommandLine(0, QString(), AssemblyRequest()).has_value());
+    EXPECT_NE(S(Line(item)), "earlier");
+}
+
 TEST_F(AssemblerTest, MissingRecordsThrow)
 {
     auto item = Item();
