@@ -4,10 +4,19 @@
 #include "model/BatchQueries.h"
 #include "model/batchObject.h"
 #include "platform/Dialogs.h"
+#include "platform/Folders.h"
 
 bool SaveAsRequested = false;
 bool CommandLineEditCancelled = false;
 bool ToolDialogOpen = false;
+
+std::shared_ptr<QTemporaryDir> NewJobWorkFolder()
+{
+    auto folder = std::make_shared<QTemporaryDir>(TemporaryFolder() + QStringLiteral("/quorvane-job-XXXXXX"));
+    if (!folder->isValid())
+        return nullptr;
+    return folder;
+}
 
 namespace {
 

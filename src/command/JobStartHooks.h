@@ -5,6 +5,7 @@
 // Until then the defaults below act without windows. User-interface thread only.
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <functional>
 #include <memory>
@@ -24,8 +25,9 @@ struct EngineJob {
     QString previewPlayer;
     // DVD ISO jobs: the sources in batch order, the dvdauthor choices, the
     // image to write, whether the VOB files go afterwards, the aspect text of
-    // the video builder (for "Full Resolution"), and a job-unique work folder
-    // (not yet created) for the VOB files and the authored DVD folder.
+    // the video builder (for "Full Resolution"), and the folder (not yet
+    // created, normally inside WorkFolder) for the VOB files and the
+    // authored DVD folder.
     QStringList AllSourceFiles;
     QString DVDChapters;
     QString DVDPALNTSC;
@@ -36,10 +38,19 @@ struct EngineJob {
     QString DVDWorkFolder;
     // Files the job made for itself and removes at its end (the concat list).
     QStringList WorkFiles;
+    // The job's own private folder for its work files (pass logs, motion
+    // files, concat lists, DVD folders), made when the job is made (by the
+    // starter when the assembly needs it, else by the job controller) and
+    // removed by the job's end.
+    std::shared_ptr<QTemporaryDir> WorkFolder;
     // The job was counted in RunningJobCount by its starter; its end lowers
     // the count once.
     bool countedAsRunningJob = false;
 };
+
+// A new private work folder in the temporary folder; null when it cannot be
+// made.
+std::shared_ptr<QTemporaryDir> NewJobWorkFolder();
 
 struct JobStartHooks {
     // Creates the item's job controller and starts it (stores it in the

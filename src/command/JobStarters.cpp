@@ -80,14 +80,22 @@ bool StartMerge(int row, const MergeRequest &mergeRequest, bool concat)
     CloseVisibleEditors();
     AssemblyRequest request = WindowJobState();
     request.merge = mergeRequest;
-    if (concat)
-        request.merge.concatListPath = UniqueTempPath(QStringLiteral("concat"), QStringLiteral("txt"));
+    EngineJob job;
+    if (concat) {
+        // The list lives in the job's own folder, which the job's end removes.
+        job.WorkFolder = NewJobWorkFolder();
+        if (!job.WorkFolder) {
+            ShowMessage(QStringLiteral("The list of files to merge could not be written."),
+                        QStringLiteral("No work folder could be made in the temporary folder."));
+            return cancelMerge();
+        }
+        request.merge.concatListPath = job.WorkFolder->filePath(QStringLiteral("concat.txt"));
+    }
     if (!Assemble(row, concat ? QStringLiteral("ConcatMerge") : QStringLiteral("ComplexFilterMerge"), request))
         return cancelMerge();
     if (Prefs().PrefEditCommandLine && !OfferLineForEditing(row))
         return cancelMerge();
 
-    EngineJob job;
     if (concat) {
         QString error;
         if (!WriteConcatList(request.merge.concatListPath, &error)) {
@@ -297,7 +305,15 @@ bool StartMakeISO(int row, const MakeISORequest &dvd)
     job.DVDSARForce = DVDAspectForRow(dvd.aspectRow);
     job.DVDChapters = DVDChaptersForRow(dvd.chaptersRow);
     job.AspectRatioValue = finalContext.AspectRatioValue;
-    job.DVDWorkFolder = UniqueTempPath(QStringLiteral("dvd"), QString());
+    job.WorkFolder = NewJobWorkFolder();
+    if (!job.WorkFolder) {
+        ShowMessage(QStringLiteral("The DVD cannot be made."),
+                    QStringLiteral("No work folder could be made in the temporary folder."));
+        JobHooks().ResetMakeISODialog();
+        ToolDialogOpen = false;
+        return false;
+    }
+    job.DVDWorkFolder = job.WorkFolder->filePath(QStringLiteral("dvd"));
     for (const auto &source : BatchItems)
         job.AllSourceFiles << source->sourcePath;
     job.countedAsRunningJob = true;

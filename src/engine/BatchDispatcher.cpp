@@ -51,11 +51,25 @@ bool StartQueuedItem(int index)
     return true;
 }
 
-int StartQueuedJobs()
+BatchDispatchRound DispatchQueuedJobs(const std::function<void(int index)> &onStarted)
 {
     const int limitRow = MaxBatchThreads() - 1;
-    int started = 0;
-    while (BatchDispatchTick(BatchItems, RunningJobCount.load(), limitRow, StartQueuedItem).started >= 0)
-        ++started;
-    return started;
+    BatchDispatchRound round;
+    // Each step starts at most one item and raises RunningJobCount; the
+    // bound only guards against a start that leaves its item queued.
+    for (qsizetype steps = 0; steps <= BatchItems.size(); ++steps) {
+        const BatchDispatchStep step = BatchDispatchTick(BatchItems, RunningJobCount.load(), limitRow, StartQueuedItem);
+        round.workCount = step.workCount;
+        if (step.started < 0)
+            break;
+        ++round.startedCount;
+        if (onStarted)
+            onStarted(step.started);
+    }
+    return round;
+}
+
+int StartQueuedJobs()
+{
+    return DispatchQueuedJobs().startedCount;
 }

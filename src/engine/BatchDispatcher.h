@@ -1,8 +1,9 @@
 #pragma once
-// One tick of the batch dispatcher, without windows: which queued item to
-// start and how much work is in hand. The main window's BatchHandlerTimer
-// runs it once a second (10 ms after a job starter fired it); StartQueuedJobs
-// runs it until nothing more starts.
+// The batch dispatcher, without windows: which queued items to start and
+// how much work is in hand. One dispatch (DispatchQueuedJobs) fills every free
+// job slot; the main window's BatchHandlerTimer runs it once a second (10 ms
+// after a job starter fired it), and the headless StartQueuedJobs is the same
+// dispatch.
 
 #include <QList>
 
@@ -36,6 +37,15 @@ BatchDispatchStep BatchDispatchTick(const QList<std::shared_ptr<batchObject>> &i
 // counted in RunningJobCount (the count is given back when it cannot start).
 bool StartQueuedItem(int index);
 
-// Starts queued items in batch order while fewer conversions run than the
-// preferences allow. Returns how many it started.
+struct BatchDispatchRound {
+    int startedCount = 0; // jobs started by this dispatch
+    int workCount = 0;    // items queued or encoding afterwards
+};
+
+// One dispatch: steps (BatchDispatchTick with StartQueuedItem) until nothing
+// more starts, so every free slot up to the "at most N jobs" preference is
+// filled at once and never one more. onStarted runs after each start.
+BatchDispatchRound DispatchQueuedJobs(const std::function<void(int index)> &onStarted = {});
+
+// The headless dispatch. Returns how many it started.
 int StartQueuedJobs();

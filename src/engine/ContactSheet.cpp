@@ -110,7 +110,8 @@ bool MakeContactSheet(const ContactSheetRequest &request, const std::function<bo
             break;
         }
     }
-    const QString picture = UniqueTempPath(QStringLiteral("sheet"), QStringLiteral("bmp"));
+    const QString picture = request.pictureFile.isEmpty() ? UniqueTempPath(QStringLiteral("sheet"), QStringLiteral("bmp"))
+                                                          : request.pictureFile;
     int hgt = 0;
     int n = 0;
     {

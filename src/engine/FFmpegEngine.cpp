@@ -1,6 +1,7 @@
 #include "engine/FFmpegEngine.h"
 
 #include "command/DashCommandLines.h"
+#include "command/MultiPassCommandLines.h"
 #include "engine/AnalysisResults.h"
 #include "engine/DvdCommands.h"
 #include "engine/ProgressLine.h"
@@ -12,14 +13,12 @@
 #include "model/batchObject.h"
 #include "platform/CommandLine.h"
 #include "platform/Folders.h"
-#include "platform/LineSplitter.h"
-#include "platform/ShellRunner.h"
 #include "platform/Tools.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTemporaryFile>
 
 #include <cmath>
@@ -57,40 +56,12 @@ QStringList FirstMinute(const QString &fps)
     return {QStringLiteral("-t"), QStringLiteral("60")};
 }
 
-// The output without the texts that only repeat the command: every argument
-// (file names, metadata values) and the indented "key : value" lines of the
-// input and output descriptions.
-QString WithoutEchoes(const QString &output, const QStringList &args)
-{
-    QString text = output;
-    static const QRegularExpression metadata(QStringLiteral("^ {4,}[A-Za-z0-9_.\\-]+ *: .*$"),
-                                             QRegularExpression::MultilineOption);
-    text.remove(metadata);
-    for (const QString &arg : args) {
-        if (arg.size() >= 3)
-            text.remove(arg, Qt::CaseInsensitive);
-    }
-    return text;
-}
-
 } // namespace
 
-FFmpegEngine::FFmpegEngine(std::shared_ptr<batchObject> item, const EngineJob &job, QObject *parent)
-    : QThread(parent), m_item(std::move(item))
+FFmpegEngine::FFmpegEngine(std::shared_ptr<const EngineJob> job, QObject *parent)
+    : QThread(parent), m_job(std::move(job)), m_item(m_job->item),
+      m_runner([this] { return Cancelled(); }, [this] { return m_job->preview && PreviewIsStopped.load(); })
 {
-    batchNumber = job.batchNumber;
-    preview = job.preview;
-    Merging = job.Merging;
-    makeISO = job.makeISO;
-    ITM = job.ITM;
-    DVDPALNTSC = job.DVDPALNTSC;
-    DVDSARForce = job.DVDSARForce;
-    DVDCHAPTERS = job.DVDChapters;
-    dvdisoFileName = job.dvdisoFileName;
-    AllSourceFiles = job.AllSourceFiles;
-    previewPlayer = job.previewPlayer;
-    DVDWorkFolder = job.DVDWorkFolder;
-    DVDRemoveVOBFiles = job.DVDRemoveVOBFiles;
 }
 
 FFmpegEngine::~FFmpegEngine()
@@ -143,111 +114,91 @@ void FFmpegEngine::Publish(JobOutcome outcome, const QString &text, bool ready)
         isReady.store(true, std::memory_order_release);
 }
 
-FFmpegEngine::PassResult FFmpegEngine::RunProgram(const QString &program, const QStringList &args, bool capture,
-                                                  const LineHandler &onLine, bool scanPhrases,
-                                                  const QProcessEnvironment *env, const QStringList &pipeTail)
+FFmpegEngine::PassResult FFmpegEngine::RunProgram(const ProgramRun &run, bool capture, const LineHandler &onLine)
 {
-    PassResult result;
-    result.facts.program = program.isEmpty() ? QStringLiteral("(no program)") : QFileInfo(program).fileName();
-    result.facts.scanPhrases = scanPhrases;
-    if (Cancelled()) {
-        result.facts.started = true;
-        result.facts.cancelled = true;
-        result.outcome = JobOutcome::Aborted;
+    m_runner.pollMs = PollMs;
+    m_runner.graceMs = GraceMs;
+    LineHandler sink;
+    if (capture) {
+        sink = [this](const QString &chunk) {
+            // A read full of timestamp warnings is left out of the console text.
+            if (!(ContainsText(chunk, QStringLiteral("Invalid timestamps stream="))
+                  && ContainsText(chunk, QStringLiteral("Non-monotonous DTS in output stream"))))
+                m_item->EncodeTerminalOutput.append(chunk);
+        };
+    }
+    const PassResult result = m_runner.Run(run, sink, onLine);
+    if (result.skipped)
         return result;
-    }
-    ShellRunner runner;
-    if (env)
-        runner.SetEnvironment(*env);
-    bool started = false;
-    if (!program.isEmpty()) {
-        if (pipeTail.isEmpty()) {
-            started = runner.Start(program, args);
-        } else {
-            PipedCommand command;
-            command.first = args;
-            command.second = pipeTail;
-            command.piped = true;
-            started = runner.StartPiped(program, command);
-        }
-    }
-    if (!started) {
-        result.facts.started = false;
-        result.outcome = JobOutcome::NotStarted;
-        const QString text = JobOutcomeText(JobOutcome::NotStarted, result.facts) + QLatin1Char(' ') + runner.ErrorText();
+    QString own = result.facts.ownOutput;
+    if (!result.facts.started) {
+        own = JobOutcomeText(JobOutcome::NotStarted, result.facts) + QLatin1Char(' ') + result.startError;
         if (capture)
-            m_item->EncodeTerminalOutput.append(text + CrLf);
-        std::lock_guard lock(m_textMutex);
-        m_lastOwnOutput = text;
-        return result;
-    }
-    result.facts.started = true;
-
-    LineSplitter splitter;
-    QString own;
-    bool stopSent = false;
-    auto consume = [&](const QString &chunk) {
-        if (chunk.isEmpty())
-            return;
-        own += chunk;
-        // A read full of timestamp warnings is left out of the console text.
-        if (capture
-            && !(ContainsText(chunk, QStringLiteral("Invalid timestamps stream="))
-                 && ContainsText(chunk, QStringLiteral("Non-monotonous DTS in output stream"))))
-            m_item->EncodeTerminalOutput.append(chunk);
-        if (onLine) {
-            for (const QString &line : splitter.Append(chunk.toUtf8()))
-                onLine(line);
-        }
-    };
-    for (;;) {
-        const bool ended = runner.WaitForFinished(PollMs);
-        consume(runner.ReadAll());
-        if (ended)
-            break;
-        if (!stopSent && (Cancelled() || (preview && PreviewIsStopped.load()))) {
-            stopSent = true;
-            runner.Stop(GraceMs); // "q", terminate, kill: each after the grace time
-        }
-    }
-    consume(runner.ReadAll());
-    if (onLine) {
-        for (const QString &line : splitter.Flush())
-            onLine(line);
-    }
-    result.facts.cancelled = stopSent || Cancelled();
-    result.facts.crashed = runner.Crashed();
-    result.facts.exitCode = runner.ExitCode();
-    result.facts.ownOutput = own;
-    {
-        // ffmpeg repeats file names and metadata in its header; a name that
-        // happens to hold an error phrase must not fail the run.
-        RunFacts scan = result.facts;
-        scan.ownOutput = WithoutEchoes(own, args + pipeTail);
-        result.outcome = DeriveJobOutcome(scan);
+            m_item->EncodeTerminalOutput.append(own + CrLf);
     }
     std::lock_guard lock(m_textMutex);
     m_lastOwnOutput = own;
     return result;
 }
 
+FFmpegEngine::PassResult FFmpegEngine::RunProgram(const QString &program, const QStringList &args, bool capture,
+                                                  const LineHandler &onLine, bool scanPhrases)
+{
+    ProgramRun run;
+    run.program = program;
+    run.args = args;
+    run.scanPhrases = scanPhrases;
+    return RunProgram(run, capture, onLine);
+}
+
 FFmpegEngine::PassResult FFmpegEngine::RunConversionLine(const QString &line, const LineHandler &onLine)
 {
     const PipedCommand command = SplitPipedCommandLine(line);
-    QProcessEnvironment env;
-    const QProcessEnvironment *envPointer = nullptr;
+    ProgramRun run;
+    run.program = FFmpegProgram;
+    run.args = command.first;
+    if (command.piped)
+        run.pipeTail = command.second;
     if (m_item->EncodeNeedsFONTCONFIGPATH) {
         // The fonts.conf for burned-in subtitles lives in the user's own
         // application-data folder (the program folder is not writable).
         const QString folder = ApplicationDataFolder();
-        env = QProcessEnvironment::systemEnvironment();
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         if (QFileInfo::exists(folder + QStringLiteral("/fonts.conf")))
             env.insert(QStringLiteral("FONTCONFIG_FILE"), folder + QStringLiteral("/fonts.conf"));
         env.insert(QStringLiteral("FONTCONFIG_PATH"), folder);
-        envPointer = &env;
+        run.environment = env;
     }
-    return RunProgram(FFmpegProgram, command.first, true, onLine, true, envPointer,
-                      command.piped ? command.second : QStringList());
+    return RunProgram(run, true, onLine);
+}
+
+QString FFmpegEngine::WorkFile(const QString &name)
+{
+    if (!m_job->WorkFolder || !m_job->WorkFolder->isValid())
+        return QString();
+    return m_job->WorkFolder->filePath(name);
+}
+
+QString FFmpegEngine::WithJobPassLog(const QString &line)
+{
+    // The assembly names the pass log after the output (it runs before the
+    // job exists); the run moves it into the job's own folder. A line edited
+    // to another name runs as it stands.
+    QStringList outputs{m_item->outputFile};
+    if (m_job->preview)
+        outputs << m_item->outputPreviewFile;
+    for (const QString &output : std::as_const(outputs)) {
+        if (output.isEmpty())
+            continue;
+        const QString assembled = QuotePath(PassLogPrefix(output));
+        if (!line.contains(assembled))
+            continue;
+        const QString own = WorkFile(QStringLiteral("passlog"));
+        if (own.isEmpty())
+            return line;
+        return QString(line).replace(assembled, QuotePath(own));
+    }
+    return line;
 }
 
 void FFmpegEngine::TimeProgress(const ProgressFields &fields, double offsetPercent, double sharePercent)
@@ -424,7 +375,9 @@ void FFmpegEngine::VidStabPass()
         return;
     m_item->StatusText = QStringLiteral("Analyzing video stabilization (First pass)..");
     const FilterObject &f = *m_item->EncodeFilterObjects.at(index);
-    const QString file = UniqueTempPath(QStringLiteral("vidstab"), QStringLiteral("trf"));
+    const QString file = WorkFile(QStringLiteral("vidstab.trf"));
+    if (file.isEmpty())
+        return; // no work folder: the conversion runs without the motion file
     {
         std::lock_guard lock(m_textMutex);
         m_vidStabFile = file;
@@ -524,6 +477,7 @@ void FFmpegEngine::ContactSheetStep()
     ContactSheetRequest request = SheetRequest;
     request.ffmpeg = FFmpegProgram;
     request.outputFile = output;
+    request.pictureFile = WorkFile(QStringLiteral("sheet.bmp"));
     ContactSheetHeaderData header = SheetHeader;
     header.outputFile = output;
     header.outputSize = QFileInfo(output).size();
@@ -540,7 +494,7 @@ void FFmpegEngine::Event_Run()
     if (FFmpegProgram.isEmpty())
         FFmpegProgram = FindFFmpeg();
 
-    if (Merging || makeISO) {
+    if (m_job->Merging || m_job->makeISO) {
         progressmax = mergeSeconds;
     } else if (m_item->EncodeTrimming) {
         const int start = TimeToSeconds(m_item->EncodeTrimmingStart);
@@ -555,7 +509,7 @@ void FFmpegEngine::Event_Run()
     blackDetectionSS.clear();
     blackDetectionT.clear();
 
-    if (!makeISO) {
+    if (!m_job->makeISO) {
         // For the analysis runs, the whole source is the measure.
         const int sourceSeconds = TimeToSeconds(m_item->PlayTime);
         progressmax = sourceSeconds > 0 ? sourceSeconds : jobSeconds;
@@ -570,15 +524,15 @@ void FFmpegEngine::Event_Run()
     }
     if (Cancelled()) {
         Publish(JobOutcome::Aborted, QString(), false);
-        if (preview)
+        if (m_job->preview)
             PreviewIsStopped.store(true);
         return;
     }
 
     bool ok = true;
-    if (makeISO) {
+    if (m_job->makeISO) {
         ok = MakeISOCode();
-    } else if (ITM) {
+    } else if (m_job->ITM) {
         ok = ITMCode();
     } else {
         const int passes = m_item->EncodeGeneralObject.isEmpty() ? 0
@@ -587,14 +541,14 @@ void FFmpegEngine::Event_Run()
         const auto advanced = m_item->EncodeAdvancedObject.isEmpty() ? nullptr : m_item->EncodeAdvancedObject.at(0);
         if (ok && !Cancelled() && advanced && advanced->EncodeOption_CreateDash && advanced->EncodeOption_CreateDashManifest)
             ok = createDashManifest();
-        if (ok && !Cancelled() && !preview) {
+        if (ok && !Cancelled() && !m_job->preview) {
             CoverArtStep();
             ThumbnailStep();
             ContactSheetStep();
         }
         // The end is published only after every step that writes files.
         Publish(m_pendingOutcome, m_pendingWhy, m_pendingOutcome != JobOutcome::Aborted);
-        if (preview)
+        if (m_job->preview)
             PreviewCode();
     }
     Q_UNUSED(ok);
@@ -617,7 +571,7 @@ bool FFmpegEngine::OnePassCode()
     const QString why = JobOutcomeText(result.outcome, result.facts);
     if (result.outcome != JobOutcome::Success && result.outcome != JobOutcome::Aborted)
         m_item->EncodeTerminalOutput.append(CrLf + why + CrLf);
-    if (result.outcome == JobOutcome::Success && !preview)
+    if (result.outcome == JobOutcome::Success && !m_job->preview)
         m_item->Encoding_Progress.store(100);
     SetPending(result.outcome, why);
     return result.outcome == JobOutcome::Success;
@@ -637,8 +591,9 @@ bool FFmpegEngine::MultiPassCode()
         m_item->StatusText = QLatin1String(names[qMin(i, 2)]);
         m_item->Encoding_Progress.store(0);
         progressvalue = 0;
-        m_item->EncodeTerminalOutput.append(QuotePath(FFmpegProgram) + QLatin1Char(' ') + lines.at(i) + CrLf + CrLf);
-        result = RunConversionLine(lines.at(i), [this](const QString &text) { TimeProgress(ParseProgressLine(text)); });
+        const QString line = WithJobPassLog(lines.at(i));
+        m_item->EncodeTerminalOutput.append(QuotePath(FFmpegProgram) + QLatin1Char(' ') + line + CrLf + CrLf);
+        result = RunConversionLine(line, [this](const QString &text) { TimeProgress(ParseProgressLine(text)); });
         if (result.outcome != JobOutcome::Success)
             break;
     }
@@ -719,7 +674,7 @@ bool FFmpegEngine::createDashManifest()
 
 bool FFmpegEngine::PreviewCode()
 {
-    if (SameText(previewPlayer, QStringLiteral("VLC"))) {
+    if (SameText(m_job->previewPlayer, QStringLiteral("VLC"))) {
         const QString vlc = FindTool({QStringLiteral("vlc")}, ResourcesFolder());
         if (!vlc.isEmpty() && !Cancelled()) {
             RunProgram(vlc, {QStringLiteral("--repeat"), QStringLiteral("--video-on-top"), m_item->outputPreviewFile},
@@ -728,7 +683,7 @@ bool FFmpegEngine::PreviewCode()
         m_item->SetStatus(BatchItemStatus::Idle);
         m_item->IsConverting.store(false);
         PreviewIsStopped.store(true);
-    } else if (SameText(previewPlayer, QStringLiteral("WM"))) {
+    } else if (SameText(m_job->previewPlayer, QStringLiteral("WM"))) {
         // The controller opens the preview in the desktop's player.
         PreviewIsEncoded.store(true);
     } else {
@@ -739,25 +694,30 @@ bool FFmpegEngine::PreviewCode()
 
 bool FFmpegEngine::MakeISOCode()
 {
-    const QString folder = DVDWorkFolder.isEmpty() ? UniqueTempPath(QStringLiteral("dvd"), QString()) : DVDWorkFolder;
-    QDir().mkpath(folder);
+    const QString folder = m_job->DVDWorkFolder.isEmpty() ? WorkFile(QStringLiteral("dvd")) : m_job->DVDWorkFolder;
+    if (folder.isEmpty() || !QDir().mkpath(folder)) {
+        const QString why = QStringLiteral("No work folder for the DVD could be made in the temporary folder.");
+        m_item->EncodeTerminalOutput = why + CrLf;
+        Publish(JobOutcome::NotStarted, why, true);
+        return false;
+    }
     const QString lineTemplate = m_item->encode_FFmpegCommandLine;
     m_item->EncodeTerminalOutput.clear();
     m_item->Encoding_Progress.store(0);
-    const bool isoExisted = QFileInfo::exists(dvdisoFileName);
+    const bool isoExisted = QFileInfo::exists(m_job->dvdisoFileName);
     bool isoWritten = false;
     auto fail = [&](JobOutcome outcome, const QString &why) {
         // Only what this job wrote goes: its own work folder and its image.
         QDir(folder).removeRecursively();
         if (isoWritten && !isoExisted)
-            QFile::remove(dvdisoFileName);
+            QFile::remove(m_job->dvdisoFileName);
         if (outcome != JobOutcome::Aborted)
             m_item->EncodeTerminalOutput.append(CrLf + why + CrLf);
         Publish(outcome, why, outcome != JobOutcome::Aborted);
         return false;
     };
 
-    const int titles = AllSourceFiles.size();
+    const int titles = m_job->AllSourceFiles.size();
     int total = 0;
     for (int i = 0; i < titles; ++i)
         total += qMax(0, TitleSeconds.value(i));
@@ -766,7 +726,7 @@ bool FFmpegEngine::MakeISOCode()
         m_item->StatusText = QStringLiteral("Encoding DVD title %1 of %2..").arg(i + 1).arg(titles);
         const QString vob = folder + QStringLiteral("/makeisotemp%1.vob").arg(i);
         const QString line = ReplaceText(lineTemplate, QStringLiteral("***inputfileString***"),
-                                         QStringLiteral(" -i ") + QuotePath(AllSourceFiles.at(i)))
+                                         QStringLiteral(" -i ") + QuotePath(m_job->AllSourceFiles.at(i)))
                              + QuotePath(vob);
         VOBFiles << vob;
         const double share = total > 0 ? 100.0 * qMax(0, TitleSeconds.value(i)) / total : 100.0 / titles;
@@ -784,32 +744,46 @@ bool FFmpegEngine::MakeISOCode()
     m_item->StatusText = QStringLiteral("Authoring DVD..");
     const QString dvdFolder = folder + QStringLiteral("/dvdfolder");
     const QString program = DvdauthorProgram.isEmpty() ? FindDvdauthor() : DvdauthorProgram;
-    const QStringList steps[] = {DvdauthorTitleArguments(VOBFiles, dvdFolder, DVDPALNTSC, DVDSARForce, DVDCHAPTERS),
+    const QStringList steps[] = {DvdauthorTitleArguments(VOBFiles, dvdFolder, m_job->DVDPALNTSC, m_job->DVDSARForce, m_job->DVDChapters),
                                  DvdauthorTableArguments(dvdFolder)};
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("VIDEO_FORMAT"), DVDPALNTSC.toUpper());
+    env.insert(QStringLiteral("VIDEO_FORMAT"), m_job->DVDPALNTSC.toUpper());
     for (const QStringList &args : steps) {
         m_item->EncodeTerminalOutput.append(QuotePath(program) + QLatin1Char(' ') + args.join(QLatin1Char(' ')) + CrLf);
-        const PassResult result = RunProgram(program, args, true, {}, false, &env);
+        ProgramRun run;
+        run.program = program;
+        run.args = args;
+        run.environment = env;
+        run.scanPhrases = false;
+        const PassResult result = RunProgram(run, true);
         if (result.outcome != JobOutcome::Success)
             return fail(result.outcome, JobOutcomeText(result.outcome, result.facts));
     }
     m_item->StatusText = QStringLiteral("Writing ISO image..");
     const QString mkisofs = MkisofsProgram.isEmpty() ? FindMkisofs() : MkisofsProgram;
-    const QStringList isoArgs = MkisofsArguments(dvdisoFileName, dvdFolder);
+    const QStringList isoArgs = MkisofsArguments(m_job->dvdisoFileName, dvdFolder);
     m_item->EncodeTerminalOutput.append(QuotePath(mkisofs) + QLatin1Char(' ') + isoArgs.join(QLatin1Char(' ')) + CrLf);
     isoWritten = true;
     const PassResult result = RunProgram(mkisofs, isoArgs, true, {}, false);
     if (result.outcome != JobOutcome::Success)
         return fail(result.outcome, JobOutcomeText(result.outcome, result.facts));
-    if (QFileInfo(dvdisoFileName).size() <= 0)
-        return fail(JobOutcome::ExitCode, QStringLiteral("The ISO image %1 was not written.").arg(dvdisoFileName));
+    if (QFileInfo(m_job->dvdisoFileName).size() <= 0)
+        return fail(JobOutcome::ExitCode, QStringLiteral("The ISO image %1 was not written.").arg(m_job->dvdisoFileName));
 
     QDir(dvdFolder).removeRecursively();
-    if (DVDRemoveVOBFiles) {
+    if (m_job->DVDRemoveVOBFiles) {
         for (const QString &vob : std::as_const(VOBFiles))
             QFile::remove(vob);
         QDir().rmdir(folder);
+    } else if (m_job->WorkFolder && folder.startsWith(m_job->WorkFolder->path() + QLatin1Char('/'))) {
+        // The VOB files the user keeps must outlive the job's work folder:
+        // they move to a folder of their own in the temporary folder.
+        QTemporaryDir kept(TemporaryFolder() + QStringLiteral("/quorvane-dvd-XXXXXX"));
+        if (kept.isValid()) {
+            kept.setAutoRemove(false);
+            for (const QString &vob : std::as_const(VOBFiles))
+                QFile::rename(vob, kept.filePath(QFileInfo(vob).fileName()));
+        }
     }
     m_item->Encoding_Progress.store(100);
     Publish(JobOutcome::Success, QString(), true);

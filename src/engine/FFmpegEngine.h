@@ -8,7 +8,8 @@
 // dvdauthor and mkisofs.
 //
 // Threads. The controller (MainEngine) creates the worker on the
-// user-interface thread, fills the job data and starts it; from then on the
+// user-interface thread with the job (one const EngineJob that both hold),
+// fills the run data and starts it; from then on the
 // two share only atomics (the hand-back flags, the cancel flag, the item's
 // run state) and texts behind a mutex. The worker holds its item by shared
 // pointer and never looks at the batch list. The cancel flag is set by the
@@ -18,6 +19,7 @@
 #include "command/JobStartHooks.h"
 #include "engine/ContactSheet.h"
 #include "engine/JobOutcome.h"
+#include "engine/ProgramRunner.h"
 
 #include <QProcessEnvironment>
 #include <QString>
@@ -37,23 +39,14 @@ class FFmpegEngine : public QThread
     Q_OBJECT
 
 public:
-    FFmpegEngine(std::shared_ptr<batchObject> item, const EngineJob &job, QObject *parent = nullptr);
+    // The job is shared with the controller and never changes; the item is
+    // the job's item.
+    FFmpegEngine(std::shared_ptr<const EngineJob> job, QObject *parent = nullptr);
     ~FFmpegEngine() override;
 
-    // Job data, copied before the start.
-    int batchNumber = 0;
-    bool preview = false;
-    bool Merging = false;
-    bool makeISO = false;
-    bool ITM = false;
-    QString DVDPALNTSC;
-    QString DVDSARForce;
-    QString DVDCHAPTERS;
-    QString dvdisoFileName;
-    QStringList AllSourceFiles;
-    QString previewPlayer;
-    QString DVDWorkFolder;
-    bool DVDRemoveVOBFiles = false;
+    const EngineJob &Job() const { return *m_job; }
+
+    // Run data that the controller fills before the start.
     // The whole of a merge or DVD run in seconds (the controller sums the
     // durations of the batch); other jobs compute their own.
     int mergeSeconds = 0;
@@ -83,8 +76,8 @@ public:
     QString FailureText() const;
     // ffmpeg's own output of the failed (or last) run, for the advice.
     QString LastOwnOutput() const;
-    // The motion file of the first vid.stab pass (job-unique; the job's end
-    // removes it). Empty when the job has none.
+    // The motion file of the first vid.stab pass (in the job's work folder,
+    // which the job's end removes). Empty when the job has none.
     QString VidStabResultFile() const;
 
     // Set by the user-interface side only.
@@ -103,11 +96,8 @@ protected:
     void run() override;
 
 private:
-    struct PassResult {
-        JobOutcome outcome = JobOutcome::NotStarted;
-        RunFacts facts;
-    };
-    using LineHandler = std::function<void(const QString &line)>;
+    using PassResult = ProgramResult;
+    using LineHandler = ProgramRunner::TextHandler;
 
     void Event_Run();
     bool OnePassCode();
@@ -127,13 +117,19 @@ private:
     void ContactSheetStep();
     void SetPending(JobOutcome outcome, const QString &why);
 
-    // Runs one program to its end (or until cancelled), polling its output
-    // line by line. capture appends the output to the item's console text.
+    // Runs one program to its end (or until cancelled) through the job's
+    // program runner. capture appends the output to the item's console text.
+    PassResult RunProgram(const ProgramRun &run, bool capture, const LineHandler &onLine = {});
     PassResult RunProgram(const QString &program, const QStringList &args, bool capture, const LineHandler &onLine,
-                          bool scanPhrases = true, const QProcessEnvironment *env = nullptr,
-                          const QStringList &pipeTail = {});
+                          bool scanPhrases = true);
     // A conversion line of the item: split, the fontconfig environment added.
     PassResult RunConversionLine(const QString &line, const LineHandler &onLine);
+    // A file name in the job's work folder; empty (with the job's failure
+    // published) when the folder could not be made.
+    QString WorkFile(const QString &name);
+    // A pass line with the pass-log prefix that the assembly wrote for the
+    // output moved into the job's work folder.
+    QString WithJobPassLog(const QString &line);
     // Progress of a conversion from a progress line (time against progressmax).
     void TimeProgress(const ProgressFields &fields, double offsetPercent = 0, double sharePercent = 100);
     // An analysis run of ffmpeg over the source; its whole output.
@@ -141,7 +137,9 @@ private:
     void Publish(JobOutcome outcome, const QString &text, bool ready);
     void FillPlaceholder(const QString &placeholder, const QString &finalText, const QString &passText);
 
+    std::shared_ptr<const EngineJob> m_job;
     std::shared_ptr<batchObject> m_item;
+    ProgramRunner m_runner;
     std::atomic<bool> m_cancel{false};
     std::atomic<JobOutcome> m_outcome{JobOutcome::NotStarted};
     mutable std::mutex m_textMutex;

@@ -60,19 +60,23 @@ QString CoverArtPicture(batchObject &item)
     return QDir::fromNativeSeparators(advanced->EncodeOption_AudioMPAddCoverArtPath);
 }
 
-MainEngine::MainEngine(const EngineJob &job, QObject *parent) : QObject(parent), m_job(job), m_item(job.item)
+namespace {
+
+// The job as the controller and the worker hold it: with its own work folder
+// (made here unless the starter made it for the assembly).
+std::shared_ptr<const EngineJob> WithWorkFolder(const EngineJob &job)
 {
-    AllSourceFiles = job.AllSourceFiles;
-    batchNumber = job.batchNumber;
-    DVDChapters = job.DVDChapters;
-    dvdisoFileName = job.dvdisoFileName;
-    DVDPALNTSC = job.DVDPALNTSC;
-    DVDSARForce = job.DVDSARForce;
-    ITM = job.ITM;
-    makeISO = job.makeISO;
-    Merging = job.Merging;
-    preview = job.preview;
-    previewPlayer = job.previewPlayer;
+    auto held = std::make_shared<EngineJob>(job);
+    if (!held->WorkFolder)
+        held->WorkFolder = NewJobWorkFolder();
+    return held;
+}
+
+} // namespace
+
+MainEngine::MainEngine(const EngineJob &job, QObject *parent)
+    : QObject(parent), m_job(WithWorkFolder(job)), m_item(job.item)
+{
 }
 
 MainEngine::~MainEngine()
@@ -102,14 +106,14 @@ std::shared_ptr<MainEngine> MainEngine::Start(const EngineJob &job)
 
 int MainEngine::TimerPeriod() const
 {
-    if (preview || makeISO)
+    if (m_job->preview || m_job->makeISO)
         return 500;
-    return ITM ? 250 : 500;
+    return m_job->ITM ? 250 : 500;
 }
 
 bool MainEngine::HasClock() const
 {
-    return !preview;
+    return !m_job->preview;
 }
 
 void MainEngine::Initialize()
@@ -120,11 +124,11 @@ void MainEngine::Initialize()
 
     mTimer = new QTimer(this);
     mTimer->setInterval(TimerPeriod());
-    if (preview)
+    if (m_job->preview)
         connect(mTimer, &QTimer::timeout, this, &MainEngine::TimerActionPreview);
-    else if (makeISO)
+    else if (m_job->makeISO)
         connect(mTimer, &QTimer::timeout, this, &MainEngine::TimerActionMakeISO);
-    else if (ITM)
+    else if (m_job->ITM)
         connect(mTimer, &QTimer::timeout, this, &MainEngine::TimerActionITM);
     else
         connect(mTimer, &QTimer::timeout, this, &MainEngine::TimerAction);
@@ -136,9 +140,9 @@ void MainEngine::Initialize()
         mClockTimer->start();
     }
 
-    m_worker = new FFmpegEngine(m_item, m_job, this);
+    m_worker = new FFmpegEngine(m_job, this);
     m_worker->FFmpegProgram = FFmpegExecutable.isEmpty() ? FindFFmpeg() : FFmpegExecutable;
-    if (Merging || makeISO) {
+    if (m_job->Merging || m_job->makeISO) {
         // The batch is read here, on the user-interface thread; the worker
         // gets the durations and never walks the batch list itself.
         int total = 0;
@@ -147,14 +151,14 @@ void MainEngine::Initialize()
                 total += TimeToSeconds(other->PlayTime);
         }
         m_worker->mergeSeconds = total;
-        for (int i = 0; i < AllSourceFiles.size(); ++i) {
+        for (int i = 0; i < m_job->AllSourceFiles.size(); ++i) {
             const auto other = BatchItemAt(i);
-            m_worker->TitleSeconds << (other && SamePath(other->sourcePath, AllSourceFiles.at(i))
+            m_worker->TitleSeconds << (other && SamePath(other->sourcePath, m_job->AllSourceFiles.at(i))
                                            ? TimeToSeconds(other->PlayTime)
                                            : 0);
         }
     }
-    if (!preview && !makeISO && !ITM)
+    if (!m_job->preview && !m_job->makeISO && !m_job->ITM)
         PrepareFinishingSteps();
     // The end follows the worker's own finished signal at once; the timer
     // keeps the windows fresh meanwhile.
@@ -170,7 +174,7 @@ void MainEngine::Initialize()
     m_worker->start();
 
     EngineUi().RepaintBatchList();
-    EngineUi().SetConsoleTitle(*m_item, QFileInfo(m_item->outputFile).fileName(), batchNumber);
+    EngineUi().SetConsoleTitle(*m_item, QFileInfo(m_item->outputFile).fileName(), m_job->batchNumber);
     EngineUi().RepaintLeftPane();
 }
 
@@ -242,7 +246,7 @@ void MainEngine::ClockTimerAction()
         return;
     ++counter;
     m_item->EncodeElapsedTime = ElapsedClockText(counter);
-    const bool known = Merging || makeISO || TimeToMinutes(m_item->PlayTime) > 0;
+    const bool known = m_job->Merging || m_job->makeISO || TimeToMinutes(m_item->PlayTime) > 0;
     m_item->EncodeRemainingTime = known ? RemainingClockText(counter, m_item->Encoding_Progress.load()) : QString();
 }
 
@@ -251,10 +255,10 @@ void MainEngine::Tick()
     if (m_ending || !m_worker)
         return;
     const double progress = m_item->Encoding_Progress.load();
-    if (Merging)
+    if (m_job->Merging)
         EngineUi().MergeProgress(progress, 100, m_item->EncodeElapsedTime, m_item->EncodeRemainingTime,
                                  m_item->EncodedFileSize);
-    else if (makeISO)
+    else if (m_job->makeISO)
         EngineUi().MakeISOProgress(progress, 100, m_item->EncodeElapsedTime, m_item->EncodeRemainingTime,
                                    m_item->EncodedFileSize);
     if (EngineUi().ConsoleVisible(*m_item))
@@ -262,7 +266,7 @@ void MainEngine::Tick()
 
     if (m_item->Status() == BatchItemStatus::CancelRequested)
         m_worker->RequestCancel();
-    if (preview && m_worker->PreviewIsEncoded.load() && !m_worker->PreviewIsStopped.load()) {
+    if (m_job->preview && m_worker->PreviewIsEncoded.load() && !m_worker->PreviewIsStopped.load()) {
         OpenFile(m_item->outputPreviewFile);
         m_worker->PreviewIsStopped.store(true);
     }
@@ -274,7 +278,7 @@ void MainEngine::Tick()
 
 void MainEngine::Decide()
 {
-    if (preview) {
+    if (m_job->preview) {
         PreviewEnd();
         return;
     }
@@ -305,7 +309,7 @@ void MainEngine::ResetItem(bool converted)
 void MainEngine::CountDown()
 {
     // Only a job that its starter counted lowers the count, and only once.
-    if (m_job.countedAsRunningJob && !m_countedDown) {
+    if (m_job->countedAsRunningJob && !m_countedDown) {
         m_countedDown = true;
         if (RunningJobCount.load() > 0)
             --RunningJobCount;
@@ -316,12 +320,14 @@ void MainEngine::RemoveWorkFiles()
 {
     if (m_worker && !m_worker->VidStabResultFile().isEmpty())
         QFile::remove(m_worker->VidStabResultFile());
-    for (const QString &file : std::as_const(m_job.WorkFiles)) {
+    for (const QString &file : std::as_const(m_job->WorkFiles)) {
         if (!SamePath(file, m_item->sourcePath))
             QFile::remove(file);
     }
     if (!m_item->encode_FFmpegCommandLinePass1.isEmpty())
-        RemovePassLogFiles(m_item->outputFile);
+        RemovePassLogFiles(m_item->outputFile); // a line edited to the assembly's pass-log name
+    if (m_job->WorkFolder)
+        m_job->WorkFolder->remove();
 }
 
 bool MainEngine::DeleteDestination(const QString &file, const QString &sourcePath)
@@ -359,7 +365,7 @@ void MainEngine::FailedEnd()
     EngineUi().RepaintLeftPane();
     CountDown();
     RemoveWorkFiles();
-    if (Prefs().PrefDeleteTargetFileafterError && !makeISO)
+    if (Prefs().PrefDeleteTargetFileafterError && !m_job->makeISO)
         DeleteDestination(m_item->outputFile, m_item->sourcePath);
     WatchFolderLog(QStringLiteral("Error encoding."));
     CloseJob(EndKind::Failed);
@@ -375,7 +381,7 @@ void MainEngine::CancelledEnd()
     CountDown();
     RemoveWorkFiles();
     WatchFolderLog(QStringLiteral("Encoding cancelled by user."));
-    if (Prefs().PrefDeleteTargetFile && !makeISO)
+    if (Prefs().PrefDeleteTargetFile && !m_job->makeISO)
         DeleteDestination(m_item->outputFile, m_item->sourcePath);
     CloseJob(EndKind::Cancelled);
 }
@@ -383,7 +389,7 @@ void MainEngine::CancelledEnd()
 void MainEngine::SuccessfulEnd()
 {
     StopTimers();
-    const QString output = makeISO ? dvdisoFileName : m_item->outputFile;
+    const QString output = m_job->makeISO ? m_job->dvdisoFileName : m_item->outputFile;
     m_item->Encoding_Progress.store(100);
     EngineUi().SetConsoleText(*m_item, m_item->EncodeTerminalOutput);
     ResetItem(true);
@@ -394,7 +400,7 @@ void MainEngine::SuccessfulEnd()
 
     const Preferences &prefs = Prefs();
     const QFileInfo outputInfo(output);
-    if (prefs.PrefKeepDate && !makeISO) {
+    if (prefs.PrefKeepDate && !m_job->makeISO) {
         // Only the modification date can be set on most Linux file systems.
         const QDateTime modified = QFileInfo(m_item->sourcePath).lastModified();
         QFile file(output);
@@ -404,7 +410,7 @@ void MainEngine::SuccessfulEnd()
     if (prefs.PrefShowNotification && !output.isEmpty())
         EngineUi().ShowNotification(output);
     WatchFolderLog(QStringLiteral("Encoded to ") + QDir::toNativeSeparators(output));
-    if (prefs.PrefSendtoTrash && !makeISO) {
+    if (prefs.PrefSendtoTrash && !m_job->makeISO) {
         // The source goes only when the converted file is really there.
         QFileInfo done(output);
         done.refresh();
@@ -470,17 +476,17 @@ void MainEngine::AfterFinishedAction(const QString &shownFile)
 void MainEngine::CloseJob(EndKind kind)
 {
     m_end = kind;
-    if (Merging) {
+    if (m_job->Merging) {
         JobHooks().ResetMergeDialog();
         ToolDialogOpen = false;
     }
-    if (makeISO) {
+    if (m_job->makeISO) {
         JobHooks().ResetMakeISODialog();
         ToolDialogOpen = false;
         if (kind == EndKind::Succeeded && EngineUi().BurnISORequested())
-            OpenFile(dvdisoFileName);
+            OpenFile(m_job->dvdisoFileName);
     }
-    if (ITM)
+    if (m_job->ITM)
         JobHooks().CloseImagesToMovieDialog();
     JobHooks().UpdateBatchStatusLabel();
     JobHooks().ShowRightPage(CurrentBatchIndex >= 0 ? 0 : 1);

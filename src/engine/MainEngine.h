@@ -39,18 +39,9 @@ public:
     // with deleteLater) and starts it.
     static std::shared_ptr<MainEngine> Start(const EngineJob &job);
 
-    // The job's data, as the starter set it.
-    QStringList AllSourceFiles;
-    int batchNumber = 0;
-    QString DVDChapters;
-    QString dvdisoFileName;
-    QString DVDPALNTSC;
-    QString DVDSARForce;
-    bool ITM = false;
-    bool makeISO = false;
-    bool Merging = false;
-    bool preview = false;
-    QString previewPlayer;
+    // The job, as the starter made it (with its work folder); the worker
+    // holds the same one.
+    const EngineJob &Job() const { return *m_job; }
 
     // Starts the timers and the worker. Called once.
     void Initialize();
@@ -91,7 +82,7 @@ private:
     void AfterFinishedAction(const QString &shownFile);
     void CloseJob(EndKind kind);
 
-    EngineJob m_job;
+    std::shared_ptr<const EngineJob> m_job;
     std::shared_ptr<batchObject> m_item;
     QTimer *mTimer = nullptr;
     QTimer *mClockTimer = nullptr;

@@ -127,7 +127,7 @@ void Run(const ImportRequest &request)
     if (const std::shared_ptr<batchObject> current = CurrentBatchItem())
         CopyBatchItem(*current);
     if (!FFmpegExecutable.isEmpty())
-        CheckFFmpegCapabilities(false);
+        EnsureFFmpegCapabilities(); // runs only for a new or changed executable
 
     QStringList presetFiles;
     QStringList withoutFFmpeg;

@@ -3,7 +3,11 @@
 #include "model/TextRules.h"
 #include "probe/ToolRun.h"
 
+#include <QDateTime>
 #include <QFileInfo>
+
+#include <atomic>
+#include <mutex>
 
 namespace {
 
@@ -22,6 +26,20 @@ void ClearFlags()
     FFmpegHasDrawText = false;
     FFmpegSupportsMapChannel = false;
 }
+
+// The result of the last check and the file it was made for.
+struct StoredCheck {
+    bool valid = false;
+    QString path;
+    qint64 size = -1;
+    QDateTime modified;
+    QString text;
+    bool xvid = false, vorbis = false, vidstab = false, drawText = false, mapChannel = false;
+};
+
+std::mutex storedMutex;
+StoredCheck stored;
+std::atomic<int> checkCount{0};
 
 } // namespace
 
@@ -48,6 +66,7 @@ QString CheckFFmpegCapabilitiesOf(const QString &ffmpeg, bool codecs, int timeou
 {
     if (ffmpeg.isEmpty())
         return QString();
+    ++checkCount;
 
     const ShellResult first =
         RunToolResponsive(ffmpeg, {codecs ? QStringLiteral("-codecs") : QStringLiteral("-version")}, timeoutMs);
@@ -80,6 +99,45 @@ QString CheckFFmpegCapabilitiesOf(const QString &ffmpeg, bool codecs, int timeou
 QString CheckFFmpegCapabilities(bool codecs)
 {
     return CheckFFmpegCapabilitiesOf(FFmpegExecutable, codecs);
+}
+
+QString EnsureFFmpegCapabilities()
+{
+    const QString ffmpeg = FFmpegExecutable;
+    if (ffmpeg.isEmpty())
+        return QString();
+    const QFileInfo info(ffmpeg);
+    const QString path = info.absoluteFilePath();
+    const qint64 size = info.exists() ? info.size() : -1;
+    const QDateTime modified = info.exists() ? info.lastModified() : QDateTime();
+
+    std::lock_guard lock(storedMutex);
+    const bool same = stored.valid && stored.path == path && stored.size == size && stored.modified == modified;
+    if (!same) {
+        const QString text = CheckFFmpegCapabilitiesOf(ffmpeg, false);
+        stored.valid = true;
+        stored.path = path;
+        stored.size = size;
+        stored.modified = modified;
+        stored.text = text;
+        stored.xvid = FFmpegHasXvid;
+        stored.vorbis = FFmpegHasVorbis;
+        stored.vidstab = FFmpegHasVidStab;
+        stored.drawText = FFmpegHasDrawText;
+        stored.mapChannel = FFmpegSupportsMapChannel;
+        return text;
+    }
+    FFmpegHasXvid = stored.xvid;
+    FFmpegHasVorbis = stored.vorbis;
+    FFmpegHasVidStab = stored.vidstab;
+    FFmpegHasDrawText = stored.drawText;
+    FFmpegSupportsMapChannel = stored.mapChannel;
+    return stored.text;
+}
+
+int FFmpegCapabilityCheckCount()
+{
+    return checkCount.load();
 }
 
 bool IsFFmpegExecutable(const QString &path, int timeoutMs)

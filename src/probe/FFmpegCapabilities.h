@@ -20,6 +20,17 @@ constexpr int CapabilityTimeoutMs = 15000;
 QString CheckFFmpegCapabilities(bool codecs);
 QString CheckFFmpegCapabilitiesOf(const QString &ffmpeg, bool codecs, int timeoutMs = CapabilityTimeoutMs);
 
+// The check of the executable in use, run once per executable: again only
+// when FFmpegExecutable names another file or its file changed (size or
+// modification time). Every call sets the five flags from the stored result
+// (so flags reset elsewhere come back) and returns its text; the empty text
+// (and no flag changed) when no executable is set. The start-up and every
+// import call this.
+QString EnsureFFmpegCapabilities();
+// How often the check has really run since the program started (benchmarks,
+// tests).
+int FFmpegCapabilityCheckCount();
+
 // The library flags a version text gives.
 struct VersionTextVerdict {
     QString text; // the working text after the rules

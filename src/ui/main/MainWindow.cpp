@@ -483,14 +483,9 @@ void MainWindow::BatchHandlerTimer_Action()
     BatchHandlerTimer->setInterval(1000);
     if (BatchItems.isEmpty())
         return;
-    const int limitRow = MaxBatchThreads() - 1;
-    const BatchDispatchStep step =
-        BatchDispatchTick(BatchItems, RunningJobCount.load(), limitRow, [](int index) {
-            if (!StartQueuedItem(index))
-                return false;
-            UpdateBatchStatusLabel();
-            return true;
-        });
+    // Every free job slot is filled at once, on the same path as the headless
+    // dispatch.
+    const BatchDispatchRound step = DispatchQueuedJobs([](int) { UpdateBatchStatusLabel(); });
     if (step.workCount == 0) {
         ProgressUpdateTimer->stop();
         animationTimer->stop();
@@ -502,7 +497,7 @@ void MainWindow::BatchHandlerTimer_Action()
             ProgressUpdateTimer->start();
         }
     }
-    if (step.started >= 0)
+    if (step.startedCount > 0)
         CanvasLeftPane->update();
 }
 

@@ -5,6 +5,7 @@
 #include "model/ThemeAssets.h"
 #include "platform/Dialogs.h"
 #include "platform/Folders.h"
+#include "probe/FFmpegCapabilities.h"
 #include "settings_files/Preferences.h"
 #include "settings_files/PreferencesFile.h"
 #include "settings_files/PresetGlobals.h"
@@ -94,6 +95,8 @@ void Quorvane::StartUp()
 
     if (FFmpegExecutable.isEmpty())
         MainWindowHook().InstallFFmpegPrompt();
+    else
+        EnsureFFmpegCapabilities(); // once per executable; the imports read the stored result
     if (FFmpegExecutable.isEmpty())
         window->PagePanel1->setCurrentIndex(2);
 
