@@ -1,8 +1,12 @@
 #include "model/ThemeAssets.h"
 
+#include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QHash>
 #include <QPainter>
+#include <QPixmap>
+#include <QStandardPaths>
 
 #include <array>
 
@@ -51,50 +55,50 @@ const ThemeColorEntry kColors[] = {
 };
 
 const ThemePictureEntry kPictures[] = {
-    {"IconEdit26", &IconEdit26, "edit_26_wt", "edit26x1", 26, true},
-    {"IconConfig26", &IconConfig26, "config_26_wt", "config_26", 26, true},
-    {"IconVideo26", &IconVideo26, "video_26_wt", "video261", 26, true},
-    {"IconVolume26", &IconVolume26, "volume26x1_wt", "volume26x11", 26, true},
-    {"IconScissors26", &IconScissors26, "scissors_26_wt", "scissors261", 26, true},
-    {"IconComment26", &IconComment26, "comment_26_wt", "comment261", 26, true},
-    {"IconPlugin26", &IconPlugin26, "plugin_26_wt", "plugin261", 26, true},
-    {"IconTicket26", &IconTicket26, "ticket_26_wt", "ticket261", 26, true},
-    {"IconNotebook26", &IconNotebook26, "notebook_26_wt", "notebook261", 26, true},
-    {"IconVideo22", &IconVideo22, "video_221", "video_22_bl", 22, true},
-    {"IconVolume22", &IconVolume22, "volume_221", "volume_22_bl", 22, true},
-    {"IconComment22", &IconComment22, "comment_221", "comment_22_bl", 22, true},
-    {"IconPlugin22", &IconPlugin22, "plugin_221", "plugin_22_bl", 22, true},
-    {"IconTicket22", &IconTicket22, "ticket_221", "ticket_22_bl", 22, true},
-    {"IconNotebook22", &IconNotebook22, "notebook_221", "notebook_22_bl", 22, true},
-    {"IconScissors22", &IconScissors22, "scissors_221", "scissors_22_bl", 22, true},
-    {"IconCropping22", &IconCropping22, "cropping22xwhite", "cropping22x1bl", 22, true},
-    {"IconColorEdit22", &IconColorEdit22, "colorEdit22x1white", "colorEdit22x1bl", 22, true},
-    {"IconOverlay22", &IconOverlay22, "Overlay22xwhite", "Overlay22x1bl", 22, true},
-    {"IconAdd", &IconAdd, "add_21white", "add_21", 21, true},
-    {"IconClose", &IconClose, "close_21white", "close_21", 21, true},
-    {"IconStop", &IconStop, "stop_21white", "stop_21", 21, true},
-    {"IconPlay", &IconPlay, "play_21white", "play_21", 21, true},
-    {"IconLink", &IconLink, "link_21white", "link_21", 21, true},
-    {"IconDisk", &IconDisk, "disk_21white", "disk_21", 21, true},
-    {"IconToImages", &IconToImages, "toImages_21white", "toImages_21", 21, true},
-    {"IconToMovie", &IconToMovie, "toMovie_21white", "toMovie_21", 21, true},
-    {"IconExtractSubs", &IconExtractSubs, "extractsubs_21white", "extractsubs_21", 21, true},
-    {"IconConfig32", &IconConfig32, "config_32white", "config_32", 32, true},
-    {"IconHelp32", &IconHelp32, "help_32white", "help_32", 32, true},
-    {"IconFFmpegLogo32", &IconFFmpegLogo32, "FFmpeglogo32white", "FFmpeglogo32", 32, true},
-    {"IconVMAF32", &IconVMAF32, "VMAF32white", "VMAF32bl", 32, true},
-    {"IconInfo16", &IconInfo16, "info16white", "info16", 16, true},
-    {"IconSearch16", &IconSearch16, "search16white", "search16", 16, true},
-    {"IconVMAF16", &IconVMAF16, "VMAF16white", "VMAF16", 16, true},
-    {"IconEdit16", &IconEdit16, "edit16white", "edit16", 16, true},
-    {"IconPreview16", &IconPreview16, "preview16white", "preview16", 16, true},
-    {"IconWizard16", &IconWizard16, "wizard16white", "wizard16", 16, true},
-    {"IconMonitor16", &IconMonitor16, "monitor16white", "monitor16", 16, true},
-    {"IconSaveAs16", &IconSaveAs16, "SaveAs16_white", "SaveAs16", 16, true},
-    {"IconUpDownArrow", &IconUpDownArrow, "updownarrowx1_white", "updownarrowx1", 16, true},
-    {"IconTimePlay", &IconTimePlay, "time_play_44", "time_play_44", 44, false},
-    {"IconTimeStop", &IconTimeStop, "time_stop_22", "time_stop_22", 22, false},
-    {"IconTimeCue", &IconTimeCue, "time_cue_22", "time_cue_22", 22, false},
+    {"IconEdit26", &IconEdit26, "edit_26_wt", "edit26x1", 26, true, "document-edit"},
+    {"IconConfig26", &IconConfig26, "config_26_wt", "config_26", 26, true, "configure"},
+    {"IconVideo26", &IconVideo26, "video_26_wt", "video261", 26, true, "video-x-generic"},
+    {"IconVolume26", &IconVolume26, "volume26x1_wt", "volume26x11", 26, true, "audio-volume-high"},
+    {"IconScissors26", &IconScissors26, "scissors_26_wt", "scissors261", 26, true, "edit-cut"},
+    {"IconComment26", &IconComment26, "comment_26_wt", "comment261", 26, true, "media-view-subtitles-symbolic"},
+    {"IconPlugin26", &IconPlugin26, "plugin_26_wt", "plugin261", 26, true, "plugins"},
+    {"IconTicket26", &IconTicket26, "ticket_26_wt", "ticket261", 26, true, "tag"},
+    {"IconNotebook26", &IconNotebook26, "notebook_26_wt", "notebook261", 26, true, "bookmarks"},
+    {"IconVideo22", &IconVideo22, "video_221", "video_22_bl", 22, true, "video-x-generic"},
+    {"IconVolume22", &IconVolume22, "volume_221", "volume_22_bl", 22, true, "audio-volume-high"},
+    {"IconComment22", &IconComment22, "comment_221", "comment_22_bl", 22, true, "media-view-subtitles-symbolic"},
+    {"IconPlugin22", &IconPlugin22, "plugin_221", "plugin_22_bl", 22, true, "plugins"},
+    {"IconTicket22", &IconTicket22, "ticket_221", "ticket_22_bl", 22, true, "tag"},
+    {"IconNotebook22", &IconNotebook22, "notebook_221", "notebook_22_bl", 22, true, "bookmarks"},
+    {"IconScissors22", &IconScissors22, "scissors_221", "scissors_22_bl", 22, true, "edit-cut"},
+    {"IconCropping22", &IconCropping22, "cropping22xwhite", "cropping22x1bl", 22, true, "transform-crop"},
+    {"IconColorEdit22", &IconColorEdit22, "colorEdit22x1white", "colorEdit22x1bl", 22, true, "color-management"},
+    {"IconOverlay22", &IconOverlay22, "Overlay22xwhite", "Overlay22x1bl", 22, true, "insert-image"},
+    {"IconAdd", &IconAdd, "add_21white", "add_21", 21, true, "list-add"},
+    {"IconClose", &IconClose, "close_21white", "close_21", 21, true, "window-close"},
+    {"IconStop", &IconStop, "stop_21white", "stop_21", 21, true, "media-playback-stop"},
+    {"IconPlay", &IconPlay, "play_21white", "play_21", 21, true, "media-playback-start"},
+    {"IconLink", &IconLink, "link_21white", "link_21", 21, true, "insert-link"},
+    {"IconDisk", &IconDisk, "disk_21white", "disk_21", 21, true, "media-optical-dvd"},
+    {"IconToImages", &IconToImages, "toImages_21white", "toImages_21", 21, true, "image-x-generic"},
+    {"IconToMovie", &IconToMovie, "toMovie_21white", "toMovie_21", 21, true, "camera-video"},
+    {"IconExtractSubs", &IconExtractSubs, "extractsubs_21white", "extractsubs_21", 21, true, "document-export"},
+    {"IconConfig32", &IconConfig32, "config_32white", "config_32", 32, true, "configure"},
+    {"IconHelp32", &IconHelp32, "help_32white", "help_32", 32, true, "help-contents"},
+    {"IconFFmpegLogo32", &IconFFmpegLogo32, "FFmpeglogo32white", "FFmpeglogo32", 32, true, "applications-multimedia"},
+    {"IconVMAF32", &IconVMAF32, "VMAF32white", "VMAF32bl", 32, true, "view-statistics"},
+    {"IconInfo16", &IconInfo16, "info16white", "info16", 16, true, "documentinfo"},
+    {"IconSearch16", &IconSearch16, "search16white", "search16", 16, true, "document-open-folder"},
+    {"IconVMAF16", &IconVMAF16, "VMAF16white", "VMAF16", 16, true, "view-statistics"},
+    {"IconEdit16", &IconEdit16, "edit16white", "edit16", 16, true, "document-edit"},
+    {"IconPreview16", &IconPreview16, "preview16white", "preview16", 16, true, "view-preview"},
+    {"IconWizard16", &IconWizard16, "wizard16white", "wizard16", 16, true, "tools-wizard"},
+    {"IconMonitor16", &IconMonitor16, "monitor16white", "monitor16", 16, true, "utilities-terminal"},
+    {"IconSaveAs16", &IconSaveAs16, "SaveAs16_white", "SaveAs16", 16, true, "document-save-as"},
+    {"IconUpDownArrow", &IconUpDownArrow, "updownarrowx1_white", "updownarrowx1", 16, true, "arrow-down"},
+    {"IconTimePlay", &IconTimePlay, "time_play_44", "time_play_44", 44, false, "media-playback-start"},
+    {"IconTimeStop", &IconTimeStop, "time_stop_22", "time_stop_22", 22, false, "media-playback-stop"},
+    {"IconTimeCue", &IconTimeCue, "time_cue_22", "time_cue_22", 22, false, "flag"},
 };
 
 // A plain stand-in until real artwork is supplied: a rounded square in a
@@ -117,7 +121,81 @@ QImage DrawnPicture(const QString &asset, int size)
     return image;
 }
 
+// The table entry that names the asset, and whether it is the dark one.
+const ThemePictureEntry *EntryOf(const QString &asset, bool &dark)
+{
+    for (const auto &p : kPictures) {
+        if (asset == QLatin1String(p.lightAsset)) {
+            dark = false;
+            return &p;
+        }
+        if (asset == QLatin1String(p.darkAsset)) {
+            dark = true;
+            return &p;
+        }
+    }
+    return nullptr;
+}
+
+// The icon from the light or dark Breeze theme at double resolution; null
+// when the theme or the icon is missing, or pictures cannot be rendered yet.
+QImage ThemeIconPicture(const char *iconName, bool dark, int size)
+{
+    if (!iconName || !qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        return {};
+    PrepareIconThemes();
+    const QString previous = QIcon::themeName();
+    QIcon::setThemeName(dark ? QStringLiteral("breeze-dark") : QStringLiteral("breeze"));
+    QImage image;
+    const QIcon icon = QIcon::fromTheme(QString::fromLatin1(iconName));
+    if (!icon.isNull())
+        image = icon.pixmap(QSize(size, size), 2.0).toImage();
+    QIcon::setThemeName(previous);
+    if (image.isNull())
+        return {};
+    image.setDevicePixelRatio(2.0);
+    return image;
+}
+
 } // namespace
+
+void PrepareIconThemes()
+{
+    QStringList paths = QIcon::themeSearchPaths();
+    QStringList wanted = QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, QStringLiteral("icons"),
+                                                   QStandardPaths::LocateDirectory);
+    wanted << QStringLiteral("/usr/share/icons");
+    bool changed = false;
+    for (const QString &folder : wanted) {
+        const QString clean = QDir::cleanPath(folder);
+        if (!paths.contains(clean) && QDir(clean).exists()) {
+            paths << clean;
+            changed = true;
+        }
+    }
+    if (changed)
+        QIcon::setThemeSearchPaths(paths);
+}
+
+QIcon ApplicationIcon()
+{
+    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
+        PrepareIconThemes();
+        const QString previous = QIcon::themeName();
+        QIcon::setThemeName(QStringLiteral("breeze"));
+        QIcon icon;
+        const QIcon themed = QIcon::fromTheme(QStringLiteral("applications-multimedia"));
+        // Rendered now: the icon must not follow a later change of theme.
+        for (int edge : {16, 22, 32, 48, 64, 128})
+            if (!themed.isNull())
+                icon.addPixmap(themed.pixmap(QSize(edge, edge)));
+        QIcon::setThemeName(previous);
+        if (!icon.isNull())
+            return icon;
+        return QIcon(QPixmap::fromImage(DrawnPicture(QStringLiteral("application"), 32)));
+    }
+    return {};
+}
 
 QImage ThemePicture(const QString &asset, int size)
 {
@@ -130,8 +208,13 @@ QImage ThemePicture(const QString &asset, int size)
     const QString base = QStringLiteral(":/icons/") + asset;
     if (QFile::exists(base + QStringLiteral("@2x.png")) && image.load(base + QStringLiteral("@2x.png")))
         image.setDevicePixelRatio(2.0);
-    else if (!(QFile::exists(base + QStringLiteral(".png")) && image.load(base + QStringLiteral(".png"))))
-        image = DrawnPicture(asset, size);
+    else if (!(QFile::exists(base + QStringLiteral(".png")) && image.load(base + QStringLiteral(".png")))) {
+        bool dark = false;
+        const ThemePictureEntry *entry = EntryOf(asset, dark);
+        image = ThemeIconPicture(entry ? entry->iconName : nullptr, dark, size);
+        if (image.isNull())
+            image = DrawnPicture(asset, size);
+    }
     cache.insert(asset, image);
     return image;
 }

@@ -4,6 +4,7 @@
 // one complete set for the dark and one for the light appearance.
 
 #include <QColor>
+#include <QIcon>
 #include <QImage>
 #include <QString>
 
@@ -44,7 +45,10 @@ void LoadThemeAssets(bool dark);
 
 // The picture of an asset (a base name such as "edit_26_wt"): the resource
 // ":/icons/<asset>.png" (with "<asset>@2x.png" for double resolution when
-// present), else a simple drawn stand-in of the given size. Built once per
+// present), else the freedesktop icon that the picture table names for it
+// from the Breeze icon theme ("breeze-dark" for the dark appearance's
+// assets), rendered at double resolution, else (no icon theme, no GUI
+// application) a simple drawn stand-in of the given size. Built once per
 // asset and shared afterwards (the same QImage data on every request).
 QImage ThemePicture(const QString &asset, int size);
 
@@ -61,6 +65,15 @@ struct ThemePictureEntry {
     const char *lightAsset;
     int size;           // edge length in pixels at normal resolution
     bool doubleSize;    // an "@2x" asset exists
+    const char *iconName; // the freedesktop icon name it is shown with
 };
+// The program's own icon (windows, tray): the icon theme's multimedia
+// application icon, else a drawn stand-in.
+QIcon ApplicationIcon();
+
+// Makes the icon themes findable where the platform names none (offscreen,
+// a bare X server): the system's icon folders are searched. Idempotent.
+void PrepareIconThemes();
+
 std::span<const ThemeColorEntry> ThemeColorTable();
 std::span<const ThemePictureEntry> ThemePictureTable();

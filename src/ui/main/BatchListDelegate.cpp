@@ -59,10 +59,39 @@ void Line(QPainter &g, qreal x1, qreal y1, qreal x2, qreal y2, const QColor &col
     g.drawLine(QPointF(x1, y1), QPointF(x2, y2));
 }
 
-void Picture(QPainter &g, qreal x, qreal y, const QImage &picture)
+// A picture centred in its place, scaled down (never up) to fit it.
+void PictureIn(QPainter &g, const QRect &place, const QImage &picture)
 {
-    if (!picture.isNull())
-        g.drawImage(QPointF(x, y), picture);
+    if (picture.isNull() || place.isEmpty())
+        return;
+    QSizeF size = picture.deviceIndependentSize();
+    if (size.width() > place.width() || size.height() > place.height())
+        size.scale(place.size(), Qt::KeepAspectRatio);
+    const QPointF at(place.x() + (place.width() - size.width()) / 2, place.y() + (place.height() - size.height()) / 2);
+    if (size == picture.deviceIndependentSize()) {
+        g.drawImage(at, picture);
+    } else {
+        g.save();
+        g.setRenderHint(QPainter::SmoothPixmapTransform);
+        g.drawImage(QRectF(at, size), picture);
+        g.restore();
+    }
+}
+
+// One line in its place at the given baseline, shortened to the place's width.
+void TextIn(QPainter &g, const QRect &place, qreal baseline, const QString &text)
+{
+    if (!place.isEmpty())
+        DrawText(g, place.x(), baseline, text, place.width());
+}
+
+// The same, ending at the place's right edge.
+void TextRightIn(QPainter &g, const QRect &place, qreal baseline, const QString &text)
+{
+    if (place.isEmpty())
+        return;
+    const QString shown = g.fontMetrics().elidedText(text, Qt::ElideLeft, place.width());
+    g.drawText(QPointF(place.x() + place.width() - g.fontMetrics().horizontalAdvance(shown), baseline), shown);
 }
 
 void Cross(QPainter &g, int w)
@@ -77,7 +106,7 @@ bool Hovered(const BatchRowPaint &p, int row, BatchRowControl control)
 }
 
 // A small rounded button with its picture; hovered: lighter fill, faded picture.
-void ActionButton(QPainter &g, const QRect &r, int pictureOffset, const QImage &picture, bool hovered)
+void ActionButton(QPainter &g, const QRect &r, const QImage &picture, bool hovered)
 {
     QPainterPath path;
     path.addRoundedRect(QRectF(r), 4, 4);
@@ -88,7 +117,7 @@ void ActionButton(QPainter &g, const QRect &r, int pictureOffset, const QImage &
     g.setBrush(Qt::NoBrush);
     g.drawPath(path);
     Transparency(g, hovered ? 30 : 0);
-    Picture(g, r.x() + pictureOffset, 148, picture);
+    PictureIn(g, r.adjusted(5, 2, -5, -2), picture);
     Transparency(g, 0);
 }
 
@@ -105,24 +134,80 @@ QString DestinationText(const batchObject &item, int row, const BatchRowPaint &p
     return BatchRowDestinationText(item, row);
 }
 
+// ---------------------------------------------------------------- both heights
+
+QRect Place(BatchRowElement element, const BatchRowState &state, const BatchRowPaint &p)
+{
+    return BatchRowElementRect(element, state, p.width, p.leftMargin);
+}
+
+// The stored thumbnail in its place, or the waiting note (and the request
+// for a picture) while there is none.
+void PaintThumbnail(QPainter &g, const batchObject &item, int row, const BatchRowPaint &p, bool large)
+{
+    if (item.screenshot.isNull()) {
+        const QColor grey(200, 200, 200);
+        if (large) {
+            Text(g, 10, grey);
+            DrawText(g, 20, 76, QStringLiteral("Creating Thumbnail.."));
+            const qreal corners[8][4] = {{4, 34, 24, 34},    {4, 34, 4, 54},      {4, 114, 4, 94},
+                                         {4, 114, 24, 114},  {124, 34, 104, 34},  {124, 34, 124, 54},
+                                         {124, 114, 104, 114}, {124, 94, 124, 114}};
+            for (const auto &c : corners)
+                Line(g, c[0], c[1], c[2], c[3], grey);
+        } else {
+            Text(g, 11, grey);
+            DrawText(g, 32, 20, QStringLiteral("Creating Thumbnail.."));
+        }
+        RequestThumbnail(item, row, p);
+        return;
+    }
+    const QImage &picture = item.screenshot;
+    const QRectF place = BatchRowThumbnailRect(large, picture.deviceIndependentSize());
+    g.save();
+    g.setClipRect(BatchRowElementRect(BatchRowElement::Thumbnail, BatchRowStateOf(item, large, p.selected, p.ffmpegSet),
+                                      p.width, p.leftMargin),
+                  Qt::IntersectClip);
+    g.drawImage(place, picture);
+    g.restore();
+}
+
+// The status button: its fill, its picture and its caption in their places.
+void PaintStatusButton(QPainter &g, const StatusFace &face, const BatchRowState &state, const BatchRowPaint &p,
+                       bool hovered, int transparency, const QColor &caption)
+{
+    Transparency(g, transparency);
+    Fill(g, BatchRowControlRect(BatchRowControl::StatusButton, state.large, p.width),
+         hovered ? face.fillHovered : face.fill);
+    Transparency(g, 0);
+    const QRect captionPlace = Place(BatchRowElement::StatusCaption, state, p);
+    Text(g, 14, caption);
+    TextIn(g, captionPlace, captionPlace.y() + 17, face.caption);
+    if (face.picture)
+        PictureIn(g, Place(BatchRowElement::StatusPicture, state, p), *face.picture);
+}
+
 // ---------------------------------------------------------------- large rows
 
-void PaintSummary(QPainter &g, const batchObject &item, int w)
+void PaintSummary(QPainter &g, const batchObject &item, const BatchRowState &state, const BatchRowPaint &p)
 {
     Text(g, 12, ThemeColorText);
-    const QString audio = AudioSummaryLine(item);
     if (!item.EncodeAudioStreamsObjects.isEmpty()) {
-        Picture(g, w - 317, 101, IconVolume22);
-        DrawText(g, w - 289, 116, audio, 284);
+        PictureIn(g, Place(BatchRowElement::AudioSummaryPicture, state, p), IconVolume22);
+        TextIn(g, Place(BatchRowElement::AudioSummary, state, p), 116, AudioSummaryLine(item));
     }
     if (!item.EncodeVideoStreamsObjects.isEmpty()) {
-        Picture(g, w - 317, 80, IconVideo22);
-        DrawText(g, w - 289, 95, VideoSummaryLine(item), 284);
-        for (const SummaryMark &mark : SummaryMarks(item, w)) {
-            DrawText(g, mark.textX, 138, mark.text);
+        PictureIn(g, Place(BatchRowElement::VideoSummaryPicture, state, p), IconVideo22);
+        TextIn(g, Place(BatchRowElement::VideoSummary, state, p), 95, VideoSummaryLine(item));
+        const QRect marks = Place(BatchRowElement::Marks, state, p);
+        g.save();
+        g.setClipRect(marks, Qt::IntersectClip);
+        for (const SummaryMark &mark : SummaryMarks(item, p.width)) {
+            DrawText(g, mark.textX, marks.y() + 15, mark.text);
             if (mark.picture)
-                Picture(g, mark.pictureX, 122, *mark.picture);
+                PictureIn(g, QRect(mark.pictureX, marks.y(), 22, 22), *mark.picture);
         }
+        g.restore();
     }
 }
 
@@ -133,51 +218,49 @@ void PaintProgressAndStatus(QPainter &g, const batchObject &item, int row, const
     if (state.converting) {
         if (item.Status() != BatchItemStatus::CancelRequested) {
             Text(g, 13, ThemeColorText);
-            DrawText(g, w - 300, 96, item.EncodedFileSize.get());
-            DrawText(g, w - 300, 120,
-                     item.EncodeElapsedTime + item.EncodeRemainingTime + QStringLiteral(" ") + item.Encoding_FPS.get());
+            TextIn(g, Place(BatchRowElement::EncodedSize, state, p), 96, item.EncodedFileSize.get());
+            TextIn(g, Place(BatchRowElement::EncodeTimes, state, p), 120,
+                   item.EncodeElapsedTime + item.EncodeRemainingTime + QStringLiteral(" ") + item.Encoding_FPS.get());
+            // The number from x width - 100 with its sign after it, moved
+            // left as far as the place needs to hold both.
+            const QRect place = Place(BatchRowElement::Percent, state, p);
             const QString percent = ProgressPercentText(item.Encoding_Progress.load());
             Text(g, 38, ThemeColorText);
-            DrawText(g, w - 100, 116, percent);
+            const int number = g.fontMetrics().horizontalAdvance(percent);
             Text(g, 20, ThemeColorText);
-            DrawText(g, w - 70 + g.fontMetrics().horizontalAdvance(percent), 116, QStringLiteral("%"));
+            const int sign = g.fontMetrics().horizontalAdvance(QStringLiteral("%"));
+            const int x = qMax(place.x(), qMin(w - 100, place.x() + place.width() - number - 4 - sign));
+            Text(g, 38, ThemeColorText);
+            DrawText(g, x, 116, percent);
+            Text(g, 20, ThemeColorText);
+            DrawText(g, x + number + 4, 116, QStringLiteral("%"));
         }
         Text(g, 12, ThemeColorText);
-        DrawText(g, w - 313, 70, item.StatusText.get());
+        TextIn(g, Place(BatchRowElement::JobStatus, state, p), 70, item.StatusText.get());
     }
 
     struct Button {
         BatchRowControl control;
         const QImage *picture;
-        int offset;
     };
     const Button buttons[] = {
-        {BatchRowControl::Terminal, &IconMonitor16, 5},   {BatchRowControl::Preview, &IconPreview16, 6},
-        {BatchRowControl::Wizard, &IconWizard16, 6},      {BatchRowControl::InfoOutput, &IconInfo16, 6},
-        {BatchRowControl::RevealOutput, &IconSearch16, 6}, {BatchRowControl::VMAF, &IconVMAF16, 6},
+        {BatchRowControl::Terminal, &IconMonitor16},   {BatchRowControl::Preview, &IconPreview16},
+        {BatchRowControl::Wizard, &IconWizard16},      {BatchRowControl::InfoOutput, &IconInfo16},
+        {BatchRowControl::RevealOutput, &IconSearch16}, {BatchRowControl::VMAF, &IconVMAF16},
     };
     for (const Button &b : buttons) {
         if (BatchRowShows(b.control, state))
-            ActionButton(g, BatchRowControlRect(b.control, true, w), b.offset, *b.picture,
-                         Hovered(p, row, b.control));
+            ActionButton(g, BatchRowControlRect(b.control, true, w), *b.picture, Hovered(p, row, b.control));
     }
 
     const StatusFace face = StatusFaceOf(item, true);
     const bool hovered = Hovered(p, row, BatchRowControl::StatusButton);
-    const QRect r = BatchRowControlRect(BatchRowControl::StatusButton, true, w);
-    Transparency(g, !hovered && p.selected ? 30 : 0);
-    Fill(g, r, hovered ? face.fillHovered : face.fill);
-    Transparency(g, 0);
-    Text(g, 14, face.caption_colour);
-    DrawText(g, w - 70, 158, face.caption);
-    if (face.picture)
-        Picture(g, w - 100, 142, *face.picture);
+    PaintStatusButton(g, face, state, p, hovered, !hovered && p.selected ? 30 : 0, face.caption_colour);
 }
 
 void PaintLargeRow(QPainter &g, const batchObject &item, int row, const BatchRowPaint &p)
 {
     const int w = p.width;
-    const int lm = p.leftMargin;
     const BatchRowState state = BatchRowStateOf(item, true, p.selected, p.ffmpegSet);
     const QColor header = p.selected ? ThemeColorRowHeaderHighlight : ThemeColorRowHeader;
 
@@ -186,17 +269,17 @@ void PaintLargeRow(QPainter &g, const batchObject &item, int row, const BatchRow
     else
         Fill(g, QRectF(0, 2, w - 8, 169), ThemeColorRowBody);
     if (p.ffmpegSet)
-        Line(g, w - 328, 20, w - 328, 168, header, 4);
+        Fill(g, Place(BatchRowElement::Separator, state, p), header);
     Fill(g, QRectF(0, 1, w - 8, 20), header);
 
     Text(g, 14, ThemeColorText);
-    DrawText(g, 8, 16, BatchRowHeaderText(item, row), w - 138);
+    TextIn(g, Place(BatchRowElement::HeaderText, state, p), 16, BatchRowHeaderText(item, row));
     Text(g, 13, ThemeColorText);
-    DrawText(g, lm - 24, 46, QDir::toNativeSeparators(item.sourcePath), w - 517);
+    TextIn(g, Place(BatchRowElement::SourcePath, state, p), 46, QDir::toNativeSeparators(item.sourcePath));
     if (p.ffmpegSet) {
         Text(g, 16, ThemeColorText);
-        DrawText(g, w - 386, 49, QStringLiteral("Source"));
-        DrawText(g, w - 313, 49, QStringLiteral("Target"));
+        TextIn(g, Place(BatchRowElement::SourceLabel, state, p), 49, QStringLiteral("Source"));
+        TextIn(g, Place(BatchRowElement::TargetLabel, state, p), 49, QStringLiteral("Target"));
     }
 
     if (state.busy()) {
@@ -207,59 +290,45 @@ void PaintLargeRow(QPainter &g, const batchObject &item, int row, const BatchRow
             Transparency(g, 0);
         }
     } else if (p.ffmpegSet) {
-        ActionButton(g, BatchRowControlRect(BatchRowControl::InfoSource, true, w), 5, IconInfo16,
+        ActionButton(g, BatchRowControlRect(BatchRowControl::InfoSource, true, w), IconInfo16,
                      Hovered(p, row, BatchRowControl::InfoSource));
-        ActionButton(g, BatchRowControlRect(BatchRowControl::RevealSource, true, w), 5, IconSearch16,
+        ActionButton(g, BatchRowControlRect(BatchRowControl::RevealSource, true, w), IconSearch16,
                      Hovered(p, row, BatchRowControl::RevealSource));
         if (p.selected)
             Cross(g, w);
         Transparency(g, p.selected ? 30 : 0);
-        Picture(g, w - 265, 36, IconUpDownArrow);
+        PictureIn(g, Place(BatchRowElement::PresetMark, state, p), IconUpDownArrow);
         Transparency(g, 0);
         Text(g, 15, ThemeColorText);
-        DrawText(g, w - 255, 49, item.EncodePresetName, 250);
-        DrawText(g, w - 288, 75, DestinationText(item, row, p), 305);
+        TextIn(g, Place(BatchRowElement::PresetName, state, p), 49, item.EncodePresetName);
+        TextIn(g, Place(BatchRowElement::Destination, state, p), 75, DestinationText(item, row, p));
+        const QRect edit = BatchRowControlRect(BatchRowControl::EditOutput, true, w);
         if (Hovered(p, row, BatchRowControl::EditOutput)) {
-            Fill(g, BatchRowControlRect(BatchRowControl::EditOutput, true, w), QColor(0xF8, 0xF8, 0xF8));
+            Fill(g, edit, QColor(0xF8, 0xF8, 0xF8));
             Transparency(g, 30);
         }
-        Picture(g, w - 317, 63, IconEdit16);
+        PictureIn(g, edit, IconEdit16);
         Transparency(g, 0);
     }
 
-    if (lm == 158) {
-        if (item.screenshot.isNull()) {
-            const QColor grey(200, 200, 200);
-            Text(g, 10, grey);
-            DrawText(g, 20, 76, QStringLiteral("Creating Thumbnail.."));
-            const qreal corners[8][4] = {{4, 34, 24, 34},    {4, 34, 4, 54},      {4, 114, 4, 94},
-                                         {4, 114, 24, 114},  {124, 34, 104, 34},  {124, 34, 124, 54},
-                                         {124, 114, 104, 114}, {124, 94, 124, 114}};
-            for (const auto &c : corners)
-                Line(g, c[0], c[1], c[2], c[3], grey);
-            RequestThumbnail(item, row, p);
-        } else {
-            const QImage &picture = item.screenshot;
-            const qreal pw = picture.width() / picture.devicePixelRatio();
-            const qreal ph = picture.height() / picture.devicePixelRatio();
-            g.drawImage(QRectF((250 - pw) / 4, 50, pw / 2, ph / 2), picture);
-        }
+    if (p.leftMargin == 158) {
+        PaintThumbnail(g, item, row, p, true);
         Text(g, 13, ThemeColorText);
-        DrawText(g, 34, 162, item.PlayTime);
+        TextIn(g, Place(BatchRowElement::PlayTime, state, p), 162, item.PlayTime);
     }
 
     Text(g, 12, ThemeColorText);
-    Picture(g, lm - 26, 70, IconVideo22);
-    DrawText(g, lm, 85, item.VideoDisplayInfo, w - 485);
-    Picture(g, lm - 26, 96, IconVolume22);
-    DrawText(g, lm, 111, item.AudioDisplayInfo, w - 485);
-    Picture(g, lm - 27, 123, IconComment22);
-    DrawText(g, lm, 137, item.SubtitlesStreamsLanguages, w - 485);
+    PictureIn(g, Place(BatchRowElement::VideoInfoPicture, state, p), IconVideo22);
+    TextIn(g, Place(BatchRowElement::VideoInfo, state, p), 85, item.VideoDisplayInfo);
+    PictureIn(g, Place(BatchRowElement::AudioInfoPicture, state, p), IconVolume22);
+    TextIn(g, Place(BatchRowElement::AudioInfo, state, p), 111, item.AudioDisplayInfo);
+    PictureIn(g, Place(BatchRowElement::SubtitleInfoPicture, state, p), IconComment22);
+    TextIn(g, Place(BatchRowElement::SubtitleInfo, state, p), 137, item.SubtitlesStreamsLanguages);
 
     if (!p.ffmpegSet)
         return;
     if (!state.converting)
-        PaintSummary(g, item, w);
+        PaintSummary(g, item, state, p);
     PaintProgressAndStatus(g, item, row, p, state);
 }
 
@@ -268,7 +337,6 @@ void PaintLargeRow(QPainter &g, const batchObject &item, int row, const BatchRow
 void PaintCompactRow(QPainter &g, const batchObject &item, int row, const BatchRowPaint &p)
 {
     const int w = p.width;
-    const int lm = p.leftMargin;
     const BatchRowState state = BatchRowStateOf(item, false, p.selected, p.ffmpegSet);
     const QColor noFFmpegHeader(0xD6, 0xD6, 0xD6);
 
@@ -281,20 +349,12 @@ void PaintCompactRow(QPainter &g, const batchObject &item, int row, const BatchR
     }
 
     Text(g, 14, ThemeColorText);
-    DrawText(g, 8, 16, BatchRowHeaderText(item, row), w - 138);
+    TextIn(g, Place(BatchRowElement::HeaderText, state, p), 16, BatchRowHeaderText(item, row));
     Text(g, 13, ThemeColorText);
-    DrawText(g, lm - 24, 50, QDir::toNativeSeparators(item.sourcePath), w - 517);
+    TextIn(g, Place(BatchRowElement::SourcePath, state, p), 50, QDir::toNativeSeparators(item.sourcePath));
 
-    if (lm == 158) {
-        if (item.screenshot.isNull()) {
-            Text(g, 11, QColor(200, 200, 200));
-            DrawText(g, 32, 20, QStringLiteral("Creating Thumbnail.."));
-            RequestThumbnail(item, row, p);
-        } else {
-            const qreal dpr = item.screenshot.devicePixelRatio();
-            g.drawImage(QRectF(0, 28, 120, 120), item.screenshot, QRectF(0, 0, 240 * dpr, 240 * dpr));
-        }
-    }
+    if (p.leftMargin == 158)
+        PaintThumbnail(g, item, row, p, false);
 
     if (state.busy()) {
         const int strip = ProgressStripWidth(item.Encoding_Progress.load(), w);
@@ -307,17 +367,18 @@ void PaintCompactRow(QPainter &g, const batchObject &item, int row, const BatchR
         QString status = item.StatusText.get();
         if (status.isEmpty())
             status = item.EncodedFileSize.get();
-        DrawText(g, w - 120 - g.fontMetrics().horizontalAdvance(status), 16, status);
+        TextRightIn(g, Place(BatchRowElement::BusyStatus, state, p), 16, status);
         const QString elapsed = item.EncodeElapsedTime;
-        DrawText(g, elapsed.size() >= 6 ? w - 90 : w - 100, 16,
-                 elapsed + QStringLiteral(" (") + item.EncodeRemainingTime + QStringLiteral(")"));
+        const QRect times = Place(BatchRowElement::BusyTimes, state, p);
+        TextIn(g, times.adjusted(elapsed.size() >= 6 ? 14 : 4, 0, 0, 0), 16,
+               elapsed + QStringLiteral(" (") + item.EncodeRemainingTime + QStringLiteral(")"));
     } else if (p.ffmpegSet) {
         if (p.selected)
             Cross(g, w);
         const QRect box = BatchRowControlRect(BatchRowControl::PresetSelector, false, w);
         Transparency(g, p.selected ? 30 : 0);
         Fill(g, box, ThemeColorGreyD);
-        Picture(g, w - 144, 40, IconUpDownArrow);
+        PictureIn(g, Place(BatchRowElement::PresetMark, state, p), IconUpDownArrow);
         Transparency(g, 0);
         if (Hovered(p, row, BatchRowControl::PresetSelector)) {
             g.setPen(QColor(0x47, 0x47, 0x47));
@@ -325,7 +386,7 @@ void PaintCompactRow(QPainter &g, const batchObject &item, int row, const BatchR
             g.drawRect(QRectF(box).adjusted(0.5, 0.5, -0.5, -0.5));
         }
         Text(g, 12, ThemeColorText);
-        DrawText(g, w - 340, 51, item.EncodePresetName, 200);
+        TextIn(g, Place(BatchRowElement::PresetName, state, p), 51, item.EncodePresetName);
     }
 
     if (!p.ffmpegSet)
@@ -333,13 +394,8 @@ void PaintCompactRow(QPainter &g, const batchObject &item, int row, const BatchR
     const StatusFace face = StatusFaceOf(item, false);
     const bool hovered = Hovered(p, row, BatchRowControl::StatusButton);
     const bool faded = p.selected && !face.green && (!hovered || face.caption == QLatin1String("Start"));
-    Transparency(g, faded ? 30 : 0);
-    Fill(g, BatchRowControlRect(BatchRowControl::StatusButton, false, w), hovered ? face.fillHovered : face.fill);
-    Transparency(g, 0);
-    Text(g, 14, hovered ? face.caption_colour_hovered : face.caption_colour);
-    DrawText(g, w - 70, 52, face.caption);
-    if (face.picture)
-        Picture(g, w - 100, 36, *face.picture);
+    PaintStatusButton(g, face, state, p, hovered, faded ? 30 : 0,
+                      hovered ? face.caption_colour_hovered : face.caption_colour);
 }
 
 } // namespace

@@ -7,7 +7,9 @@
 // Coordinates are relative to the row's top-left corner; width is the row's
 // width. Large rows are 180 pixels high, compact rows any other height.
 
+#include <QList>
 #include <QRect>
+#include <QSizeF>
 #include <QString>
 
 class batchObject;
@@ -48,6 +50,18 @@ BatchRowState BatchRowStateOf(const batchObject &item, bool large, bool selected
 // buttons of compact rows).
 QRect BatchRowControlRect(BatchRowControl control, bool large, int width);
 
+// The size at which a thumbnail picture of the given size (device-independent
+// pixels) is painted: a landscape picture 120 wide, any other 40 high, both
+// at the picture's own aspect, and never larger than the picture itself. A
+// grab of ffmpeg's thumbnail filter (240 wide or 80 high) is painted at half
+// its size; a picture already scaled to this size is painted as it is.
+QSizeF BatchRowThumbnailSize(QSizeF picture);
+
+// The rectangle in which that picture is painted: large rows centre it in
+// the 125 pixels left of the description at y 50, compact rows put it at
+// (0, 28), where the row's own height cuts off what falls below.
+QRectF BatchRowThumbnailRect(bool large, QSizeF picture);
+
 // Whether the row shows the control in its current state.
 bool BatchRowShows(BatchRowControl control, const BatchRowState &state);
 
@@ -56,3 +70,52 @@ BatchRowControl BatchRowHitTest(const BatchRowState &state, int width, QPoint po
 
 // A readable name of the control (test output).
 QString BatchRowControlName(BatchRowControl control);
+
+// The narrowest row the layout is made for: below it the two columns would
+// meet. The main window's smallest size leaves the list wider than this.
+constexpr int BatchRowMinimumWidth = 560;
+
+// Everything else a row draws, each in its own place: no two elements and no
+// two controls overlap, and an element that belongs to a control (its
+// picture, its caption) lies inside the control. Texts are shortened to
+// their place's width.
+enum class BatchRowElement {
+    HeaderText,          // "#n  name  (size)"
+    BusyStatus,          // compact rows while busy: the job's status, right-aligned
+    BusyTimes,           // compact rows while busy: elapsed (remaining)
+    SourcePath,
+    Thumbnail,           // the box the thumbnail is painted in
+    PlayTime,
+    VideoInfoPicture,
+    VideoInfo,
+    AudioInfoPicture,
+    AudioInfo,
+    SubtitleInfoPicture,
+    SubtitleInfo,
+    SourceLabel,         // "Source"
+    Separator,           // the line between the columns
+    TargetLabel,         // "Target"
+    PresetMark,          // the up-down mark of the preset selector
+    PresetName,
+    Destination,
+    VideoSummaryPicture,
+    VideoSummary,
+    AudioSummaryPicture,
+    AudioSummary,
+    Marks,               // the summary's marks row
+    JobStatus,           // the running job's status text
+    EncodedSize,
+    EncodeTimes,
+    Percent,             // the big percentage and its sign
+    StatusPicture,       // inside the status button
+    StatusCaption,       // inside the status button
+};
+
+// The rectangle of the element in a row of the given width and left margin
+// (158 with thumbnails, 32 without); empty when the row does not draw it.
+QRect BatchRowElementRect(BatchRowElement element, const BatchRowState &state, int width, int leftMargin);
+// The control the element is drawn inside, None for a free element.
+BatchRowControl BatchRowElementOwner(BatchRowElement element);
+// Every element, in drawing order (for tests).
+QList<BatchRowElement> BatchRowElements();
+QString BatchRowElementName(BatchRowElement element);

@@ -3,9 +3,11 @@
 #include "model/BatchGlobals.h"
 #include "model/TextRules.h"
 #include "model/batchObject.h"
+#include "ui/main/BatchRowGeometry.h"
 
 #include <QFileInfo>
 #include <QFutureWatcher>
+#include <QGuiApplication>
 #include <QPointer>
 #include <QProcess>
 #include <QThreadPool>
@@ -84,6 +86,22 @@ QImage MainEngineThumbnail::MakeThumbnail(const QString &ffmpeg, const QString &
     return QImage::fromData(process.readAllStandardOutput(), "PNG");
 }
 
+QImage MainEngineThumbnail::RowThumbnail(const QImage &grab, qreal dpr)
+{
+    if (grab.isNull())
+        return {};
+    dpr = qBound(1.0, dpr, 8.0);
+    // The same size in both row heights: compact rows cut it, they do not
+    // scale it.
+    const QSizeF painted = BatchRowThumbnailSize(grab.deviceIndependentSize()) * dpr;
+    const QSize pixels(qMax(1, qRound(painted.width())), qMax(1, qRound(painted.height())));
+    // Three bytes a pixel: the thumbnails have no transparency.
+    QImage picture = grab.size() == pixels ? grab : grab.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    picture = picture.convertToFormat(QImage::Format_RGB888);
+    picture.setDevicePixelRatio(dpr);
+    return picture;
+}
+
 void MainEngineThumbnail::Initialize()
 {
     if (m_started)
@@ -98,8 +116,9 @@ void MainEngineThumbnail::Initialize()
         watcher->deleteLater();
     });
     const int timeout = TimeOutMs;
-    watcher->setFuture(QtConcurrent::run(&Pool(), [ffmpeg, source, timeout] {
-        return MakeThumbnail(ffmpeg, source, timeout);
+    const qreal dpr = qobject_cast<QGuiApplication *>(QCoreApplication::instance()) ? qGuiApp->devicePixelRatio() : 1.0;
+    watcher->setFuture(QtConcurrent::run(&Pool(), [ffmpeg, source, timeout, dpr] {
+        return RowThumbnail(MakeThumbnail(ffmpeg, source, timeout), dpr);
     }));
 }
 

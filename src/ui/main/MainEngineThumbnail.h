@@ -4,6 +4,9 @@
 // and reads the one picture it writes to its standard output. The picture
 // comes back to the user-interface thread, which stores it on the item only
 // if the item is still in the batch: a worker never writes into the batch.
+// The worker keeps only the picture at the size the row paints it; the
+// larger grab ends with the worker (a window that wants a larger picture
+// makes its own with MakeThumbnail and holds it while it is open).
 
 #include <QImage>
 #include <QObject>
@@ -38,6 +41,11 @@ public:
     // Runs ffmpeg and decodes its output; a null picture on any failure
     // (no program, time-out, exit code, undecodable output). Any thread.
     static QImage MakeThumbnail(const QString &ffmpeg, const QString &source, int timeoutMs);
+
+    // The picture an item keeps: the grab scaled once, smoothly, to the size
+    // its row paints it (the row geometry's thumbnail size) at the
+    // device-pixel ratio dpr. A null grab gives a null picture.
+    static QImage RowThumbnail(const QImage &grab, qreal dpr);
 
     // The threads that make thumbnails, at most three at a time.
     static QThreadPool &Pool();

@@ -71,6 +71,7 @@ void Quorvane::StartUp()
     MainWindow *window = MainWindowInstance();
     window->PagePanel1->setCurrentIndex(1);
     LoadThemeAssets(SystemUsesDarkAppearance());
+    QApplication::setWindowIcon(ApplicationIcon());
 
     OutputFolder = DesktopFolder();
     if (OutputFolder.isEmpty())

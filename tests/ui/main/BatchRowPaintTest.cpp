@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 
 using namespace batchlist_test;
@@ -221,6 +222,172 @@ TEST_F(BatchRowPaint_, ThumbnailsAreAskedForOnceAndDrawnAtHalfSize)
     EXPECT_TRUE(Near(At(compact.image, 60, 50), QColor(200, 0, 0))); // from (0, 28), half size
     EXPECT_FALSE(Near(At(compact.image, 60, 25), QColor(200, 0, 0)));
     EXPECT_FALSE(Near(At(Paint(*item, 180, false, 32).image, 60, 80), QColor(200, 0, 0)));
+}
+
+// The bounding box of the pixels in colour (none: an empty rectangle).
+QRect Region(const QImage &image, const QColor &colour)
+{
+    QRect box;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (Near(image.pixelColor(x, y), colour, 2))
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+QImage PaintAt(const batchObject &item, int height, qreal dpr)
+{
+    QImage image(int(W * dpr), int(height * dpr), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(dpr);
+    image.fill(Qt::white);
+    BatchRowPaint paint;
+    paint.width = W;
+    paint.height = height;
+    paint.destinationName = [](const batchObject &, int) { return QStringLiteral("a.mp4"); };
+    QPainter g(&image);
+    PaintBatchRow(g, item, 0, paint);
+    g.end();
+    return image;
+}
+
+TEST_F(BatchRowPaint_, StoredThumbnailsHaveThePaintedSizeAndPaintWhereTheGrabDid)
+{
+    const QColor colour(200, 0, 200);
+    struct Case {
+        QSize grab;    // what ffmpeg's thumbnail filter gives
+        QRect large;   // where rows painted that grab itself (180-pixel rows)
+        QRect compact; // and in compact rows
+    };
+    const Case cases[] = {
+        {{240, 134}, {3, 50, 120, 67}, {0, 28, 120, 40}},
+        {{240, 180}, {3, 50, 120, 90}, {0, 28, 120, 40}},
+        {{44, 80}, {52, 50, 22, 40}, {0, 28, 22, 40}},
+        {{80, 80}, {43, 50, 40, 40}, {0, 28, 40, 40}},
+    };
+    auto item = MakeItem(QStringLiteral("a.mkv"));
+    item->ThumbnailCreator = std::make_shared<MainEngineThumbnail>(std::weak_ptr<batchObject>(item));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.grab.width() << "x" << c.grab.height());
+        QImage grab(c.grab, QImage::Format_RGB32);
+        grab.fill(colour);
+        item->screenshot = grab;
+        EXPECT_EQ(Region(PaintAt(*item, 180, 1), colour), c.large);
+        EXPECT_EQ(Region(PaintAt(*item, 68, 1), colour), c.compact);
+        for (qreal dpr : {1.0, 2.0}) {
+            SCOPED_TRACE(testing::Message() << "ratio " << dpr);
+            const QImage stored = MainEngineThumbnail::RowThumbnail(grab, dpr);
+            EXPECT_EQ(stored.devicePixelRatio(), dpr);
+            for (bool large : {true, false})
+                EXPECT_EQ(stored.size(), (BatchRowThumbnailRect(large, c.grab).size() * dpr).toSize()) << large;
+            EXPECT_EQ(stored.size(), c.large.size() * dpr);
+            item->screenshot = stored;
+            // The same places as the grab's (at twice the ratio the
+            // half-pixel offset of a centred picture lands on a whole pixel).
+            const auto device = [dpr](const QRectF &r) {
+                return QRectF(r.topLeft() * dpr, r.size() * dpr).toRect();
+            };
+            const QRect large = dpr == 1 ? c.large : device(BatchRowThumbnailRect(true, c.grab));
+            const QRect compact = dpr == 1 ? c.compact : device(QRectF(c.compact));
+            EXPECT_EQ(Region(PaintAt(*item, 180, dpr), colour), large);
+            EXPECT_EQ(Region(PaintAt(*item, 68, dpr), colour), compact);
+        }
+    }
+    EXPECT_TRUE(MainEngineThumbnail::RowThumbnail(QImage(), 1.0).isNull());
+}
+
+// Every place a row draws in, over a table of widths, both heights, both
+// margins and every state: inside the row, no two free places overlap, and
+// a control's picture and caption lie inside the control.
+TEST(BatchRowLayout, NoTwoElementsOverlapAtAnyWidthOrHeight)
+{
+    const int controlCount = int(BatchRowControl::StatusButton) + 1;
+    for (bool large : {true, false})
+        for (int width : {BatchRowMinimumWidth, 600, 700, 800, 900, 1000, 1280, 1600, 2560})
+            for (int margin : {158, 32})
+                for (int bits = 0; bits < 32; ++bits) {
+                    BatchRowState s;
+                    s.large = large;
+                    s.ffmpegSet = bits & 1;
+                    s.selected = bits & 2;
+                    s.converting = bits & 4;
+                    s.queued = (bits & 8) && !s.converting;
+                    s.converted = bits & 16;
+                    SCOPED_TRACE(testing::Message() << (large ? "large" : "compact") << " width " << width
+                                                    << " margin " << margin << " state " << bits);
+                    const QRect row(0, 0, width, large ? 180 : 68);
+                    struct Place {
+                        QString name;
+                        QRect rect;
+                        BatchRowControl control; // the control it is, or lies in
+                        bool isControl;
+                    };
+                    QList<Place> places;
+                    for (int c = 1; c < controlCount; ++c) {
+                        const auto control = BatchRowControl(c);
+                        if (BatchRowShows(control, s))
+                            places.append({BatchRowControlName(control), BatchRowControlRect(control, large, width),
+                                           control, true});
+                    }
+                    for (BatchRowElement e : BatchRowElements()) {
+                        const QRect r = BatchRowElementRect(e, s, width, margin);
+                        const BatchRowControl owner = BatchRowElementOwner(e);
+                        if (r.isEmpty())
+                            continue;
+                        if (owner != BatchRowControl::None) {
+                            ASSERT_TRUE(BatchRowShows(owner, s)) << BatchRowElementName(e).toStdString();
+                            EXPECT_TRUE(BatchRowControlRect(owner, large, width).contains(r))
+                                << BatchRowElementName(e).toStdString();
+                        }
+                        places.append({BatchRowElementName(e), r, owner, false});
+                    }
+                    for (int i = 0; i < places.size(); ++i) {
+                        const Place &a = places.at(i);
+                        EXPECT_TRUE(row.contains(a.rect)) << a.name.toStdString();
+                        for (int j = i + 1; j < places.size(); ++j) {
+                            const Place &b = places.at(j);
+                            const bool family = (a.isControl || b.isControl) && a.control == b.control;
+                            if (!family)
+                                EXPECT_FALSE(a.rect.intersects(b.rect))
+                                    << a.name.toStdString() << " and " << b.name.toStdString();
+                        }
+                    }
+                }
+}
+
+// What is painted inside the status button and the preset selector stays in
+// the places of their picture and caption: the picture no longer covers the
+// caption, the mark no longer covers the preset name.
+TEST_F(BatchRowPaint_, PicturesAndCaptionsStayInTheirPlaces)
+{
+    auto item = MakeItem(QStringLiteral("a.mkv"));
+    item->EncodePresetName = QStringLiteral("A preset name long enough to reach the end of its place, and more");
+    for (int height : {180, 68}) {
+        const bool large = height == 180;
+        const BatchRowState state = BatchRowStateOf(*item, large, false, true);
+        SCOPED_TRACE(height);
+        const QImage img = PaintAt(*item, height, 1);
+        const auto outside = [&](const QRect &box, const QColor &fill, QList<QRect> places) {
+            int count = 0;
+            for (int y = box.top(); y <= box.bottom(); ++y)
+                for (int x = box.left(); x <= box.right(); ++x) {
+                    const bool inPlace = std::any_of(places.cbegin(), places.cend(),
+                                                     [&](const QRect &r) { return r.contains(x, y); });
+                    if (!inPlace && !Near(img.pixelColor(x, y), fill, 3))
+                        ++count;
+                }
+            return count;
+        };
+        const QRect button = BatchRowControlRect(BatchRowControl::StatusButton, large, W);
+        EXPECT_EQ(outside(button, ThemeColorGreyD,
+                          {BatchRowElementRect(BatchRowElement::StatusPicture, state, W, 158),
+                           BatchRowElementRect(BatchRowElement::StatusCaption, state, W, 158)}),
+                  0);
+        const QRect selector = BatchRowControlRect(BatchRowControl::PresetSelector, large, W);
+        EXPECT_EQ(outside(selector.adjusted(1, 1, -1, -1), large ? ThemeColorRowBody : ThemeColorGreyD,
+                          {BatchRowElementRect(BatchRowElement::PresetMark, state, W, 158),
+                           BatchRowElementRect(BatchRowElement::PresetName, state, W, 158)}),
+                  0);
+    }
 }
 
 TEST_F(BatchRowPaint_, PaintingNeverWritesIntoTheItem)

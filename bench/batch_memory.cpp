@@ -1,0 +1,185 @@
+// Memory of a batch and the repaint time of its list: N copies of a
+// generated one-second clip are imported headless through the real import,
+// then every row gets its thumbnail through the real workers. Prints the
+// resident memory per item without and with thumbnails (target: at most
+// 40 KB per item with thumbnails for 1,000 items) and the median time of 100
+// repaints of the batch list (offscreen, large and compact rows).
+//
+//   QT_QPA_PLATFORM=offscreen bench_batch_memory [items]
+#include "import/ImportFiles.h"
+#include "model/BatchGlobals.h"
+#include "model/ThemeAssets.h"
+#include "model/batchObject.h"
+#include "platform/ShellRunner.h"
+#include "platform/Tools.h"
+#include "settings_files/Preferences.h"
+#include "settings_files/PresetGlobals.h"
+#include "ui/main/BatchListBox.h"
+#include "ui/main/MainEngineThumbnail.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <malloc.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+// Resident memory of this process in KB (VmRSS).
+long ResidentKB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toLong();
+    }
+    return -1;
+}
+
+long SettledResidentKB()
+{
+    QCoreApplication::processEvents();
+    malloc_trim(0);
+    return ResidentKB();
+}
+
+double MedianRepaintMs(BatchListBox &list, int rowHeight)
+{
+    BatchRowHeight = rowHeight;
+    list.ApplyRowHeight();
+    list.viewport()->repaint(); // first paint: layout and caches
+    std::vector<double> times;
+    for (int i = 0; i < 100; ++i) {
+        QElapsedTimer t;
+        t.start();
+        list.viewport()->repaint();
+        times.push_back(t.nsecsElapsed() / 1e6);
+    }
+    std::sort(times.begin(), times.end());
+    return (times[49] + times[50]) / 2;
+}
+
+void Wait(int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(1);
+    }
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/.config")).toLocal8Bit());
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int items = argc > 1 ? qMax(1, atoi(argv[1])) : 1000;
+    const QString ffmpeg = FindFFmpeg();
+    if (ffmpeg.isEmpty()) {
+        std::fprintf(stderr, "ffmpeg is not installed\n");
+        return 1;
+    }
+    FFmpegExecutable = ffmpeg;
+    Prefs() = Preferences();
+    ResetCurrentPresetToDefault();
+    LoadThemeAssets(false);
+
+    const QString clip = home.filePath(QStringLiteral("clip.mp4"));
+    const ShellResult made = ShellRunner::Run(
+        ffmpeg,
+        {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-f"), QStringLiteral("lavfi"),
+         QStringLiteral("-i"), QStringLiteral("testsrc2=s=1280x720:r=25:d=1"), QStringLiteral("-f"),
+         QStringLiteral("lavfi"), QStringLiteral("-i"), QStringLiteral("sine=f=440:d=1"), QStringLiteral("-c:v"),
+         QStringLiteral("libx264"), QStringLiteral("-preset"), QStringLiteral("ultrafast"), QStringLiteral("-c:a"),
+         QStringLiteral("aac"), QStringLiteral("-shortest"), QStringLiteral("-y"), clip},
+        120000);
+    if (made.exitCode != 0) {
+        std::fprintf(stderr, "could not make the clip\n");
+        return 1;
+    }
+    // One clip under many names: the import and the workers treat each as
+    // its own file.
+    const QString folder = home.filePath(QStringLiteral("clips"));
+    QDir().mkpath(folder);
+    QStringList sources;
+    for (int i = 0; i < items; ++i) {
+        const QString source = folder + QStringLiteral("/clip %1.mp4").arg(i, 5, 10, QLatin1Char('0'));
+        if (!QFile::link(clip, source) && !QFile::copy(clip, source)) {
+            std::fprintf(stderr, "could not place %s\n", qPrintable(source));
+            return 1;
+        }
+        sources << source;
+    }
+    OutputFolder = home.filePath(QStringLiteral("out"));
+    QDir().mkpath(OutputFolder);
+
+    BatchListBox list;
+    list.resize(1000, 800);
+    list.show();
+    Wait(200);
+    Prefs().PrefHideVideoThumbnail = true; // no thumbnail before they are measured
+    const long before = SettledResidentKB();
+
+    QElapsedTimer importTime;
+    importTime.start();
+    ImportFiles(sources);
+    while (ImportBusy())
+        Wait(50);
+    const double importSeconds = importTime.nsecsElapsed() / 1e9;
+    list.Rebuild(int(BatchItems.size()));
+    const long imported = SettledResidentKB();
+    const double hiddenLarge = MedianRepaintMs(list, 180);
+
+    QElapsedTimer thumbTime;
+    thumbTime.start();
+    Prefs().PrefHideVideoThumbnail = false;
+    for (const auto &item : BatchItems)
+        MainEngineThumbnail::Create(item);
+    const auto allDone = [] {
+        return std::all_of(BatchItems.cbegin(), BatchItems.cend(), [](const auto &item) {
+            return item->ThumbnailCreator && item->ThumbnailCreator->Finished();
+        });
+    };
+    while (!allDone())
+        Wait(50);
+    const double thumbSeconds = thumbTime.nsecsElapsed() / 1e9;
+    int withPicture = 0;
+    QSize size;
+    for (const auto &item : BatchItems) {
+        if (!item->screenshot.isNull()) {
+            ++withPicture;
+            size = item->screenshot.size();
+        }
+    }
+    const long thumbnails = SettledResidentKB();
+    const double large = MedianRepaintMs(list, 180);
+    const double compact = MedianRepaintMs(list, 68);
+
+    const int n = int(BatchItems.size());
+    std::printf("items imported            %d of %d in %.1f s\n", n, items, importSeconds);
+    std::printf("thumbnails                %d in %.1f s, %dx%d pixels each\n", withPicture, thumbSeconds,
+                size.width(), size.height());
+    std::printf("RSS before import         %ld KB\n", before);
+    std::printf("per item, no thumbnails   %.1f KB\n", double(imported - before) / qMax(1, n));
+    std::printf("per item, thumbnails      %.1f KB (target <= 40 KB at 1,000 items)\n",
+                double(thumbnails - before) / qMax(1, n));
+    std::printf("repaint, large rows       %.3f ms median of 100 (thumbnails hidden: %.3f ms)\n", large,
+                hiddenLarge);
+    std::printf("repaint, compact rows     %.3f ms median of 100\n", compact);
+    return 0;
+}

@@ -1,0 +1,72 @@
+// The theme pictures come from the Breeze icon theme (light and dark), the
+// drawn stand-ins only where no theme is installed.
+#include "model/ThemeAssets.h"
+
+#include <QIcon>
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+bool BreezeInstalled()
+{
+    PrepareIconThemes();
+    const QString previous = QIcon::themeName();
+    QIcon::setThemeName(QStringLiteral("breeze"));
+    const bool found = QIcon::hasThemeIcon(QStringLiteral("document-edit"));
+    QIcon::setThemeName(previous);
+    return found;
+}
+
+// The mean lightness of the picture's visible pixels.
+double Lightness(const QImage &picture)
+{
+    const QImage image = picture.convertToFormat(QImage::Format_ARGB32);
+    double sum = 0;
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.alpha() > 128) {
+                sum += c.lightness();
+                ++count;
+            }
+        }
+    return count ? sum / count : -1;
+}
+
+TEST(ThemeIcons, EveryPictureNamesAnIconOfBothThemes)
+{
+    if (!BreezeInstalled())
+        GTEST_SKIP() << "the Breeze icon theme is not installed";
+    const QString previous = QIcon::themeName();
+    for (const char *theme : {"breeze", "breeze-dark"}) {
+        QIcon::setThemeName(QString::fromLatin1(theme));
+        for (const auto &p : ThemePictureTable())
+            EXPECT_TRUE(QIcon::hasThemeIcon(QString::fromLatin1(p.iconName))) << p.name << " in " << theme;
+    }
+    QIcon::setThemeName(previous);
+}
+
+TEST(ThemeIcons, PicturesAreTheThemesIconsForEachAppearance)
+{
+    if (!BreezeInstalled())
+        GTEST_SKIP() << "the Breeze icon theme is not installed";
+    LoadThemeAssets(false);
+    const QImage light = IconEdit16;
+    LoadThemeAssets(true);
+    const QImage dark = IconEdit16;
+    for (const auto &p : ThemePictureTable()) {
+        ASSERT_FALSE(p.global->isNull()) << p.name;
+        EXPECT_EQ(p.global->deviceIndependentSize().toSize(), QSize(p.size, p.size)) << p.name;
+    }
+    // Dark rows get the light-coloured icons, light rows the dark ones (a
+    // drawn stand-in is the same colour in both).
+    EXPECT_GT(Lightness(dark), Lightness(light) + 60);
+    EXPECT_FALSE(ApplicationIcon().isNull());
+    EXPECT_FALSE(ApplicationIcon().pixmap(32).isNull());
+    LoadThemeAssets(false);
+}
+
+} // namespace
