@@ -1,0 +1,71 @@
+#include "options/containers/CodecRowAvailability.h"
+
+#include "model/TextRules.h"
+#include "options/containers/FFmpegEncoderList.h"
+
+#include <initializer_list>
+
+namespace {
+
+// Codec rows and the ffmpeg encoders that serve them (any one is enough).
+struct RowEncoders {
+    const char *row;
+    std::initializer_list<const char *> encoders;
+};
+
+const RowEncoders EncoderTable[] = {
+    {"MP3", {"libmp3lame"}},
+    {"AAC", {"aac", "libfdk_aac"}},
+    {"AC3", {"ac3"}},
+    {"EAC3", {"eac3"}},
+    {"OGG", {"libvorbis", "vorbis"}},
+    {"OPUS", {"libopus", "opus"}},
+    {"FLAC", {"flac"}},
+    {"ALAC", {"alac"}},
+    {"WMA2", {"wmav2"}},
+    {"PCM_U8", {"pcm_u8"}},
+    {"PCM_S16LE", {"pcm_s16le"}},
+    {"PCM_S24LE", {"pcm_s24le"}},
+    {"PCM_S32LE", {"pcm_s32le"}},
+    {"PCM_S64LE", {"pcm_s64le"}},
+    {"H266", {"libvvenc"}},
+    {"DXV", {"dxv"}},
+};
+
+// Codec rows an output extension's muxer refuses.
+struct ExtensionRefusal {
+    const char *extension;
+    std::initializer_list<const char *> rows;
+};
+
+const ExtensionRefusal RefusalTable[] = {
+    {".aiff", {"PCM_S24LE", "PCM_S32LE", "PCM_S64LE"}},
+};
+
+} // namespace
+
+bool CodecRowHasEncoder(const QString &row)
+{
+    const std::optional<QSet<QString>> &names = FFmpegEncoderNames();
+    for (const RowEncoders &entry : EncoderTable) {
+        if (!SameText(row, QLatin1String(entry.row)))
+            continue;
+        if (!names)
+            return true;
+        for (const char *encoder : entry.encoders)
+            if (names->contains(QLatin1String(encoder)))
+                return true;
+        return false;
+    }
+    return true;
+}
+
+bool ExtensionHoldsCodec(const QString &extension, const QString &row)
+{
+    for (const ExtensionRefusal &entry : RefusalTable)
+        if (SameText(extension, QLatin1String(entry.extension)))
+            for (const char *refused : entry.rows)
+                if (SameText(row, QLatin1String(refused)))
+                    return false;
+    return true;
+}

@@ -1,0 +1,87 @@
+#pragma once
+// A clean batch for one container test: one current item with the records
+// the import gives it, a headless target that stores into it, and hooks that
+// count the settings-list rebuilds and the loaders.
+
+#include "model/AdvancedObject.h"
+#include "model/AudioObject.h"
+#include "model/BatchGlobals.h"
+#include "model/GeneralObject.h"
+#include "model/VideoObject.h"
+#include "model/batchObject.h"
+#include "options/containers/ApplyContainerOptions.h"
+#include "options/containers/ContainerOptionTarget.h"
+#include "options/containers/FFmpegEncoderList.h"
+#include "options/containers/ItemRecordTarget.h"
+
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+inline std::ostream &operator<<(std::ostream &os, const QString &text)
+{
+    return os << text.toStdString();
+}
+
+class ContainerTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ResetBatchGlobals();
+        ResetContainerDispatchHooks();
+        ResetVideoContainerRows();
+        // Every encoder the tables name, unless a test says otherwise.
+        SetFFmpegEncoderNamesForTesting(std::nullopt);
+        SetContainerOptionTarget(&target);
+        ContainerDispatchHooks &h = ContainerDispatchHook();
+        h.UpdateSettingsListbox = [this] { ++listRebuilds; };
+        auto audioLoader = h.LoadAudioSettingsWindow;
+        h.LoadAudioSettingsWindow = [this, audioLoader](int item, int audio) {
+            calls << QStringLiteral("audio loader %1 %2").arg(item).arg(audio);
+            audioLoader(item, audio);
+        };
+        h.LoadChapterMetadataFile = [this](int) { ++loaderRounds; };
+    }
+    void TearDown() override
+    {
+        SetContainerOptionTarget(nullptr);
+        ResetContainerDispatchHooks();
+        ResetVideoContainerRows();
+        ResetFFmpegEncoderNames();
+        ResetBatchGlobals();
+    }
+
+    // A current item with a general and an advanced record, and the streams asked for.
+    batchObject &NewItem(int audioStreams, bool video)
+    {
+        auto item = std::make_shared<batchObject>();
+        item->EncodeGeneralObject << std::make_shared<GeneralObject>();
+        item->EncodeAdvancedObject << std::make_shared<AdvancedObject>();
+        if (video) {
+            item->EncodeVideoStreamsObjects << std::make_shared<VideoObject>();
+            item->EncodeVideoStreamsObjects[0]->codec = QStringLiteral("H264");
+        }
+        for (int i = 0; i < audioStreams; ++i) {
+            auto audio = std::make_shared<AudioObject>();
+            audio->codec = QStringLiteral("AAC");
+            audio->sampelrate = QStringLiteral("Original");
+            audio->bitrate = QStringLiteral("Original");
+            audio->channels = QStringLiteral("Original");
+            item->EncodeAudioStreamsObjects << audio;
+        }
+        BatchItems << item;
+        CurrentBatchIndex = int(BatchItems.size()) - 1;
+        return *item;
+    }
+
+    QStringList Rows(ContainerControl c) const { return target.Rows(c); }
+    QString Selected(ContainerControl c) const { return target.SelectedText(c); }
+
+    ItemRecordTarget target;
+    int listRebuilds = 0;
+    int loaderRounds = 0;
+    QStringList calls;
+};
