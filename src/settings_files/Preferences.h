@@ -91,9 +91,6 @@
     F(int, ThumbnailSliderRows, 6, QV_NONE, nullptr)                                         \
     F(int, ThumbnailSliderColumns, 6, QV_NONE, nullptr)                                      \
     F(int, ThumbnailImageFormat, 0, QV_NONE, nullptr)                                        \
-    /* The product version file (HTTPS; empty switches the update check off). */            \
-    F(QString, PrefUpdateURL, QStringLiteral("https://quorvane.example.org/Quorvane1.dat"),   \
-      QV_NONE, nullptr)                                                                      \
     /* Not stored: preemptive worker threads (a hidden check box) and the */                 \
     /* extended stream descriptions of the stream selectors (off at start). */               \
     F(bool, PrefSUsePreemtiveThreadsGUI, false, QV_NOPRESET, "")                             \

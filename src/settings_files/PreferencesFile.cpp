@@ -159,11 +159,6 @@ const OptionRow kSheetRows[] = {
     {"ThumbnailImageFormat", Form::ValueLineCR, Read::Lookup, ImageFormatRows},
 };
 
-// Where the product's version file is fetched from; written last, found by its key.
-const OptionRow kNetworkRows[] = {
-    {"PrefUpdateURL", Form::LineCRLF, Read::Lookup},
-};
-
 const FieldInfo<Preferences> &FieldOf(const OptionRow &row)
 {
     const FieldInfo<Preferences> *field = FindField<Preferences>(QString::fromLatin1(row.field));
@@ -496,8 +491,6 @@ QString BuildPreferencesText()
         text += WriteOption(row, prefs);
     for (const OptionRow &row : kSheetRows)
         text += WriteOption(row, prefs);
-    for (const OptionRow &row : kNetworkRows)
-        text += WriteOption(row, prefs);
     text += SettingsTrailer(SettingsFileKind::Preferences);
     return text;
 }
@@ -518,8 +511,6 @@ void ReadPreferencesText(const QString &text, QSize screen)
     if (!cursor.value(QStringLiteral("ThumbnailCanvasSize")).isEmpty())
         for (const OptionRow &row : kSheetRows)
             ReadOption(row, cursor, prefs);
-    for (const OptionRow &row : kNetworkRows)
-        ReadOption(row, cursor, prefs);
 }
 
 void ApplyFirstRunPreferences(QSize screen)

@@ -41,9 +41,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
@@ -538,72 +535,17 @@ void MainWindow::Updater_Action()
 void MainWindow::StartUpdateCheck(bool quiet)
 {
     CheckOnlineGhost = quiet;
-    const QUrl url(ProductUpdateAddress());
-    const bool local = url.host() == QLatin1String("127.0.0.1") || url.host() == QLatin1String("localhost");
-    if (!url.isValid() || url.host().isEmpty() || (url.scheme() != QLatin1String("https") && !local)) {
-        if (!quiet)
-            ShowMessage(QStringLiteral("Could not check for updates."),
-                        QStringLiteral("No secure address is set for the update check."));
-        return;
-    }
-    if (m_updateReply) {
-        // A newer request replaces the pending one, which reports nothing.
-        QNetworkReply *old = m_updateReply;
-        m_updateReply = nullptr;
-        disconnect(old, nullptr, this, nullptr);
-        old->abort();
-        old->deleteLater();
-    }
-    QNetworkRequest request(url);
-    request.setTransferTimeout(10000);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    // The version page is small: only its beginning is read, and an answer
-    // that goes on and on is cut there instead of being kept whole.
-    constexpr qint64 PageLimit = 64 * 1024;
-    QNetworkReply *reply = DataSocket->get(request);
-    reply->setReadBufferSize(PageLimit);
-    m_updateReply = reply;
-    connect(reply, &QNetworkReply::readyRead, this, [this, reply] {
-        if (reply->bytesAvailable() < PageLimit)
-            return;
-        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        const QByteArray page = reply->read(PageLimit);
-        if (m_updateReply == reply)
-            m_updateReply = nullptr;
-        disconnect(reply, nullptr, this, nullptr);
-        reply->abort();
-        reply->deleteLater();
-        DataSocket_PageReceived(status, page, false);
-    });
-    connect(reply, &QNetworkReply::finished, this, [this, reply] {
-        reply->deleteLater();
-        if (m_updateReply == reply)
-            m_updateReply = nullptr;
-        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        const bool failed = reply->error() != QNetworkReply::NoError;
-        DataSocket_PageReceived(status, failed ? QByteArray() : reply->read(PageLimit), failed);
-    });
+    DataSocket->Start(quiet);
 }
 
-void MainWindow::DataSocket_PageReceived(int httpStatus, const QByteArray &page, bool failed)
+bool MainWindow::UpdateCheckPending() const
 {
-    if (failed && httpStatus == 0) {
-        // No answer at all: a quiet check says so only in the log.
-        if (CheckOnlineGhost)
-            qInfo("Quorvane: the update check found no connection.");
-        else
-            ShowMessage(QStringLiteral("No internet connection available."),
-                        QStringLiteral("Please make sure you have internet access."));
-        return;
-    }
-    const UpdateNotice notice = UpdateNoticeFor(ReadVersionPage(httpStatus, page), CheckOnlineGhost);
-    if (!notice.IsEmpty())
-        MainWindowHook().ShowUpdateNotice(notice.line1, notice.line2, notice.showDownloadButton);
+    return DataSocket->Pending();
 }
 
 void MainWindow::HelpMenuChoice(const QString &choice)
 {
-    const QUrl site = QUrl(ProductUpdateAddress()).resolved(QUrl(QStringLiteral("/")));
+    const QUrl site = QUrl(DataSocket->Address()).resolved(QUrl(QStringLiteral("/")));
     if (choice == QLatin1String("Check For Update..")) {
         StartUpdateCheck(false);
     } else if (choice == QLatin1String("Visit Quorvane website")) {

@@ -23,14 +23,13 @@ class DesignLayout;
 class EventCanvas;
 class QLabel;
 class QLineEdit;
-class QNetworkAccessManager;
-class QNetworkReply;
 class QPainter;
 class QPushButton;
 class QStackedWidget;
 class QTimer;
 class SettingsListbox;
 class EngineUiHandler;
+class ProductUpdateCheck;
 
 class MainWindow : public QWidget, public BatchListNotifier
 {
@@ -49,7 +48,8 @@ public:
     EventCanvas *CanvasSettings;
     QLabel *Label1;
     QLabel *Label2;
-    QNetworkAccessManager *DataSocket;
+    // The update check (its address is the build setting; tests set their own).
+    ProductUpdateCheck *DataSocket;
     QTimer *Updater;
     EventCanvas *CanvasSettings1;
     EventCanvas *CanvasSettings2;
@@ -129,8 +129,7 @@ public:
     bool PreferencesSavedOnQuit() const { return m_preferencesSaved; }
     // Sends the update check; quiet checks report only a newer version.
     void StartUpdateCheck(bool quiet);
-    bool UpdateCheckPending() const { return m_updateReply != nullptr; }
-    void DataSocket_PageReceived(int httpStatus, const QByteArray &page, bool failed);
+    bool UpdateCheckPending() const;
     // The choice of the help menu, by its text.
     void HelpMenuChoice(const QString &choice);
     // The window's opening: the frame, drops, splash, theme, editor windows,
@@ -204,8 +203,6 @@ private:
     void ExtractSubCommand();
     bool RequireFFmpeg();
     void SetLeftPaneFlags(int row);
-    QNetworkReply *m_updateReply = nullptr;
-    bool m_updateQuiet = true;
 
     DesignLayout *m_layout;
     DesignLayout *m_batchPageLayouts[3];

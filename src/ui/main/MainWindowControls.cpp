@@ -11,11 +11,11 @@
 #include "ui/main/BatchListBox.h"
 #include "ui/main/EventCanvas.h"
 #include "ui/main/MainWindowFonts.h"
+#include "ui/main/ProductUpdateCheck.h"
 #include "ui/main/SettingsListbox.h"
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QNetworkAccessManager>
 #include <QPainter>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -66,7 +66,7 @@ void MainWindow::_CreateControls0()
     Label2->setFont(LightFont(14));
     m_layout->add(Label2, 312, 5, 210, 29, L(true, true, false, false));
 
-    DataSocket = new QNetworkAccessManager(this);
+    DataSocket = new ProductUpdateCheck(this);
     Updater = new QTimer(this);
     Updater->setInterval(1000);
     Updater->setSingleShot(true);
