@@ -11,6 +11,8 @@
 #include "model/TimeText.h"
 #include "model/VideoObject.h"
 #include "model/BatchGlobals.h"
+#include "model/BatchNotifier.h"
+#include "model/WatchFolderState.h"
 #include "model/BatchQueries.h"
 #include "model/TextRules.h"
 #include "model/batchObject.h"
@@ -66,6 +68,7 @@ MainEngine::MainEngine(const EngineJob &job, QObject *parent) : QObject(parent),
     batchNumber = job.batchNumber;
     DVDChapters = job.DVDChapters;
     dvdisoFileName = job.dvdisoFileName;
+    BurnISO = job.BurnISO;
     DVDPALNTSC = job.DVDPALNTSC;
     DVDSARForce = job.DVDSARForce;
     ITM = job.ITM;
@@ -169,9 +172,8 @@ void MainEngine::Initialize()
     m_item->IsConverted.store(false);
     m_worker->start();
 
-    EngineUi().RepaintBatchList();
+    Notifier().NotifyItemChanged(m_item.get());
     EngineUi().SetConsoleTitle(*m_item, QFileInfo(m_item->outputFile).fileName(), batchNumber);
-    EngineUi().RepaintLeftPane();
 }
 
 void MainEngine::PrepareFinishingSteps()
@@ -336,7 +338,7 @@ bool MainEngine::DeleteDestination(const QString &file, const QString &sourcePat
 
 void MainEngine::WatchFolderLog(const QString &text)
 {
-    if (!EngineUi().WatchFolderEnabled())
+    if (!WatchFolder().Enabled)
         return;
     const QDateTime now = QDateTime::currentDateTime();
     const QLocale locale = QLocale::system();
@@ -355,8 +357,7 @@ void MainEngine::FailedEnd()
     EngineUi().SetConsoleText(*m_item, text);
     EngineUi().ShowErrorLog(text);
     ResetItem(false);
-    EngineUi().RepaintBatchList();
-    EngineUi().RepaintLeftPane();
+    Notifier().NotifyItemChanged(m_item.get());
     CountDown();
     RemoveWorkFiles();
     if (Prefs().PrefDeleteTargetFileafterError && !makeISO)
@@ -370,8 +371,7 @@ void MainEngine::CancelledEnd()
     StopTimers();
     EngineUi().SetConsoleText(*m_item, m_item->EncodeTerminalOutput);
     ResetItem(false);
-    EngineUi().RepaintBatchList();
-    EngineUi().RepaintLeftPane();
+    Notifier().NotifyItemChanged(m_item.get());
     CountDown();
     RemoveWorkFiles();
     WatchFolderLog(QStringLiteral("Encoding cancelled by user."));
@@ -387,7 +387,7 @@ void MainEngine::SuccessfulEnd()
     m_item->Encoding_Progress.store(100);
     EngineUi().SetConsoleText(*m_item, m_item->EncodeTerminalOutput);
     ResetItem(true);
-    EngineUi().RepaintBatchList();
+    Notifier().NotifyItemChanged(m_item.get());
     CountDown();
     RemoveWorkFiles();
     m_item->EncodeTerminalOutput.clear();
@@ -425,7 +425,7 @@ void MainEngine::PreviewEnd()
     EngineUi().ResetPreviewButtons();
     ResetItem(m_item->IsConverted.load());
     m_item->isPreview.store(false);
-    EngineUi().RepaintBatchList();
+    Notifier().NotifyItemChanged(m_item.get());
     CountDown();
     RemoveWorkFiles();
     CloseJob(m_worker->Outcome() == JobOutcome::Success ? EndKind::Succeeded
@@ -477,12 +477,13 @@ void MainEngine::CloseJob(EndKind kind)
     if (makeISO) {
         JobHooks().ResetMakeISODialog();
         ToolDialogOpen = false;
-        if (kind == EndKind::Succeeded && EngineUi().BurnISORequested())
+        if (kind == EndKind::Succeeded && BurnISO)
             OpenFile(dvdisoFileName);
     }
     if (ITM)
         JobHooks().CloseImagesToMovieDialog();
-    JobHooks().UpdateBatchStatusLabel();
+    UpdateBatchStatusLabel();
+    Notifier().NotifyJobEnded(m_item.get());
     JobHooks().ShowRightPage(CurrentBatchIndex >= 0 ? 0 : 1);
     // The controller goes with deleteLater once this call has returned; the
     // worker has finished and goes with it.

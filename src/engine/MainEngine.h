@@ -44,6 +44,7 @@ public:
     int batchNumber = 0;
     QString DVDChapters;
     QString dvdisoFileName;
+    bool BurnISO = false;
     QString DVDPALNTSC;
     QString DVDSARForce;
     bool ITM = false;

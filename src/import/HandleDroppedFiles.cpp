@@ -7,7 +7,7 @@
 #include "import/ImportHooks.h"
 #include "import/MediaFileTypes.h"
 #include "model/BatchGlobals.h"
-#include "model/BatchListNotifier.h"
+#include "model/BatchNotifier.h"
 #include "model/BatchQueries.h"
 #include "model/SubtitleObject.h"
 #include "model/TextRules.h"
@@ -50,7 +50,7 @@ void DropSubtitleOnItem(const QString &file, batchObject &item)
     } else {
         return;
     }
-    CurrentBatchListNotifier().RedrawSettingsList();
+    Notifier().NotifySettingsChanged();
 }
 
 } // namespace
@@ -111,7 +111,7 @@ QStringList CollectDroppedMediaFiles(const QStringList &paths)
         }
         if (IsKnownMediaFile(path)) {
             queued << path;
-            CurrentBatchListNotifier().SetBatchStatusText(QStringLiteral("Importing.."));
+            Notifier().NotifyStatusText(QStringLiteral("Importing.."));
         }
     }
     return queued;

@@ -1,6 +1,7 @@
 // The job starters, with recorders in place of the windows and the job
 // controller.
 #include "AssemblyTestSupport.h"
+#include "model/BatchNotifier.h"
 
 #include "command/JobStartHooks.h"
 #include "command/JobStarters.h"
@@ -41,8 +42,10 @@ protected:
                 BatchItems[row]->encode_FFmpegCommandLine = editedText;
             return true;
         };
-        JobHooks().RedrawBatchRow = [this](int row) { events << QStringLiteral("redraw %1").arg(row); };
-        JobHooks().UpdateBatchStatusLabel = [this] { events << "status label"; };
+        QObject::connect(&Notifier(), &BatchNotifier::RowChanged, &receiver,
+                         [this](int row) { events << QStringLiteral("redraw %1").arg(row); });
+        QObject::connect(&Notifier(), &BatchNotifier::StatusTextChanged, &receiver,
+                         [this](const QString &) { events << "status label"; });
         JobHooks().ShowRightPage = [this](int page) { events << QStringLiteral("page %1").arg(page); };
         JobHooks().ResetMergeDialog = [this] { events << "reset merge"; };
         JobHooks().ResetMakeISODialog = [this] { events << "reset dvd"; };
@@ -53,6 +56,7 @@ protected:
         return AddTestItem(SourceFolder() + u'/' + name, OutputFolderPath());
     }
 
+    QObject receiver;
     QList<EngineJob> jobs;
     QStringList events;
     bool editAccepts = true;

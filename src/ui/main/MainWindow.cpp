@@ -8,6 +8,7 @@
 #include "import/ImportHooks.h"
 #include "import/ShowOpenFilesDialog.h"
 #include "model/BatchGlobals.h"
+#include "model/BatchNotifier.h"
 #include "model/BatchQueries.h"
 #include "model/TextRules.h"
 #include "model/ThemeAssets.h"
@@ -73,16 +74,6 @@ public:
     {
     }
     void ShowErrorLog(const QString &text) override { MainWindowHook().ShowErrorLog(text); }
-    void RepaintBatchList() override
-    {
-        if (m_window)
-            m_window->BatchListBox->viewport()->update();
-    }
-    void RepaintLeftPane() override
-    {
-        if (m_window)
-            m_window->CanvasLeftPane->update();
-    }
     void ShowNotification(const QString &file) override
     {
         if (m_window)
@@ -132,29 +123,33 @@ MainWindow::MainWindow()
 
 MainWindow::~MainWindow()
 {
-    SetBatchListNotifier(m_previousNotifier);
+    // The notifier's connections go with this object.
     if (&EngineUi() == m_engineUi.get())
         SetEngineUiHandler(nullptr);
     SetThumbnailRedrawHook(nullptr);
-    ResetJobHooks();
+    JobStartHooks &jobs = JobHooks();
+    jobs.FireBatchDispatcher = m_previousFireDispatcher;
+    jobs.ShowRightPage = m_previousShowRightPage;
+    jobs.CloseVisibleEditors = m_previousCloseEditors;
     ResetImportHooks();
 }
 
 void MainWindow::InstallHooks()
 {
-    m_previousNotifier = SetBatchListNotifier(this);
+    ConnectNotifier();
     SetEngineUiHandler(m_engineUi.get());
     SetThumbnailRedrawHook(&RedrawBatchListAfterThumbnail);
 
     InstallEngineHooks();
     JobStartHooks &jobs = JobHooks();
+    m_previousFireDispatcher = jobs.FireBatchDispatcher;
+    m_previousShowRightPage = jobs.ShowRightPage;
+    m_previousCloseEditors = jobs.CloseVisibleEditors;
     // One dispatcher: a starter (or a job's end) brings its next tick forward.
     jobs.FireBatchDispatcher = [this] {
         BatchHandlerTimer->setInterval(10);
         BatchHandlerTimer->start();
     };
-    jobs.RedrawBatchRow = [this](int row) { BatchListBox->InvalidateCell(row, 0); };
-    jobs.UpdateBatchStatusLabel = [] { UpdateBatchStatusLabel(); };
     jobs.ShowRightPage = [this](int page) { ShowRightPage(page); };
     jobs.CloseVisibleEditors = [] { MainWindowHook().CloseEditorWindows(); };
 
@@ -433,26 +428,22 @@ void MainWindow::dropEvent(QDropEvent *event)
     Event_DropObject(files, row);
 }
 
-// ---------------------------------------------------------------- BatchListNotifier
+// ---------------------------------------------------------------- core notifier
 
-void MainWindow::RebuildBatchRows(int rowCount)
+void MainWindow::ConnectNotifier()
 {
-    BatchListBox->Rebuild(rowCount);
-}
-
-int MainWindow::BatchRowCount() const
-{
-    return BatchListBox->RowCount();
-}
-
-void MainWindow::RedrawSettingsList()
-{
-    SettingsListbox->viewport()->update();
-}
-
-void MainWindow::SetBatchStatusText(const QString &text)
-{
-    filecountLabel->setText(text);
+    BatchNotifier *core = &Notifier();
+    connect(core, &BatchNotifier::BatchChanged, BatchListBox, &BatchListBox::Rebuild);
+    connect(core, &BatchNotifier::RowChanged, this, [this](int row) {
+        BatchListBox->InvalidateCell(row, 0);
+        CanvasLeftPane->update();
+    });
+    connect(core, &BatchNotifier::JobEnded, this, [this](int) {
+        BatchListBox->viewport()->update();
+        CanvasLeftPane->update();
+    });
+    connect(core, &BatchNotifier::StatusTextChanged, filecountLabel, &QLabel::setText);
+    connect(core, &BatchNotifier::SettingsChanged, this, [this] { SettingsListbox->viewport()->update(); });
 }
 
 void MainWindow::BatchListBox_SelectionChanged()

@@ -9,13 +9,12 @@
 // permitted number of parallel jobs and keep the progress shown fresh.
 // User-interface thread only.
 
-#include "model/BatchListNotifier.h"
-
 #include <QImage>
 #include <QList>
 #include <QRectF>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 class BatchListBox;
@@ -31,7 +30,7 @@ class SettingsListbox;
 class EngineUiHandler;
 class ProductUpdateCheck;
 
-class MainWindow : public QWidget, public BatchListNotifier
+class MainWindow : public QWidget
 {
     Q_OBJECT
 
@@ -139,11 +138,6 @@ public:
     void Event_Close();
     void Event_DropObject(const QStringList &files, int dropRow);
 
-    // BatchListNotifier.
-    void RebuildBatchRows(int rowCount) override;
-    int BatchRowCount() const override;
-    void RedrawSettingsList() override;
-    void SetBatchStatusText(const QString &text) override;
 
     // The rows of the left pane that are drawn: only "Add Files" while the
     // batch is empty or no ffmpeg is set.
@@ -192,7 +186,11 @@ private:
     void PaintToolbarButton(QPainter &g, const QImage &picture, bool over, double restTransparency);
     void ToolbarMouseExit();
     void BatchListBox_SelectionChanged();
+    // Connects to the core notifier and installs the window's job hooks;
+    // the destructor puts back the hooks it replaced and nothing else, so the
+    // engine's start path stays as it was.
     void InstallHooks();
+    void ConnectNotifier();
     void AddFilesCommand();
     void RemoveAllCommand();
     void StartStopCommand();
@@ -208,7 +206,9 @@ private:
     DesignLayout *m_batchPageLayouts[3];
     DesignLayout *m_rightPageLayouts[4];
     std::unique_ptr<EngineUiHandler> m_engineUi;
-    BatchListNotifier *m_previousNotifier = nullptr;
+    std::function<void()> m_previousFireDispatcher;
+    std::function<void(int)> m_previousShowRightPage;
+    std::function<void()> m_previousCloseEditors;
     bool m_preferencesSaved = false;
     bool m_closing = false;
     QImage RightToolBarWatchFolder;
