@@ -264,13 +264,14 @@ void MainWindow::ShowRightPage(int page)
 
 bool MainWindow::LeftPaneWide() const
 {
-    return PagePanel1->geometry().left() != 50;
+    return m_leftPaneWide;
 }
 
 void MainWindow::SetLeftPaneWide(bool wide)
 {
     const QRect g = PagePanel1->geometry();
-    const bool narrow = g.left() < 56;
+    const bool narrow = !m_leftPaneWide;
+    m_leftPaneWide = wide;
     if (wide && narrow) {
         m_layout->setCurrentGeometry(PagePanel1, QRect(130, g.top(), g.width() - 80, g.height()));
         const QRect pane = CanvasLeftPane->geometry();
@@ -320,25 +321,17 @@ bool MainWindow::LeftPaneShowsAllRows() const
 
 void MainWindow::RemoveBatchFile()
 {
-    const int bound = RemovalRefusalBound();
-    bool removed = false;
-    int refused = 0;
-    for (int row = BatchListBox->RowCount() - 1; row >= 0; --row) {
-        if (!BatchListBox->Selected(row))
-            continue;
-        if (row > bound) {
-            if (row < BatchItems.size())
-                BatchItems.removeAt(row);
-            removed = true;
-        } else {
-            ++refused;
-        }
+    QList<int> selected;
+    for (int row = 0; row < BatchListBox->RowCount(); ++row) {
+        if (BatchListBox->Selected(row))
+            selected.append(row);
     }
+    const RemovalResult result = RemoveSelectedItems(selected);
     // The removals are done before the first message opens.
-    for (int i = 0; i < refused; ++i)
-        ShowMessage(QStringLiteral("It is not possible to remove this batchfile."),
-                    QStringLiteral("Please wait until encoding is finished."));
-    if (!removed)
+    const QueueRefusal refusal = RemovalResult::Refusal();
+    for (int i = 0; i < result.refused; ++i)
+        ShowMessage(refusal.text, refusal.explanation);
+    if (!result.removed)
         return;
     MainWindowHook().CloseEditorWindows();
     CurrentBatchIndex = int(BatchItems.size()) - 1;
@@ -707,7 +700,7 @@ void MainWindow::CanvasLeftPaneSize_Paint(QPainter &g)
 
 void MainWindow::CanvasLeftPaneSize_MouseDown(int, int)
 {
-    SetLeftPaneWide(PagePanel1->geometry().left() < 56);
+    SetLeftPaneWide(!m_leftPaneWide);
 }
 
 void MainWindow::CanvasListboxHeight_Paint(QPainter &g)

@@ -210,6 +210,9 @@ private:
     std::function<void(int)> m_previousShowRightPage;
     std::function<void()> m_previousCloseEditors;
     bool m_preferencesSaved = false;
+    // The left pane's width (wide 130 or narrow 50), kept here rather than
+    // read back from the panels' geometry.
+    bool m_leftPaneWide = true;
     bool m_closing = false;
     QImage RightToolBarWatchFolder;
 };
