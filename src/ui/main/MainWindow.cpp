@@ -18,6 +18,7 @@
 #include "settings_files/Preferences.h"
 #include "settings_files/PreferencesFile.h"
 #include "settings_files/PresetGlobals.h"
+#include "ui/controls/ControlTable.h"
 #include "ui/controls/DesignLayout.h"
 #include "ui/main/Appearance.h"
 #include "engine/BatchDispatcher.h"

@@ -28,6 +28,9 @@ class QStackedWidget;
 class QTimer;
 class SettingsListbox;
 class EngineUiHandler;
+struct NoRecord;
+template <class Record>
+class ControlTable;
 class ProductUpdateCheck;
 
 class MainWindow : public QWidget
@@ -107,6 +110,9 @@ public:
     bool InstallFFmpegOver = false;
     QList<QImage> animpics;
     int animbloc = 0;
+
+    // A control of the design table by its name (null for none).
+    QWidget *Control(const QString &name) const;
 
     // Own methods.
     void ChangeMainPanel(int page);
@@ -203,8 +209,7 @@ private:
     void SetLeftPaneFlags(int row);
 
     DesignLayout *m_layout;
-    DesignLayout *m_batchPageLayouts[3];
-    DesignLayout *m_rightPageLayouts[4];
+    std::unique_ptr<ControlTable<NoRecord>> m_controls;
     std::unique_ptr<EngineUiHandler> m_engineUi;
     std::function<void()> m_previousFireDispatcher;
     std::function<void(int)> m_previousShowRightPage;
