@@ -295,6 +295,7 @@ TEST_F(JobStartersTest, MakeIsoHandsTheDialogChoicesToTheJob)
     dvd.aspectRow = 3;
     dvd.chaptersRow = 3;
     dvd.removeVOBFiles = false;
+    dvd.burnISO = true;
     ASSERT_TRUE(StartMakeISO(0, dvd));
     ASSERT_EQ(jobs.size(), 1);
     const EngineJob &job = jobs[0];
@@ -306,6 +307,7 @@ TEST_F(JobStartersTest, MakeIsoHandsTheDialogChoicesToTheJob)
     EXPECT_EQ(S(job.DVDSARForce), "2.35:1");
     EXPECT_EQ(S(job.DVDChapters), "3");
     EXPECT_FALSE(job.DVDRemoveVOBFiles);
+    EXPECT_TRUE(job.BurnISO); // decided at the start, read at the end
     EXPECT_EQ(job.AllSourceFiles.size(), 3);
     EXPECT_EQ(S(job.AllSourceFiles.value(2)), S(SourceFolder() + "/c.mkv"));
     EXPECT_FALSE(job.DVDWorkFolder.isEmpty());

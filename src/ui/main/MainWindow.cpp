@@ -531,6 +531,13 @@ bool MainWindow::UpdateCheckPending() const
 void MainWindow::HelpMenuChoice(const QString &choice)
 {
     const QUrl site = QUrl(DataSocket->Address()).resolved(QUrl(QStringLiteral("/")));
+    const bool webChoice = choice == QLatin1String("Visit Quorvane website") || choice == QLatin1String("Tutorials");
+    if (webChoice && site.host().isEmpty()) {
+        // Without a built-in address there is no site to open (not the root folder).
+        ShowMessage(QStringLiteral("No website is set for this copy of Quorvane."),
+                    QStringLiteral("It was built without an update address."));
+        return;
+    }
     if (choice == QLatin1String("Check For Update..")) {
         StartUpdateCheck(false);
     } else if (choice == QLatin1String("Visit Quorvane website")) {

@@ -165,4 +165,24 @@ TEST(UpdateCheckOverHttp, WithoutAnAddressTheCheckIsOffAndSaysSoOnlyWhenAsked)
     EXPECT_TRUE(app.Dialogs().Saw(QStringLiteral("The update check is off.")));
 }
 
+TEST(UpdateCheckOverHttp, TheHelpMenuOpensTheSiteOfTheAddressAndNothingWithoutOne)
+{
+    AppSession app;
+    ASSERT_TRUE(app.Start());
+    MainWindow *w = app.Window();
+    QStringList opened;
+    MainWindowHook().OpenUrl = [&](const QString &url) { opened << url; };
+    w->DataSocket->SetAddress(QStringLiteral("https://updates.example.org/files/Quorvane1.dat"));
+    w->HelpMenuChoice(QStringLiteral("Visit Quorvane website"));
+    w->HelpMenuChoice(QStringLiteral("Tutorials"));
+    EXPECT_EQ(opened, (QStringList{QStringLiteral("https://updates.example.org/"),
+                                   QStringLiteral("https://updates.example.org/tutorials.html")}));
+    opened.clear();
+    w->DataSocket->SetAddress(QString());
+    app.Dialogs().Clear();
+    w->HelpMenuChoice(QStringLiteral("Visit Quorvane website"));
+    EXPECT_TRUE(opened.isEmpty()) << opened.join(u' ').toStdString();
+    EXPECT_TRUE(app.Dialogs().Saw(QStringLiteral("No website is set for this copy of Quorvane.")));
+}
+
 } // namespace
