@@ -10,6 +10,20 @@ function(quorvane_module name kind)
   cmake_parse_arguments(M "" "" "DEPS" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  if(NOT srcs)
+    # A folder that waits for its first source: an interface library, so
+    # that its users link it already; the glob turns it into a static
+    # library when a file is added.
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${name} INTERFACE ${M_DEPS})
+    if(kind STREQUAL "CORE")
+      set(QUORVANE_CORE_MODULES ${QUORVANE_CORE_MODULES} ${name} CACHE INTERNAL "")
+    else()
+      set(QUORVANE_UI_MODULES ${QUORVANE_UI_MODULES} ${name} CACHE INTERNAL "")
+    endif()
+    return()
+  endif()
   add_library(${name} STATIC ${srcs})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   if(kind STREQUAL "CORE")
@@ -28,6 +42,11 @@ function(quorvane_test name)
   cmake_parse_arguments(T "GUI" "" "LIBS" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  file(GLOB cpps CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(NOT cpps)
+    # A tests folder that waits for its first test.
+    return()
+  endif()
   add_executable(${name} ${srcs})
   if(T_GUI)
     target_link_libraries(${name} PRIVATE quorvane_test_main_gui)
@@ -48,3 +67,7 @@ function(quorvane_copy_presets target)
     COMMAND ${CMAKE_COMMAND} -E copy_directory ${PROJECT_SOURCE_DIR}/resources/Presets
             $<TARGET_FILE_DIR:${target}>/Presets)
 endfunction()
+
+# The tool families, each a library of its own under src/tools/<family> with
+# its tests under tests/tools/<family>.
+set(QUORVANE_TOOL_FAMILIES crop trim overlay colour wizard preview quality dialogs dvd watch ffmpeg)

@@ -36,8 +36,6 @@ JobStartHooks DefaultHooks()
         item->encode_FFmpegCommandLine = text;
         return true;
     };
-    hooks.RedrawBatchRow = [](int) {};
-    hooks.UpdateBatchStatusLabel = [] { ::UpdateBatchStatusLabel(); };
     hooks.ShowRightPage = [](int) {};
     hooks.ResetMergeDialog = [] {};
     hooks.ResetMakeISODialog = [] {};

@@ -34,6 +34,8 @@ struct EngineJob {
     QString DVDSARForce;
     QString dvdisoFileName;
     bool DVDRemoveVOBFiles = false;
+    // Decided when the job starts ("Burn .iso file to DVD"), read at its end.
+    bool BurnISO = false;
     QString AspectRatioValue;
     QString DVDWorkFolder;
     // Files the job made for itself and removes at its end (the concat list).
@@ -66,11 +68,8 @@ struct JobStartHooks {
     // the user quit the editor. Default: a text question through the dialog
     // handler; an empty answer counts as quitting.
     std::function<bool(int row)> EditCommandLine;
-    // Redraws the batch row, refreshes the status label (default: the batch
-    // model's status text), shows the right page of the main window.
-    // Defaults otherwise: nothing.
-    std::function<void(int row)> RedrawBatchRow;
-    std::function<void()> UpdateBatchStatusLabel;
+    // Shows the right page of the main window. Default: nothing. (Rows and
+    // the status text reach the windows through the BatchNotifier.)
     std::function<void(int page)> ShowRightPage;
     // Puts a tool dialog back on its first page and hides it (the merge and
     // DVD ISO dialogs after a quit edit), closes the images-to-movie dialog.

@@ -8,6 +8,8 @@
 #include "command/PreviewCommandLine.h"
 #include "model/AdvancedObject.h"
 #include "model/BatchGlobals.h"
+#include "model/BatchNotifier.h"
+#include "model/BatchQueries.h"
 #include "model/OutputFileName.h"
 #include "model/batchObject.h"
 #include "platform/Dialogs.h"
@@ -109,7 +111,7 @@ bool StartMerge(int row, const MergeRequest &mergeRequest, bool concat)
     // keeps the batch dispatcher from starting a second job for it.
     item->SetStatus(BatchItemStatus::Encoding);
     item->EncodeTerminalOutput.clear();
-    JobHooks().RedrawBatchRow(row);
+    Notifier().NotifyRowChanged(row);
     job.item = item;
     job.batchNumber = row;
     job.Merging = true;
@@ -172,8 +174,8 @@ bool StartBatchItemConversion(int row)
 
     item->SetStatus(BatchItemStatus::Queued);
     item->EncodeTerminalOutput.clear();
-    JobHooks().UpdateBatchStatusLabel();
-    JobHooks().RedrawBatchRow(row);
+    UpdateBatchStatusLabel();
+    Notifier().NotifyRowChanged(row);
     JobHooks().FireBatchDispatcher();
     JobHooks().ShowRightPage(2);
     return true;
@@ -192,7 +194,7 @@ bool StartPreview(int row, const PreviewRequest &preview)
     // Started here, not by the dispatcher: the item is marked as running at
     // once so that the dispatcher never starts it a second time.
     item->SetStatus(BatchItemStatus::Encoding);
-    JobHooks().RedrawBatchRow(row);
+    Notifier().NotifyRowChanged(row);
     EngineJob job;
     job.item = item;
     job.batchNumber = row;
@@ -229,7 +231,7 @@ bool StartImagesToMovie(int row, const ImagesToMovieRequest &itm)
     }
     item->SetStatus(BatchItemStatus::Queued);
     item->EncodeTerminalOutput.clear();
-    JobHooks().UpdateBatchStatusLabel();
+    UpdateBatchStatusLabel();
     JobHooks().FireBatchDispatcher();
     JobHooks().CloseImagesToMovieDialog();
     return true;
@@ -301,6 +303,7 @@ bool StartMakeISO(int row, const MakeISORequest &dvd)
     job.makeISO = true;
     job.dvdisoFileName = dvd.isoFile;
     job.DVDRemoveVOBFiles = dvd.removeVOBFiles;
+    job.BurnISO = dvd.burnISO;
     job.DVDPALNTSC = DVDStandardForRow(dvd.standardRow);
     job.DVDSARForce = DVDAspectForRow(dvd.aspectRow);
     job.DVDChapters = DVDChaptersForRow(dvd.chaptersRow);

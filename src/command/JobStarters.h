@@ -43,6 +43,7 @@ struct MakeISORequest {
     int standardRow = 0;        // "25fps PAL", "23.97fps NTSC", "29.97fps NTSC"
     int aspectRow = 0;          // "16:9", "4:3", "Full Resolution", "2.35:1"
     int chaptersRow = 0;        // "None", "Every 5 minutes", "Every 10 minutes", "Every File"
+    bool burnISO = false;       // "Burn .iso file to DVD": the image is opened after a successful job
 };
 
 // A DVD ISO image of every batch item, carried by the first item (row is 0).

@@ -11,6 +11,8 @@
 #include "model/TimeText.h"
 #include "model/VideoObject.h"
 #include "model/BatchGlobals.h"
+#include "model/BatchNotifier.h"
+#include "model/WatchFolderState.h"
 #include "model/BatchQueries.h"
 #include "model/TextRules.h"
 #include "model/batchObject.h"
@@ -173,9 +175,8 @@ void MainEngine::Initialize()
     m_item->IsConverted.store(false);
     m_worker->start();
 
-    EngineUi().RepaintBatchList();
+    Notifier().NotifyItemChanged(m_item.get());
     EngineUi().SetConsoleTitle(*m_item, QFileInfo(m_item->outputFile).fileName(), m_job->batchNumber);
-    EngineUi().RepaintLeftPane();
 }
 
 void MainEngine::PrepareFinishingSteps()
@@ -342,7 +343,7 @@ bool MainEngine::DeleteDestination(const QString &file, const QString &sourcePat
 
 void MainEngine::WatchFolderLog(const QString &text)
 {
-    if (!EngineUi().WatchFolderEnabled())
+    if (!WatchFolder().Enabled)
         return;
     const QDateTime now = QDateTime::currentDateTime();
     const QLocale locale = QLocale::system();
@@ -361,8 +362,7 @@ void MainEngine::FailedEnd()
     EngineUi().SetConsoleText(*m_item, text);
     EngineUi().ShowErrorLog(text);
     ResetItem(false);
-    EngineUi().RepaintBatchList();
-    EngineUi().RepaintLeftPane();
+    Notifier().NotifyItemChanged(m_item.get());
     CountDown();
     RemoveWorkFiles();
     if (Prefs().PrefDeleteTargetFileafterError && !m_job->makeISO)
@@ -376,8 +376,7 @@ void MainEngine::CancelledEnd()
     StopTimers();
     EngineUi().SetConsoleText(*m_item, m_item->EncodeTerminalOutput);
     ResetItem(false);
-    EngineUi().RepaintBatchList();
-    EngineUi().RepaintLeftPane();
+    Notifier().NotifyItemChanged(m_item.get());
     CountDown();
     RemoveWorkFiles();
     WatchFolderLog(QStringLiteral("Encoding cancelled by user."));
@@ -393,7 +392,7 @@ void MainEngine::SuccessfulEnd()
     m_item->Encoding_Progress.store(100);
     EngineUi().SetConsoleText(*m_item, m_item->EncodeTerminalOutput);
     ResetItem(true);
-    EngineUi().RepaintBatchList();
+    Notifier().NotifyItemChanged(m_item.get());
     CountDown();
     RemoveWorkFiles();
     m_item->EncodeTerminalOutput.clear();
@@ -431,7 +430,7 @@ void MainEngine::PreviewEnd()
     EngineUi().ResetPreviewButtons();
     ResetItem(m_item->IsConverted.load());
     m_item->isPreview.store(false);
-    EngineUi().RepaintBatchList();
+    Notifier().NotifyItemChanged(m_item.get());
     CountDown();
     RemoveWorkFiles();
     CloseJob(m_worker->Outcome() == JobOutcome::Success ? EndKind::Succeeded
@@ -483,12 +482,13 @@ void MainEngine::CloseJob(EndKind kind)
     if (m_job->makeISO) {
         JobHooks().ResetMakeISODialog();
         ToolDialogOpen = false;
-        if (kind == EndKind::Succeeded && EngineUi().BurnISORequested())
+        if (kind == EndKind::Succeeded && m_job->BurnISO)
             OpenFile(m_job->dvdisoFileName);
     }
     if (m_job->ITM)
         JobHooks().CloseImagesToMovieDialog();
-    JobHooks().UpdateBatchStatusLabel();
+    UpdateBatchStatusLabel();
+    Notifier().NotifyJobEnded(m_item.get());
     JobHooks().ShowRightPage(CurrentBatchIndex >= 0 ? 0 : 1);
     // The controller goes with deleteLater once this call has returned; the
     // worker has finished and goes with it.

@@ -7,7 +7,7 @@
 #include "import/ImportHooks.h"
 #include "import/MediaFileTypes.h"
 #include "model/BatchGlobals.h"
-#include "model/BatchListNotifier.h"
+#include "model/BatchNotifier.h"
 #include "model/BatchQueries.h"
 #include "model/SubtitleObject.h"
 #include "model/TextRules.h"
@@ -55,7 +55,7 @@ void DropSubtitleOnItem(const QString &file, batchObject &item)
     } else {
         return;
     }
-    CurrentBatchListNotifier().RedrawSettingsList();
+    Notifier().NotifySettingsChanged();
 }
 
 // The entries of a folder whose names are no valid UTF-8: Qt's listing
@@ -140,7 +140,7 @@ QStringList CollectDroppedMediaFiles(const QStringList &paths, QStringList *unre
         }
         if (IsKnownMediaFile(path)) {
             queued << path;
-            CurrentBatchListNotifier().SetBatchStatusText(QStringLiteral("Importing.."));
+            Notifier().NotifyStatusText(QStringLiteral("Importing.."));
         }
     }
     return queued;

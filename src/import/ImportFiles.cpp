@@ -9,7 +9,7 @@
 #include "import/ParseProbeReport.h"
 #include "import/PrepareImportedItem.h"
 #include "model/BatchGlobals.h"
-#include "model/BatchListNotifier.h"
+#include "model/BatchNotifier.h"
 #include "model/BatchQueries.h"
 #include "model/batchObject.h"
 #include "platform/Dialogs.h"
@@ -70,7 +70,7 @@ void ImportMedia(const QString &file, const ImportRequest &request, int index, i
     ++added;
     PrepareImportedItem(*item, summary.FirstVideoStreamID, request.preset.loadMethode, request.fromWatchFolder);
     AddAssociatedSubtitle(*item);
-    CurrentBatchListNotifier().SetBatchStatusText(
+    Notifier().NotifyStatusText(
         QStringLiteral("Importing %1/%2").arg(index + 1).arg(count));
 }
 
@@ -109,7 +109,7 @@ void Complete(const QStringList &presetFiles, const QStringList &withoutFFmpeg, 
         RefreshBatchList();
     }
     ImportHook().SelectBatchRow(CurrentBatchIndex);
-    CurrentBatchListNotifier().RedrawSettingsList();
+    Notifier().NotifySettingsChanged();
     ImportHook().ShowMainPanel();
 
     if (Prefs().PrefStartEncodingAfterAddingFiles) {

@@ -6,7 +6,6 @@ ImportHooks Defaults()
 {
     ImportHooks hooks;
     hooks.RunPassthruWizard = [] {};
-    hooks.WatchFolderEnabled = [] { return false; };
     hooks.ApplyItemContainer = [](bool) {};
     hooks.SelectBatchRow = [](int) {};
     hooks.ShowMainPanel = [] {};

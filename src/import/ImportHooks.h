@@ -11,8 +11,6 @@ struct ImportHooks {
     // The passthru and stream wizard for the current item (it may set the
     // item's output stream records). Default: nothing.
     std::function<void()> RunPassthruWizard;
-    // Whether "Enable Watch Folder" is ticked (no wizard then). Default: false.
-    std::function<bool()> WatchFolderEnabled;
     // Applies the current item's container to the editor windows: the
     // container options (following the item's own video codec) when the item
     // has a video record, else the audio-only container. Default: nothing.

@@ -2,6 +2,7 @@
 
 #include "import/ImportHooks.h"
 #include "import/ImportSettingsTemplate.h"
+#include "model/WatchFolderState.h"
 #include "model/AudioObject.h"
 #include "model/BatchGlobals.h"
 #include "model/GeneralObject.h"
@@ -81,7 +82,7 @@ void PrepareImportedItem(batchObject &item, const QString &firstVideoStreamID, i
 
     item.EncodeTrimming = false;
 
-    if (!ImportHook().WatchFolderEnabled() && Prefs().PrefShowPassthruWizard)
+    if (!WatchFolder().Enabled && Prefs().PrefShowPassthruWizard)
         ImportHook().RunPassthruWizard();
 
     if (!item.VideoRotateMetadata.isEmpty() && Prefs().PrefEditMessageMetadataRotate

@@ -1,5 +1,7 @@
 #include "model/BatchGlobals.h"
 
+#include "model/WatchFolderState.h"
+
 #include "model/batchObject.h"
 
 QList<std::shared_ptr<batchObject>> BatchItems;
@@ -35,6 +37,7 @@ int PassThruCheckOverride = 0;
 void ResetBatchGlobals()
 {
     BatchItems.clear();
+    WatchFolder() = WatchFolderState();
     CurrentBatchIndex = -1;
     CurrentFilterIndex = 0;
     CurrentAudioIndex = 0;

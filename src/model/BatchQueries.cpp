@@ -1,7 +1,7 @@
 #include "model/BatchQueries.h"
 
 #include "model/BatchGlobals.h"
-#include "model/BatchListNotifier.h"
+#include "model/BatchNotifier.h"
 #include "model/batchObject.h"
 
 #include <algorithm>
@@ -28,7 +28,7 @@ bool AnyItemBusy()
 
 void RefreshBatchList()
 {
-    CurrentBatchListNotifier().RebuildBatchRows(int(BatchItems.size()));
+    Notifier().NotifyBatchChanged(int(BatchItems.size()));
     UpdateBatchStatusLabel();
 }
 
@@ -55,7 +55,7 @@ QString BatchStatusText(int rowCount)
 
 void UpdateBatchStatusLabel()
 {
-    BatchListNotifier &view = CurrentBatchListNotifier();
-    view.RedrawSettingsList();
-    view.SetBatchStatusText(BatchStatusText(view.BatchRowCount()));
+    BatchNotifier &view = Notifier();
+    view.NotifySettingsChanged();
+    view.NotifyStatusText(BatchStatusText(view.RowCount()));
 }

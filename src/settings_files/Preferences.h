@@ -94,9 +94,6 @@
     F(int, ThumbnailSliderRows, 6, QV_NONE, FieldRule().within(1, 16))                       \
     F(int, ThumbnailSliderColumns, 6, QV_NONE, FieldRule().within(2, 16))                    \
     F(int, ThumbnailImageFormat, 0, QV_NONE, FieldRule().rows(RowCount<ThumbnailImageFormatRows>))\
-    /* The product version file (HTTPS; empty switches the update check off). */            \
-    F(QString, PrefUpdateURL, QStringLiteral("https://quorvane.example.org/Quorvane1.dat"),   \
-      QV_NONE, nullptr)                                                                      \
     /* Not stored: preemptive worker threads (a hidden check box) and the */                 \
     /* extended stream descriptions of the stream selectors (off at start). */               \
     F(bool, PrefSUsePreemtiveThreadsGUI, false, QV_NOPRESET, "")                             \

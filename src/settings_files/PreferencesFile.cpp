@@ -139,11 +139,6 @@ const Row kSheetRows[] = {
     {&P::ThumbnailImageFormat, LineCR},
 };
 
-// Where the product's version file is fetched from; written last, found by its key.
-const Row kNetworkRows[] = {
-    {&P::PrefUpdateURL, LineCRLF},
-};
-
 // ---- window places and current presets
 
 void WriteWindowGroup(QString &text, const Preferences &prefs)
@@ -392,7 +387,6 @@ QString BuildPreferencesText()
     text += WriteKeyedRows<P>(kJobRowsAfterOutput, prefs);
     text += WriteKeyedRows<P>(kNamingRows, prefs);
     text += WriteKeyedRows<P>(kSheetRows, prefs);
-    text += WriteKeyedRows<P>(kNetworkRows, prefs);
     text += SettingsTrailer(SettingsFileKind::Preferences);
     return text;
 }
@@ -409,7 +403,6 @@ void ReadPreferencesText(const QString &text, QSize screen)
     ReadKeyedRows<P>(kNamingRows, cursor, prefs);
     if (!cursor.value(QStringLiteral("ThumbnailCanvasSize")).isEmpty())
         ReadKeyedRows<P>(kSheetRows, cursor, prefs);
-    ReadKeyedRows<P>(kNetworkRows, cursor, prefs);
 }
 
 void ApplyFirstRunPreferences(QSize screen)

@@ -1,6 +1,7 @@
 // The job starters, with recorders in place of the windows and the job
 // controller.
 #include "AssemblyTestSupport.h"
+#include "model/BatchNotifier.h"
 
 #include "command/JobStartHooks.h"
 #include "command/JobStarters.h"
@@ -41,8 +42,10 @@ protected:
                 BatchItems[row]->encode_FFmpegCommandLine = editedText;
             return true;
         };
-        JobHooks().RedrawBatchRow = [this](int row) { events << QStringLiteral("redraw %1").arg(row); };
-        JobHooks().UpdateBatchStatusLabel = [this] { events << "status label"; };
+        QObject::connect(&Notifier(), &BatchNotifier::RowChanged, &receiver,
+                         [this](int row) { events << QStringLiteral("redraw %1").arg(row); });
+        QObject::connect(&Notifier(), &BatchNotifier::StatusTextChanged, &receiver,
+                         [this](const QString &) { events << "status label"; });
         JobHooks().ShowRightPage = [this](int page) { events << QStringLiteral("page %1").arg(page); };
         JobHooks().ResetMergeDialog = [this] { events << "reset merge"; };
         JobHooks().ResetMakeISODialog = [this] { events << "reset dvd"; };
@@ -53,6 +56,7 @@ protected:
         return AddTestItem(SourceFolder() + u'/' + name, OutputFolderPath());
     }
 
+    QObject receiver;
     QList<EngineJob> jobs;
     QStringList events;
     bool editAccepts = true;
@@ -291,6 +295,7 @@ TEST_F(JobStartersTest, MakeIsoHandsTheDialogChoicesToTheJob)
     dvd.aspectRow = 3;
     dvd.chaptersRow = 3;
     dvd.removeVOBFiles = false;
+    dvd.burnISO = true;
     ASSERT_TRUE(StartMakeISO(0, dvd));
     ASSERT_EQ(jobs.size(), 1);
     const EngineJob &job = jobs[0];
@@ -302,6 +307,7 @@ TEST_F(JobStartersTest, MakeIsoHandsTheDialogChoicesToTheJob)
     EXPECT_EQ(S(job.DVDSARForce), "2.35:1");
     EXPECT_EQ(S(job.DVDChapters), "3");
     EXPECT_FALSE(job.DVDRemoveVOBFiles);
+    EXPECT_TRUE(job.BurnISO); // decided at the start, read at the end
     EXPECT_EQ(job.AllSourceFiles.size(), 3);
     EXPECT_EQ(S(job.AllSourceFiles.value(2)), S(SourceFolder() + "/c.mkv"));
     EXPECT_FALSE(job.DVDWorkFolder.isEmpty());

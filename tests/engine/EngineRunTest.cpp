@@ -1,6 +1,7 @@
 // Jobs run end to end with the real ffmpeg: conversions, their progress,
 // cancel, failures, the passes, the other job kinds and parallel jobs.
 #include "EngineTestSupport.h"
+#include "model/WatchFolderState.h"
 
 #include "command/JobStarters.h"
 #include "command/MultiPassCommandLines.h"
@@ -149,7 +150,7 @@ TEST_F(EngineRunTest, CancelDuringAnAnalysisPassStopsAHungProbe)
 TEST_F(EngineRunTest, BadOptionFailsWithTheLogAndKeepsTheSource)
 {
     Prefs().PrefSendtoTrash = true;
-    ui.watchEnabled = true;
+    WatchFolder().Enabled = true;
     const QString source = fx().mp4();
     const QString output = out + QStringLiteral("/bad.mp4");
     const auto item = NewItem(source, output, Line(source, QStringLiteral("-bogus_option 1 ") + X264(), output));
@@ -196,7 +197,7 @@ TEST_F(EngineRunTest, SuccessMovesTheSourceToTheTrashAndKeepsDates)
 {
     Prefs().PrefSendtoTrash = true;
     Prefs().PrefKeepDate = true;
-    ui.watchEnabled = true;
+    WatchFolder().Enabled = true;
     const QString source = out + QStringLiteral("/to trash.mp4");
     ASSERT_TRUE(QFile::copy(fx().mp4(), source));
     const QDateTime old = QDateTime::currentDateTime().addDays(-10);

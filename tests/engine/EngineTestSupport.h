@@ -37,14 +37,12 @@ public:
     QString consoleText;
     QStringList watchLog;
     int watchSaves = 0;
-    bool watchEnabled = false;
     QStringList notifications;
     int quits = 0;
     int previewResets = 0;
 
     void SetConsoleText(const batchObject &, const QString &text) override { consoleText = text; }
     void ShowErrorLog(const QString &text) override { errorLogs << text; }
-    bool WatchFolderEnabled() override { return watchEnabled; }
     void AppendWatchFolderLog(const QString &text) override { watchLog << text; }
     void SaveWatchFolder() override { ++watchSaves; }
     void ShowNotification(const QString &file) override { notifications << file; }

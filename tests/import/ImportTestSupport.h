@@ -6,7 +6,7 @@
 #include "import/ImportHooks.h"
 #include "import/ImportSettingsTemplate.h"
 #include "model/BatchGlobals.h"
-#include "model/BatchListNotifier.h"
+#include "model/BatchNotifier.h"
 #include "settings_files/Preferences.h"
 #include "settings_files/PresetGlobals.h"
 #include "support/DialogRecorder.h"
@@ -22,17 +22,21 @@
 
 #include <memory>
 
-class RecordingNotifier final : public BatchListNotifier
+class RecordingNotifier final
 {
 public:
-    void RebuildBatchRows(int rowCount) override
+    RecordingNotifier()
     {
-        rows = rowCount;
-        ++rebuilds;
+        QObject::connect(&Notifier(), &BatchNotifier::BatchChanged, &m_receiver, [this](int rowCount) {
+            rows = rowCount;
+            ++rebuilds;
+        });
+        QObject::connect(&Notifier(), &BatchNotifier::SettingsChanged, &m_receiver, [this] { ++settingsRedraws; });
+        QObject::connect(&Notifier(), &BatchNotifier::StatusTextChanged, &m_receiver,
+                         [this](const QString &text) { statusTexts << text; });
     }
-    int BatchRowCount() const override { return rows; }
-    void RedrawSettingsList() override { ++settingsRedraws; }
-    void SetBatchStatusText(const QString &text) override { statusTexts << text; }
+
+    QObject m_receiver;
 
     int rows = 0;
     int rebuilds = 0;
@@ -50,13 +54,12 @@ protected:
         ResetCurrentPresetToDefault();
         Prefs() = Preferences();
         ImportSettingsTemplate.reset();
-        m_previousNotifier = SetBatchListNotifier(&notifier);
+        Notifier().SetRowCount(0);
         dialogs = std::make_unique<DialogRecorder>();
     }
     void TearDown() override
     {
         dialogs.reset();
-        SetBatchListNotifier(nullptr);
         ResetBatchGlobals();
         ResetImportHooks();
         ImportSettingsTemplate.reset();
@@ -86,7 +89,4 @@ protected:
     TempHome home;
     RecordingNotifier notifier;
     std::unique_ptr<DialogRecorder> dialogs;
-
-private:
-    BatchListNotifier *m_previousNotifier = nullptr;
 };

@@ -3,7 +3,7 @@
 #include "ModelFieldCheck.h"
 
 #include "model/BatchGlobals.h"
-#include "model/BatchListNotifier.h"
+#include "model/BatchNotifier.h"
 #include "model/BatchQueries.h"
 #include "model/batchObject.h"
 
@@ -157,19 +157,28 @@ protected:
     void TearDown() override { ResetBatchGlobals(); }
 };
 
-// A batch list that remembers what it was told.
-class RecordingNotifier : public BatchListNotifier
+// A batch list that remembers what it was told through the notifier.
+class RecordingNotifier
 {
 public:
-    void RebuildBatchRows(int rowCount) override
+    RecordingNotifier()
     {
-        rows = rowCount;
-        ++rebuilds;
+        QObject::connect(&Notifier(), &BatchNotifier::BatchChanged, &m_receiver, [this](int rowCount) {
+            rows = rowCount;
+            ++rebuilds;
+        });
+        QObject::connect(&Notifier(), &BatchNotifier::SettingsChanged, &m_receiver, [this] { ++redraws; });
+        QObject::connect(&Notifier(), &BatchNotifier::StatusTextChanged, &m_receiver,
+                         [this](const QString &t) { text = t; });
     }
-    int BatchRowCount() const override { return rows; }
-    void RedrawSettingsList() override { ++redraws; }
-    void SetBatchStatusText(const QString &t) override { text = t; }
+    // The rows the list shows, as if it had been rebuilt with that many.
+    void SetRows(int n)
+    {
+        rows = n;
+        Notifier().SetRowCount(n);
+    }
 
+    QObject m_receiver;
     int rows = 0;
     int rebuilds = 0;
     int redraws = 0;
@@ -403,7 +412,6 @@ TEST_F(BatchModel, QueriesOverTheBatch)
 TEST_F(BatchModel, RefreshRebuildsRowsAndStatusLine)
 {
     RecordingNotifier view;
-    BatchListNotifier *previous = SetBatchListNotifier(&view);
 
     RefreshBatchList();
     EXPECT_EQ(view.rows, 0);
@@ -426,25 +434,22 @@ TEST_F(BatchModel, RefreshRebuildsRowsAndStatusLine)
     EXPECT_EQ(view.text, "1 Queues 1 Encoding");
 
     // Items present but the list not yet refreshed.
-    view.rows = 0;
+    view.SetRows(0);
     UpdateBatchStatusLabel();
     EXPECT_EQ(view.text, "No Files");
 
     // An item queued and converting counts in both.
     BatchItems[1]->IsConverting = true;
-    view.rows = 3;
+    view.SetRows(3);
     UpdateBatchStatusLabel();
     EXPECT_EQ(view.text, "1 Queues 2 Encoding");
 
-    EXPECT_EQ(SetBatchListNotifier(previous), &view);
 }
 
 TEST_F(BatchModel, BuiltInNotifierKeepsTheRowCount)
 {
-    BatchListNotifier *previous = SetBatchListNotifier(nullptr);
     AddItem();
     AddItem();
     RefreshBatchList();
-    EXPECT_EQ(CurrentBatchListNotifier().BatchRowCount(), 2);
-    SetBatchListNotifier(previous);
+    EXPECT_EQ(Notifier().RowCount(), 2);
 }

@@ -170,7 +170,6 @@ TEST(PreferencesFile, EveryKeyRoundTripsWithHostileValues)
     p.ThumbnailSliderRows = 16;
     p.ThumbnailSliderColumns = 2;
     p.ThumbnailImageFormat = 2;
-    p.PrefUpdateURL = S("https://example.org/v?a=1&b=</key> 2");
     currentEncodeContainer = S("MKV & <x>");
     currentEncodepreset = S("Matroska </key> [.mkv]");
     currentEncodepresetName = S("x&y </");

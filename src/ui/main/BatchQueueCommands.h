@@ -1,15 +1,10 @@
 #pragma once
-// The queue commands of the main window's left pane and the removal rule of
-// the batch list, as walks over BatchItems without windows.
-// User-interface thread only.
+// The rows of the main window's left pane. The queue commands they start
+// are core rules (engine/QueueCommands.h). User-interface thread only.
 
-#include <QList>
+#include "engine/QueueCommands.h"
+
 #include <QString>
-#include <QStringList>
-
-#include <functional>
-
-class batchObject;
 
 // The rows of the left command pane, top to bottom.
 enum class LeftPaneRow : int {
@@ -29,24 +24,3 @@ inline constexpr int LeftPaneRowCount = 8;
 // and every y above 400 hit nothing.
 LeftPaneRow LeftPaneRowAt(int y);
 QString LeftPaneCaption(LeftPaneRow row, bool converting);
-
-// The highest index whose item is converting, -1 when none: selected rows at
-// or before it may not be removed, since running jobs come before them.
-int RemovalRefusalBound();
-
-// Stop: every Queued item back to Idle, every Encoding item to
-// CancelRequested; others are left alone (a second Stop while a cancel is
-// still ending changes nothing).
-void StopAllItems();
-
-// Start All: Queued items go back to Idle, Encoding ones are asked to
-// cancel, every other item is handed to start (the conversion starter) with
-// its index. The bound is read again before each step, since a start may
-// open a dialog. Returns the indexes handed to start.
-QList<int> StartAllItems(const std::function<void(int index)> &start);
-
-// The rows the subtitle extraction offers for an item: each line of its
-// subtitle stream text that a line end closes (trimmed; text after the last
-// line end is left out), then "Embeded Closed Captions" when its video
-// stream text mentions "Closed Captions".
-QStringList SubtitleStreamRows(const batchObject &item);

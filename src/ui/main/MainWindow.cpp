@@ -8,6 +8,7 @@
 #include "import/ImportHooks.h"
 #include "import/ShowOpenFilesDialog.h"
 #include "model/BatchGlobals.h"
+#include "model/BatchNotifier.h"
 #include "model/BatchQueries.h"
 #include "model/TextRules.h"
 #include "model/ThemeAssets.h"
@@ -17,6 +18,7 @@
 #include "settings_files/Preferences.h"
 #include "settings_files/PreferencesFile.h"
 #include "settings_files/PresetGlobals.h"
+#include "ui/controls/ControlTable.h"
 #include "ui/controls/DesignLayout.h"
 #include "ui/main/Appearance.h"
 #include "engine/BatchDispatcher.h"
@@ -41,9 +43,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
@@ -76,16 +75,6 @@ public:
     {
     }
     void ShowErrorLog(const QString &text) override { MainWindowHook().ShowErrorLog(text); }
-    void RepaintBatchList() override
-    {
-        if (m_window)
-            m_window->BatchListBox->viewport()->update();
-    }
-    void RepaintLeftPane() override
-    {
-        if (m_window)
-            m_window->CanvasLeftPane->update();
-    }
     void ShowNotification(const QString &file) override
     {
         if (m_window)
@@ -135,29 +124,33 @@ MainWindow::MainWindow()
 
 MainWindow::~MainWindow()
 {
-    SetBatchListNotifier(m_previousNotifier);
+    // The notifier's connections go with this object.
     if (&EngineUi() == m_engineUi.get())
         SetEngineUiHandler(nullptr);
     SetThumbnailRedrawHook(nullptr);
-    ResetJobHooks();
+    JobStartHooks &jobs = JobHooks();
+    jobs.FireBatchDispatcher = m_previousFireDispatcher;
+    jobs.ShowRightPage = m_previousShowRightPage;
+    jobs.CloseVisibleEditors = m_previousCloseEditors;
     ResetImportHooks();
 }
 
 void MainWindow::InstallHooks()
 {
-    m_previousNotifier = SetBatchListNotifier(this);
+    ConnectNotifier();
     SetEngineUiHandler(m_engineUi.get());
     SetThumbnailRedrawHook(&RedrawBatchListAfterThumbnail);
 
     InstallEngineHooks();
     JobStartHooks &jobs = JobHooks();
+    m_previousFireDispatcher = jobs.FireBatchDispatcher;
+    m_previousShowRightPage = jobs.ShowRightPage;
+    m_previousCloseEditors = jobs.CloseVisibleEditors;
     // One dispatcher: a starter (or a job's end) brings its next tick forward.
     jobs.FireBatchDispatcher = [this] {
         BatchHandlerTimer->setInterval(10);
         BatchHandlerTimer->start();
     };
-    jobs.RedrawBatchRow = [this](int row) { BatchListBox->InvalidateCell(row, 0); };
-    jobs.UpdateBatchStatusLabel = [] { UpdateBatchStatusLabel(); };
     jobs.ShowRightPage = [this](int page) { ShowRightPage(page); };
     jobs.CloseVisibleEditors = [] { MainWindowHook().CloseEditorWindows(); };
 
@@ -272,13 +265,14 @@ void MainWindow::ShowRightPage(int page)
 
 bool MainWindow::LeftPaneWide() const
 {
-    return PagePanel1->geometry().left() != 50;
+    return m_leftPaneWide;
 }
 
 void MainWindow::SetLeftPaneWide(bool wide)
 {
     const QRect g = PagePanel1->geometry();
-    const bool narrow = g.left() < 56;
+    const bool narrow = !m_leftPaneWide;
+    m_leftPaneWide = wide;
     if (wide && narrow) {
         m_layout->setCurrentGeometry(PagePanel1, QRect(130, g.top(), g.width() - 80, g.height()));
         const QRect pane = CanvasLeftPane->geometry();
@@ -328,25 +322,17 @@ bool MainWindow::LeftPaneShowsAllRows() const
 
 void MainWindow::RemoveBatchFile()
 {
-    const int bound = RemovalRefusalBound();
-    bool removed = false;
-    int refused = 0;
-    for (int row = BatchListBox->RowCount() - 1; row >= 0; --row) {
-        if (!BatchListBox->Selected(row))
-            continue;
-        if (row > bound) {
-            if (row < BatchItems.size())
-                BatchItems.removeAt(row);
-            removed = true;
-        } else {
-            ++refused;
-        }
+    QList<int> selected;
+    for (int row = 0; row < BatchListBox->RowCount(); ++row) {
+        if (BatchListBox->Selected(row))
+            selected.append(row);
     }
+    const RemovalResult result = RemoveSelectedItems(selected);
     // The removals are done before the first message opens.
-    for (int i = 0; i < refused; ++i)
-        ShowMessage(QStringLiteral("It is not possible to remove this batchfile."),
-                    QStringLiteral("Please wait until encoding is finished."));
-    if (!removed)
+    const QueueRefusal refusal = RemovalResult::Refusal();
+    for (int i = 0; i < result.refused; ++i)
+        ShowMessage(refusal.text, refusal.explanation);
+    if (!result.removed)
         return;
     MainWindowHook().CloseEditorWindows();
     CurrentBatchIndex = int(BatchItems.size()) - 1;
@@ -436,26 +422,22 @@ void MainWindow::dropEvent(QDropEvent *event)
     Event_DropObject(files, row);
 }
 
-// ---------------------------------------------------------------- BatchListNotifier
+// ---------------------------------------------------------------- core notifier
 
-void MainWindow::RebuildBatchRows(int rowCount)
+void MainWindow::ConnectNotifier()
 {
-    BatchListBox->Rebuild(rowCount);
-}
-
-int MainWindow::BatchRowCount() const
-{
-    return BatchListBox->RowCount();
-}
-
-void MainWindow::RedrawSettingsList()
-{
-    SettingsListbox->viewport()->update();
-}
-
-void MainWindow::SetBatchStatusText(const QString &text)
-{
-    filecountLabel->setText(text);
+    BatchNotifier *core = &Notifier();
+    connect(core, &BatchNotifier::BatchChanged, BatchListBox, &BatchListBox::Rebuild);
+    connect(core, &BatchNotifier::RowChanged, this, [this](int row) {
+        BatchListBox->InvalidateCell(row, 0);
+        CanvasLeftPane->update();
+    });
+    connect(core, &BatchNotifier::JobEnded, this, [this](int) {
+        BatchListBox->viewport()->update();
+        CanvasLeftPane->update();
+    });
+    connect(core, &BatchNotifier::StatusTextChanged, filecountLabel, &QLabel::setText);
+    connect(core, &BatchNotifier::SettingsChanged, this, [this] { SettingsListbox->viewport()->update(); });
 }
 
 void MainWindow::BatchListBox_SelectionChanged()
@@ -533,72 +515,24 @@ void MainWindow::Updater_Action()
 void MainWindow::StartUpdateCheck(bool quiet)
 {
     CheckOnlineGhost = quiet;
-    const QUrl url(ProductUpdateAddress());
-    const bool local = url.host() == QLatin1String("127.0.0.1") || url.host() == QLatin1String("localhost");
-    if (!url.isValid() || url.host().isEmpty() || (url.scheme() != QLatin1String("https") && !local)) {
-        if (!quiet)
-            ShowMessage(QStringLiteral("Could not check for updates."),
-                        QStringLiteral("No secure address is set for the update check."));
-        return;
-    }
-    if (m_updateReply) {
-        // A newer request replaces the pending one, which reports nothing.
-        QNetworkReply *old = m_updateReply;
-        m_updateReply = nullptr;
-        disconnect(old, nullptr, this, nullptr);
-        old->abort();
-        old->deleteLater();
-    }
-    QNetworkRequest request(url);
-    request.setTransferTimeout(10000);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    // The version page is small: only its beginning is read, and an answer
-    // that goes on and on is cut there instead of being kept whole.
-    constexpr qint64 PageLimit = 64 * 1024;
-    QNetworkReply *reply = DataSocket->get(request);
-    reply->setReadBufferSize(PageLimit);
-    m_updateReply = reply;
-    connect(reply, &QNetworkReply::readyRead, this, [this, reply] {
-        if (reply->bytesAvailable() < PageLimit)
-            return;
-        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        const QByteArray page = reply->read(PageLimit);
-        if (m_updateReply == reply)
-            m_updateReply = nullptr;
-        disconnect(reply, nullptr, this, nullptr);
-        reply->abort();
-        reply->deleteLater();
-        DataSocket_PageReceived(status, page, false);
-    });
-    connect(reply, &QNetworkReply::finished, this, [this, reply] {
-        reply->deleteLater();
-        if (m_updateReply == reply)
-            m_updateReply = nullptr;
-        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        const bool failed = reply->error() != QNetworkReply::NoError;
-        DataSocket_PageReceived(status, failed ? QByteArray() : reply->read(PageLimit), failed);
-    });
+    DataSocket->Start(quiet);
 }
 
-void MainWindow::DataSocket_PageReceived(int httpStatus, const QByteArray &page, bool failed)
+bool MainWindow::UpdateCheckPending() const
 {
-    if (failed && httpStatus == 0) {
-        // No answer at all: a quiet check says so only in the log.
-        if (CheckOnlineGhost)
-            qInfo("Quorvane: the update check found no connection.");
-        else
-            ShowMessage(QStringLiteral("No internet connection available."),
-                        QStringLiteral("Please make sure you have internet access."));
-        return;
-    }
-    const UpdateNotice notice = UpdateNoticeFor(ReadVersionPage(httpStatus, page), CheckOnlineGhost);
-    if (!notice.IsEmpty())
-        MainWindowHook().ShowUpdateNotice(notice.line1, notice.line2, notice.showDownloadButton);
+    return DataSocket->Pending();
 }
 
 void MainWindow::HelpMenuChoice(const QString &choice)
 {
-    const QUrl site = QUrl(ProductUpdateAddress()).resolved(QUrl(QStringLiteral("/")));
+    const QUrl site = QUrl(DataSocket->Address()).resolved(QUrl(QStringLiteral("/")));
+    const bool webChoice = choice == QLatin1String("Visit Quorvane website") || choice == QLatin1String("Tutorials");
+    if (webChoice && site.host().isEmpty()) {
+        // Without a built-in address there is no site to open (not the root folder).
+        ShowMessage(QStringLiteral("No website is set for this copy of Quorvane."),
+                    QStringLiteral("It was built without an update address."));
+        return;
+    }
     if (choice == QLatin1String("Check For Update..")) {
         StartUpdateCheck(false);
     } else if (choice == QLatin1String("Visit Quorvane website")) {
@@ -769,7 +703,7 @@ void MainWindow::CanvasLeftPaneSize_Paint(QPainter &g)
 
 void MainWindow::CanvasLeftPaneSize_MouseDown(int, int)
 {
-    SetLeftPaneWide(PagePanel1->geometry().left() < 56);
+    SetLeftPaneWide(!m_leftPaneWide);
 }
 
 void MainWindow::CanvasListboxHeight_Paint(QPainter &g)

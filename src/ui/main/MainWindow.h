@@ -9,13 +9,12 @@
 // permitted number of parallel jobs and keep the progress shown fresh.
 // User-interface thread only.
 
-#include "model/BatchListNotifier.h"
-
 #include <QImage>
 #include <QList>
 #include <QRectF>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 class BatchListBox;
@@ -23,16 +22,18 @@ class DesignLayout;
 class EventCanvas;
 class QLabel;
 class QLineEdit;
-class QNetworkAccessManager;
-class QNetworkReply;
 class QPainter;
 class QPushButton;
 class QStackedWidget;
 class QTimer;
 class SettingsListbox;
 class EngineUiHandler;
+struct NoRecord;
+template <class Record>
+class ControlTable;
+class ProductUpdateCheck;
 
-class MainWindow : public QWidget, public BatchListNotifier
+class MainWindow : public QWidget
 {
     Q_OBJECT
 
@@ -49,7 +50,8 @@ public:
     EventCanvas *CanvasSettings;
     QLabel *Label1;
     QLabel *Label2;
-    QNetworkAccessManager *DataSocket;
+    // The update check (its address is the build setting; tests set their own).
+    ProductUpdateCheck *DataSocket;
     QTimer *Updater;
     EventCanvas *CanvasSettings1;
     EventCanvas *CanvasSettings2;
@@ -109,6 +111,9 @@ public:
     QList<QImage> animpics;
     int animbloc = 0;
 
+    // A control of the design table by its name (null for none).
+    QWidget *Control(const QString &name) const;
+
     // Own methods.
     void ChangeMainPanel(int page);
     // The height of the advanced settings window for the page chosen in its
@@ -129,8 +134,7 @@ public:
     bool PreferencesSavedOnQuit() const { return m_preferencesSaved; }
     // Sends the update check; quiet checks report only a newer version.
     void StartUpdateCheck(bool quiet);
-    bool UpdateCheckPending() const { return m_updateReply != nullptr; }
-    void DataSocket_PageReceived(int httpStatus, const QByteArray &page, bool failed);
+    bool UpdateCheckPending() const;
     // The choice of the help menu, by its text.
     void HelpMenuChoice(const QString &choice);
     // The window's opening: the frame, drops, splash, theme, editor windows,
@@ -140,11 +144,6 @@ public:
     void Event_Close();
     void Event_DropObject(const QStringList &files, int dropRow);
 
-    // BatchListNotifier.
-    void RebuildBatchRows(int rowCount) override;
-    int BatchRowCount() const override;
-    void RedrawSettingsList() override;
-    void SetBatchStatusText(const QString &text) override;
 
     // The rows of the left pane that are drawn: only "Add Files" while the
     // batch is empty or no ffmpeg is set.
@@ -193,7 +192,11 @@ private:
     void PaintToolbarButton(QPainter &g, const QImage &picture, bool over, double restTransparency);
     void ToolbarMouseExit();
     void BatchListBox_SelectionChanged();
+    // Connects to the core notifier and installs the window's job hooks;
+    // the destructor puts back the hooks it replaced and nothing else, so the
+    // engine's start path stays as it was.
     void InstallHooks();
+    void ConnectNotifier();
     void AddFilesCommand();
     void RemoveAllCommand();
     void StartStopCommand();
@@ -204,15 +207,17 @@ private:
     void ExtractSubCommand();
     bool RequireFFmpeg();
     void SetLeftPaneFlags(int row);
-    QNetworkReply *m_updateReply = nullptr;
-    bool m_updateQuiet = true;
 
     DesignLayout *m_layout;
-    DesignLayout *m_batchPageLayouts[3];
-    DesignLayout *m_rightPageLayouts[4];
+    std::unique_ptr<ControlTable<NoRecord>> m_controls;
     std::unique_ptr<EngineUiHandler> m_engineUi;
-    BatchListNotifier *m_previousNotifier = nullptr;
+    std::function<void()> m_previousFireDispatcher;
+    std::function<void(int)> m_previousShowRightPage;
+    std::function<void()> m_previousCloseEditors;
     bool m_preferencesSaved = false;
+    // The left pane's width (wide 130 or narrow 50), kept here rather than
+    // read back from the panels' geometry.
+    bool m_leftPaneWide = true;
     bool m_closing = false;
     QImage RightToolBarWatchFolder;
 };

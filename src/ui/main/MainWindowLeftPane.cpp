@@ -23,12 +23,6 @@
 #include <QPainter>
 #include <QStackedWidget>
 
-namespace {
-
-const QString CrLf = QStringLiteral("\r\n");
-
-} // namespace
-
 // ---------------------------------------------------------------- left pane
 
 void MainWindow::CanvasLeftPane_Paint(QPainter &g)
@@ -147,25 +141,19 @@ void MainWindow::RemoveAllCommand()
 {
     if (BatchItems.isEmpty())
         return;
-    auto refuseWhileConverting = [] {
-        if (!AnyItemConverting())
+    auto shown = [](const QueueRefusal &refusal) {
+        if (refusal.IsEmpty())
             return false;
-        ShowMessage(QStringLiteral("Encoding is in progress."),
-                    QStringLiteral("You cannot remove batchfiles when encoding is in progress.") + CrLf
-                        + QStringLiteral("Please wait until encoding is finished or cancel converting first."));
+        ShowMessage(refusal.text, refusal.explanation);
         return true;
     };
-    if (refuseWhileConverting())
+    if (shown(RemoveAllRefusal()))
         return;
     if (AskConfirm(QStringLiteral("Do you really want to remove all batch files?"), QString(), DialogButtons::OkCancel)
         != DialogAnswer::Yes)
         return;
-    // The dispatcher keeps running while the question is open: a queued item
-    // may have started meanwhile, and a running job is never dropped.
-    if (refuseWhileConverting())
+    if (shown(RemoveAllItems()))
         return;
-    while (!BatchItems.isEmpty())
-        BatchItems.removeLast();
     RefreshBatchList();
     BatchListBox->viewport()->update();
     if (BatchListBox->RowCount() == 0) {
@@ -187,10 +175,7 @@ void MainWindow::StartStopCommand()
     // Alt is often taken by the window manager: Shift asks for the editor too.
     const Qt::KeyboardModifiers keys = QGuiApplication::keyboardModifiers();
     SaveAsRequested = keys.testFlag(Qt::AltModifier) || keys.testFlag(Qt::ShiftModifier);
-    if (AnyItemConverting())
-        StopAllItems();
-    else
-        StartAllItems([](int index) { StartBatchItemConversion(index); });
+    StartOrStopAll();
     BatchListBox->viewport()->update();
     UpdateBatchStatusLabel();
     CanvasLeftPane->update();

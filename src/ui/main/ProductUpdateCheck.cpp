@@ -1,13 +1,17 @@
 #include "ui/main/ProductUpdateCheck.h"
 
 #include "model/TextRules.h"
-#include "settings_files/Preferences.h"
+#include "platform/Dialogs.h"
+#include "platform/Http.h"
+#include "ui/main/MainWindowHooks.h"
+#include "ui/main/UpdateAddress.h"
 
 #include <QRegularExpression>
+#include <QUrl>
 
 QString ProductUpdateAddress()
 {
-    return Prefs().PrefUpdateURL.trimmed();
+    return QString::fromUtf8(kBuiltUpdateAddress).trimmed();
 }
 
 int VersionNumber(const QString &version)
@@ -74,4 +78,60 @@ UpdateNotice UpdateNoticeFor(const VersionPage &page, bool quiet)
         break;
     }
     return notice;
+}
+
+ProductUpdateCheck::ProductUpdateCheck(QObject *parent)
+    : QObject(parent)
+    , m_http(new HttpGet(this))
+    , m_address(ProductUpdateAddress())
+{
+    connect(m_http, &HttpGet::Finished, this, &ProductUpdateCheck::PageReceived);
+}
+
+bool ProductUpdateCheck::AddressUsable() const
+{
+    const QUrl url(m_address);
+    const bool local = url.host() == QLatin1String("127.0.0.1") || url.host() == QLatin1String("localhost");
+    return url.isValid() && !url.host().isEmpty() && (url.scheme() == QLatin1String("https") || local);
+}
+
+bool ProductUpdateCheck::Pending() const
+{
+    return m_http->Pending();
+}
+
+void ProductUpdateCheck::Start(bool quiet)
+{
+    m_quiet = quiet;
+    if (m_address.isEmpty()) {
+        m_http->Cancel();
+        if (!quiet)
+            ShowMessage(QStringLiteral("The update check is off."),
+                        QStringLiteral("This copy of Quorvane was built without an address for the update check."));
+        return;
+    }
+    if (!AddressUsable()) {
+        m_http->Cancel();
+        if (!quiet)
+            ShowMessage(QStringLiteral("Could not check for updates."),
+                        QStringLiteral("No secure address is set for the update check."));
+        return;
+    }
+    m_http->Start(QUrl(m_address), TimeoutMs, PageLimit);
+}
+
+void ProductUpdateCheck::PageReceived(const HttpAnswer &answer)
+{
+    if (answer.NoConnection()) {
+        // No answer at all: a quiet check says so only in the log.
+        if (m_quiet)
+            qInfo("Quorvane: the update check found no connection.");
+        else
+            ShowMessage(QStringLiteral("No internet connection available."),
+                        QStringLiteral("Please make sure you have internet access."));
+        return;
+    }
+    const UpdateNotice notice = UpdateNoticeFor(ReadVersionPage(answer.status, answer.body), m_quiet);
+    if (!notice.IsEmpty())
+        MainWindowHook().ShowUpdateNotice(notice.line1, notice.line2, notice.showDownloadButton);
 }

@@ -1,10 +1,14 @@
 #pragma once
-// Reading the product's version file and comparing it with the running
-// version. The file is a text whose first "<version>" is followed by the
-// newest version as dotted numbers and the closing mark "</>".
+// The update check: fetching the product's version file and comparing it
+// with the running version. The file is a text whose first "<version>" is
+// followed by the newest version as dotted numbers and the closing mark "</>".
 
 #include <QByteArray>
+#include <QObject>
 #include <QString>
+
+class HttpGet;
+struct HttpAnswer;
 
 // The running version.
 inline constexpr int MajorVersion = 1;
@@ -12,8 +16,8 @@ inline constexpr int MinorVersion = 1;
 inline constexpr int BugVersion = 1;
 inline const QString ShortVersion = QStringLiteral("1.1.1");
 
-// The address the version file is fetched from (HTTPS): the preference
-// PrefUpdateURL; an empty value switches the check off.
+// The address the version file is fetched from (HTTPS): the build setting
+// QUORVANE_UPDATE_URL; empty (the default) switches the check off.
 QString ProductUpdateAddress();
 
 // 100 a + 10 b + c for the dotted fields a.b.c (fields after the third are
@@ -44,3 +48,35 @@ struct UpdateNotice {
     bool IsEmpty() const { return line1.isEmpty(); }
 };
 UpdateNotice UpdateNoticeFor(const VersionPage &page, bool quiet);
+
+// One update check at a time over HTTP: a newer request replaces the pending
+// one. Notices go to MainWindowHook().ShowUpdateNotice, failures of an asked
+// check to the dialog handler; a quiet check reports only a newer version.
+class ProductUpdateCheck : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The version page is small: only its beginning is read.
+    static constexpr qint64 PageLimit = 64 * 1024;
+    static constexpr int TimeoutMs = 10000;
+
+    explicit ProductUpdateCheck(QObject *parent = nullptr);
+
+    // The address checked (ProductUpdateAddress() at first).
+    QString Address() const { return m_address; }
+    void SetAddress(const QString &address) { m_address = address.trimmed(); }
+    // Only https, or plain http to this machine, is fetched: a notice over
+    // plain http from elsewhere could be forged.
+    bool AddressUsable() const;
+
+    void Start(bool quiet);
+    bool Pending() const;
+    // What the answer means for the user (public for tests).
+    void PageReceived(const HttpAnswer &answer);
+
+private:
+    HttpGet *m_http;
+    QString m_address;
+    bool m_quiet = true;
+};

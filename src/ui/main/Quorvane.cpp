@@ -101,7 +101,7 @@ void Quorvane::StartUp()
     if (FFmpegExecutable.isEmpty())
         window->PagePanel1->setCurrentIndex(2);
 
-    if (CheckForUpdatesAtStart && !ProductUpdateAddress().isEmpty()) {
+    if (CheckForUpdatesAtStart && !window->DataSocket->Address().isEmpty()) {
         window->CheckOnlineGhost = true;
         window->Updater->start();
     }

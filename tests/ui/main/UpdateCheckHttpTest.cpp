@@ -2,7 +2,7 @@
 
 #include "ui/main/MainWindow.h"
 #include "ui/main/MainWindowHooks.h"
-#include "settings_files/Preferences.h"
+#include "ui/main/ProductUpdateCheck.h"
 
 #include <QHostAddress>
 #include <QPointer>
@@ -68,7 +68,7 @@ TEST(UpdateCheckOverHttp, AnswersOfTheServerBecomeTheRightNotice)
     MainWindowHook().ShowUpdateNotice = [&](const QString &line1, const QString &, bool) { notices.append(line1); };
     for (const HttpCase &c : cases) {
         VersionServer server(c.status, c.body);
-        Prefs().PrefUpdateURL = QString::fromUtf8(server.Address());
+        w->DataSocket->SetAddress(QString::fromUtf8(server.Address()));
         notices.clear();
         w->StartUpdateCheck(c.quiet);
         ASSERT_TRUE(QTest::qWaitFor([&] { return !w->UpdateCheckPending(); }, 15000));
@@ -85,7 +85,7 @@ TEST(UpdateCheckOverHttp, AnswersOfTheServerBecomeTheRightNotice)
         probe.listen(QHostAddress::LocalHost, 0);
         closedPort = probe.serverPort();
     }
-    Prefs().PrefUpdateURL = QString::fromUtf8("http://127.0.0.1:" + QByteArray::number(closedPort) + "/Quorvane1.dat");
+    w->DataSocket->SetAddress(QString::fromUtf8("http://127.0.0.1:" + QByteArray::number(closedPort) + "/Quorvane1.dat"));
     app.Dialogs().Clear();
     w->StartUpdateCheck(true);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !w->UpdateCheckPending(); }, 15000));
@@ -95,13 +95,12 @@ TEST(UpdateCheckOverHttp, AnswersOfTheServerBecomeTheRightNotice)
     EXPECT_TRUE(app.Dialogs().Saw(QStringLiteral("No internet connection available.")));
 
     // Plain http to another host is refused: the notice could be forged.
-    Prefs().PrefUpdateURL = QString::fromUtf8("http://updates.example.org/Quorvane1.dat");
+    w->DataSocket->SetAddress(QString::fromUtf8("http://updates.example.org/Quorvane1.dat"));
     app.Dialogs().Clear();
     w->StartUpdateCheck(false);
     EXPECT_FALSE(w->UpdateCheckPending());
     EXPECT_TRUE(app.Dialogs().Saw(QStringLiteral("Could not check for updates.")));
-    Prefs().PrefUpdateURL = Preferences().PrefUpdateURL;
-}
+    }
 
 // A server whose answer never ends: the version, then filler for as long as
 // the connection stays open.
@@ -143,11 +142,47 @@ TEST(UpdateCheckOverHttp, AnAnswerThatNeverEndsIsReadOnlyToItsStart)
     QStringList notices;
     MainWindowHook().ShowUpdateNotice = [&](const QString &line1, const QString &, bool) { notices.append(line1); };
     EndlessServer server;
-    Prefs().PrefUpdateURL = QString::fromUtf8(server.Address());
+    w->DataSocket->SetAddress(QString::fromUtf8(server.Address()));
     w->StartUpdateCheck(false);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !w->UpdateCheckPending(); }, 15000));
     EXPECT_EQ(notices, QStringList{QStringLiteral("A new version of Quorvane is available!")});
-    Prefs().PrefUpdateURL = Preferences().PrefUpdateURL;
+    }
+
+TEST(UpdateCheckOverHttp, WithoutAnAddressTheCheckIsOffAndSaysSoOnlyWhenAsked)
+{
+    AppSession app;
+    ASSERT_TRUE(app.Start());
+    MainWindow *w = app.Window();
+    // The window checks the address the program was built with.
+    EXPECT_EQ(w->DataSocket->Address(), ProductUpdateAddress());
+    w->DataSocket->SetAddress(QString());
+    app.Dialogs().Clear();
+    w->StartUpdateCheck(true);
+    EXPECT_FALSE(w->UpdateCheckPending());
+    EXPECT_EQ(app.Dialogs().Count(), 0);
+    w->StartUpdateCheck(false);
+    EXPECT_FALSE(w->UpdateCheckPending());
+    EXPECT_TRUE(app.Dialogs().Saw(QStringLiteral("The update check is off.")));
+}
+
+TEST(UpdateCheckOverHttp, TheHelpMenuOpensTheSiteOfTheAddressAndNothingWithoutOne)
+{
+    AppSession app;
+    ASSERT_TRUE(app.Start());
+    MainWindow *w = app.Window();
+    QStringList opened;
+    MainWindowHook().OpenUrl = [&](const QString &url) { opened << url; };
+    w->DataSocket->SetAddress(QStringLiteral("https://updates.example.org/files/Quorvane1.dat"));
+    w->HelpMenuChoice(QStringLiteral("Visit Quorvane website"));
+    w->HelpMenuChoice(QStringLiteral("Tutorials"));
+    EXPECT_EQ(opened, (QStringList{QStringLiteral("https://updates.example.org/"),
+                                   QStringLiteral("https://updates.example.org/tutorials.html")}));
+    opened.clear();
+    w->DataSocket->SetAddress(QString());
+    app.Dialogs().Clear();
+    w->HelpMenuChoice(QStringLiteral("Visit Quorvane website"));
+    EXPECT_TRUE(opened.isEmpty()) << opened.join(u' ').toStdString();
+    EXPECT_TRUE(app.Dialogs().Saw(QStringLiteral("No website is set for this copy of Quorvane.")));
 }
 
 } // namespace

@@ -1,0 +1,59 @@
+#pragma once
+// The batch queue's commands (Remove All, removing selected rows, Start All
+// and Stop) as walks over BatchItems without windows. Each returns what the
+// caller shows: a refusal (message and explanation) or nothing.
+// User-interface thread only.
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class batchObject;
+
+struct QueueRefusal {
+    QString text;
+    QString explanation;
+    bool IsEmpty() const { return text.isEmpty(); }
+};
+
+// The highest index whose item is converting, -1 when none: selected rows at
+// or before it may not be removed, since running jobs come before them.
+int RemovalRefusalBound();
+
+// Remove All is refused while any item converts ("Encoding is in progress.").
+QueueRefusal RemoveAllRefusal();
+// Empties the batch unless that is refused now: the dispatcher keeps running
+// while the user is asked, so the refusal is checked again here.
+QueueRefusal RemoveAllItems();
+
+// Removes the selected rows that lie after every converting item; the others
+// stay and count as refused (one message each, shown after the removals).
+struct RemovalResult {
+    bool removed = false;
+    int refused = 0;
+    static QueueRefusal Refusal();
+};
+RemovalResult RemoveSelectedItems(const QList<int> &selectedRows);
+
+// Stop: every Queued item back to Idle, every Encoding item to
+// CancelRequested; others are left alone (a second Stop while a cancel is
+// still ending changes nothing).
+void StopAllItems();
+
+// Start All: Queued items go back to Idle, Encoding ones are asked to
+// cancel, every other item is handed to start (the conversion starter) with
+// its index. The bound is read again before each step, since a start may
+// open a dialog. Returns the indexes handed to start.
+QList<int> StartAllItems(const std::function<void(int index)> &start);
+
+// The left pane's Start/Stop row: Stop while any item converts, else Start
+// All through the conversion starter.
+void StartOrStopAll();
+
+// The rows the subtitle extraction offers for an item: each line of its
+// subtitle stream text that a line end closes (trimmed; text after the last
+// line end is left out), then "Embeded Closed Captions" when its video
+// stream text mentions "Closed Captions".
+QStringList SubtitleStreamRows(const batchObject &item);

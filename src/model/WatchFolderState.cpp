@@ -1,0 +1,7 @@
+#include "model/WatchFolderState.h"
+
+WatchFolderState &WatchFolder()
+{
+    static WatchFolderState state;
+    return state;
+}

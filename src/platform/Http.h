@@ -1,0 +1,47 @@
+#pragma once
+// One HTTP GET with a time-out and a cap on the size of the answer read.
+// The answer is reported once through Finished; starting a new request drops
+// the pending one, which then reports nothing. User-interface thread (or any
+// thread with an event loop; the object lives in the thread that made it).
+
+#include <QByteArray>
+#include <QObject>
+#include <QUrl>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+
+struct HttpAnswer {
+    int status = 0;      // the HTTP status; 0 when no server answered
+    QByteArray body;     // at most the cap's bytes of the body
+    bool failed = false; // the transfer failed (no connection, time-out, error status)
+    // No server answered at all (no connection, refused, time-out before a status).
+    bool NoConnection() const { return failed && status == 0; }
+};
+
+class HttpGet : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit HttpGet(QObject *parent = nullptr);
+    ~HttpGet() override;
+
+    // Starts the request. Redirects are followed only where they stay as
+    // safe (never from https to http). A body longer than sizeLimit is cut
+    // there and the transfer ended, so an answer that never ends cannot
+    // fill the memory.
+    void Start(const QUrl &url, int timeoutMs, qint64 sizeLimit);
+    bool Pending() const { return m_reply != nullptr; }
+    // Drops the pending request without a report.
+    void Cancel();
+
+signals:
+    void Finished(const HttpAnswer &answer);
+
+private:
+    void Report(QNetworkReply *reply, const HttpAnswer &answer);
+
+    QNetworkAccessManager *m_network;
+    QNetworkReply *m_reply = nullptr;
+};

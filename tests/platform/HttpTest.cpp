@@ -1,0 +1,144 @@
+#include "platform/Http.h"
+
+#include <QHostAddress>
+#include <QPointer>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace {
+
+// A loopback server: answers each request with head + body, then (when
+// endless) keeps writing filler for as long as the connection stays open,
+// or (when silent) never answers.
+class LoopbackServer
+{
+public:
+    enum class Mode { Answer, Endless, Silent };
+    LoopbackServer(Mode mode, QByteArray answer)
+    {
+        m_server.listen(QHostAddress::LocalHost, 0);
+        QObject::connect(&m_server, &QTcpServer::newConnection, &m_server, [this, mode, answer] {
+            QPointer<QTcpSocket> socket = m_server.nextPendingConnection();
+            QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket, mode, answer] {
+                socket->readAll();
+                if (mode == Mode::Silent)
+                    return;
+                socket->write(answer);
+                if (mode == Mode::Answer) {
+                    socket->disconnectFromHost();
+                    return;
+                }
+                auto *filler = new QTimer(socket);
+                QObject::connect(filler, &QTimer::timeout, socket, [socket] {
+                    if (socket && socket->bytesToWrite() < 256 * 1024)
+                        socket->write(QByteArray(64 * 1024, 'x'));
+                });
+                filler->start(20);
+            });
+            QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        });
+    }
+    QUrl Address() const { return QUrl(QStringLiteral("http://127.0.0.1:%1/v.dat").arg(m_server.serverPort())); }
+
+private:
+    QTcpServer m_server;
+};
+
+std::optional<HttpAnswer> Fetch(HttpGet &http, const QUrl &url, int timeoutMs, qint64 limit)
+{
+    std::optional<HttpAnswer> got;
+    int reports = 0;
+    const auto c = QObject::connect(&http, &HttpGet::Finished, [&](const HttpAnswer &a) {
+        got = a;
+        ++reports;
+    });
+    http.Start(url, timeoutMs, limit);
+    EXPECT_TRUE(http.Pending());
+    QTest::qWaitFor([&] { return got.has_value(); }, 15000);
+    QTest::qWait(50);
+    QObject::disconnect(c);
+    EXPECT_EQ(reports, got ? 1 : 0);
+    EXPECT_FALSE(http.Pending());
+    return got;
+}
+
+TEST(HttpGet, AnswersStatusAndBodyAndMarksFailures)
+{
+    HttpGet http;
+    {
+        LoopbackServer server(LoopbackServer::Mode::Answer,
+                              "HTTP/1.1 200 OK\r\nContent-Length: 5\r\nConnection: close\r\n\r\nhello");
+        const auto a = Fetch(http, server.Address(), 5000, 1024);
+        ASSERT_TRUE(a);
+        EXPECT_EQ(a->status, 200);
+        EXPECT_EQ(a->body, QByteArray("hello"));
+        EXPECT_FALSE(a->failed);
+    }
+    {
+        LoopbackServer server(LoopbackServer::Mode::Answer,
+                              "HTTP/1.1 404 Not Found\r\nContent-Length: 4\r\nConnection: close\r\n\r\ngone");
+        const auto a = Fetch(http, server.Address(), 5000, 1024);
+        ASSERT_TRUE(a);
+        EXPECT_EQ(a->status, 404);
+        EXPECT_TRUE(a->failed);
+        EXPECT_FALSE(a->NoConnection());
+    }
+    // Nobody listens: no connection.
+    quint16 closedPort = 0;
+    {
+        QTcpServer probe;
+        probe.listen(QHostAddress::LocalHost, 0);
+        closedPort = probe.serverPort();
+    }
+    const auto refused = Fetch(http, QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(closedPort)), 5000, 1024);
+    ASSERT_TRUE(refused);
+    EXPECT_TRUE(refused->NoConnection());
+}
+
+TEST(HttpGet, ASilentServerEndsInTheTimeOutAndAnEndlessAnswerAtTheCap)
+{
+    HttpGet http;
+    {
+        LoopbackServer server(LoopbackServer::Mode::Silent, {});
+        const auto a = Fetch(http, server.Address(), 300, 1024);
+        ASSERT_TRUE(a);
+        EXPECT_TRUE(a->NoConnection());
+    }
+    {
+        LoopbackServer server(LoopbackServer::Mode::Endless,
+                              "HTTP/1.1 200 OK\r\nContent-Length: 100000000000\r\n\r\nstart");
+        const auto a = Fetch(http, server.Address(), 5000, 4096);
+        ASSERT_TRUE(a);
+        EXPECT_EQ(a->status, 200);
+        EXPECT_EQ(a->body.size(), 4096);
+        EXPECT_TRUE(a->body.startsWith("start"));
+    }
+}
+
+TEST(HttpGet, ANewRequestDropsThePendingOneWithoutAReport)
+{
+    LoopbackServer silent(LoopbackServer::Mode::Silent, {});
+    LoopbackServer answering(LoopbackServer::Mode::Answer,
+                             "HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: close\r\n\r\nok");
+    HttpGet http;
+    QList<QByteArray> bodies;
+    QObject::connect(&http, &HttpGet::Finished, [&](const HttpAnswer &a) { bodies.append(a.body); });
+    http.Start(silent.Address(), 5000, 1024);
+    http.Start(answering.Address(), 5000, 1024);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !http.Pending(); }, 15000));
+    QTest::qWait(100);
+    EXPECT_EQ(bodies, QList<QByteArray>{QByteArray("ok")});
+    http.Start(silent.Address(), 5000, 1024);
+    http.Cancel();
+    QTest::qWait(100);
+    EXPECT_FALSE(http.Pending());
+    EXPECT_EQ(bodies.size(), 1);
+}
+
+} // namespace
