@@ -34,7 +34,8 @@ QString SecondsToTimeTextWithFraction(double seconds)
     if (!(seconds > 0))
         return SecondsToTimeText(0);
     const qint64 ms = qint64(std::llround(seconds * 1000.0));
-    QString text = SecondsToTimeText(double(ms / 1000));
+    const qint64 wholeSeconds = ms / 1000;
+    QString text = SecondsToTimeText(double(wholeSeconds));
     const int fraction = int(ms % 1000);
     if (fraction != 0) {
         QString digits = QString::number(fraction).rightJustified(3, u'0');

@@ -46,7 +46,8 @@ void PaintSettingsEmptyState(QPainter &g, QSize canvas, bool dark)
     if (dark)
         g.setOpacity(0.7);
     const QImage picture = SettingsEmptyStatePicture();
-    g.drawImage(QRectF(56, H / 2 - 146, 330, 152), picture, QRectF(0, 0, picture.width(), picture.height()));
+    const int top = H / 2 - 146;
+    g.drawImage(QRectF(56, top, 330, 152), picture, QRectF(0, 0, picture.width(), picture.height()));
     QFont font = g.font();
     font.setPixelSize(14);
     g.setFont(font);
