@@ -9,6 +9,7 @@
 #include "model/TextRules.h"
 #include "model/VideoObject.h"
 #include "model/batchObject.h"
+#include "probe/ProbeParsers.h"
 
 QString GetStreamMapID(const QString &line)
 {
@@ -28,7 +29,9 @@ QString GetStreamMapID(const QString &line)
     }
     if (end <= start)
         return QString();
-    return Mid(head, start, end - start);
+    // Only digits and colons go after "-map", whatever a stream line holds.
+    const QString id = Mid(head, start, end - start);
+    return IsStreamMapId(id) ? id : QString();
 }
 
 namespace {

@@ -16,7 +16,12 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QFile>
 #include <QSet>
+
+#ifdef Q_OS_UNIX
+#include <dirent.h>
+#endif
 
 namespace {
 
@@ -53,6 +58,28 @@ void DropSubtitleOnItem(const QString &file, batchObject &item)
     CurrentBatchListNotifier().RedrawSettingsList();
 }
 
+// The entries of a folder whose names are no valid UTF-8: Qt's listing
+// leaves them out, as no QString names them. Shown with replacement characters.
+QStringList UndecodableEntries(const QString &folder)
+{
+    QStringList names;
+#ifdef Q_OS_UNIX
+    DIR *dir = opendir(QFile::encodeName(folder).constData());
+    if (!dir)
+        return names;
+    while (const dirent *entry = readdir(dir)) {
+        const QByteArray raw(entry->d_name);
+        if (QFile::encodeName(QFile::decodeName(raw)) != raw)
+            names << folder + u'/' + QFile::decodeName(raw);
+    }
+    closedir(dir);
+    names.sort();
+#else
+    Q_UNUSED(folder);
+#endif
+    return names;
+}
+
 } // namespace
 
 bool DropTargetAcceptsFile(const QString &path)
@@ -65,7 +92,7 @@ QString NoExtensionMessage(const QString &fileName)
     return fileName + QStringLiteral(" has no extention.");
 }
 
-QStringList CollectFolderMediaFiles(const QString &folder)
+QStringList CollectFolderMediaFiles(const QString &folder, QStringList *unreadableNames)
 {
     QStringList queued;
     const QFileInfo top(folder);
@@ -84,6 +111,8 @@ QStringList CollectFolderMediaFiles(const QString &folder)
         if (canonical.isEmpty() || walked.contains(canonical))
             continue;
         walked.insert(canonical);
+        if (unreadableNames)
+            *unreadableNames << UndecodableEntries(entry.filePath());
         const QFileInfoList children =
             QDir(entry.filePath())
                 .entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
@@ -96,13 +125,13 @@ QStringList CollectFolderMediaFiles(const QString &folder)
     return queued;
 }
 
-QStringList CollectDroppedMediaFiles(const QStringList &paths)
+QStringList CollectDroppedMediaFiles(const QStringList &paths, QStringList *unreadableNames)
 {
     QStringList queued;
     for (const QString &path : paths) {
         const QFileInfo info(path);
         if (info.isDir()) {
-            queued << CollectFolderMediaFiles(path);
+            queued << CollectFolderMediaFiles(path, unreadableNames);
             continue;
         }
         if (FileExtension(path).isEmpty()) {
@@ -129,10 +158,11 @@ void HandleDroppedFiles(const QStringList &paths, int dropRow)
         }
     }
 
-    const QStringList queued = CollectDroppedMediaFiles(paths);
+    QStringList unreadableNames;
+    const QStringList queued = CollectDroppedMediaFiles(paths, &unreadableNames);
     if (queued.isEmpty())
         UpdateBatchStatusLabel();
     ImportHook().RaiseMainWindow();
     ImportHook().ShowWaitWindow();
-    ScheduleImport(queued, kImportDelayMs);
+    ScheduleImport(queued, kImportDelayMs, unreadableNames);
 }

@@ -20,6 +20,7 @@
 #include "settings_files/PresetGlobals.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QScopedValueRollback>
 #include <QTimer>
@@ -35,6 +36,7 @@ struct ImportRequest {
     QStringList files;
     bool fromWatchFolder = false;
     ImportPreset preset;
+    QStringList unreadableNames;
 };
 
 std::deque<ImportRequest> g_queue;
@@ -53,10 +55,15 @@ void ImportMedia(const QString &file, const ImportRequest &request, int index, i
     const QString report = ProbeMediaFile(file);
     if (report == WrongFileNameMarker)
         return;
-    const ProbeSummary summary = ParseProbeReport(report, quint64(QFileInfo(file).size()), ShowExtendedStreamInfo());
+    const QString inputPath = ProbeInputPath(file);
+    const ProbeSummary summary =
+        ParseProbeReport(report, quint64(QFileInfo(file).size()), ShowExtendedStreamInfo(), inputPath);
     if (!summary.isMedia()) {
+        // ffmpeg's own complaint (permission denied, invalid data) is the cause when it gives one.
+        const QString ffmpegError = FFmpegInputError(report, inputPath);
         ShowMessage(QStringLiteral("FFmpeg could not read file.") + QFileInfo(file).fileName(),
-                    QStringLiteral("This is not a media file or the file maybe damaged."));
+                    ffmpegError.isEmpty() ? QStringLiteral("This is not a media file or the file maybe damaged.")
+                                          : QStringLiteral("FFmpeg reported:\n") + ffmpegError);
         return;
     }
     const std::shared_ptr<batchObject> item = AddImportedBatchItem(file, summary, request.preset);
@@ -67,9 +74,21 @@ void ImportMedia(const QString &file, const ImportRequest &request, int index, i
         QStringLiteral("Importing %1/%2").arg(index + 1).arg(count));
 }
 
-void Complete(const QStringList &presetFiles, const QStringList &withoutFFmpeg, int &added)
+void Complete(const QStringList &presetFiles, const QStringList &withoutFFmpeg, const QStringList &notRegular,
+              const QStringList &unreadableNames, int &added)
 {
     ImportHook().CloseWaitWindow();
+    if (!notRegular.isEmpty())
+        ShowMessage(NotRegularFileMessage(), NotRegularFileExplanation(notRegular));
+    if (!unreadableNames.isEmpty()) {
+        QStringList names;
+        for (const QString &name : unreadableNames)
+            names << QDir::toNativeSeparators(name);
+        ShowMessage(QStringLiteral("Some files in the dropped folders were not added."),
+                    QStringLiteral("Their names are not valid UTF-8 text, so they cannot be opened by name. "
+                                   "Rename them to add them:\n")
+                        + names.join(u'\n'));
+    }
     if (!presetFiles.isEmpty())
         InstallPresetFiles(presetFiles);
     if (!withoutFFmpeg.isEmpty()) {
@@ -112,12 +131,18 @@ void Run(const ImportRequest &request)
 
     QStringList presetFiles;
     QStringList withoutFFmpeg;
+    QStringList notRegular;
     int added = 0;
     const int count = int(request.files.size());
     for (int i = 0; i < count; ++i) {
         const QString &file = request.files.at(i);
         if (IsRefusedImportFile(file))
             continue;
+        // A pipe or device would hold ffmpeg, MediaInfo or the preset reader until the time-out.
+        if (IsNotRegularFile(file)) {
+            notRegular << file;
+            continue;
+        }
         if (IsPresetFile(file)) {
             presetFiles << file;
             continue;
@@ -128,7 +153,7 @@ void Run(const ImportRequest &request)
         }
         ImportMedia(file, request, i, count, added);
     }
-    Complete(presetFiles, withoutFFmpeg, added);
+    Complete(presetFiles, withoutFFmpeg, notRegular, request.unreadableNames, added);
     g_stats.itemsAdded = added;
     ++g_stats.runs;
 }
@@ -151,10 +176,10 @@ void Enqueue(ImportRequest request)
 
 } // namespace
 
-void ImportFiles(const QStringList &files, bool fromWatchFolder)
+void ImportFiles(const QStringList &files, bool fromWatchFolder, const QStringList &unreadableNames)
 {
     ImportFromWatchFolder = false;
-    Enqueue({files, fromWatchFolder, CurrentImportPreset()});
+    Enqueue({files, fromWatchFolder, CurrentImportPreset(), unreadableNames});
 }
 
 void ImportFiles()
@@ -172,16 +197,16 @@ void HandOverWatchFolderFile(const QString &file, const QString &container, cons
     ImportFiles({file}, true);
 }
 
-void ScheduleImport(const QStringList &files, int delayMs)
+void ScheduleImport(const QStringList &files, int delayMs, const QStringList &unreadableNames)
 {
     if (!QCoreApplication::instance()) {
-        ImportFiles(files);
+        ImportFiles(files, false, unreadableNames);
         return;
     }
     ++g_scheduled;
-    QTimer::singleShot(delayMs, QCoreApplication::instance(), [files] {
+    QTimer::singleShot(delayMs, QCoreApplication::instance(), [files, unreadableNames] {
         --g_scheduled;
-        ImportFiles(files);
+        ImportFiles(files, false, unreadableNames);
     });
 }
 

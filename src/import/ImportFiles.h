@@ -27,7 +27,10 @@
 extern bool ImportFromWatchFolder;
 
 // Imports the files, now or (while a run is going on) after the runs before it.
-void ImportFiles(const QStringList &files, bool fromWatchFolder = false);
+// unreadableNames are entries of dropped folders that could not be opened by
+// their names: the message at the end of the run lists them.
+void ImportFiles(const QStringList &files, bool fromWatchFolder = false,
+                 const QStringList &unreadableNames = QStringList());
 // Imports a copy of FilesToImport, as a watch-folder request when
 // ImportFromWatchFolder is set.
 void ImportFiles();
@@ -39,7 +42,7 @@ void HandOverWatchFolderFile(const QString &file, const QString &container, cons
                              const QString &presetName, int loadMethode);
 
 // Requests the import of the files from the event loop after delayMs.
-void ScheduleImport(const QStringList &files, int delayMs);
+void ScheduleImport(const QStringList &files, int delayMs, const QStringList &unreadableNames = QStringList());
 
 // A run is going on, or requests wait (queued or scheduled).
 bool ImportBusy();

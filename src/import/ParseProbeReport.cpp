@@ -70,39 +70,55 @@ void ReadAudioLine(QString &copy, ProbeSummary &s)
     s.hasAudio = true;
 }
 
-void ReadLine(const QString &line, ProbeSummary &s, bool extended)
+bool IsKeyLine(const QString &line, const QString &key)
 {
+    const QString trimmed = line.trimmed();
+    if (!trimmed.startsWith(key, Qt::CaseInsensitive))
+        return false;
+    return trimmed.mid(key.size()).trimmed().startsWith(u':');
+}
+
+// Each line is read by its place in the report: streams, chapters and the
+// duration only from ffmpeg's own lines, the creation time and the rotation
+// only from their own metadata or side-data entries, nothing from the header.
+void ReadLine(const QString &line, ReportLineKind kind, ProbeSummary &s, bool extended)
+{
+    if (kind == ReportLineKind::Header)
+        return;
     QString copy = line;
-    if (ContainsText(line, QStringLiteral("creation_time")) && s.OriginalCreationDate.isEmpty())
+    if (IsKeyLine(line, QStringLiteral("creation_time")) && s.OriginalCreationDate.isEmpty())
         s.OriginalCreationDate = AfterFirstColon(line).trimmed();
-    if (ContainsText(line, QStringLiteral("Duration:"))) {
+    if (kind == ReportLineKind::Duration) {
         s.PlayTime = GetDuration(line);
         s.TotalBitRate = GetTotalBitrate(line);
     }
-    if (ContainsText(line, QStringLiteral("stream #"))) {
-        if (ContainsText(copy, QStringLiteral("video:")))
+    if (kind == ReportLineKind::Stream) {
+        const QString streamKind = StreamLineKind(line);
+        if (SameText(streamKind, QStringLiteral("video")))
             ReadVideoLine(line, copy, s, extended);
-        if (ContainsText(copy, QStringLiteral("audio:")))
+        else if (SameText(streamKind, QStringLiteral("audio")))
             ReadAudioLine(copy, s);
-        if (ContainsText(copy, QStringLiteral("subtitle:"))) {
+        else if (SameText(streamKind, QStringLiteral("subtitle"))) {
             s.SubtitlesStreams += GetStreamLine(copy) + kEntryEnd;
             if (!s.SubtitlesStreamsLanguages.isEmpty())
                 s.SubtitlesStreamsLanguages += u' ';
             s.SubtitlesStreamsLanguages += GetStreamLanguage(copy);
-        }
-        if (ContainsText(copy, QStringLiteral(" data:")))
+        } else if (SameText(streamKind, QStringLiteral("data")))
             s.DataStreams += GetStreamIDNoSpaces(copy) + kEntryEnd;
     }
-    if (ContainsText(line, QStringLiteral("chapter #")))
+    if (kind == ReportLineKind::Chapter)
         s.ChaptersStreams += GetChapterLine(line) + kEntryEnd;
-    if (ContainsText(line, QStringLiteral("rotation ")) || ContainsText(line, QStringLiteral("rotate ")))
+    if (IsKeyLine(line, QStringLiteral("rotate"))
+        || line.trimmed().startsWith(QLatin1String("displaymatrix: rotation "), Qt::CaseInsensitive))
         s.VideoRotateMetadata = AfterFirstColon(line);
 }
 
 } // namespace
 
-ProbeSummary ParseProbeReport(const QString &report, quint64 fileSize, bool showExtendedInfo)
+ProbeSummary ParseProbeReport(const QString &report, quint64 fileSize, bool showExtendedInfo,
+                              const QString &inputPath)
 {
+    ProbeReportStructure structure(inputPath);
     ProbeSummary s;
     s.Filesize = FormatFileSize(fileSize);
 
@@ -114,7 +130,8 @@ ProbeSummary ParseProbeReport(const QString &report, quint64 fileSize, bool show
         const qsizetype end = text.indexOf(u'\n', pos);
         if (end < 0)
             break;
-        ReadLine(text.mid(pos, end - pos), s, showExtendedInfo);
+        const QString line = text.mid(pos, end - pos);
+        ReadLine(line, structure.Read(line), s, showExtendedInfo);
         pos = end + 1;
         if (text.size() - pos <= 3)
             break;

@@ -4,8 +4,10 @@
 // stream lines by kind, a description of the first video stream and of the
 // audio, subtitle languages, data stream identifiers, chapters and rotation.
 //
-// Values are found by marker words, ignoring letter case, and cut out of the
-// stream lines field after field; every field taken is removed from a working
+// Stream, chapter and duration lines are only those that ffmpeg writes
+// itself (ProbeReportStructure): nothing in the input's header, in metadata
+// or in side data counts as one. Values are found by marker words, ignoring
+// letter case, and cut out of the stream lines field after field; every field taken is removed from a working
 // copy of its line before the next one is looked for, so that later searches
 // cannot hit it. A line with no marker is passed over.
 
@@ -48,8 +50,11 @@ struct ProbeSummary {
 // The report may end its lines with LF, CR LF or CR. Only complete lines are
 // read: text after the last line end is not, and the scan stops when three
 // characters or fewer follow a line end. showExtendedInfo keeps the video
-// codec's tag and the pixel format's colour description.
-ProbeSummary ParseProbeReport(const QString &report, quint64 fileSize, bool showExtendedInfo);
+// codec's tag and the pixel format's colour description. inputPath is the
+// path as ffmpeg was given it (ProbeInputPath), so that the header that
+// names it is known whatever the name holds.
+ProbeSummary ParseProbeReport(const QString &report, quint64 fileSize, bool showExtendedInfo,
+                              const QString &inputPath = QString());
 
 // The short codec text: a bracketed-number tag ("([27][0][0][0] / 0x...)")
 // goes, a tag's hexadecimal code goes ("(avc1 / 0x31637661)" becomes

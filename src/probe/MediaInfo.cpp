@@ -2,6 +2,7 @@
 
 #include "model/TextRules.h"
 #include "platform/Tools.h"
+#include "probe/ProbeMediaFile.h"
 #include "probe/ToolRun.h"
 
 #include <QDir>
@@ -73,6 +74,9 @@ QStringList RunMediaInfoWith(const QString &mediainfo, const QString &path, int 
     if (mediainfo.isEmpty())
         return fail(QStringLiteral("MediaInfo was not found. Install the \"mediainfo\" package or place it in "
                                    "the \"Quorvane Resources\" folder."));
+    // A pipe or device would hold MediaInfo until the time-out.
+    if (IsNotRegularFile(path))
+        return fail(NotRegularFileMessage() + u'\n' + NotRegularFileExplanation({path}));
     // An absolute path: a name beginning with "-" must not read as an option.
     const QString file = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
     const ShellResult result = RunToolResponsive(mediainfo, {file}, timeoutMs);

@@ -2,6 +2,8 @@
 
 #include "model/TextRules.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 const QString NoCodec = QStringLiteral("No Codec");
@@ -238,4 +240,87 @@ QString FormatFileSize(quint64 bytes)
         }
     }
     return QStringLiteral("0 Bytes");
+}
+
+namespace {
+
+int Indentation(const QString &line)
+{
+    int n = 0;
+    while (n < line.size() && (line.at(n) == u' ' || line.at(n) == u'\t'))
+        ++n;
+    return n;
+}
+
+bool OpensBlock(const QString &trimmed)
+{
+    return trimmed == QLatin1String("Metadata:") || trimmed == QLatin1String("Side data:");
+}
+
+} // namespace
+
+ProbeReportStructure::ProbeReportStructure(const QString &inputPath) : m_path(inputPath)
+{
+    m_path.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    m_path.replace(u'\r', u'\n');
+}
+
+ReportLineKind ProbeReportStructure::Read(const QString &line)
+{
+    const int indent = Indentation(line);
+    if (m_inHeader) {
+        m_header += u'\n' + line;
+    } else if (indent == 0 && line.startsWith(QLatin1String("Input #"))) {
+        m_inHeader = true;
+        m_header = line;
+        m_blockIndent = -1;
+    }
+    if (m_inHeader) {
+        // A path with line breaks spans as many lines as it holds; any other
+        // header is one line that ends in "':".
+        const bool multiLine = m_path.contains(u'\n');
+        const bool closed = multiLine ? m_header.endsWith(u'\'' + m_path + QLatin1String("':"))
+                                      : m_header.endsWith(QLatin1String("':"));
+        if (closed || !multiLine)
+            m_inHeader = false;
+        return ReportLineKind::Header;
+    }
+    if (m_blockIndent >= 0) {
+        if (indent > m_blockIndent)
+            return ReportLineKind::Block;
+        m_blockIndent = -1;
+    }
+    if (indent == 0)
+        return line.isEmpty() ? ReportLineKind::Other : ReportLineKind::Diagnostic;
+    const QString trimmed = line.trimmed();
+    if (OpensBlock(trimmed)) {
+        m_blockIndent = indent;
+        return ReportLineKind::Other;
+    }
+    if (trimmed.startsWith(QLatin1String("Duration:"))) {
+        if (m_durationSeen)
+            return ReportLineKind::Other;
+        m_durationSeen = true;
+        return ReportLineKind::Duration;
+    }
+    if (!StreamLineKind(trimmed).isEmpty())
+        return ReportLineKind::Stream;
+    static const QRegularExpression chapter(QStringLiteral("^Chapter #\\d+:\\d+: start "));
+    if (chapter.match(trimmed).hasMatch())
+        return ReportLineKind::Chapter;
+    return ReportLineKind::Other;
+}
+
+QString StreamLineKind(const QString &line)
+{
+    static const QRegularExpression form(
+        QStringLiteral("^Stream #\\d+:\\d+(\\[0x[0-9a-fA-F]+\\])?(\\([^():]*\\))?: +([A-Za-z]+)(:|$)"));
+    const QRegularExpressionMatch match = form.match(line.trimmed());
+    return match.hasMatch() ? match.captured(3) : QString();
+}
+
+bool IsStreamMapId(const QString &id)
+{
+    static const QRegularExpression form(QStringLiteral("^\\d+(:\\d+)*$"));
+    return form.match(id).hasMatch();
 }

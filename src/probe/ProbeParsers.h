@@ -52,3 +52,46 @@ QString GetFirstField(const QString &text);
 // The size text of a byte count: "0 Bytes", "512.00 Bytes", "1.50 KB", "700.00 MB",
 // "4.66 GB", "3.00 TB" (the decimal separator is always a point).
 QString FormatFileSize(quint64 bytes);
+
+// Where a line of ffmpeg's description of its input stands. ffmpeg writes its
+// own lines in fixed forms and places; everything a file's owner controls (the
+// file name in the "Input #0, ... from '<path>':" header, metadata keys and
+// values, their continuation lines) is written in other places, so a title or
+// a name that looks like a stream, duration or chapter line is never read as one.
+enum class ReportLineKind {
+    Other,      // banner, "Chapters:", program lines, anything unknown
+    Header,     // the "Input #0, ... from '<path>':" header, every line of it
+    Block,      // an entry of a "Metadata:" or "Side data:" block (continuation lines too)
+    Duration,   // the input's own "  Duration: ..." line (the first one only)
+    Stream,     // "  Stream #0:1[0x2](eng): Audio: ..." outside the blocks
+    Chapter,    // "    Chapter #0:0: start 0.000000, end 60.000000" outside the blocks
+    Diagnostic, // an unindented line of ffmpeg's own outside the header ("x.mp4: No such file or directory")
+};
+
+// Reads the lines of one report in order and tells each line's place.
+// inputPath is the path as ffmpeg was given it: with it the header ends
+// exactly where ffmpeg closes it, even when the name holds line breaks or
+// quotes; without it the header ends with the first line that ends in "':".
+class ProbeReportStructure
+{
+public:
+    explicit ProbeReportStructure(const QString &inputPath = QString());
+    ReportLineKind Read(const QString &line);
+
+private:
+    QString m_path;
+    QString m_header;
+    bool m_inHeader = false;
+    bool m_durationSeen = false;
+    int m_blockIndent = -1; // indentation of the open block's "Metadata:" line; -1 outside blocks
+};
+
+// The kind word of a stream line in ffmpeg's own form ("Video", "Audio",
+// "Subtitle", "Data", "Attachment", ...), in the letter case written; empty
+// when the trimmed line is not "Stream #<digits>:<digits>", an optional
+// "[0x<hex>]", an optional "(<language>)", ": " and the kind word.
+QString StreamLineKind(const QString &line);
+
+// A stream identifier that may stand after "-map": digits separated by
+// single colons ("0:1"), nothing else.
+bool IsStreamMapId(const QString &id);

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace {
 
 TEST(ProbeCommandArguments, OptionsFromThePreferenceTexts)
@@ -132,7 +134,63 @@ TEST(ProbeMediaFile, MissingFileGivesTheMarkerAfterTheAdvice)
     EXPECT_EQ(result, WrongFileNameMarker);
     ASSERT_EQ(dialogs.Count(DialogKind::Message), 1);
     EXPECT_EQ(dialogs.Last().texts.value(0), "The installed FFmpeg.exe cannot read this file.");
+    // ffmpeg's own line gives the cause; the Windows advice only where it applies.
+    EXPECT_TRUE(dialogs.Saw("gone away.mp4: No such file or directory"));
+#ifdef Q_OS_WIN
     EXPECT_TRUE(dialogs.Saw("- Move the file to a FAT32 or NTFS with 8.3 name creation enabled."));
+#else
+    EXPECT_FALSE(dialogs.Saw("8.3 name"));
+#endif
+}
+
+TEST(ProbeMediaFile, ADanglingLinkIsToldAsOne)
+{
+    QV_REQUIRE_FFMPEG();
+    QTemporaryDir dir;
+    const QString link = dir.filePath("clip.mp4");
+    ASSERT_TRUE(QFile::link(dir.filePath("moved away.mp4"), link));
+    DialogRecorder dialogs;
+    EXPECT_EQ(ProbeMediaFileWith(MediaFixtures::ffmpeg(), link, "50", "100"), WrongFileNameMarker);
+    ASSERT_EQ(dialogs.Count(DialogKind::Message), 1);
+    EXPECT_EQ(dialogs.Last().texts.value(0), "The installed FFmpeg.exe cannot read this file.");
+    EXPECT_TRUE(dialogs.Saw("clip.mp4: No such file or directory"));
+    EXPECT_TRUE(dialogs.Saw("link whose target does not exist"));
+    EXPECT_TRUE(dialogs.Saw("moved away.mp4"));
+    EXPECT_FALSE(dialogs.Saw("Windows ANSI"));
+}
+
+TEST(ProbeMediaFile, APipeIsRefusedWithoutRunningFFmpeg)
+{
+    QTemporaryDir dir;
+    const QString pipe = dir.filePath("clip.mp4");
+    ASSERT_EQ(mkfifo(pipe.toLocal8Bit().constData(), 0600), 0);
+    FakeFFmpeg fake;
+    fake.mode("hang");
+    DialogRecorder dialogs;
+    EXPECT_EQ(RunProbe(FakeFFmpeg::path(), pipe, "50", "100").status, ProbeStatus::NotRegularFile);
+    EXPECT_EQ(ProbeMediaFileWith(FakeFFmpeg::path(), pipe, "50", "100"), WrongFileNameMarker);
+    ASSERT_EQ(dialogs.Count(DialogKind::Message), 1);
+    EXPECT_EQ(dialogs.Last().texts.value(0), NotRegularFileMessage());
+    EXPECT_TRUE(dialogs.Saw(pipe));
+}
+
+TEST(ProbeMediaFile, FFmpegsOwnErrorLinesOnly)
+{
+    const QString path = QStringLiteral("/m/a.mp4");
+    const struct {
+        const char *report;
+        const char *error;
+    } cases[] = {
+        {"ffmpeg version 5.1\n  built with gcc\n/m/a.mp4: Permission denied\n", "/m/a.mp4: Permission denied"},
+        {"[mov @ 0x1] moov atom not found\r\n/m/a.mp4: Invalid data found when processing input\r\n",
+         "[mov @ 0x1] moov atom not found\n/m/a.mp4: Invalid data found when processing input"},
+        {"Input #0, mov, from '/m/a.mp4':\n  Metadata:\n    title           : x: No such file or directory\n"
+         "                    : y: No such file or directory\n  Duration: 00:00:01.00\n"
+         "At least one output file must be specified\n",
+         ""},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(FFmpegInputError(QString::fromUtf8(c.report), path), QString::fromUtf8(c.error)) << c.report;
 }
 
 TEST(ProbeMediaFile, TheNoSuchFilePhraseAnywhereInAnyCaseGivesTheMarker)
