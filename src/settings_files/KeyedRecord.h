@@ -32,7 +32,7 @@ public:
     virtual ~KeySource() = default;
     // The value of the element of key; false when there is none.
     virtual bool find(const QString &key, QString *value, KeyRead read) = 0;
-    // Whether an element of key carries the digit.
+    // Whether an element of key holds exactly the digit.
     virtual bool test(const QString &key, const QString &digit) = 0;
 };
 
@@ -49,7 +49,7 @@ public:
     }
     bool test(const QString &key, const QString &digit) override
     {
-        return SettingsKeyExists(m_elements, key + u' ' + digit);
+        return SettingsFlagIs(m_elements, key, digit);
     }
 
 private:
@@ -91,7 +91,7 @@ QString WriteKeyedField(const R &record, const FieldInfo<R> &field, const QStrin
 }
 
 // Reads one field from its element. Flags are set when an element of the key
-// carries "1" (or, with the rule's onUnlessZero, unless one carries "0"). A
+// holds exactly "1" (or, with the rule's onUnlessZero, unless one holds exactly "0"). A
 // value field without its element keeps its value when it is read with
 // KeyRead::Cursor or in the Cut form, and reads the empty text otherwise.
 template <class R>

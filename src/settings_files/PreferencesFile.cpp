@@ -41,7 +41,13 @@ public:
         *value = m_elements.elements()[size_t(at)].value;
         return true;
     }
-    bool test(const QString &name, const QString &digit) override { return m_elements.hasValue(name, digit, m_pos); }
+    // A flag of the record codec: exactly the digit.
+    bool test(const QString &name, const QString &digit) override
+    {
+        return SettingsFlagIs(m_elements, name, digit, m_pos);
+    }
+    // The tool pane's element, which this program writes with a blank after the digit.
+    bool toolbarOn() const { return m_elements.hasValue(QStringLiteral("Window_Toolbar"), QStringLiteral("1"), m_pos); }
     bool has(const QString &name) const { return m_elements.find(name, m_pos) >= 0; }
     QString value(const QString &name) const
     {
@@ -207,7 +213,7 @@ void ReadWindowGroup(PrefsCursor &cursor, Preferences &prefs, QSize screen)
     if (cursor.read(QStringLiteral("Window_Pos_Left"), &v) && Val(v) > 0 && Val(v) < W - 200)
         prefs.Window_Pos_Left = CutToInt(Val(v));
     if (cursor.has(QStringLiteral("Window_Toolbar")))
-        prefs.Window_Toolbar = cursor.test(QStringLiteral("Window_Toolbar"), QStringLiteral("1"));
+        prefs.Window_Toolbar = cursor.toolbarOn();
 
     auto place = [&](const char *key, int limit, int fallback, int &target) {
         QString value;
@@ -322,7 +328,7 @@ void ReadFFmpegGroup(PrefsCursor &cursor, Preferences &prefs)
         prefs.FFmpegBinaryNames.append(name);
         prefs.FFmpegBinaryPaths.append(QFileInfo(path).absoluteFilePath());
         QString flag;
-        if (cursor.read(QStringLiteral("FFmpegBinaryDefault") + index, &flag) && flag.trimmed() == QStringLiteral("1")) {
+        if (cursor.read(QStringLiteral("FFmpegBinaryDefault") + index, &flag) && flag == QStringLiteral("1")) {
             prefs.FFmpegSelectedRow = int(prefs.FFmpegBinaryPaths.size() - 1);
             FFmpegExecutable = prefs.FFmpegBinaryPaths.last();
         }
