@@ -34,6 +34,9 @@ public:
     virtual bool find(const QString &key, QString *value, KeyRead read) = 0;
     // Whether an element of key holds exactly the digit.
     virtual bool test(const QString &key, const QString &digit) = 0;
+    // Whether the field of key keeps its value, whatever the text holds: the
+    // text is a damaged file that ends before the key's element would stand.
+    virtual bool endsBefore(const QString &) { return false; }
 };
 
 // Every element of a parsed text, the first of a name giving its value.
@@ -93,13 +96,16 @@ QString WriteKeyedField(const R &record, const FieldInfo<R> &field, const QStrin
 // Reads one field from its element. Flags are set when an element of the key
 // holds exactly "1" (or, with the rule's onUnlessZero, unless one holds exactly "0"). A
 // value field without its element keeps its value when it is read with
-// KeyRead::Cursor or in the Cut form, and reads the empty text otherwise.
+// KeyRead::Cursor or in the Cut form, and reads the empty text otherwise. A
+// field whose element a damaged text ends before keeps its value.
 template <class R>
 void ReadKeyedField(KeySource &source, R &record, const FieldInfo<R> &field, const QString &index = {},
                     KeyRead read = KeyRead::Value)
 {
     const QString key = field.presetKey() + index;
     const FieldForm form = FormOf(field);
+    if (source.endsBefore(key))
+        return;
     if (form == FieldForm::Flag) {
         const bool on = field.rule.onUnlessZero ? !source.test(key, QStringLiteral("0"))
                                                 : source.test(key, QStringLiteral("1"));

@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QScopedValueRollback>
+#include <QSet>
 
 #include <variant>
 
@@ -29,7 +30,29 @@ constexpr int kMaxFFmpegEntries = 1000;
 class PrefsCursor final : public KeySource
 {
 public:
-    explicit PrefsCursor(const QString &text) : m_elements(text) {}
+    // order: the element names of a whole file, in the order they are written.
+    PrefsCursor(const QString &text, const QStringList &order) : m_elements(text)
+    {
+        if (!m_elements.damaged() && m_elements.complete())
+            return;
+        // A damaged file is taken as cut after its last element that a whole
+        // file has: the keys a whole file writes after it are missing from
+        // the cut, and their options keep their defaults.
+        qsizetype cut = -1;
+        for (auto e = m_elements.elements().rbegin(); e != m_elements.elements().rend() && cut < 0; ++e)
+            cut = order.indexOf(OrderName(e->name));
+        for (qsizetype i = cut + 1; i < order.size(); ++i)
+            m_missing.insert(order.at(i));
+    }
+
+    // The name a key has in the write order: every member key of the ffmpeg
+    // list stands where the list stands.
+    static QString OrderName(const QString &name)
+    {
+        const QString folded = name.toCaseFolded();
+        return folded.startsWith(QStringLiteral("ffmpegbinary")) ? QStringLiteral("ffmpegbinarycount") : folded;
+    }
+    bool endsBefore(const QString &key) override { return m_missing.contains(OrderName(key)); }
 
     // A value key: found at or after the position, which then moves past it.
     bool read(const QString &name, QString *value)
@@ -68,6 +91,7 @@ public:
 private:
     SettingsElements m_elements;
     qsizetype m_pos = 0;
+    QSet<QString> m_missing; // case-folded keys beyond the cut of a damaged file
 };
 
 // ---- the option keys (job, naming and contact-sheet groups); the value
@@ -215,19 +239,28 @@ void ReadWindowGroup(PrefsCursor &cursor, Preferences &prefs, QSize screen)
     if (cursor.has(QStringLiteral("Window_Toolbar")))
         prefs.Window_Toolbar = cursor.toolbarOn();
 
-    auto place = [&](const char *key, int limit, int fallback, int &target) {
+    // kept: where the stored place is held until the window gives a new one,
+    // so that a session that never shows the window writes the place back.
+    auto place = [&](const char *key, int limit, int fallback, int &target, int *kept = nullptr) {
         QString value;
         if (!cursor.read(QString::fromLatin1(key), &value))
             return;
         const double n = Val(value);
         target = n > 0 && n < limit ? CutToInt(n) : fallback;
+        if (kept)
+            *kept = CutToInt(n);
     };
-    place("Settings_Pos_Top", H - 700, prefs.Window_Pos_Top + 20, prefs.SettingsWindowTop);
-    place("Settings_Pos_Left", W - 100, prefs.Window_Pos_Left + 50, prefs.SettingsWindowLeft);
+    place("Settings_Pos_Top", H - 700, prefs.Window_Pos_Top + 20, prefs.SettingsWindowTop,
+          &prefs.SettingsWindowClosedTop);
+    place("Settings_Pos_Left", W - 100, prefs.Window_Pos_Left + 50, prefs.SettingsWindowLeft,
+          &prefs.SettingsWindowClosedLeft);
     place("Advanced_Pos_Top", H - 200, prefs.Window_Pos_Top + 20, AdvancedWindowTop);
     place("Advanced_Pos_Left", W - 100, prefs.Window_Pos_Left + 50, AdvancedWindowLeft);
     if (cursor.read(QStringLiteral("Preview_Pos_Top"), &v)) {
-        prefs.PreviewWindowTop = Val(v) > 0 ? CutToInt(Val(v)) : 50;
+        // 0 is a place like any other (the top edge); a negative value or
+        // no number at all puts the window at 50.
+        const double n = Val(v);
+        prefs.PreviewWindowTop = n > 0 || (n == 0 && v.trimmed().startsWith(u'0')) ? CutToInt(n) : 50;
         prefs.PreviewWindowPlaced = true;
     }
     if (cursor.read(QStringLiteral("Preview_Pos_Left"), &v)) {
@@ -343,6 +376,9 @@ void ReadFFmpegGroup(PrefsCursor &cursor, Preferences &prefs)
         if (!fallback.isEmpty()) {
             prefs.FFmpegBinaryNames.append(QStringLiteral("FFmpeg"));
             prefs.FFmpegBinaryPaths.append(fallback);
+            // Registered and selected, as at the first run: the executable
+            // in use is always the selected row's.
+            prefs.FFmpegSelectedRow = 0;
             FFmpegExecutable = fallback;
         }
     }
@@ -406,7 +442,10 @@ QString BuildPreferencesText()
 void ReadPreferencesText(const QString &text, QSize screen)
 {
     Preferences &prefs = Prefs();
-    PrefsCursor cursor(text);
+    QStringList order;
+    for (const QString &name : SettingsElementNames(BuildPreferencesText()))
+        order.append(PrefsCursor::OrderName(name));
+    PrefsCursor cursor(text, order);
     ReadWindowGroup(cursor, prefs, screen);
     ReadFFmpegGroup(cursor, prefs);
     ReadKeyedRows<P>(kJobRows, cursor, prefs);

@@ -191,13 +191,15 @@ TEST(PreferencesFile, EveryKeyRoundTripsWithHostileValues)
     Preferences expected = p;
     expected.SettingsWindowTop = 120;
     expected.SettingsWindowLeft = 130;
-    expected.SettingsWindowClosedTop = 0;
-    expected.SettingsWindowClosedLeft = 0;
+    // The stored place is kept until the window gives a new one.
+    expected.SettingsWindowClosedTop = 120;
+    expected.SettingsWindowClosedLeft = 130;
     expected.PreviewWindowPlaced = true;
     for (QString &path : expected.FFmpegBinaryPaths)
         path = QFileInfo(path).absoluteFilePath();
 
     ASSERT_TRUE(SavePreferences());
+    const QByteArray written = ReadBytes(PreferencesFilePath());
     const QString c = currentEncodeContainer, cp = currentEncodepreset, cn = currentEncodepresetName;
 
     Prefs() = Preferences();
@@ -220,6 +222,10 @@ TEST(PreferencesFile, EveryKeyRoundTripsWithHostileValues)
     EXPECT_EQ(WatchFolderEncodepreset, S("MP4 </ Container"));
     EXPECT_EQ(WatchFolderEncodeLoadMethode, 0);
     EXPECT_FALSE(LoadingControls);
+
+    // Load and save is a fixed point: the loaded record writes the very bytes it came from.
+    ASSERT_TRUE(SavePreferences());
+    EXPECT_EQ(ReadBytes(PreferencesFilePath()), written);
 
     // Saving twice writes the same text twice, nothing appended.
     ASSERT_TRUE(SavePreferences());
@@ -481,7 +487,8 @@ TEST(PreferencesFile, WindowPlacesWithinTheScreen)
         {"Settings_Pos_Top", "0", SettingsTop, 120},   {"Settings_Pos_Left", "1819", SettingsLeft, 1819},
         {"Settings_Pos_Left", "1820", SettingsLeft, 250}, {"Advanced_Pos_Top", "879", AdvTop, 879},
         {"Advanced_Pos_Top", "880", AdvTop, 120},      {"Advanced_Pos_Left", "1820", AdvLeft, 250},
-        {"Advanced_Pos_Left", "1819.9", AdvLeft, 1819}, {"Preview_Pos_Top", "0", PreviewTop, 50},
+        {"Advanced_Pos_Left", "1819.9", AdvLeft, 1819}, {"Preview_Pos_Top", "0", PreviewTop, 0},
+        {"Preview_Pos_Top", "-5", PreviewTop, 50},     {"Preview_Pos_Top", "abc", PreviewTop, 50},
         {"Preview_Pos_Top", "300", PreviewTop, 300},   {"Preview_Pos_Left", "-300", PreviewLeft, -300},
     };
     for (const Case &c : cases) {
@@ -699,11 +706,13 @@ TEST(PreferencesFile, FFmpegList)
     load(dup);
     EXPECT_EQ(Prefs().FFmpegBinaryPaths.size(), 1);
 
-    // No list at all: the ffmpeg of the application-data folder, not selected.
+    // No list at all: the ffmpeg of the application-data folder, registered
+    // and selected, so that the row in use and the executable agree.
     const QString own = MakeFakeExecutable(ApplicationDataFolder() + S("/ffmpeg"));
     load(PrefsText({{"Window_Height", "700"}}));
     EXPECT_EQ(Prefs().FFmpegBinaryPaths, QStringList{own});
-    EXPECT_EQ(Prefs().FFmpegSelectedRow, -1);
+    EXPECT_EQ(Prefs().FFmpegSelectedRow, 0);
+    EXPECT_EQ(SelectedFFmpegPath(), own);
     EXPECT_EQ(FFmpegExecutable, own);
 }
 
@@ -853,4 +862,66 @@ TEST(PreferencesFile, UserTextNeverSwitchesAnotherKey)
     EXPECT_TRUE(Prefs().PrefShowPassthruWizard);
     EXPECT_EQ(Prefs().PrefSuffixText, S("PrefSendtoTrash 1"));
     EXPECT_EQ(Prefs().PrefPrefixText, S("<key>PrefSendtoTrash 1</key><false/>"));
+}
+
+// A damaged file is read up to its cut; every option whose element a whole
+// file writes after the cut keeps its default, whatever its read rule.
+TEST(PreferencesFile, EveryOptionMissingFromADamagedFileGetsItsDefault)
+{
+    const QByteArray golden = ReadBytes(GoldenPath("default_preferences.ini"));
+    ASSERT_FALSE(golden.isEmpty());
+    QList<qsizetype> cuts{0};
+    for (qsizetype at = golden.indexOf("<key>"); at >= 0; at = golden.indexOf("<key>", at + 1))
+        cuts << at << at + 9; // before an element, and inside one
+    const Preferences defaults;
+    for (const qsizetype cut : cuts) {
+        SCOPED_TRACE(cut);
+        SettingsTestState state;
+        state.HidePath();
+        const QByteArray bytes = golden.left(cut);
+        ASSERT_TRUE(WriteBytes(PreferencesFilePath(), bytes));
+        EXPECT_EQ(LoadPreferences(kScreen), PreferencesLoadResult::Damaged);
+        QSet<QString> present;
+        for (const QString &name : SettingsElementNames(QString::fromUtf8(bytes)))
+            present.insert(name.toCaseFolded());
+        for (const auto &field : Preferences::Fields()) {
+            if (!field.hasPresetKey() || present.contains(field.presetKey().toCaseFolded()))
+                continue;
+            if (field.presetKey().startsWith(S("FFmpegBinary")) && present.contains(S("ffmpegbinarycount")))
+                continue;
+            EXPECT_EQ(FieldText(Prefs(), field), FieldText(defaults, field)) << field.name;
+        }
+    }
+}
+
+// Load and save leave a file as it is, also where the reader repairs or
+// falls back: a window at the top edge, an ffmpeg found without a list.
+TEST(PreferencesFile, LoadAndSaveIsAFixedPoint)
+{
+    SettingsTestState state;
+    state.HidePath();
+    MakeFakeExecutable(ApplicationDataFolder() + S("/ffmpeg"));
+    const QString texts[] = {
+        PrefsText({{"Preview_Pos_Top", "0"}, {"Preview_Pos_Left", "0"}}),
+        PrefsText({{"Window_Height", "700"}}),
+        PrefsText({{"Settings_Pos_Top", "0"}, {"Settings_Pos_Left", "0"}}),
+    };
+    for (const QString &text : texts) {
+        SCOPED_TRACE(text.toStdString());
+        // Advanced window places that the reader takes as they stand.
+        AdvancedWindowTop = 60;
+        AdvancedWindowLeft = 70;
+        Prefs() = Preferences();
+        FFmpegExecutable.clear();
+        WritePrefsFile(text);
+        LoadPreferences(kScreen);
+        ASSERT_TRUE(SavePreferences());
+        const QByteArray first = ReadBytes(PreferencesFilePath());
+        Prefs() = Preferences();
+        FFmpegExecutable.clear();
+        LoadPreferences(kScreen);
+        ASSERT_TRUE(SavePreferences());
+        EXPECT_EQ(ReadBytes(PreferencesFilePath()), first);
+        EXPECT_EQ(SelectedFFmpegPath(), FFmpegExecutable);
+    }
 }
