@@ -925,3 +925,47 @@ TEST(PreferencesFile, LoadAndSaveIsAFixedPoint)
         EXPECT_EQ(SelectedFFmpegPath(), FFmpegExecutable);
     }
 }
+
+// A preferences file that is a symbolic-link loop is the user's damaged file,
+// not a first run: defaults and a message; it is moved aside as it is (the
+// link itself), and where it still stands no save replaces it.
+TEST(PreferencesFile, ASymbolicLinkLoopIsRefusedAndNeverReplaced)
+{
+    for (const bool twoLinks : {false, true}) {
+        SCOPED_TRACE(twoLinks ? "two links" : "a link to itself");
+        SettingsTestState state;
+        state.HidePath();
+        const QString path = PreferencesFilePath();
+        const QString other = ApplicationDataFolder() + S("/other.ini");
+        auto makeLoop = [&] {
+            ASSERT_TRUE(QFile::link(twoLinks ? other : path, path));
+            if (twoLinks && !QFileInfo(other).isSymLink())
+                ASSERT_TRUE(QFile::link(path, other));
+            ASSERT_TRUE(IsSymLinkLoop(path));
+        };
+        makeLoop();
+        const QString target = QFileInfo(path).symLinkTarget();
+
+        // A save while the loop stands refuses and says so; the link stays.
+        EXPECT_FALSE(SavePreferences());
+        EXPECT_TRUE(state.dialogs.Saw(S("Could not write plist file!")));
+        EXPECT_TRUE(state.dialogs.Saw(S("loop")));
+        EXPECT_TRUE(QFileInfo(path).isSymLink());
+        EXPECT_EQ(QFileInfo(path).symLinkTarget(), target);
+        state.dialogs.Clear();
+
+        EXPECT_EQ(LoadPreferences(kScreen), PreferencesLoadResult::Unreadable);
+        EXPECT_EQ(state.dialogs.Count(DialogKind::Message), 1);
+        EXPECT_TRUE(state.dialogs.Saw(S("The preferences could not be read.")));
+        EXPECT_TRUE(state.dialogs.Saw(S("loop")));
+        EXPECT_EQ(Prefs().PrefUpdateFrequency, 1);
+        // Kept aside as the link it was; the next save writes a new file.
+        const QFileInfo aside(path + S(".damaged"));
+        ASSERT_TRUE(aside.isSymLink());
+        EXPECT_EQ(aside.symLinkTarget(), target);
+        EXPECT_TRUE(SavePreferences());
+        EXPECT_FALSE(QFileInfo(path).isSymLink());
+        EXPECT_TRUE(ReadBytes(path).endsWith("</plist>\r\n"));
+        EXPECT_EQ(QFileInfo(path + S(".damaged")).symLinkTarget(), target);
+    }
+}
