@@ -210,12 +210,6 @@ QSize UsableScreen(QSize screen)
 int TakenHeight(int height) { return qMax(height, kMainWindowMinimumSize.height()); }
 int TakenWidth(int width) { return qMax(width, kMainWindowMinimumSize.width()); }
 
-bool UserPresetExists(const QString &name)
-{
-    const QString path = UserPresetPath(name); // empty for a name that is no file name
-    return !path.isEmpty() && QFileInfo(path).isFile();
-}
-
 void ReadWindowGroup(PrefsCursor &cursor, Preferences &prefs, QSize screen)
 {
     screen = UsableScreen(screen);
@@ -280,11 +274,20 @@ void ReadWindowGroup(PrefsCursor &cursor, Preferences &prefs, QSize screen)
     // incomplete preset all fall back to the MOV built-in.
     if (currentEncodeLoadMethode != PresetFromUserFolder && currentEncodeLoadMethode != PresetBuiltIn)
         ResetCurrentPresetToDefault();
-    if (currentEncodeLoadMethode == PresetFromUserFolder && !currentEncodepresetName.isEmpty()
-        && !UserPresetExists(currentEncodepresetName))
-        ResetCurrentPresetToDefault();
     if (currentEncodeContainer.isEmpty() || currentEncodepreset.isEmpty() || currentEncodepresetName.isEmpty())
         ResetCurrentPresetToDefault();
+    // Every file added later gets the current preset: one that is gone or
+    // damaged (a user preset or a built-in) gives way to the default, once, here.
+    const bool isDefault = currentEncodeLoadMethode == PresetBuiltIn && currentEncodepresetName == kDefaultPreset;
+    if (!isDefault) {
+        const QString problem = PresetProblem(currentEncodepresetName, currentEncodeLoadMethode);
+        if (!problem.isEmpty()) {
+            const QString name = currentEncodepresetName;
+            ResetCurrentPresetToDefault();
+            ShowMessage(QStringLiteral("The preset \"%1\" cannot be used.").arg(name),
+                        problem + QStringLiteral(" Files you add get the preset \"%1\" instead.").arg(kDefaultPreset));
+        }
+    }
 
     if (cursor.read(QStringLiteral("WatchFolderEncodeContainer"), &v))
         WatchFolderEncodeContainer = v;

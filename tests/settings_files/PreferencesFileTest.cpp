@@ -5,6 +5,7 @@
 #include "platform/Folders.h"
 #include "settings_files/KeyedSettings.h"
 #include "settings_files/PreferencesRows.h"
+#include "settings_files/PresetFile.h"
 #include "settings_files/SettingsFileIO.h"
 
 #include <QDir>
@@ -43,6 +44,38 @@ void WritePrefsFile(const QString &text)
 {
     ASSERT_TRUE(WriteBytes(PreferencesFilePath(), text.toUtf8()));
 }
+
+// A whole preset file that names its container.
+QByteArray WholePreset(const char *container)
+{
+    return (SettingsHeader(SettingsFileKind::Preset) + ValueKeyLine(S("EncodeContainer"), S(container))
+            + SettingsTrailer(SettingsFileKind::Preset))
+        .toUtf8();
+}
+
+// Built-in presets in the folder beside the program, while it lives.
+class BuiltInPresets
+{
+public:
+    BuiltInPresets() : m_path(PresetsFolder()) { m_made = !QFileInfo::exists(m_path) && QDir().mkpath(m_path); }
+    ~BuiltInPresets()
+    {
+        for (const QString &file : m_files)
+            QFile::remove(file);
+        if (m_made)
+            QDir().rmdir(m_path);
+    }
+    void add(const QString &name, const QByteArray &bytes)
+    {
+        m_files << m_path + u'/' + name + S(".prf");
+        WriteBytes(m_files.last(), bytes);
+    }
+
+private:
+    QString m_path;
+    QStringList m_files;
+    bool m_made = false;
+};
 
 // A deterministic state with one registered ffmpeg, for the golden file.
 void SetGoldenState()
@@ -173,8 +206,10 @@ TEST(PreferencesFile, EveryKeyRoundTripsWithHostileValues)
     p.PrefUpdateURL = S("https://example.org/v?a=1&b=</key> 2");
     currentEncodeContainer = S("MKV & <x>");
     currentEncodepreset = S("Matroska </key> [.mkv]");
-    currentEncodepresetName = S("x&y </");
+    currentEncodepresetName = S("x&y <key> ü");
     currentEncodeLoadMethode = 1;
+    BuiltInPresets builtIn; // the current preset is checked at load
+    builtIn.add(currentEncodepresetName, WholePreset("MKV"));
     WatchFolderEncodeContainer = S("MP4");
     WatchFolderEncodepreset = S("MP4 </ Container");
     WatchFolderEncodepresetName = S("mine");
@@ -241,6 +276,8 @@ TEST(PreferencesFile, ReadsTheOriginalUnescapedForm)
     const QByteArray original = ReadBytes(GoldenPath("original_preferences.ini"));
     ASSERT_FALSE(original.isEmpty());
     ASSERT_TRUE(WriteBytes(PreferencesFilePath(), original));
+    BuiltInPresets builtIn;
+    builtIn.add(S("MP4 Container [.mp4]"), WholePreset("MP4"));
     EXPECT_EQ(LoadPreferences(kScreen), PreferencesLoadResult::Read);
     EXPECT_EQ(state.dialogs.Count(), 0);
     const Preferences &p = Prefs();
@@ -550,7 +587,9 @@ TEST(PreferencesFile, CurrentPresetRepair)
     } cases[] = {
         {"user preset file gone", "MP4", "Mine", "Mine", "0", false, "MOV Container [.mov]", 1},
         {"user preset file present", "MP4", "Mine", "Mine", "0", true, "Mine", 0},
-        {"built-in not looked for", "MP4", "Nowhere [.x]", "Nowhere [.x]", "1", false, "Nowhere [.x]", 1},
+        {"built-in missing", "MP4", "Nowhere [.x]", "Nowhere [.x]", "1", false, "MOV Container [.mov]", 1},
+        {"built-in present", "MP4", "MP4 Container [.mp4]", "MP4 Container [.mp4]", "1", false,
+         "MP4 Container [.mp4]", 1},
         {"empty container", "", "MP4 Container [.mp4]", "MP4 Container [.mp4]", "1", false, "MOV Container [.mov]", 1},
         {"unknown load method", "MP4", "MP4 Container [.mp4]", "MP4 Container [.mp4]", "2", false,
          "MOV Container [.mov]", 1},
@@ -560,8 +599,10 @@ TEST(PreferencesFile, CurrentPresetRepair)
         SCOPED_TRACE(c.what);
         SettingsTestState state;
         state.HidePath();
+        BuiltInPresets builtIn;
+        builtIn.add(S("MP4 Container [.mp4]"), WholePreset("MP4"));
         if (c.makeUserPreset)
-            WriteBytes(ApplicationDataFolder() + u'/' + S(c.name) + S(".prf"), "");
+            WriteBytes(ApplicationDataFolder() + u'/' + S(c.name) + S(".prf"), WholePreset("MP4"));
         WritePrefsFile(PrefsText({{"currentEncodeContainer", c.container},
                                   {"currentEncodepreset", c.preset},
                                   {"currentEncodepresetName", c.name},
@@ -575,6 +616,8 @@ TEST(PreferencesFile, CurrentPresetRepair)
     {
         SettingsTestState state;
         state.HidePath();
+        BuiltInPresets builtIn;
+        builtIn.add(S("MP4 Container [.mp4]"), WholePreset("MP4"));
         WritePrefsFile(PrefsText({{"currentEncodeContainer", "MP4"},
                                   {"currentEncodepreset", "MP4 Container [.mp4]"},
                                   {"currentEncodepresetName", "MP4 Container [.mp4]"},
@@ -967,5 +1010,46 @@ TEST(PreferencesFile, ASymbolicLinkLoopIsRefusedAndNeverReplaced)
         EXPECT_FALSE(QFileInfo(path).isSymLink());
         EXPECT_TRUE(ReadBytes(path).endsWith("</plist>\r\n"));
         EXPECT_EQ(QFileInfo(path + S(".damaged")).symLinkTarget(), target);
+    }
+}
+
+// A current preset that is gone or damaged would break every file added
+// later: it gives way to the default at load, with one message naming it.
+TEST(PreferencesFile, AnUnusableCurrentPresetFallsBackToTheDefault)
+{
+    struct Case {
+        const char *what;
+        const char *method;
+        QByteArray bytes; // the preset file; empty: none
+        bool usable;
+    } cases[] = {
+        {"built-in missing", "1", {}, false},
+        {"built-in empty", "1", QByteArray(" "), false},
+        {"built-in cut", "1", WholePreset("MP4").left(60), false},
+        {"built-in whole", "1", WholePreset("MP4"), true},
+        {"user preset missing", "0", {}, false},
+        {"user preset of random bytes", "0", QByteArray("\x01\xff<key>\x7f", 9), false},
+        {"user preset whole", "0", WholePreset("MP4"), true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        SettingsTestState state;
+        state.HidePath();
+        BuiltInPresets builtIn;
+        if (!c.bytes.isEmpty()) {
+            if (S(c.method) == S("1"))
+                builtIn.add(S("Mine"), c.bytes);
+            else
+                WriteBytes(UserPresetPath(S("Mine")), c.bytes);
+        }
+        WritePrefsFile(PrefsText({{"currentEncodeContainer", "MP4"},
+                                  {"currentEncodepreset", "Mine"},
+                                  {"currentEncodepresetName", "Mine"},
+                                  {"currentEncodeLoadMethode", c.method}}));
+        EXPECT_EQ(LoadPreferences(kScreen), PreferencesLoadResult::Read);
+        EXPECT_EQ(currentEncodepresetName, c.usable ? S("Mine") : S("MOV Container [.mov]"));
+        EXPECT_EQ(currentEncodeContainer, c.usable ? S("MP4") : S("MOV"));
+        EXPECT_EQ(state.dialogs.Count(DialogKind::Message), c.usable ? 0 : 1);
+        EXPECT_EQ(state.dialogs.Saw(S("The preset \"Mine\" cannot be used.")), !c.usable);
     }
 }
