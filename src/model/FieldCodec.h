@@ -6,7 +6,8 @@
 // down once.
 //
 // Texts per type:
-//   bool          "1" or "0"
+//   bool          "1" or "0"; read: exactly "1" is true (or, with onUnlessZero,
+//                 anything but exactly "0")
 //   int, qint64   decimal
 //   double        the shortest decimal that reads back to the same number
 //                 ("NaN" for NaN; NaN and infinity read back as 0)
@@ -154,13 +155,13 @@ bool SetFieldFromText(R &record, const FieldInfo<R> &field, const QString &store
             using T = std::decay_t<decltype(record.*member)>;
             T &value = record.*member;
             if constexpr (std::is_same_v<T, bool>) {
-                const QString flag = text.trimmed();
-                value = rule.onUnlessZero ? flag != QStringLiteral("0") : flag == QStringLiteral("1");
+                // Exactly the digit: "1 " or " 1" is not "1".
+                value = rule.onUnlessZero ? text != QStringLiteral("0") : text == QStringLiteral("1");
             } else if constexpr (std::is_same_v<T, int>) {
-                const double number = Val(text);
-                const int n = CutToInt(number);
+                // The number with its fraction dropped, then checked: -0.5 is row 0.
+                const int n = CutToInt(Val(text));
                 if (rule.rowCount) {
-                    if (number >= 0 && n < rule.rowCount())
+                    if (n >= 0 && n < rule.rowCount())
                         value = n;
                     else
                         changed = false;

@@ -32,8 +32,11 @@ public:
     virtual ~KeySource() = default;
     // The value of the element of key; false when there is none.
     virtual bool find(const QString &key, QString *value, KeyRead read) = 0;
-    // Whether an element of key carries the digit.
+    // Whether an element of key holds exactly the digit.
     virtual bool test(const QString &key, const QString &digit) = 0;
+    // Whether the field of key keeps its value, whatever the text holds: the
+    // text is a damaged file that ends before the key's element would stand.
+    virtual bool endsBefore(const QString &) { return false; }
 };
 
 // Every element of a parsed text, the first of a name giving its value.
@@ -49,7 +52,7 @@ public:
     }
     bool test(const QString &key, const QString &digit) override
     {
-        return SettingsKeyExists(m_elements, key + u' ' + digit);
+        return SettingsFlagIs(m_elements, key, digit);
     }
 
 private:
@@ -98,14 +101,17 @@ QString WriteKeyedField(const R &record, const FieldInfo<R> &field, const QStrin
 }
 
 // Reads one field from its element. Flags are set when an element of the key
-// carries "1" (or, with the rule's onUnlessZero, unless one carries "0"). A
+// holds exactly "1" (or, with the rule's onUnlessZero, unless one holds exactly "0"). A
 // value field without its element keeps its value when it is read with
-// KeyRead::Cursor or in the Cut form, and reads the empty text otherwise.
+// KeyRead::Cursor or in the Cut form, and reads the empty text otherwise. A
+// field whose element a damaged text ends before keeps its value.
 template <class R>
 void ReadKeyedFieldAs(KeySource &source, R &record, const FieldInfo<R> &field, const QString &key,
                       KeyRead read = KeyRead::Value)
 {
     const FieldForm form = FormOf(field);
+    if (source.endsBefore(key))
+        return;
     if (form == FieldForm::Flag) {
         const bool on = field.rule.onUnlessZero ? !source.test(key, QStringLiteral("0"))
                                                 : source.test(key, QStringLiteral("1"));

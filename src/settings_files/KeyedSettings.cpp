@@ -234,6 +234,23 @@ bool SettingsElements::hasValue(const QString &name, const QString &value, qsize
     return false;
 }
 
+bool SettingsElements::hasExactValue(const QString &name, const QString &value, qsizetype from) const
+{
+    const auto it = m_byName.constFind(name.toCaseFolded());
+    if (it == m_byName.constEnd())
+        return false;
+    for (auto at = std::lower_bound(it->begin(), it->end(), from); at != it->end(); ++at)
+        if (m_elements[size_t(*at)].value == value)
+            return true;
+    return false;
+}
+
+bool SettingsFlagIs(const SettingsElements &elements, const QString &name, const QString &digit, qsizetype from)
+{
+    Record(name);
+    return elements.hasExactValue(name, digit, from);
+}
+
 bool SettingsKeyExists(const SettingsElements &elements, const QString &key)
 {
     QString name, expected;

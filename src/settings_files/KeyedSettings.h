@@ -72,6 +72,8 @@ public:
     // Whether some element of name at or after from has the value (trailing
     // blanks of the stored value ignored).
     bool hasValue(const QString &name, const QString &value, qsizetype from = 0) const;
+    // Whether some element of name at or after from has exactly the value.
+    bool hasExactValue(const QString &name, const QString &value, qsizetype from = 0) const;
 
     // An element was cut off (no "</key>" before the next "<key>" or the end).
     bool damaged() const { return m_damaged; }
@@ -97,6 +99,11 @@ bool SettingsElementExists(const QString &text, const QString &name);
 // The same on a text parsed once (for readers that make many lookups).
 bool SettingsKeyExists(const SettingsElements &elements, const QString &key);
 QString GetSettingsValue(const SettingsElements &elements, const QString &key);
+
+// A flag of the record codec: whether an element of the name at or after
+// from holds exactly the digit (no blank before or after it).
+bool SettingsFlagIs(const SettingsElements &elements, const QString &name, const QString &digit,
+                    qsizetype from = 0);
 
 // Integers as stored: the leading number of the value, cut toward zero.
 int SettingsInt(const QString &value);

@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QScopedValueRollback>
+#include <QSet>
 
 #include <variant>
 
@@ -29,7 +30,29 @@ constexpr int kMaxFFmpegEntries = 1000;
 class PrefsCursor final : public KeySource
 {
 public:
-    explicit PrefsCursor(const QString &text) : m_elements(text) {}
+    // order: the element names of a whole file, in the order they are written.
+    PrefsCursor(const QString &text, const QStringList &order) : m_elements(text)
+    {
+        if (!m_elements.damaged() && m_elements.complete())
+            return;
+        // A damaged file is taken as cut after its last element that a whole
+        // file has: the keys a whole file writes after it are missing from
+        // the cut, and their options keep their defaults.
+        qsizetype cut = -1;
+        for (auto e = m_elements.elements().rbegin(); e != m_elements.elements().rend() && cut < 0; ++e)
+            cut = order.indexOf(OrderName(e->name));
+        for (qsizetype i = cut + 1; i < order.size(); ++i)
+            m_missing.insert(order.at(i));
+    }
+
+    // The name a key has in the write order: every member key of the ffmpeg
+    // list stands where the list stands.
+    static QString OrderName(const QString &name)
+    {
+        const QString folded = name.toCaseFolded();
+        return folded.startsWith(QStringLiteral("ffmpegbinary")) ? QStringLiteral("ffmpegbinarycount") : folded;
+    }
+    bool endsBefore(const QString &key) override { return m_missing.contains(OrderName(key)); }
 
     // A value key: found at or after the position, which then moves past it.
     bool read(const QString &name, QString *value)
@@ -41,7 +64,13 @@ public:
         *value = m_elements.elements()[size_t(at)].value;
         return true;
     }
-    bool test(const QString &name, const QString &digit) override { return m_elements.hasValue(name, digit, m_pos); }
+    // A flag of the record codec: exactly the digit.
+    bool test(const QString &name, const QString &digit) override
+    {
+        return SettingsFlagIs(m_elements, name, digit, m_pos);
+    }
+    // The tool pane's element, which this program writes with a blank after the digit.
+    bool toolbarOn() const { return m_elements.hasValue(QStringLiteral("Window_Toolbar"), QStringLiteral("1"), m_pos); }
     bool has(const QString &name) const { return m_elements.find(name, m_pos) >= 0; }
     QString value(const QString &name) const
     {
@@ -62,6 +91,7 @@ public:
 private:
     SettingsElements m_elements;
     qsizetype m_pos = 0;
+    QSet<QString> m_missing; // case-folded keys beyond the cut of a damaged file
 };
 
 // ---- the option keys (job, naming and contact-sheet groups); the value
@@ -175,12 +205,6 @@ QSize UsableScreen(QSize screen)
 int TakenHeight(int height) { return qMax(height, kMainWindowMinimumSize.height()); }
 int TakenWidth(int width) { return qMax(width, kMainWindowMinimumSize.width()); }
 
-bool UserPresetExists(const QString &name)
-{
-    const QString path = UserPresetPath(name); // empty for a name that is no file name
-    return !path.isEmpty() && QFileInfo(path).isFile();
-}
-
 void ReadWindowGroup(PrefsCursor &cursor, Preferences &prefs, QSize screen)
 {
     screen = UsableScreen(screen);
@@ -202,21 +226,30 @@ void ReadWindowGroup(PrefsCursor &cursor, Preferences &prefs, QSize screen)
     if (cursor.read(QStringLiteral("Window_Pos_Left"), &v) && Val(v) > 0 && Val(v) < W - 200)
         prefs.Window_Pos_Left = CutToInt(Val(v));
     if (cursor.has(QStringLiteral("Window_Toolbar")))
-        prefs.Window_Toolbar = cursor.test(QStringLiteral("Window_Toolbar"), QStringLiteral("1"));
+        prefs.Window_Toolbar = cursor.toolbarOn();
 
-    auto place = [&](const char *key, int limit, int fallback, int &target) {
+    // kept: where the stored place is held until the window gives a new one,
+    // so that a session that never shows the window writes the place back.
+    auto place = [&](const char *key, int limit, int fallback, int &target, int *kept = nullptr) {
         QString value;
         if (!cursor.read(QString::fromLatin1(key), &value))
             return;
         const double n = Val(value);
         target = n > 0 && n < limit ? CutToInt(n) : fallback;
+        if (kept)
+            *kept = CutToInt(n);
     };
-    place("Settings_Pos_Top", H - 700, prefs.Window_Pos_Top + 20, prefs.SettingsWindowTop);
-    place("Settings_Pos_Left", W - 100, prefs.Window_Pos_Left + 50, prefs.SettingsWindowLeft);
+    place("Settings_Pos_Top", H - 700, prefs.Window_Pos_Top + 20, prefs.SettingsWindowTop,
+          &prefs.SettingsWindowClosedTop);
+    place("Settings_Pos_Left", W - 100, prefs.Window_Pos_Left + 50, prefs.SettingsWindowLeft,
+          &prefs.SettingsWindowClosedLeft);
     place("Advanced_Pos_Top", H - 200, prefs.Window_Pos_Top + 20, AdvancedWindowTop);
     place("Advanced_Pos_Left", W - 100, prefs.Window_Pos_Left + 50, AdvancedWindowLeft);
     if (cursor.read(QStringLiteral("Preview_Pos_Top"), &v)) {
-        prefs.PreviewWindowTop = Val(v) > 0 ? CutToInt(Val(v)) : 50;
+        // 0 is a place like any other (the top edge); a negative value or
+        // no number at all puts the window at 50.
+        const double n = Val(v);
+        prefs.PreviewWindowTop = n > 0 || (n == 0 && v.trimmed().startsWith(u'0')) ? CutToInt(n) : 50;
         prefs.PreviewWindowPlaced = true;
     }
     if (cursor.read(QStringLiteral("Preview_Pos_Left"), &v)) {
@@ -236,11 +269,20 @@ void ReadWindowGroup(PrefsCursor &cursor, Preferences &prefs, QSize screen)
     // incomplete preset all fall back to the MOV built-in.
     if (currentEncodeLoadMethode != PresetFromUserFolder && currentEncodeLoadMethode != PresetBuiltIn)
         ResetCurrentPresetToDefault();
-    if (currentEncodeLoadMethode == PresetFromUserFolder && !currentEncodepresetName.isEmpty()
-        && !UserPresetExists(currentEncodepresetName))
-        ResetCurrentPresetToDefault();
     if (currentEncodeContainer.isEmpty() || currentEncodepreset.isEmpty() || currentEncodepresetName.isEmpty())
         ResetCurrentPresetToDefault();
+    // Every file added later gets the current preset: one that is gone or
+    // damaged (a user preset or a built-in) gives way to the default, once, here.
+    const bool isDefault = currentEncodeLoadMethode == PresetBuiltIn && currentEncodepresetName == kDefaultPreset;
+    if (!isDefault) {
+        const QString problem = PresetProblem(currentEncodepresetName, currentEncodeLoadMethode);
+        if (!problem.isEmpty()) {
+            const QString name = currentEncodepresetName;
+            ResetCurrentPresetToDefault();
+            ShowMessage(QStringLiteral("The preset \"%1\" cannot be used.").arg(name),
+                        problem + QStringLiteral(" Files you add get the preset \"%1\" instead.").arg(kDefaultPreset));
+        }
+    }
 
     if (cursor.read(QStringLiteral("WatchFolderEncodeContainer"), &v))
         WatchFolderEncodeContainer = v;
@@ -317,7 +359,7 @@ void ReadFFmpegGroup(PrefsCursor &cursor, Preferences &prefs)
         prefs.FFmpegBinaryNames.append(name);
         prefs.FFmpegBinaryPaths.append(QFileInfo(path).absoluteFilePath());
         QString flag;
-        if (cursor.read(QStringLiteral("FFmpegBinaryDefault") + index, &flag) && flag.trimmed() == QStringLiteral("1")) {
+        if (cursor.read(QStringLiteral("FFmpegBinaryDefault") + index, &flag) && flag == QStringLiteral("1")) {
             prefs.FFmpegSelectedRow = int(prefs.FFmpegBinaryPaths.size() - 1);
             FFmpegExecutable = prefs.FFmpegBinaryPaths.last();
         }
@@ -332,6 +374,9 @@ void ReadFFmpegGroup(PrefsCursor &cursor, Preferences &prefs)
         if (!fallback.isEmpty()) {
             prefs.FFmpegBinaryNames.append(QStringLiteral("FFmpeg"));
             prefs.FFmpegBinaryPaths.append(fallback);
+            // Registered and selected, as at the first run: the executable
+            // in use is always the selected row's.
+            prefs.FFmpegSelectedRow = 0;
             FFmpegExecutable = fallback;
         }
     }
@@ -394,7 +439,10 @@ QString BuildPreferencesText()
 void ReadPreferencesText(const QString &text, QSize screen)
 {
     Preferences &prefs = Prefs();
-    PrefsCursor cursor(text);
+    QStringList order;
+    for (const QString &name : SettingsElementNames(BuildPreferencesText()))
+        order.append(PrefsCursor::OrderName(name));
+    PrefsCursor cursor(text, order);
     ReadWindowGroup(cursor, prefs, screen);
     ReadFFmpegGroup(cursor, prefs);
     ReadKeyedRows<P>(kJobRows, cursor, prefs);

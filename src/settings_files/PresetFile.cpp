@@ -304,6 +304,60 @@ void ApplyPresetText(const QString &text)
     ReadPresetFilterKeys(text);
 }
 
+QString PresetTextProblem(const QString &text, bool invalidUtf8)
+{
+    const SettingsElements elements(text);
+    if (text.trimmed().isEmpty())
+        return QStringLiteral("is empty");
+    if (invalidUtf8)
+        return QStringLiteral("holds text that is not UTF-8");
+    if (elements.size() == 0)
+        return QStringLiteral("holds no settings");
+    if (elements.damaged() || !elements.complete())
+        return QStringLiteral("is incomplete");
+    return {};
+}
+
+namespace {
+
+struct PresetRead {
+    QString path;         // empty when there is no such preset
+    SettingsFileRead file;
+    QString problem;      // why it cannot be applied; empty when it can
+};
+
+PresetRead ReadPreset(const QString &presetName, int loadMethode)
+{
+    PresetRead read;
+    if (!IsValidPresetName(presetName, &read.problem))
+        return read;
+    read.path = loadMethode == PresetFromUserFolder ? UserPresetPath(presetName) : BuiltInPresetPath(presetName);
+    if (read.path.isEmpty()) {
+        read.problem = QStringLiteral("There is no preset of this name.");
+        return read;
+    }
+    read.file = ReadSettingsFile(read.path, kMaxPresetFileSize);
+    QString why;
+    switch (read.file.status) {
+    case SettingsFileRead::Status::Missing: why = QStringLiteral("does not exist"); break;
+    case SettingsFileRead::Status::Unreadable:
+    case SettingsFileRead::Status::TooLarge: why = QStringLiteral("could not be read (%1)").arg(read.file.error); break;
+    case SettingsFileRead::Status::Read: why = PresetTextProblem(read.file.text, read.file.invalidUtf8); break;
+    }
+    if (!why.isEmpty())
+        read.problem = QStringLiteral("The preset file \"%1\" %2.").arg(QDir::toNativeSeparators(read.path), why);
+    return read;
+}
+
+} // namespace
+
+QString PresetProblem(const QString &presetName, int loadMethode)
+{
+    if (loadMethode != PresetFromUserFolder && loadMethode != PresetBuiltIn)
+        return QStringLiteral("The preset's kind is unknown.");
+    return ReadPreset(presetName, loadMethode).problem;
+}
+
 bool LoadPreset(const QString &presetName, int loadMethode)
 {
     // Only the two folders exist; any other method would apply an empty preset.
@@ -312,22 +366,18 @@ bool LoadPreset(const QString &presetName, int loadMethode)
     if (!ItemWithGeneral(CurrentBatchIndex))
         return false;
 
-    QString why;
-    const bool validName = IsValidPresetName(presetName, &why);
-    if (!validName)
-        ShowMessage(QStringLiteral("The preset \"%1\" cannot be loaded.").arg(presetName), why);
-
-    QString path;
-    if (validName)
-        path = loadMethode == PresetFromUserFolder ? UserPresetPath(presetName) : BuiltInPresetPath(presetName);
-    SettingsFileRead file;
-    if (!path.isEmpty())
-        file = ReadSettingsFile(path, kMaxPresetFileSize);
-    if (path.isEmpty() || file.status != SettingsFileRead::Status::Read) {
+    const PresetRead read = ReadPreset(presetName, loadMethode);
+    if (!read.problem.isEmpty()) {
+        // A name that is no file name, or a file that is there but cannot be
+        // used, is told; a user preset that is simply gone is not.
+        if (read.path.isEmpty() ? !IsValidPresetName(presetName) : read.file.status != SettingsFileRead::Status::Missing)
+            ShowMessage(QStringLiteral("The preset \"%1\" cannot be loaded.").arg(presetName),
+                        read.problem + QStringLiteral(" The item keeps its settings."));
         if (loadMethode == PresetBuiltIn)
             ResetCurrentPresetToDefault();
         return false;
     }
+    const SettingsFileRead &file = read.file;
 
     currentEncodeLoadMethode = loadMethode;
     ApplyPresetText(file.text);

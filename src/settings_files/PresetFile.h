@@ -25,11 +25,21 @@ QString UserPresetPath(const QString &presetName);
 // empty when there is none.
 QString BuiltInPresetPath(const QString &presetName);
 
+// Why a preset file's text cannot be applied ("is empty", "is incomplete",
+// ...), read as the preferences reader reads its file: text, settings, a
+// whole file closed by its trailer. Empty when it can.
+QString PresetTextProblem(const QString &text, bool invalidUtf8 = false);
+
+// Why the preset cannot be loaded by LoadPreset (no file, unreadable,
+// damaged); empty when it can.
+QString PresetProblem(const QString &presetName, int loadMethode);
+
 // Reads the preset and applies it to the current batch item (CurrentBatchIndex),
 // and makes it the current preset. loadMethode 0: a user preset, 1: a built-in
 // one. False when no preset was applied: the item and the current preset are
 // then unchanged, except that a built-in preset that cannot be read makes the
-// MOV built-in the current preset.
+// MOV built-in the current preset. A preset file that exists but cannot be
+// read or is damaged is refused with a message.
 bool LoadPreset(const QString &presetName, int loadMethode);
 
 // Writes the batch item at batchIndex as the user preset presetName. Asks

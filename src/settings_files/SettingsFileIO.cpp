@@ -13,12 +13,31 @@ std::function<bool(qint64)> &Interrupter()
     return interrupter;
 }
 
+const QString kLoopError = QStringLiteral("is a symbolic link that leads round in a loop");
+
 } // namespace
+
+bool IsSymLinkLoop(const QString &path)
+{
+    QFileInfo link(path);
+    // As deep as the system itself follows links, and more.
+    for (int depth = 0; depth < 64; ++depth) {
+        if (!link.isSymLink())
+            return false;
+        link.setFile(link.symLinkTarget());
+    }
+    return true;
+}
 
 SettingsFileRead ReadSettingsFile(const QString &path, qint64 maxBytes)
 {
     SettingsFileRead result;
     const QFileInfo info(path);
+    if (info.isSymLink() && IsSymLinkLoop(path)) {
+        result.status = SettingsFileRead::Status::Unreadable;
+        result.error = kLoopError;
+        return result;
+    }
     if (!info.exists()) {
         result.status = SettingsFileRead::Status::Missing;
         return result;
@@ -59,6 +78,11 @@ SettingsFileRead ReadSettingsFile(const QString &path, qint64 maxBytes)
 
 bool WriteSettingsFile(const QString &path, const QString &text, QString *error)
 {
+    if (IsSymLinkLoop(path)) {
+        if (error)
+            *error = kLoopError;
+        return false;
+    }
     const QByteArray bytes = text.toUtf8();
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {

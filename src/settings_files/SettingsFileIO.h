@@ -20,10 +20,18 @@ struct SettingsFileRead {
     qint64 size = 0;
 };
 
+// A symbolic link that leads round in a loop is Unreadable (not Missing: it
+// is the user's file, not a first run).
 SettingsFileRead ReadSettingsFile(const QString &path, qint64 maxBytes);
 
+// Whether the path is a symbolic link whose chain of links never ends in a
+// file or a missing name (a loop, or a chain deeper than any real one).
+bool IsSymLinkLoop(const QString &path);
+
 // Writes the text as UTF-8 through a temporary file that replaces the target
-// only when everything was written. False with a reason otherwise.
+// only when everything was written. False with a reason otherwise; a path
+// that is a symbolic-link loop is never written (the write would replace the
+// link itself).
 bool WriteSettingsFile(const QString &path, const QString &text, QString *error);
 
 // Moves a file that could not be used out of the way, beside it, under a name

@@ -190,3 +190,43 @@ TEST(FieldCodec, RulesApplyToStoredTexts)
     SetFieldFromText(general, FieldOf(&GeneralObject::EncodeOption_XPassEncoding), QStringLiteral("2,5"));
     EXPECT_EQ(general.EncodeOption_XPassEncoding, 2);
 }
+
+// A flag is exactly its digit, and a row is the number with its fraction
+// dropped before the range check: through the codec and through the keyed
+// reader alike.
+TEST(FieldCodec, FlagsAreExactDigitsAndRowsDropTheFractionFirst)
+{
+    struct Case {
+        const char *field;
+        const char *stored;
+        const char *expected; // FieldText after reading into a default record (rows start at 2)
+    } cases[] = {
+        {"PrefKeepDate", "1", "1"},          {"PrefKeepDate", "1 ", "0"},
+        {"PrefKeepDate", " 1", "0"},         {"PrefKeepDate", "2", "0"},
+        {"PrefDeleteTargetFile", "0", "0"},  {"PrefDeleteTargetFile", "0 ", "1"},
+        {"PrefDeleteTargetFile", "x", "1"},  {"PrefMaxBatchThreads", "-0.5", "0"},
+        {"PrefMaxBatchThreads", "-0.99", "0"}, {"PrefMaxBatchThreads", "-1", "2"},
+        {"PrefMaxBatchThreads", "3.9", "3"}, {"PrefMaxBatchThreads", "7.5", "7"},
+        {"PrefMaxBatchThreads", "8", "2"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.field) + " '" + c.stored + "'");
+        const FieldInfo<Preferences> *field = FindField<Preferences>(QString::fromLatin1(c.field));
+        ASSERT_NE(field, nullptr);
+        const QString stored = QString::fromLatin1(c.stored);
+
+        Preferences direct;
+        direct.PrefMaxBatchThreads = 2;
+        SetFieldFromText(direct, *field, stored);
+        EXPECT_EQ(FieldText(direct, *field), QString::fromLatin1(c.expected));
+
+        // The same through the keyed reader, from an element as a file holds it.
+        const SettingsElements elements(QStringLiteral("<key>") + field->presetKey() + u' ' + stored
+                                        + QStringLiteral("</key><false/>\r"));
+        ElementKeySource source(elements);
+        Preferences keyed;
+        keyed.PrefMaxBatchThreads = 2;
+        ReadKeyedField(source, keyed, *field);
+        EXPECT_EQ(FieldText(keyed, *field), QString::fromLatin1(c.expected));
+    }
+}

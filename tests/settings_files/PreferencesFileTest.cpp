@@ -5,6 +5,7 @@
 #include "platform/Folders.h"
 #include "settings_files/KeyedSettings.h"
 #include "settings_files/PreferencesRows.h"
+#include "settings_files/PresetFile.h"
 #include "settings_files/SettingsFileIO.h"
 
 #include <QDir>
@@ -43,6 +44,38 @@ void WritePrefsFile(const QString &text)
 {
     ASSERT_TRUE(WriteBytes(PreferencesFilePath(), text.toUtf8()));
 }
+
+// A whole preset file that names its container.
+QByteArray WholePreset(const char *container)
+{
+    return (SettingsHeader(SettingsFileKind::Preset) + ValueKeyLine(S("EncodeContainer"), S(container))
+            + SettingsTrailer(SettingsFileKind::Preset))
+        .toUtf8();
+}
+
+// Built-in presets in the folder beside the program, while it lives.
+class BuiltInPresets
+{
+public:
+    BuiltInPresets() : m_path(PresetsFolder()) { m_made = !QFileInfo::exists(m_path) && QDir().mkpath(m_path); }
+    ~BuiltInPresets()
+    {
+        for (const QString &file : m_files)
+            QFile::remove(file);
+        if (m_made)
+            QDir().rmdir(m_path);
+    }
+    void add(const QString &name, const QByteArray &bytes)
+    {
+        m_files << m_path + u'/' + name + S(".prf");
+        WriteBytes(m_files.last(), bytes);
+    }
+
+private:
+    QString m_path;
+    QStringList m_files;
+    bool m_made = false;
+};
 
 // A deterministic state with one registered ffmpeg, for the golden file.
 void SetGoldenState()
@@ -172,8 +205,10 @@ TEST(PreferencesFile, EveryKeyRoundTripsWithHostileValues)
     p.ThumbnailImageFormat = 2;
     currentEncodeContainer = S("MKV & <x>");
     currentEncodepreset = S("Matroska </key> [.mkv]");
-    currentEncodepresetName = S("x&y </");
+    currentEncodepresetName = S("x&y <key> ü");
     currentEncodeLoadMethode = 1;
+    BuiltInPresets builtIn; // the current preset is checked at load
+    builtIn.add(currentEncodepresetName, WholePreset("MKV"));
     WatchFolderEncodeContainer = S("MP4");
     WatchFolderEncodepreset = S("MP4 </ Container");
     WatchFolderEncodepresetName = S("mine");
@@ -190,13 +225,15 @@ TEST(PreferencesFile, EveryKeyRoundTripsWithHostileValues)
     Preferences expected = p;
     expected.SettingsWindowTop = 120;
     expected.SettingsWindowLeft = 130;
-    expected.SettingsWindowClosedTop = 0;
-    expected.SettingsWindowClosedLeft = 0;
+    // The stored place is kept until the window gives a new one.
+    expected.SettingsWindowClosedTop = 120;
+    expected.SettingsWindowClosedLeft = 130;
     expected.PreviewWindowPlaced = true;
     for (QString &path : expected.FFmpegBinaryPaths)
         path = QFileInfo(path).absoluteFilePath();
 
     ASSERT_TRUE(SavePreferences());
+    const QByteArray written = ReadBytes(PreferencesFilePath());
     const QString c = currentEncodeContainer, cp = currentEncodepreset, cn = currentEncodepresetName;
 
     Prefs() = Preferences();
@@ -220,6 +257,10 @@ TEST(PreferencesFile, EveryKeyRoundTripsWithHostileValues)
     EXPECT_EQ(WatchFolderEncodeLoadMethode, 0);
     EXPECT_FALSE(LoadingControls);
 
+    // Load and save is a fixed point: the loaded record writes the very bytes it came from.
+    ASSERT_TRUE(SavePreferences());
+    EXPECT_EQ(ReadBytes(PreferencesFilePath()), written);
+
     // Saving twice writes the same text twice, nothing appended.
     ASSERT_TRUE(SavePreferences());
     const QByteArray first = ReadBytes(PreferencesFilePath());
@@ -234,6 +275,8 @@ TEST(PreferencesFile, ReadsTheOriginalUnescapedForm)
     const QByteArray original = ReadBytes(GoldenPath("original_preferences.ini"));
     ASSERT_FALSE(original.isEmpty());
     ASSERT_TRUE(WriteBytes(PreferencesFilePath(), original));
+    BuiltInPresets builtIn;
+    builtIn.add(S("MP4 Container [.mp4]"), WholePreset("MP4"));
     EXPECT_EQ(LoadPreferences(kScreen), PreferencesLoadResult::Read);
     EXPECT_EQ(state.dialogs.Count(), 0);
     const Preferences &p = Prefs();
@@ -480,7 +523,8 @@ TEST(PreferencesFile, WindowPlacesWithinTheScreen)
         {"Settings_Pos_Top", "0", SettingsTop, 120},   {"Settings_Pos_Left", "1819", SettingsLeft, 1819},
         {"Settings_Pos_Left", "1820", SettingsLeft, 250}, {"Advanced_Pos_Top", "879", AdvTop, 879},
         {"Advanced_Pos_Top", "880", AdvTop, 120},      {"Advanced_Pos_Left", "1820", AdvLeft, 250},
-        {"Advanced_Pos_Left", "1819.9", AdvLeft, 1819}, {"Preview_Pos_Top", "0", PreviewTop, 50},
+        {"Advanced_Pos_Left", "1819.9", AdvLeft, 1819}, {"Preview_Pos_Top", "0", PreviewTop, 0},
+        {"Preview_Pos_Top", "-5", PreviewTop, 50},     {"Preview_Pos_Top", "abc", PreviewTop, 50},
         {"Preview_Pos_Top", "300", PreviewTop, 300},   {"Preview_Pos_Left", "-300", PreviewLeft, -300},
     };
     for (const Case &c : cases) {
@@ -542,7 +586,9 @@ TEST(PreferencesFile, CurrentPresetRepair)
     } cases[] = {
         {"user preset file gone", "MP4", "Mine", "Mine", "0", false, "MOV Container [.mov]", 1},
         {"user preset file present", "MP4", "Mine", "Mine", "0", true, "Mine", 0},
-        {"built-in not looked for", "MP4", "Nowhere [.x]", "Nowhere [.x]", "1", false, "Nowhere [.x]", 1},
+        {"built-in missing", "MP4", "Nowhere [.x]", "Nowhere [.x]", "1", false, "MOV Container [.mov]", 1},
+        {"built-in present", "MP4", "MP4 Container [.mp4]", "MP4 Container [.mp4]", "1", false,
+         "MP4 Container [.mp4]", 1},
         {"empty container", "", "MP4 Container [.mp4]", "MP4 Container [.mp4]", "1", false, "MOV Container [.mov]", 1},
         {"unknown load method", "MP4", "MP4 Container [.mp4]", "MP4 Container [.mp4]", "2", false,
          "MOV Container [.mov]", 1},
@@ -552,8 +598,10 @@ TEST(PreferencesFile, CurrentPresetRepair)
         SCOPED_TRACE(c.what);
         SettingsTestState state;
         state.HidePath();
+        BuiltInPresets builtIn;
+        builtIn.add(S("MP4 Container [.mp4]"), WholePreset("MP4"));
         if (c.makeUserPreset)
-            WriteBytes(ApplicationDataFolder() + u'/' + S(c.name) + S(".prf"), "");
+            WriteBytes(ApplicationDataFolder() + u'/' + S(c.name) + S(".prf"), WholePreset("MP4"));
         WritePrefsFile(PrefsText({{"currentEncodeContainer", c.container},
                                   {"currentEncodepreset", c.preset},
                                   {"currentEncodepresetName", c.name},
@@ -567,6 +615,8 @@ TEST(PreferencesFile, CurrentPresetRepair)
     {
         SettingsTestState state;
         state.HidePath();
+        BuiltInPresets builtIn;
+        builtIn.add(S("MP4 Container [.mp4]"), WholePreset("MP4"));
         WritePrefsFile(PrefsText({{"currentEncodeContainer", "MP4"},
                                   {"currentEncodepreset", "MP4 Container [.mp4]"},
                                   {"currentEncodepresetName", "MP4 Container [.mp4]"},
@@ -698,11 +748,13 @@ TEST(PreferencesFile, FFmpegList)
     load(dup);
     EXPECT_EQ(Prefs().FFmpegBinaryPaths.size(), 1);
 
-    // No list at all: the ffmpeg of the application-data folder, not selected.
+    // No list at all: the ffmpeg of the application-data folder, registered
+    // and selected, so that the row in use and the executable agree.
     const QString own = MakeFakeExecutable(ApplicationDataFolder() + S("/ffmpeg"));
     load(PrefsText({{"Window_Height", "700"}}));
     EXPECT_EQ(Prefs().FFmpegBinaryPaths, QStringList{own});
-    EXPECT_EQ(Prefs().FFmpegSelectedRow, -1);
+    EXPECT_EQ(Prefs().FFmpegSelectedRow, 0);
+    EXPECT_EQ(SelectedFFmpegPath(), own);
     EXPECT_EQ(FFmpegExecutable, own);
 }
 
@@ -852,4 +904,151 @@ TEST(PreferencesFile, UserTextNeverSwitchesAnotherKey)
     EXPECT_TRUE(Prefs().PrefShowPassthruWizard);
     EXPECT_EQ(Prefs().PrefSuffixText, S("PrefSendtoTrash 1"));
     EXPECT_EQ(Prefs().PrefPrefixText, S("<key>PrefSendtoTrash 1</key><false/>"));
+}
+
+// A damaged file is read up to its cut; every option whose element a whole
+// file writes after the cut keeps its default, whatever its read rule.
+TEST(PreferencesFile, EveryOptionMissingFromADamagedFileGetsItsDefault)
+{
+    const QByteArray golden = ReadBytes(GoldenPath("default_preferences.ini"));
+    ASSERT_FALSE(golden.isEmpty());
+    QList<qsizetype> cuts{0};
+    for (qsizetype at = golden.indexOf("<key>"); at >= 0; at = golden.indexOf("<key>", at + 1))
+        cuts << at << at + 9; // before an element, and inside one
+    const Preferences defaults;
+    for (const qsizetype cut : cuts) {
+        SCOPED_TRACE(cut);
+        SettingsTestState state;
+        state.HidePath();
+        const QByteArray bytes = golden.left(cut);
+        ASSERT_TRUE(WriteBytes(PreferencesFilePath(), bytes));
+        EXPECT_EQ(LoadPreferences(kScreen), PreferencesLoadResult::Damaged);
+        QSet<QString> present;
+        for (const QString &name : SettingsElementNames(QString::fromUtf8(bytes)))
+            present.insert(name.toCaseFolded());
+        for (const auto &field : Preferences::Fields()) {
+            if (!field.hasPresetKey() || present.contains(field.presetKey().toCaseFolded()))
+                continue;
+            if (field.presetKey().startsWith(S("FFmpegBinary")) && present.contains(S("ffmpegbinarycount")))
+                continue;
+            EXPECT_EQ(FieldText(Prefs(), field), FieldText(defaults, field)) << field.name;
+        }
+    }
+}
+
+// Load and save leave a file as it is, also where the reader repairs or
+// falls back: a window at the top edge, an ffmpeg found without a list.
+TEST(PreferencesFile, LoadAndSaveIsAFixedPoint)
+{
+    SettingsTestState state;
+    state.HidePath();
+    MakeFakeExecutable(ApplicationDataFolder() + S("/ffmpeg"));
+    const QString texts[] = {
+        PrefsText({{"Preview_Pos_Top", "0"}, {"Preview_Pos_Left", "0"}}),
+        PrefsText({{"Window_Height", "700"}}),
+        PrefsText({{"Settings_Pos_Top", "0"}, {"Settings_Pos_Left", "0"}}),
+    };
+    for (const QString &text : texts) {
+        SCOPED_TRACE(text.toStdString());
+        // Advanced window places that the reader takes as they stand.
+        AdvancedWindowTop = 60;
+        AdvancedWindowLeft = 70;
+        Prefs() = Preferences();
+        FFmpegExecutable.clear();
+        WritePrefsFile(text);
+        LoadPreferences(kScreen);
+        ASSERT_TRUE(SavePreferences());
+        const QByteArray first = ReadBytes(PreferencesFilePath());
+        Prefs() = Preferences();
+        FFmpegExecutable.clear();
+        LoadPreferences(kScreen);
+        ASSERT_TRUE(SavePreferences());
+        EXPECT_EQ(ReadBytes(PreferencesFilePath()), first);
+        EXPECT_EQ(SelectedFFmpegPath(), FFmpegExecutable);
+    }
+}
+
+// A preferences file that is a symbolic-link loop is the user's damaged file,
+// not a first run: defaults and a message; it is moved aside as it is (the
+// link itself), and where it still stands no save replaces it.
+TEST(PreferencesFile, ASymbolicLinkLoopIsRefusedAndNeverReplaced)
+{
+    for (const bool twoLinks : {false, true}) {
+        SCOPED_TRACE(twoLinks ? "two links" : "a link to itself");
+        SettingsTestState state;
+        state.HidePath();
+        const QString path = PreferencesFilePath();
+        const QString other = ApplicationDataFolder() + S("/other.ini");
+        auto makeLoop = [&] {
+            ASSERT_TRUE(QFile::link(twoLinks ? other : path, path));
+            if (twoLinks && !QFileInfo(other).isSymLink())
+                ASSERT_TRUE(QFile::link(path, other));
+            ASSERT_TRUE(IsSymLinkLoop(path));
+        };
+        makeLoop();
+        const QString target = QFileInfo(path).symLinkTarget();
+
+        // A save while the loop stands refuses and says so; the link stays.
+        EXPECT_FALSE(SavePreferences());
+        EXPECT_TRUE(state.dialogs.Saw(S("Could not write plist file!")));
+        EXPECT_TRUE(state.dialogs.Saw(S("loop")));
+        EXPECT_TRUE(QFileInfo(path).isSymLink());
+        EXPECT_EQ(QFileInfo(path).symLinkTarget(), target);
+        state.dialogs.Clear();
+
+        EXPECT_EQ(LoadPreferences(kScreen), PreferencesLoadResult::Unreadable);
+        EXPECT_EQ(state.dialogs.Count(DialogKind::Message), 1);
+        EXPECT_TRUE(state.dialogs.Saw(S("The preferences could not be read.")));
+        EXPECT_TRUE(state.dialogs.Saw(S("loop")));
+        EXPECT_EQ(Prefs().PrefUpdateFrequency, 1);
+        // Kept aside as the link it was; the next save writes a new file.
+        const QFileInfo aside(path + S(".damaged"));
+        ASSERT_TRUE(aside.isSymLink());
+        EXPECT_EQ(aside.symLinkTarget(), target);
+        EXPECT_TRUE(SavePreferences());
+        EXPECT_FALSE(QFileInfo(path).isSymLink());
+        EXPECT_TRUE(ReadBytes(path).endsWith("</plist>\r\n"));
+        EXPECT_EQ(QFileInfo(path + S(".damaged")).symLinkTarget(), target);
+    }
+}
+
+// A current preset that is gone or damaged would break every file added
+// later: it gives way to the default at load, with one message naming it.
+TEST(PreferencesFile, AnUnusableCurrentPresetFallsBackToTheDefault)
+{
+    struct Case {
+        const char *what;
+        const char *method;
+        QByteArray bytes; // the preset file; empty: none
+        bool usable;
+    } cases[] = {
+        {"built-in missing", "1", {}, false},
+        {"built-in empty", "1", QByteArray(" "), false},
+        {"built-in cut", "1", WholePreset("MP4").left(60), false},
+        {"built-in whole", "1", WholePreset("MP4"), true},
+        {"user preset missing", "0", {}, false},
+        {"user preset of random bytes", "0", QByteArray("\x01\xff<key>\x7f", 9), false},
+        {"user preset whole", "0", WholePreset("MP4"), true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        SettingsTestState state;
+        state.HidePath();
+        BuiltInPresets builtIn;
+        if (!c.bytes.isEmpty()) {
+            if (S(c.method) == S("1"))
+                builtIn.add(S("Mine"), c.bytes);
+            else
+                WriteBytes(UserPresetPath(S("Mine")), c.bytes);
+        }
+        WritePrefsFile(PrefsText({{"currentEncodeContainer", "MP4"},
+                                  {"currentEncodepreset", "Mine"},
+                                  {"currentEncodepresetName", "Mine"},
+                                  {"currentEncodeLoadMethode", c.method}}));
+        EXPECT_EQ(LoadPreferences(kScreen), PreferencesLoadResult::Read);
+        EXPECT_EQ(currentEncodepresetName, c.usable ? S("Mine") : S("MOV Container [.mov]"));
+        EXPECT_EQ(currentEncodeContainer, c.usable ? S("MP4") : S("MOV"));
+        EXPECT_EQ(state.dialogs.Count(DialogKind::Message), c.usable ? 0 : 1);
+        EXPECT_EQ(state.dialogs.Saw(S("The preset \"Mine\" cannot be used.")), !c.usable);
+    }
 }

@@ -255,35 +255,45 @@ TEST(PresetFile, CopyMOVtagsNeedsAMetadataRecordToBeSaved)
     EXPECT_FALSE(target->EncodeGeneralObject.first()->CopyMOVtags);
 }
 
-TEST(PresetFile, EmptyPresetFileAppliesEveryKeyAsAbsent)
+// A damaged or empty preset file is refused as the preferences reader refuses
+// its file: a message names it, and the item and current preset stay as they were.
+TEST(PresetFile, ADamagedPresetIsRefusedAndTheItemKeepsItsSettings)
 {
     SettingsTestState state;
     auto item = GoldenItem();
-    const QString trimStart = item->EncodeTrimmingStart;
-    ASSERT_TRUE(WriteBytes(UserPresetPath(S("empty")), QByteArray()));
-    ASSERT_TRUE(LoadPreset(S("empty"), 0));
-    EXPECT_TRUE(item->EncodePreset.isEmpty());
-    EXPECT_TRUE(item->EncodeContainer.isEmpty());
-    EXPECT_EQ(item->EncodeAudioSyncType, 0);
-    EXPECT_FALSE(item->EncodeAudioNormalisation);
-    EXPECT_EQ(item->EncodePresetMenuCheckedNumber, 0);
-    const GeneralObject defaults;
-    for (const auto &field : GeneralObject::Fields())
-        if (field.hasPresetKey()) {
-            EXPECT_EQ(FieldText(*item->EncodeGeneralObject.first(), field), FieldText(defaults, field)) << field.name;
-        }
-    EXPECT_TRUE(item->EncodeMetadataObjects.isEmpty());
-    EXPECT_FALSE(item->EncodeTrimming);
-    EXPECT_EQ(item->EncodeTrimmingStart, trimStart);
-    for (const auto &subtitle : item->EncodeSubtitleObjects) {
-        EXPECT_TRUE(subtitle->CharsetEncoding.isEmpty());
-        EXPECT_TRUE(subtitle->StreamLangauge.isEmpty());
-        EXPECT_FALSE(subtitle->HardburningScaler);
+    const QByteArray whole = BuildPresetText(0).toUtf8();
+    QByteArray random;
+    for (int i = 0; i < 700; ++i)
+        random.append(char((i * 131 + 7) % 256));
+    struct Case {
+        const char *what;
+        QByteArray bytes;
+        const char *why;
+    } cases[] = {
+        {"0 bytes", QByteArray(), "is empty"},
+        {"random bytes", random, "holds text that is not UTF-8"},
+        {"no settings", QByteArray("just some text"), "holds no settings"},
+        {"cut inside an element", whole.left(whole.indexOf("<key>", 400) + 9), "is incomplete"},
+        {"cut after an element", whole.left(whole.lastIndexOf("<key>")), "is incomplete"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        state.dialogs.Clear();
+        const QString before = BuildPresetText(0);
+        currentEncodepresetName = S("kept");
+        currentEncodeLoadMethode = 0;
+        ASSERT_TRUE(WriteBytes(UserPresetPath(S("bad")), c.bytes));
+        EXPECT_FALSE(LoadPreset(S("bad"), 0));
+        EXPECT_EQ(BuildPresetText(0), before);
+        EXPECT_EQ(currentEncodepresetName, S("kept"));
+        EXPECT_EQ(state.dialogs.Count(DialogKind::Message), 1);
+        EXPECT_TRUE(state.dialogs.Saw(S("The preset \"bad\" cannot be loaded.")));
+        EXPECT_TRUE(state.dialogs.Saw(S(c.why)));
     }
-    EXPECT_TRUE(currentEncodepreset.isEmpty());
-    EXPECT_TRUE(currentEncodepresetName.isEmpty());
-    EXPECT_TRUE(currentEncodeContainer.isEmpty());
-    EXPECT_EQ(currentEncodeLoadMethode, 0);
+    // The whole file is applied.
+    ASSERT_TRUE(WriteBytes(UserPresetPath(S("good")), whole));
+    EXPECT_TRUE(LoadPreset(S("good"), 0));
+    EXPECT_EQ(currentEncodeContainer, S("MP4"));
 }
 
 TEST(PresetFile, MetadataRecordsFollowTheCount)
@@ -350,7 +360,8 @@ TEST(PresetFile, LoadOutcomes)
 {
     BuiltInPresets builtIn;
     builtIn.add(S("MATROSKA Container [.mkv].prf"),
-                (ValueKeyLine(S("EncodePreset"), S("MATROSKA Container [.mkv]")) + ValueKeyLine(S("EncodeContainer"), S("MKV")))
+                (SettingsHeader(SettingsFileKind::Preset) + ValueKeyLine(S("EncodePreset"), S("MATROSKA Container [.mkv]"))
+                 + ValueKeyLine(S("EncodeContainer"), S("MKV")) + SettingsTrailer(SettingsFileKind::Preset))
                     .toUtf8());
     struct Case {
         const char *what;
@@ -378,7 +389,10 @@ TEST(PresetFile, LoadOutcomes)
         currentEncodeContainer = S("KEEP");
         currentEncodeLoadMethode = 7;
         if (c.userFile)
-            WriteBytes(ApplicationDataFolder() + S("/mine.prf"), ValueKeyLine(S("EncodeContainer"), S("AVI")).toUtf8());
+            WriteBytes(ApplicationDataFolder() + S("/mine.prf"),
+                       (SettingsHeader(SettingsFileKind::Preset) + ValueKeyLine(S("EncodeContainer"), S("AVI"))
+                        + SettingsTrailer(SettingsFileKind::Preset))
+                           .toUtf8());
         EXPECT_EQ(LoadPreset(S(c.name), c.method), c.result);
         EXPECT_EQ(currentEncodeContainer, S(c.container));
         EXPECT_EQ(currentEncodeLoadMethode, c.methodAfter);
