@@ -15,6 +15,7 @@
 #include "model/batchObject.h"
 #include "platform/CommandLine.h"
 #include "support/MediaFixtures.h"
+#include "support/state/ProcessState.h"
 
 #include <QProcess>
 #include <QStringList>
@@ -31,12 +32,12 @@ inline AssemblyContext &AtRow(AssemblyContext &ctx, int row)
     return ctx;
 }
 
-// Every test starts and ends with an empty batch.
+// Every test starts and ends with an empty batch and the start state.
 class ArgumentsTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { BatchItems.clear(); }
-    void TearDown() override { BatchItems.clear(); }
+    void SetUp() override { ResetProcessState(); }
+    void TearDown() override { ResetProcessState(); }
 
     // A new item at the end of BatchItems with its general and advanced
     // records, as the import sets an item up.

@@ -27,6 +27,7 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+#include "support/state/ProcessState.h"
 
 #include <memory>
 
@@ -68,10 +69,8 @@ protected:
     {
         if (MediaFixtures::ffmpeg().isEmpty())
             GTEST_SKIP() << "ffmpeg is not installed on this machine";
-        ResetBatchGlobals();
-        ResetJobHooks();
+        ResetProcessState();
         InstallEngineHooks();
-        Prefs() = Preferences();
         FFmpegExecutable = MediaFixtures::ffmpeg();
         FFmpegEngine::GraceMs = 400;
         m_previousUi = SetEngineUiHandler(&ui);
@@ -85,9 +84,7 @@ protected:
             EXPECT_FALSE(item->Engine) << "a job is still running";
         SetEngineUiHandler(m_previousUi);
         SetSystemActionHandler(m_previousActions);
-        ResetBatchGlobals();
-        ResetJobHooks();
-        Prefs() = Preferences();
+        ResetProcessState();
     }
 
     static MediaFixtures &fx() { return MediaFixtures::instance(); }

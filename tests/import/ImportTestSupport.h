@@ -19,6 +19,7 @@
 #include <QStringList>
 
 #include <gtest/gtest.h>
+#include "support/state/ProcessState.h"
 
 #include <memory>
 
@@ -49,20 +50,13 @@ class ImportTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ResetBatchGlobals();
-        ResetImportHooks();
-        ResetCurrentPresetToDefault();
-        Prefs() = Preferences();
-        ImportSettingsTemplate.reset();
-        Notifier().SetRowCount(0);
+        ResetProcessState();
         dialogs = std::make_unique<DialogRecorder>();
     }
     void TearDown() override
     {
         dialogs.reset();
-        ResetBatchGlobals();
-        ResetImportHooks();
-        ImportSettingsTemplate.reset();
+        ResetProcessState();
     }
 
     // Uses the real ffmpeg; false (and the test should skip) when it is missing.

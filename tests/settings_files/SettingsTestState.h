@@ -18,6 +18,7 @@
 #include <QStringList>
 
 #include <gtest/gtest.h>
+#include "support/state/ProcessState.h"
 
 #include <type_traits>
 #include <variant>
@@ -27,27 +28,15 @@ class SettingsTestState
 public:
     SettingsTestState()
     {
-        ResetBatchGlobals();
-        Prefs() = Preferences();
-        ResetCurrentPresetToDefault();
+        ResetProcessState();
         CopyCurrentPresetToWatchFolder();
-        SavingSettingsFile = false;
-        PreferencesReset = false;
-        UnhandledExceptionOccurred = false;
-        SetSettingsWriteInterrupter({});
         m_path = qgetenv("PATH");
     }
     ~SettingsTestState()
     {
         qputenv("PATH", m_path);
-        SetSettingsWriteInterrupter({});
-        ResetBatchGlobals();
-        Prefs() = Preferences();
-        ResetCurrentPresetToDefault();
+        ResetProcessState();
         CopyCurrentPresetToWatchFolder();
-        SavingSettingsFile = false;
-        PreferencesReset = false;
-        UnhandledExceptionOccurred = false;
     }
 
     // No program on the PATH (ffmpeg included).

@@ -16,14 +16,11 @@
 #include <QMimeData>
 #include <QTest>
 #include <QUrl>
+#include "support/state/ProcessState.h"
 
 AppSession::AppSession()
 {
-    ResetBatchGlobals();
-    Prefs() = Preferences();
-    PreferencesReset = false;
-    UnhandledExceptionOccurred = false;
-    RunningJobCount.store(0);
+    ResetProcessState();
     ResetMainWindowHooks();
     MainWindowHook().QuitApplication = [this] { ++m_quitRequests; };
     MainWindowHook().Notify = [](const QString &) {};
@@ -42,7 +39,7 @@ AppSession::~AppSession()
     delete Window();
     m_app.reset();
     QTest::qWait(0);
-    ResetBatchGlobals();
+    ResetProcessState();
     ResetMainWindowHooks();
     Quorvane::CheckForUpdatesAtStart = true;
 }

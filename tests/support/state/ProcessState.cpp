@@ -1,0 +1,27 @@
+#include "support/state/ProcessState.h"
+
+#include "command/JobStartHooks.h"
+#include "import/ImportHooks.h"
+#include "import/ImportSettingsTemplate.h"
+#include "model/BatchGlobals.h"
+#include "model/BatchNotifier.h"
+#include "options/containers/ApplyContainerOptions.h"
+#include "settings_files/Preferences.h"
+#include "settings_files/PresetGlobals.h"
+#include "settings_files/SettingsFileIO.h"
+
+void ResetProcessState()
+{
+    ResetBatchGlobals();
+    Prefs() = Preferences();
+    ResetCurrentPresetToDefault();
+    SavingSettingsFile = false;
+    PreferencesReset = false;
+    UnhandledExceptionOccurred = false;
+    SetSettingsWriteInterrupter({});
+    ResetJobHooks();
+    ResetImportHooks();
+    ResetContainerDispatchHooks();
+    ImportSettingsTemplate.reset();
+    Notifier().SetRowCount(0);
+}
