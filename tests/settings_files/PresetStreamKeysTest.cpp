@@ -5,6 +5,7 @@
 #include "settings_files/PresetVideoKeys.h"
 
 #include "SettingsTestState.h"
+#include "model/AdvancedObject.h"
 #include "model/AudioObject.h"
 #include "model/GeneralObject.h"
 #include "model/VideoObject.h"
@@ -663,10 +664,16 @@ QString BuiltInPresetSource(const QString &name)
 
 // The built-in MOV preset, the one a new item gets: H.264 at constant quality
 // 23 in the source's size and rate (4:2:0, so that every player takes it), and
-// 160 kb/s AAC at the source's rate and channels.
+// 160 kb/s AAC at the source's rate and channels; every advanced option as a
+// new item has it, with the GOP size and the timecode start as a preset reads
+// them back (an empty text reads as "Auto" and as the timecode type's start).
 std::shared_ptr<batchObject> MovPresetItem()
 {
     auto item = AddItem();
+    auto advanced = std::make_shared<AdvancedObject>();
+    advanced->EncodeOption_GOPSize = S("Auto");
+    advanced->EncodeOption_TimeCodeStart = S("09:57:00:00");
+    item->EncodeAdvancedObject = {advanced};
     item->EncodePreset = kMovPreset;
     item->EncodePresetName = kMovPreset;
     item->EncodeContainer = S("MOV");
