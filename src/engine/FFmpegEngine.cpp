@@ -228,7 +228,7 @@ QString FFmpegEngine::AnalysisRun(const QStringList &args, bool *ok)
 {
     progressvalue = 0;
     const PassResult result = RunProgram(FFmpegProgram, args, false, [this](const QString &line) {
-        const ProgressFields fields = ParseProgressLine(line);
+        const ProgressFields fields = ReadProgressLine(line);
         if (fields.hasTime && fields.seconds >= 1 && progressmax > 0) {
             const int s = CutToInt(fields.seconds);
             m_item->EncodedFileSize = ConvertToMB(0) + QStringLiteral("   (") + ConvertToMB(0) + QLatin1Char(')');
@@ -486,6 +486,30 @@ void FFmpegEngine::ContactSheetStep()
         m_item->EncodeTerminalOutput.append(CrLf + QStringLiteral("The thumbnail sheet could not be made.") + CrLf);
 }
 
+QString FFmpegEngine::OutputProblem(double expectedSeconds)
+{
+    const QString output = m_item->outputFile;
+    const QString shown = QDir::toNativeSeparators(output);
+    const QFileInfo info(output);
+    if (!info.isFile() || info.size() <= 0)
+        return QStringLiteral("The output %1 was not written; the source stays where it is.").arg(shown);
+    if (info.absoluteFilePath() == QFileInfo(m_item->sourcePath).absoluteFilePath())
+        return QStringLiteral("The output %1 is the source itself; the source stays where it is.").arg(shown);
+    if (expectedSeconds <= 0)
+        return QString();
+    m_item->StatusText = QStringLiteral("Checking the output..");
+    const PassResult probe = RunProgram(FFmpegProgram, {QStringLiteral("-hide_banner"), QStringLiteral("-i"), output},
+                                        false, {}, false);
+    const std::optional<double> seconds = ReportedDuration(probe.facts.ownOutput, output);
+    if (!seconds)
+        return QStringLiteral("The length of the output %1 could not be read; the source stays where it is.").arg(shown);
+    if (IsShortOutput(*seconds, expectedSeconds))
+        return QStringLiteral("The output %1 is too short: %2 s of the %3 s expected. The input may be damaged; the "
+                              "source stays where it is.")
+            .arg(shown, FormatReal(std::floor(*seconds * 10) / 10), FormatReal(std::floor(expectedSeconds * 10) / 10));
+    return QString();
+}
+
 void FFmpegEngine::Event_Run()
 {
     // The controller marked the item as encoding before the start; a cancel
@@ -546,6 +570,13 @@ void FFmpegEngine::Event_Run()
             ThumbnailStep();
             ContactSheetStep();
         }
+        if (m_pendingOutcome == JobOutcome::Success && VerifyOutput && !m_job->preview && !Cancelled()) {
+            const QString problem = OutputProblem(ExpectedOutputSeconds(jobSeconds, blackDetectionSS, blackDetectionT));
+            if (!problem.isEmpty()) {
+                m_item->EncodeTerminalOutput.append(CrLf + problem + CrLf);
+                SetPending(JobOutcome::ErrorPhrase, problem);
+            }
+        }
         // The end is published only after every step that writes files.
         Publish(m_pendingOutcome, m_pendingWhy, m_pendingOutcome != JobOutcome::Aborted);
         if (m_job->preview)
@@ -567,7 +598,7 @@ bool FFmpegEngine::OnePassCode()
         line = blackDetectionT + line;
     m_item->encode_FFmpegCommandLine = line;
     m_item->EncodeTerminalOutput = QuotePath(FFmpegProgram) + QLatin1Char(' ') + line + CrLf + CrLf;
-    const PassResult result = RunConversionLine(line, [this](const QString &text) { TimeProgress(ParseProgressLine(text)); });
+    const PassResult result = RunConversionLine(line, [this](const QString &text) { TimeProgress(ReadProgressLine(text)); });
     const QString why = JobOutcomeText(result.outcome, result.facts);
     if (result.outcome != JobOutcome::Success && result.outcome != JobOutcome::Aborted)
         m_item->EncodeTerminalOutput.append(CrLf + why + CrLf);
@@ -593,7 +624,7 @@ bool FFmpegEngine::MultiPassCode()
         progressvalue = 0;
         const QString line = WithJobPassLog(lines.at(i));
         m_item->EncodeTerminalOutput.append(QuotePath(FFmpegProgram) + QLatin1Char(' ') + line + CrLf + CrLf);
-        result = RunConversionLine(line, [this](const QString &text) { TimeProgress(ParseProgressLine(text)); });
+        result = RunConversionLine(line, [this](const QString &text) { TimeProgress(ReadProgressLine(text)); });
         if (result.outcome != JobOutcome::Success)
             break;
     }
@@ -616,7 +647,7 @@ bool FFmpegEngine::ITMCode()
     const qint64 last = qint64(Val(m_item->ITMImportLastImageNumber));
     const qint64 frames = last >= first ? last - first + 1 : 0;
     const PassResult result = RunConversionLine(line, [this, frames](const QString &text) {
-        const ProgressFields fields = ParseProgressLine(text);
+        const ProgressFields fields = ReadProgressLine(text);
         if (fields.hasFrame && frames > 0)
             m_item->Encoding_Progress.store(qMin(100.0, fields.frame * 100.0 / frames));
         if (fields.hasFps)
@@ -734,7 +765,7 @@ bool FFmpegEngine::MakeISOCode()
         progressvalue = 0;
         m_item->EncodeTerminalOutput.append(QuotePath(FFmpegProgram) + QLatin1Char(' ') + line + CrLf + CrLf);
         const PassResult result = RunConversionLine(line, [this, offset, share](const QString &text) {
-            TimeProgress(ParseProgressLine(text), offset, share);
+            TimeProgress(ReadProgressLine(text), offset, share);
         });
         if (result.outcome != JobOutcome::Success)
             return fail(result.outcome, JobOutcomeText(result.outcome, result.facts));

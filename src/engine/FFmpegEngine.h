@@ -59,6 +59,10 @@ public:
     // The finishing steps of a successful conversion: the cover picture to
     // embed (empty for none) and the thumbnail beside the output.
     QString CoverArtFile;
+    // A success action will touch the source (it goes to the trash): the
+    // output is checked first (it exists, is not the source, and is as long
+    // as expected) and the job fails when it is not.
+    bool VerifyOutput = false;
     bool CreateThumbnailFile = false;
     QString ThumbnailWidth;
     QString ThumbnailHeight;
@@ -115,6 +119,9 @@ private:
     void CoverArtStep();
     void ThumbnailStep();
     void ContactSheetStep();
+    // The output check of VerifyOutput; empty when the output is sound,
+    // else what is wrong with it.
+    QString OutputProblem(double expectedSeconds);
     void SetPending(JobOutcome outcome, const QString &why);
 
     // Runs one program to its end (or until cancelled) through the job's

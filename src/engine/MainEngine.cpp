@@ -183,6 +183,7 @@ void MainEngine::PrepareFinishingSteps()
     // The finishing steps of a successful conversion run on the worker, from
     // what the preferences and the item say now.
     m_worker->CoverArtFile = CoverArtPicture(*m_item);
+    m_worker->VerifyOutput = Prefs().PrefSendtoTrash;
     m_worker->CreateThumbnailFile = Prefs().PrefCreateThumbnail;
     m_worker->ThumbnailWidth = Prefs().PrefCreateThumbnailWidth;
     m_worker->ThumbnailHeight = Prefs().PrefCreateThumbnailHeight;

@@ -1,9 +1,12 @@
 #include "engine/WorkerUtilities.h"
 
 #include "command/TargetSizeHelpers.h"
+#include "engine/ProgramRunner.h"
 #include "model/TextRules.h"
 #include "model/TimeText.h"
 #include "probe/ProbeParsers.h"
+
+#include <QRegularExpression>
 
 #include <cmath>
 
@@ -62,4 +65,44 @@ QString RemainingClockText(int elapsedSeconds, double percentDone)
         return QString();
     const double left = percentDone >= 100.0 ? 0.0 : elapsedSeconds * (100.0 - percentDone) / percentDone;
     return QLatin1Char('-') + ClockText(qint64(left));
+}
+
+namespace {
+
+double ArgumentSeconds(const QString &text)
+{
+    const QString value = text.trimmed().section(QLatin1Char(' '), 1, 1);
+    return value.isEmpty() ? 0.0 : qMax(0.0, TimeTextToSeconds(value));
+}
+
+} // namespace
+
+double ExpectedOutputSeconds(double jobSeconds, const QString &blackSS, const QString &blackT)
+{
+    if (!blackT.isEmpty())
+        return ArgumentSeconds(blackT);
+    return qMax(0.0, jobSeconds - ArgumentSeconds(blackSS));
+}
+
+std::optional<double> ReportedDuration(const QString &report, const QString &file)
+{
+    ProbeReportStructure structure(FFmpegPrintedPath(file));
+    static const QRegularExpression lineEnd(QStringLiteral("\\r\\n|\\r|\\n"));
+    for (const QString &line : report.split(lineEnd)) {
+        if (structure.Read(line) != ReportLineKind::Duration)
+            continue;
+        const QString duration = GetDuration(line);
+        if (duration.isEmpty() || !duration.at(0).isDigit())
+            return std::nullopt;
+        return TimeTextToSeconds(duration);
+    }
+    return std::nullopt;
+}
+
+bool IsShortOutput(double outputSeconds, double expectedSeconds)
+{
+    if (!(expectedSeconds > 0))
+        return false;
+    const double tolerance = qMax(1.0, expectedSeconds * 0.05);
+    return !(outputSeconds >= expectedSeconds - tolerance);
 }

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <optional>
+
 // A time text "h:mm:ss.xx" in seconds: hours before the first ":", minutes
 // the two characters after it, seconds the last five characters; a text
 // without ":" is read as a plain number ("01:02:03.45" 3723.45, "N/A" 0).
@@ -22,3 +24,14 @@ QString ElapsedClockText(int seconds);
 // The remaining time estimated from the elapsed seconds and the percent
 // done, as "-" and a clock text; empty below one percent done.
 QString RemainingClockText(int elapsedSeconds, double percentDone);
+
+// The length the output of a conversion should have: the job's seconds
+// (the trimmed length where trimmed), less the black opening and cut to the
+// black-frame length where those were found (" -ss <s>", " -t <s>").
+double ExpectedOutputSeconds(double jobSeconds, const QString &blackSS, const QString &blackT);
+// The duration of ffmpeg's description of the file (its own "Duration:"
+// line only); nothing when there is none or it reads "N/A".
+std::optional<double> ReportedDuration(const QString &report, const QString &file);
+// True when an output of outputSeconds falls short of expectedSeconds by
+// more than the tolerance (one second, or 5 % of a longer job).
+bool IsShortOutput(double outputSeconds, double expectedSeconds);
