@@ -259,6 +259,28 @@ TEST(AnalysisResults, CropCases)
     EXPECT_EQ(CropReportFromOutput(QStringLiteral("crop=-320:-240:320:240")), QString());
 }
 
+TEST(AnalysisResults, CropReportValuesAreHeldInsideTheFrame)
+{
+    const struct {
+        int square, mode;
+        const char *resolution, *report, *filter;
+    } cases[] = {
+        {1, 0, "1920x1080", "crop=2147483647:100:1:0", "crop=1920:100:0:0"},
+        {1, 0, "1920x1080", "crop=100:2147483647:2147483647:2147483647", "crop=100:1080:1820:0"},
+        {1, 1, "1920x1080", "crop=1900:800:2147483647:-2147483648", "crop=1880:520:20:280"},
+        {0, 0, "2147483647x2147483647", "crop=2147483647:2147483647:1:1", "scale=iw*sar:ih,crop=65536:65536:0:0"},
+    };
+    for (const auto &c : cases) {
+        CropSettings s;
+        s.videoResolution = QString::fromLatin1(c.resolution);
+        s.videoSARDAR = QStringLiteral("SAR 1:1 DAR 16:9");
+        s.squareType = c.square;
+        s.mode = c.mode;
+        s.modulus = 1;
+        EXPECT_EQ(CropFilterText(s, QString::fromLatin1(c.report)), QString::fromLatin1(c.filter)) << c.report;
+    }
+}
+
 TEST(DvdCommands, Arguments)
 {
     EXPECT_EQ(DvdVideoOption(QStringLiteral("ntsc"), QStringLiteral("Full Resolution")), QStringLiteral("ntsc+720xfull"));
