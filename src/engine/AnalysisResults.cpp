@@ -244,3 +244,18 @@ QString CropFilterText(const CropSettings &settings, const QString &report)
                          + QLatin1Char(':') + n(mx) + QLatin1Char(':') + n(my);
     return M == 1 ? base : base + aspectTail(width);
 }
+
+QString VidStabDetectOptions(int shakiness, int accuracy, int stepsize, int mincontrast, int tripod)
+{
+    QStringList options;
+    auto add = [&](const char *name, int value, int defaultValue, const QString &text) {
+        if (value > 0 && value != defaultValue)
+            options << QLatin1String(name) + QLatin1Char('=') + text;
+    };
+    add("shakiness", shakiness, 5, QString::number(shakiness));
+    add("accuracy", accuracy, 15, QString::number(accuracy));
+    add("stepsize", stepsize, 6, QString::number(stepsize));
+    add("mincontrast", mincontrast, 30, FormatReal(mincontrast / 100.0));
+    add("tripod", tripod, 0, QString::number(tripod));
+    return options.join(QLatin1Char(':'));
+}

@@ -384,16 +384,13 @@ void FFmpegEngine::VidStabPass()
     }
     QString escaped = file;
     escaped.replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char('\''), QStringLiteral("'\\''"));
-    QString options = QStringLiteral("shakiness=%1:accuracy=%2:stepsize=%3:mincontrast=%4")
-                          .arg(f.VidStabShakiness > 0 ? f.VidStabShakiness : 5)
-                          .arg(f.VidStabAccuracy > 0 ? f.VidStabAccuracy : 15)
-                          .arg(f.VidStabStepsize > 0 ? f.VidStabStepsize : 6)
-                          .arg(FormatReal((f.VidStabMincontrast > 0 ? f.VidStabMincontrast : 25) / 100.0));
-    if (f.VidStabTripod > 0)
-        options += QStringLiteral(":tripod=") + QString::number(f.VidStabTripod);
+    QString options = VidStabDetectOptions(f.VidStabShakiness, f.VidStabAccuracy, f.VidStabStepsize,
+                                           f.VidStabMincontrast, f.VidStabTripod);
+    if (!options.isEmpty())
+        options += QLatin1Char(':');
     bool ok = false;
     AnalysisRun({QStringLiteral("-i"), m_item->sourcePath, QStringLiteral("-vf"),
-                 QStringLiteral("vidstabdetect=") + options + QStringLiteral(":result='") + escaped + QLatin1Char('\''),
+                 QStringLiteral("vidstabdetect=") + options + QStringLiteral("result='") + escaped + QLatin1Char('\''),
                  QStringLiteral("-f"), QStringLiteral("null"), QStringLiteral("-sn"), QStringLiteral("-")},
                 &ok);
 }

@@ -281,6 +281,24 @@ TEST(AnalysisResults, CropReportValuesAreHeldInsideTheFrame)
     }
 }
 
+TEST(AnalysisResults, VidStabDetectWritesOnlyOptionsAwayFromTheDefaults)
+{
+    const struct {
+        int shakiness, accuracy, stepsize, mincontrast, tripod;
+        const char *options;
+    } cases[] = {
+        {5, 15, 6, 30, 0, ""},          // a new filter's values
+        {0, 0, 0, 0, 0, ""},            // nothing set
+        {8, 15, 6, 30, 0, "shakiness=8"},
+        {5, 10, 4, 25, 1, "accuracy=10:stepsize=4:mincontrast=0.25:tripod=1"},
+        {10, 15, 6, 100, 0, "shakiness=10:mincontrast=1"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(VidStabDetectOptions(c.shakiness, c.accuracy, c.stepsize, c.mincontrast, c.tripod),
+                  QString::fromLatin1(c.options))
+            << c.options;
+}
+
 TEST(DvdCommands, Arguments)
 {
     EXPECT_EQ(DvdVideoOption(QStringLiteral("ntsc"), QStringLiteral("Full Resolution")), QStringLiteral("ntsc+720xfull"));
