@@ -138,9 +138,15 @@ private:
     // output moved into the job's work folder.
     QString WithJobPassLog(const QString &line);
     // Progress of a conversion from a progress line (time against progressmax).
-    void TimeProgress(const ProgressFields &fields, double offsetPercent = 0, double sharePercent = 100);
+    // dvdOffset: the whole percentage of the DVD titles done (progressmax is
+    // then the whole job); -1 for a run of its own.
+    void TimeProgress(const ProgressFields &fields, const char *sizeSeparator, int dvdOffset = -1);
     // An analysis run of ffmpeg over the source; its whole output.
-    QString AnalysisRun(const QStringList &args, bool *ok);
+    // What an analysis pass shows while it runs: nothing, the progress with
+    // the empty size text of the volume detection ("   (") or of the loudnorm
+    // measurement (" ("), or the progress with no size text (stabilisation).
+    enum class AnalysisShows { Nothing, VolumeProgress, LoudnormProgress, StabilisationProgress };
+    QString AnalysisRun(const QStringList &args, bool *ok, AnalysisShows shows = AnalysisShows::Nothing);
     void Publish(JobOutcome outcome, const QString &text, bool ready);
     void FillPlaceholder(const QString &placeholder, const QString &finalText, const QString &passText);
 

@@ -61,9 +61,12 @@ QString ElapsedClockText(int seconds)
 
 QString RemainingClockText(int elapsedSeconds, double percentDone)
 {
-    if (!(percentDone >= 1.0) || !std::isfinite(percentDone))
+    if (!std::isfinite(percentDone))
         return QString();
-    const double left = percentDone >= 100.0 ? 0.0 : elapsedSeconds * (100.0 - percentDone) / percentDone;
+    const double p = std::trunc(percentDone);
+    if (p < 1 || p > 100)
+        return QString();
+    const double left = std::trunc(elapsedSeconds / (p / 100.0) - elapsedSeconds);
     return QLatin1Char('-') + ClockText(qint64(left));
 }
 
@@ -105,4 +108,25 @@ bool IsShortOutput(double outputSeconds, double expectedSeconds)
         return false;
     const double tolerance = qMax(1.0, expectedSeconds * 0.05);
     return !(outputSeconds >= expectedSeconds - tolerance);
+}
+
+QString RunSizeText(qint64 sizeKB, int seconds, int progressSeconds, const QString &separator)
+{
+    if (sizeKB < 1 || seconds < 1 || progressSeconds <= 0)
+        return QString();
+    const quint64 bytes = quint64(qMin<qint64>(sizeKB, Q_INT64_C(1) << 50)) * 1000;
+    const quint64 estimate = quint64(qMin(double(bytes) * progressSeconds / seconds, 9.0e18));
+    return ConvertToMB(bytes) + separator + ConvertToMB(estimate) + QLatin1Char(')');
+}
+
+double DvdTitleProgress(int offsetPercent, int seconds, int totalSeconds)
+{
+    if (totalSeconds <= 0)
+        return offsetPercent;
+    return qMin(100.0, offsetPercent + double(qMax(0, seconds)) * 100.0 / totalSeconds);
+}
+
+int DvdOffsetAfterTitle(double progressReached)
+{
+    return CutToInt(progressReached);
 }
