@@ -194,6 +194,9 @@ void MainEngine::PrepareFinishingSteps()
     sheet.columns = prefs.ThumbnailSliderColumns;
     sheet.rows = prefs.ThumbnailSliderRows;
     sheet.canvasSize = prefs.ThumbnailCanvasSize;
+    sheet.mode = prefs.ThumbnailMode;
+    sheet.thumbnailWidth = prefs.SheetThumbnailWidth;
+    sheet.thumbnailHeight = prefs.SheetThumbnailHeight;
     sheet.imageFormat = prefs.ThumbnailImageFormat;
     sheet.durationText = m_item->EncodeTrimming ? m_item->EncodeTrimmingLength : m_item->PlayTime;
     sheet.durationSeconds = TimeTextToSeconds(sheet.durationText);
