@@ -203,13 +203,23 @@ QString CropFilterText(const CropSettings &settings, const QString &report)
         ratio = QStringLiteral("1:1");
     const double den = Val(ratio.section(QLatin1Char(':'), 1, 1));
     const double pixelRatio = den != 0 ? Val(ratio.section(QLatin1Char(':'), 0, 0)) / den : 1.0;
-    const int scaledWidth = settings.squareType == 0 ? CutToInt(sourceWidth * pixelRatio) : sourceWidth;
+    // Every value of the reports is held inside the frame before any sum: a
+    // report can carry any number. An unknown frame size counts as the
+    // largest frame.
+    constexpr int LargestSide = 1 << 16;
+    auto side = [](double v) { return v > 0 ? int(qMin<double>(v, LargestSide)) : LargestSide; };
+    const int frameHeight = side(sourceHeight);
+    const int scaledWidth = side(settings.squareType == 0 ? sourceWidth * pixelRatio : double(sourceWidth));
 
     const QStringList fields = ReplaceText(report, QStringLiteral("crop="), QString()).split(QLatin1Char(':'));
-    auto field = [&](int i) { return i < fields.size() ? CutToInt(Val(fields.at(i))) : 0; };
-    const int W = field(0), H = field(1), X = field(2), Y = field(3);
+    auto field = [&](int i, int low, int high) {
+        const double v = i < fields.size() ? Val(fields.at(i)) : 0;
+        return int(qBound<double>(low, std::trunc(v), qMax(low, high)));
+    };
+    const int W = field(0, 0, scaledWidth), H = field(1, 0, frameHeight);
+    const int X = field(2, 0, scaledWidth - W), Y = field(3, 0, frameHeight - H);
     const int rightMargin = scaledWidth - (X + W);
-    const int bottomMargin = sourceHeight - (Y + H);
+    const int bottomMargin = frameHeight - (Y + H);
     const int M = settings.modulus;
     const double A = H != 0 ? SnapAspectRatio(double(W) / H) : SnapAspectRatio(0);
     const QString prefix = settings.squareType == 0 ? QStringLiteral("scale=iw*sar:ih,") : QString();
@@ -230,7 +240,22 @@ QString CropFilterText(const CropSettings &settings, const QString &report)
     const int mx = qMax(X, rightMargin);
     const int my = qMax(Y, bottomMargin);
     const int width = scaledWidth - 2 * mx;
-    const QString base = prefix + QStringLiteral("crop=") + n(width) + QLatin1Char(':') + n(sourceHeight - 2 * my)
+    const QString base = prefix + QStringLiteral("crop=") + n(width) + QLatin1Char(':') + n(frameHeight - 2 * my)
                          + QLatin1Char(':') + n(mx) + QLatin1Char(':') + n(my);
     return M == 1 ? base : base + aspectTail(width);
+}
+
+QString VidStabDetectOptions(int shakiness, int accuracy, int stepsize, int mincontrast, int tripod)
+{
+    QStringList options;
+    auto add = [&](const char *name, int value, int defaultValue, const QString &text) {
+        if (value > 0 && value != defaultValue)
+            options << QLatin1String(name) + QLatin1Char('=') + text;
+    };
+    add("shakiness", shakiness, 5, QString::number(shakiness));
+    add("accuracy", accuracy, 15, QString::number(accuracy));
+    add("stepsize", stepsize, 6, QString::number(stepsize));
+    add("mincontrast", mincontrast, 30, FormatReal(mincontrast / 100.0));
+    add("tripod", tripod, 0, QString::number(tripod));
+    return options.join(QLatin1Char(':'));
 }

@@ -58,3 +58,9 @@ struct CropSettings {
 };
 // The filter text for the placeholder; "null" (no change) without a report.
 QString CropFilterText(const CropSettings &settings, const QString &report);
+
+// The options of the first stabilisation pass ("shakiness=8:tripod=1"):
+// only those set away from the filter's defaults (shakiness 5, accuracy 15,
+// stepsize 6, mincontrast 30 hundredths, tripod 0); 0 counts as not set.
+// Empty when every option is at its default.
+QString VidStabDetectOptions(int shakiness, int accuracy, int stepsize, int mincontrast, int tripod);

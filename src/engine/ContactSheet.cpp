@@ -76,10 +76,30 @@ QString ContactSheetFile(const QString &outputFile, int imageFormat)
            + QLatin1String(suffixes[qBound(0, imageFormat, 2)]);
 }
 
-QStringList ContactSheetGrabArguments(const QString &outputFile, double t, int tileWidth, const QString &fontFile,
-                                      const QString &pictureFile)
+ContactSheetGrid ContactSheetGridFor(int mode, int columns, int canvasWidth, int canvasHeight,
+                                     const QString &thumbnailWidth, const QString &thumbnailHeight)
 {
-    QString filter = QStringLiteral("scale=%1:-1").arg(tileWidth);
+    ContactSheetGrid grid;
+    const int W = qMax(1, canvasWidth);
+    if (mode != 1) {
+        grid.columns = qMax(1, columns);
+        grid.tileWidth = CutToInt(double(W) / grid.columns);
+        return grid;
+    }
+    const double asked = Val(thumbnailWidth);
+    const int width = asked >= 1 ? int(qMin<double>(asked, W)) : qMin(200, W);
+    grid.tileWidth = width;
+    grid.columns = qMax(1, W / width);
+    const double height = Val(thumbnailHeight);
+    if (height >= 1)
+        grid.tileHeight = int(qMin<double>(height, qMax(1, canvasHeight)));
+    return grid;
+}
+
+QStringList ContactSheetGrabArguments(const QString &outputFile, double t, int tileWidth, const QString &fontFile,
+                                      const QString &pictureFile, int tileHeight)
+{
+    QString filter = QStringLiteral("scale=%1:%2").arg(tileWidth).arg(tileHeight > 0 ? tileHeight : -1);
     if (!fontFile.isEmpty())
         filter += QStringLiteral(",drawtext=fontsize=11:fontcolor=0xFFFFFF@1:fontfile='") + fontFile
                   + QStringLiteral("':text='") + SecondsToTime(t, true) + QStringLiteral("':x=5:y=5");
@@ -90,7 +110,6 @@ QStringList ContactSheetGrabArguments(const QString &outputFile, double t, int t
 
 bool MakeContactSheet(const ContactSheetRequest &request, const std::function<bool()> &cancelled)
 {
-    const int C = qMax(1, request.columns);
     const int R = qMax(1, request.rows);
     const int x = InStr(request.canvasSize, QStringLiteral("x"));
     const int W = CutToInt(Val(Left(request.canvasSize, x - 1)));
@@ -99,7 +118,10 @@ bool MakeContactSheet(const ContactSheetRequest &request, const std::function<bo
     // would make the tile canvas (five canvas heights) a huge allocation.
     if (W <= 0 || H <= 0 || W > MaxCanvasSide || H > MaxCanvasSide)
         return false;
-    const int tw = CutToInt(double(W) / C);
+    const ContactSheetGrid grid = ContactSheetGridFor(request.mode, request.columns, W, H, request.thumbnailWidth,
+                                                      request.thumbnailHeight);
+    const int C = grid.columns;
+    const int tw = grid.tileWidth;
     QImage tiles(W, 5 * H, QImage::Format_ARGB32);
     tiles.fill(Qt::transparent);
     const double interval = (request.durationSeconds + 1) / (R * C);
@@ -121,7 +143,7 @@ bool MakeContactSheet(const ContactSheetRequest &request, const std::function<bo
                 if (cancelled && cancelled())
                     return false;
                 const double t = n * interval;
-                ShellRunner::Run(request.ffmpeg, ContactSheetGrabArguments(request.outputFile, t, tw, fontFile, picture),
+                ShellRunner::Run(request.ffmpeg, ContactSheetGrabArguments(request.outputFile, t, tw, fontFile, picture, grid.tileHeight),
                                  60000);
                 QImage frame(picture);
                 QFile::remove(picture);

@@ -19,6 +19,11 @@ struct ContactSheetRequest {
     int columns = 6;
     int rows = 6;
     QString canvasSize = QStringLiteral("800x600");
+    // 0 "Fit according Columns and Rows", 1 "Fit according Thumbnail Size"
+    // (the columns follow from the canvas width and the thumbnail size).
+    int mode = 0;
+    QString thumbnailWidth = QStringLiteral("200");
+    QString thumbnailHeight; // empty: the frame's own aspect ratio
     int imageFormat = 0;    // 0 JPG, 1 PNG, 2 BMP
     double durationSeconds = 0;
     QString durationText;   // as shown in the header
@@ -45,10 +50,25 @@ QStringList ContactSheetHeader(const ContactSheetHeaderData &data);
 // the format.
 QString ContactSheetFile(const QString &outputFile, int imageFormat);
 
-// The ffmpeg arguments that grab the frame at t seconds, scaled to width
-// tileWidth, with its time stamp when a font is given, into a picture file.
+// The grid of a sheet: the columns and the tile size given to the scale
+// filter (height -1 keeps the frame's aspect ratio). In the first mode the
+// canvas width is shared by the columns; in "Fit according Thumbnail Size"
+// the tiles have the thumbnail width (200 when it is not a positive number,
+// at most the canvas) and height (at most the canvas height), and as many
+// columns as fit into the canvas width.
+struct ContactSheetGrid {
+    int columns = 1;
+    int tileWidth = 0;
+    int tileHeight = -1;
+};
+ContactSheetGrid ContactSheetGridFor(int mode, int columns, int canvasWidth, int canvasHeight,
+                                     const QString &thumbnailWidth, const QString &thumbnailHeight);
+
+// The ffmpeg arguments that grab the frame at t seconds, scaled to
+// tileWidth × tileHeight, with its time stamp when a font is given, into a
+// picture file.
 QStringList ContactSheetGrabArguments(const QString &outputFile, double t, int tileWidth, const QString &fontFile,
-                                      const QString &pictureFile);
+                                      const QString &pictureFile, int tileHeight = -1);
 
 // Makes the sheet; false when nothing could be saved or the canvas size is
 // not a usable "<width>x<height>" (at most 8192 a side). cancelled is asked

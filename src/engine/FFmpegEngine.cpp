@@ -201,21 +201,21 @@ QString FFmpegEngine::WithJobPassLog(const QString &line)
     return line;
 }
 
-void FFmpegEngine::TimeProgress(const ProgressFields &fields, double offsetPercent, double sharePercent)
+void FFmpegEngine::TimeProgress(const ProgressFields &fields, const char *sizeSeparator, int dvdOffset)
 {
     if (!fields.hasTime)
         return;
     const int s = CutToInt(fields.seconds);
     if (s >= 1 && progressmax > 0) {
         if (fields.hasSize) {
-            const quint64 bytes = quint64(qMin<qint64>(qMax<qint64>(0, fields.sizeKB), Q_INT64_C(1) << 50)) * 1000;
-            const quint64 estimate = quint64(qMin(double(bytes) * progressmax / s, 9.0e18));
-            m_item->EncodedFileSize = ConvertToMB(bytes) + QStringLiteral(" (") + ConvertToMB(estimate) + QLatin1Char(')');
+            const QString size = RunSizeText(fields.sizeKB, s, progressmax, QLatin1String(sizeSeparator));
+            if (!size.isEmpty())
+                m_item->EncodedFileSize = size;
         }
         if (s >= progressvalue) {
             progressvalue = s;
-            const double part = qMin(1.0, double(s) / progressmax);
-            m_item->Encoding_Progress.store(offsetPercent + sharePercent * part);
+            m_item->Encoding_Progress.store(dvdOffset >= 0 ? DvdTitleProgress(dvdOffset, s, progressmax)
+                                                           : qMin(100.0, s * 100.0 / progressmax));
         }
         if (fields.hasFps)
             m_item->Encoding_FPS = fields.fpsText;
@@ -224,20 +224,31 @@ void FFmpegEngine::TimeProgress(const ProgressFields &fields, double offsetPerce
         m_item->qValue.store(fields.q);
 }
 
-QString FFmpegEngine::AnalysisRun(const QStringList &args, bool *ok)
+QString FFmpegEngine::AnalysisRun(const QStringList &args, bool *ok, AnalysisShows shows)
 {
     progressvalue = 0;
-    const PassResult result = RunProgram(FFmpegProgram, args, false, [this](const QString &line) {
-        const ProgressFields fields = ParseProgressLine(line);
-        if (fields.hasTime && fields.seconds >= 1 && progressmax > 0) {
-            const int s = CutToInt(fields.seconds);
-            m_item->EncodedFileSize = ConvertToMB(0) + QStringLiteral("   (") + ConvertToMB(0) + QLatin1Char(')');
+    LineHandler onLine;
+    if (shows != AnalysisShows::Nothing) {
+        onLine = [this, shows](const QString &line) {
+            const ProgressFields fields = ReadProgressLine(line);
+            if (!fields.hasTime || progressmax <= 0)
+                return;
+            const int s = qMax(0, CutToInt(fields.seconds));
+            if (shows == AnalysisShows::StabilisationProgress)
+                m_item->EncodedFileSize = QString();
+            else if (s >= 1)
+                m_item->EncodedFileSize = ConvertToMB(0)
+                                          + QLatin1String(shows == AnalysisShows::VolumeProgress ? WideSizeSeparator
+                                                                                                 : SinglePassSizeSeparator)
+                                          + ConvertToMB(0) + QLatin1Char(')');
+            // A time below one second shows 0 % on its first line.
             if (s >= progressvalue) {
                 progressvalue = s;
                 m_item->Encoding_Progress.store(qMin(100.0, s * 100.0 / progressmax));
             }
-        }
-    });
+        };
+    }
+    const PassResult result = RunProgram(FFmpegProgram, args, false, onLine);
     *ok = result.outcome == JobOutcome::Success;
     return result.facts.ownOutput;
 }
@@ -317,7 +328,7 @@ void FFmpegEngine::LoudnormPass()
     const QString report = AnalysisRun({QStringLiteral("-i"), m_item->sourcePath, QStringLiteral("-af"), filter,
                                         QStringLiteral("-f"), QStringLiteral("null"), QStringLiteral("-vn"),
                                         QStringLiteral("-sn"), QStringLiteral("-")},
-                                       &ok);
+                                       &ok, AnalysisShows::LoudnormProgress);
     // Without a measurement the filter runs as a single pass.
     FillPlaceholder(QStringLiteral("***LOUDNORM***"), ok ? LoudnormMeasuredFromReport(report) : QString(), QString());
 }
@@ -358,7 +369,7 @@ void FFmpegEngine::NormalisationPass()
     const QString report = AnalysisRun({QStringLiteral("-i"), m_item->sourcePath, QStringLiteral("-af"),
                                         QStringLiteral("volumedetect"), QStringLiteral("-f"), QStringLiteral("null"),
                                         QStringLiteral("-vn"), QStringLiteral("-sn"), QStringLiteral("-")},
-                                       &ok);
+                                       &ok, AnalysisShows::VolumeProgress);
     const QString volume = NormalisationVolumeText(ok ? PeakHeadroomFromReport(report) : std::nullopt,
                                                    m_item->EncodeAudioNormalisationTreshold);
     for (SharedText *line : {&m_item->encode_FFmpegCommandLinePass1, &m_item->encode_FFmpegCommandLinePass3,
@@ -384,18 +395,15 @@ void FFmpegEngine::VidStabPass()
     }
     QString escaped = file;
     escaped.replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char('\''), QStringLiteral("'\\''"));
-    QString options = QStringLiteral("shakiness=%1:accuracy=%2:stepsize=%3:mincontrast=%4")
-                          .arg(f.VidStabShakiness > 0 ? f.VidStabShakiness : 5)
-                          .arg(f.VidStabAccuracy > 0 ? f.VidStabAccuracy : 15)
-                          .arg(f.VidStabStepsize > 0 ? f.VidStabStepsize : 6)
-                          .arg(FormatReal((f.VidStabMincontrast > 0 ? f.VidStabMincontrast : 25) / 100.0));
-    if (f.VidStabTripod > 0)
-        options += QStringLiteral(":tripod=") + QString::number(f.VidStabTripod);
+    QString options = VidStabDetectOptions(f.VidStabShakiness, f.VidStabAccuracy, f.VidStabStepsize,
+                                           f.VidStabMincontrast, f.VidStabTripod);
+    if (!options.isEmpty())
+        options += QLatin1Char(':');
     bool ok = false;
     AnalysisRun({QStringLiteral("-i"), m_item->sourcePath, QStringLiteral("-vf"),
-                 QStringLiteral("vidstabdetect=") + options + QStringLiteral(":result='") + escaped + QLatin1Char('\''),
+                 QStringLiteral("vidstabdetect=") + options + QStringLiteral("result='") + escaped + QLatin1Char('\''),
                  QStringLiteral("-f"), QStringLiteral("null"), QStringLiteral("-sn"), QStringLiteral("-")},
-                &ok);
+                &ok, AnalysisShows::StabilisationProgress);
 }
 
 void FFmpegEngine::SetPending(JobOutcome outcome, const QString &why)
@@ -486,6 +494,30 @@ void FFmpegEngine::ContactSheetStep()
         m_item->EncodeTerminalOutput.append(CrLf + QStringLiteral("The thumbnail sheet could not be made.") + CrLf);
 }
 
+QString FFmpegEngine::OutputProblem(double expectedSeconds)
+{
+    const QString output = m_item->outputFile;
+    const QString shown = QDir::toNativeSeparators(output);
+    const QFileInfo info(output);
+    if (!info.isFile() || info.size() <= 0)
+        return QStringLiteral("The output %1 was not written; the source stays where it is.").arg(shown);
+    if (info.absoluteFilePath() == QFileInfo(m_item->sourcePath).absoluteFilePath())
+        return QStringLiteral("The output %1 is the source itself; the source stays where it is.").arg(shown);
+    if (expectedSeconds <= 0)
+        return QString();
+    m_item->StatusText = QStringLiteral("Checking the output..");
+    const PassResult probe = RunProgram(FFmpegProgram, {QStringLiteral("-hide_banner"), QStringLiteral("-i"), output},
+                                        false, {}, false);
+    const std::optional<double> seconds = ReportedDuration(probe.facts.ownOutput, output);
+    if (!seconds)
+        return QStringLiteral("The length of the output %1 could not be read; the source stays where it is.").arg(shown);
+    if (IsShortOutput(*seconds, expectedSeconds))
+        return QStringLiteral("The output %1 is too short: %2 s of the %3 s expected. The input may be damaged; the "
+                              "source stays where it is.")
+            .arg(shown, FormatReal(std::floor(*seconds * 10) / 10), FormatReal(std::floor(expectedSeconds * 10) / 10));
+    return QString();
+}
+
 void FFmpegEngine::Event_Run()
 {
     // The controller marked the item as encoding before the start; a cancel
@@ -546,6 +578,13 @@ void FFmpegEngine::Event_Run()
             ThumbnailStep();
             ContactSheetStep();
         }
+        if (m_pendingOutcome == JobOutcome::Success && VerifyOutput && !m_job->preview && !Cancelled()) {
+            const QString problem = OutputProblem(ExpectedOutputSeconds(jobSeconds, blackDetectionSS, blackDetectionT));
+            if (!problem.isEmpty()) {
+                m_item->EncodeTerminalOutput.append(CrLf + problem + CrLf);
+                SetPending(JobOutcome::ErrorPhrase, problem);
+            }
+        }
         // The end is published only after every step that writes files.
         Publish(m_pendingOutcome, m_pendingWhy, m_pendingOutcome != JobOutcome::Aborted);
         if (m_job->preview)
@@ -567,7 +606,8 @@ bool FFmpegEngine::OnePassCode()
         line = blackDetectionT + line;
     m_item->encode_FFmpegCommandLine = line;
     m_item->EncodeTerminalOutput = QuotePath(FFmpegProgram) + QLatin1Char(' ') + line + CrLf + CrLf;
-    const PassResult result = RunConversionLine(line, [this](const QString &text) { TimeProgress(ParseProgressLine(text)); });
+    const PassResult result = RunConversionLine(
+        line, [this](const QString &text) { TimeProgress(ReadProgressLine(text), SinglePassSizeSeparator); });
     const QString why = JobOutcomeText(result.outcome, result.facts);
     if (result.outcome != JobOutcome::Success && result.outcome != JobOutcome::Aborted)
         m_item->EncodeTerminalOutput.append(CrLf + why + CrLf);
@@ -593,7 +633,8 @@ bool FFmpegEngine::MultiPassCode()
         progressvalue = 0;
         const QString line = WithJobPassLog(lines.at(i));
         m_item->EncodeTerminalOutput.append(QuotePath(FFmpegProgram) + QLatin1Char(' ') + line + CrLf + CrLf);
-        result = RunConversionLine(line, [this](const QString &text) { TimeProgress(ParseProgressLine(text)); });
+        result = RunConversionLine(
+            line, [this](const QString &text) { TimeProgress(ReadProgressLine(text), WideSizeSeparator); });
         if (result.outcome != JobOutcome::Success)
             break;
     }
@@ -616,7 +657,7 @@ bool FFmpegEngine::ITMCode()
     const qint64 last = qint64(Val(m_item->ITMImportLastImageNumber));
     const qint64 frames = last >= first ? last - first + 1 : 0;
     const PassResult result = RunConversionLine(line, [this, frames](const QString &text) {
-        const ProgressFields fields = ParseProgressLine(text);
+        const ProgressFields fields = ReadProgressLine(text);
         if (fields.hasFrame && frames > 0)
             m_item->Encoding_Progress.store(qMin(100.0, fields.frame * 100.0 / frames));
         if (fields.hasFps)
@@ -721,7 +762,9 @@ bool FFmpegEngine::MakeISOCode()
     int total = 0;
     for (int i = 0; i < titles; ++i)
         total += qMax(0, TitleSeconds.value(i));
-    double offset = 0;
+    // The progress and the projected size are those of the whole job.
+    progressmax = total;
+    int offset = 0;
     for (int i = 0; i < titles; ++i) {
         m_item->StatusText = QStringLiteral("Encoding DVD title %1 of %2..").arg(i + 1).arg(titles);
         const QString vob = folder + QStringLiteral("/makeisotemp%1.vob").arg(i);
@@ -729,16 +772,14 @@ bool FFmpegEngine::MakeISOCode()
                                          QStringLiteral(" -i ") + QuotePath(m_job->AllSourceFiles.at(i)))
                              + QuotePath(vob);
         VOBFiles << vob;
-        const double share = total > 0 ? 100.0 * qMax(0, TitleSeconds.value(i)) / total : 100.0 / titles;
-        progressmax = TitleSeconds.value(i);
         progressvalue = 0;
         m_item->EncodeTerminalOutput.append(QuotePath(FFmpegProgram) + QLatin1Char(' ') + line + CrLf + CrLf);
-        const PassResult result = RunConversionLine(line, [this, offset, share](const QString &text) {
-            TimeProgress(ParseProgressLine(text), offset, share);
+        const PassResult result = RunConversionLine(line, [this, offset](const QString &text) {
+            TimeProgress(ReadProgressLine(text), WideSizeSeparator, offset);
         });
         if (result.outcome != JobOutcome::Success)
             return fail(result.outcome, JobOutcomeText(result.outcome, result.facts));
-        offset += share;
+        offset = DvdOffsetAfterTitle(m_item->Encoding_Progress.load());
     }
 
     m_item->StatusText = QStringLiteral("Authoring DVD..");

@@ -59,6 +59,10 @@ public:
     // The finishing steps of a successful conversion: the cover picture to
     // embed (empty for none) and the thumbnail beside the output.
     QString CoverArtFile;
+    // A success action will touch the source (it goes to the trash): the
+    // output is checked first (it exists, is not the source, and is as long
+    // as expected) and the job fails when it is not.
+    bool VerifyOutput = false;
     bool CreateThumbnailFile = false;
     QString ThumbnailWidth;
     QString ThumbnailHeight;
@@ -115,6 +119,9 @@ private:
     void CoverArtStep();
     void ThumbnailStep();
     void ContactSheetStep();
+    // The output check of VerifyOutput; empty when the output is sound,
+    // else what is wrong with it.
+    QString OutputProblem(double expectedSeconds);
     void SetPending(JobOutcome outcome, const QString &why);
 
     // Runs one program to its end (or until cancelled) through the job's
@@ -131,9 +138,15 @@ private:
     // output moved into the job's work folder.
     QString WithJobPassLog(const QString &line);
     // Progress of a conversion from a progress line (time against progressmax).
-    void TimeProgress(const ProgressFields &fields, double offsetPercent = 0, double sharePercent = 100);
+    // dvdOffset: the whole percentage of the DVD titles done (progressmax is
+    // then the whole job); -1 for a run of its own.
+    void TimeProgress(const ProgressFields &fields, const char *sizeSeparator, int dvdOffset = -1);
     // An analysis run of ffmpeg over the source; its whole output.
-    QString AnalysisRun(const QStringList &args, bool *ok);
+    // What an analysis pass shows while it runs: nothing, the progress with
+    // the empty size text of the volume detection ("   (") or of the loudnorm
+    // measurement (" ("), or the progress with no size text (stabilisation).
+    enum class AnalysisShows { Nothing, VolumeProgress, LoudnormProgress, StabilisationProgress };
+    QString AnalysisRun(const QStringList &args, bool *ok, AnalysisShows shows = AnalysisShows::Nothing);
     void Publish(JobOutcome outcome, const QString &text, bool ready);
     void FillPlaceholder(const QString &placeholder, const QString &finalText, const QString &passText);
 

@@ -41,6 +41,9 @@ const char *const ErrorPhrases[] = {
     "Can not resample",
     "Unrecognized option",
     "Unknown encoder",
+    // A damaged input: ffmpeg ends with exit code 0 and a short output.
+    "partial file",
+    "Error while decoding stream",
 };
 
 } // namespace

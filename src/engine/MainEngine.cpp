@@ -1,6 +1,7 @@
 #include "engine/MainEngine.h"
 
 #include "command/MultiPassCommandLines.h"
+#include "command/OutputFileNaming.h"
 #include "engine/BatchDispatcher.h"
 #include "engine/FFmpegEngine.h"
 #include "engine/FFmpegErrorChecking.h"
@@ -184,6 +185,7 @@ void MainEngine::PrepareFinishingSteps()
     // The finishing steps of a successful conversion run on the worker, from
     // what the preferences and the item say now.
     m_worker->CoverArtFile = CoverArtPicture(*m_item);
+    m_worker->VerifyOutput = Prefs().PrefSendtoTrash && !m_job->Merging;
     m_worker->CreateThumbnailFile = Prefs().PrefCreateThumbnail;
     m_worker->ThumbnailWidth = Prefs().PrefCreateThumbnailWidth;
     m_worker->ThumbnailHeight = Prefs().PrefCreateThumbnailHeight;
@@ -193,6 +195,9 @@ void MainEngine::PrepareFinishingSteps()
     sheet.columns = prefs.ThumbnailSliderColumns;
     sheet.rows = prefs.ThumbnailSliderRows;
     sheet.canvasSize = prefs.ThumbnailCanvasSize;
+    sheet.mode = prefs.ThumbnailMode;
+    sheet.thumbnailWidth = prefs.SheetThumbnailWidth;
+    sheet.thumbnailHeight = prefs.SheetThumbnailHeight;
     sheet.imageFormat = prefs.ThumbnailImageFormat;
     sheet.durationText = m_item->EncodeTrimming ? m_item->EncodeTrimmingLength : m_item->PlayTime;
     sheet.durationSeconds = TimeTextToSeconds(sheet.durationText);
@@ -353,12 +358,29 @@ void MainEngine::WatchFolderLog(const QString &text)
     EngineUi().SaveWatchFolder();
 }
 
+bool MainEngine::IsConversion() const
+{
+    // A conversion has one movie file as its source; images to movie, DVD
+    // ISO, merge and preview jobs do not.
+    return !m_job->ITM && !m_job->makeISO && !m_job->Merging && !m_job->preview;
+}
+
+void MainEngine::ReleaseUnwrittenOutput()
+{
+    // The empty file that reserved the output's name goes when nothing was
+    // written into it. A DVD ISO job never writes the item's own output.
+    if (!m_job->makeISO)
+        ReleaseOutputReservation(m_item->outputFile);
+}
+
 void MainEngine::FailedEnd()
 {
     StopTimers();
     const QString text = m_item->EncodeTerminalOutput;
-    for (const QString &advice : FFmpegErrorAdvice(m_worker->LastOwnOutput()))
-        ShowMessage(advice);
+    if (!m_job->ITM && !m_job->makeISO) {
+        for (const QString &advice : FFmpegErrorAdvice(m_worker->LastOwnOutput()))
+            ShowMessage(advice);
+    }
     EngineUi().SetConsoleText(*m_item, text);
     EngineUi().ShowErrorLog(text);
     ResetItem(false);
@@ -367,7 +389,9 @@ void MainEngine::FailedEnd()
     RemoveWorkFiles();
     if (Prefs().PrefDeleteTargetFileafterError && !m_job->makeISO)
         DeleteDestination(m_item->outputFile, m_item->sourcePath);
-    WatchFolderLog(QStringLiteral("Error encoding."));
+    ReleaseUnwrittenOutput();
+    if (!m_job->ITM && !m_job->makeISO)
+        WatchFolderLog(QStringLiteral("Error encoding."));
     CloseJob(EndKind::Failed);
 }
 
@@ -379,9 +403,11 @@ void MainEngine::CancelledEnd()
     Notifier().NotifyItemChanged(m_item.get());
     CountDown();
     RemoveWorkFiles();
-    WatchFolderLog(QStringLiteral("Encoding cancelled by user."));
+    if (!m_job->ITM && !m_job->makeISO)
+        WatchFolderLog(QStringLiteral("Encoding cancelled by user."));
     if (Prefs().PrefDeleteTargetFile && !m_job->makeISO)
         DeleteDestination(m_item->outputFile, m_item->sourcePath);
+    ReleaseUnwrittenOutput();
     CloseJob(EndKind::Cancelled);
 }
 
@@ -391,15 +417,19 @@ void MainEngine::SuccessfulEnd()
     const QString output = m_job->makeISO ? m_job->dvdisoFileName : m_item->outputFile;
     m_item->Encoding_Progress.store(100);
     EngineUi().SetConsoleText(*m_item, m_item->EncodeTerminalOutput);
-    ResetItem(true);
+    // Images to movie and DVD ISO jobs leave the converted mark as it was.
+    ResetItem(m_job->ITM || m_job->makeISO ? m_item->IsConverted.load() : true);
     Notifier().NotifyItemChanged(m_item.get());
     CountDown();
     RemoveWorkFiles();
     m_item->EncodeTerminalOutput.clear();
 
     const Preferences &prefs = Prefs();
-    const QFileInfo outputInfo(output);
-    if (prefs.PrefKeepDate && !m_job->makeISO) {
+    // Images to movie and DVD ISO jobs copy no date and write no
+    // watch-folder entry; only a conversion of one movie file sends its
+    // source to the trash.
+    const bool conversionEnd = !m_job->ITM && !m_job->makeISO;
+    if (prefs.PrefKeepDate && conversionEnd) {
         // Only the modification date can be set on most Linux file systems.
         const QDateTime modified = QFileInfo(m_item->sourcePath).lastModified();
         QFile file(output);
@@ -408,8 +438,9 @@ void MainEngine::SuccessfulEnd()
     }
     if (prefs.PrefShowNotification && !output.isEmpty())
         EngineUi().ShowNotification(output);
-    WatchFolderLog(QStringLiteral("Encoded to ") + QDir::toNativeSeparators(output));
-    if (prefs.PrefSendtoTrash && !m_job->makeISO) {
+    if (conversionEnd)
+        WatchFolderLog(QStringLiteral("Encoded to ") + QDir::toNativeSeparators(output));
+    if (prefs.PrefSendtoTrash && IsConversion()) {
         // The source goes only when the converted file is really there.
         QFileInfo done(output);
         done.refresh();

@@ -70,6 +70,8 @@ private:
     void ClockTimerAction();
     void Tick();
     void Decide();
+    bool IsConversion() const;
+    void ReleaseUnwrittenOutput();
     void FailedEnd();
     void CancelledEnd();
     void SuccessfulEnd();

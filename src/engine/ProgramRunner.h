@@ -16,7 +16,10 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 #include <optional>
+
+class ProbeReportStructure;
 
 struct ProgramRun {
     QString program;
@@ -53,7 +56,8 @@ public:
 
     // Runs to the end. sink gets every piece of output as it arrives, onLine
     // every whole line (the last one without its line end too); either may
-    // be empty.
+    // be empty. For ffmpeg runs (scanPhrases) onLine gets only ffmpeg's own
+    // lines (FFmpegOwnLines), never the echoed descriptions.
     ProgramResult Run(const ProgramRun &run, const TextHandler &sink = {}, const TextHandler &onLine = {}) const;
 
     // The polling period and the grace time between "q", terminate and kill.
@@ -65,7 +69,34 @@ private:
     Check m_stopRequested;
 };
 
-// The output without the texts that only repeat the command: every argument
-// of at least three characters (file names, metadata values) and the
-// indented "key : value" lines of the input and output descriptions.
-QString WithoutEchoes(const QString &output, const QStringList &args);
+// A path as ffmpeg prints it in its descriptions: control characters other
+// than tab and the line ends become "?".
+QString FFmpegPrintedPath(const QString &path);
+
+// Tells ffmpeg's own lines (its diagnostics, warnings and progress lines)
+// from the lines that only repeat what the inputs and the command hold: the
+// "Input #n, ... from '<path>':" and "Output #n, ... to '<path>':" headers
+// (a name with line breaks spans several lines, a control character prints
+// as "?"), the metadata blocks with their continuation lines, and the
+// indented stream, chapter and mapping descriptions. A title or name that
+// holds an error phrase or a progress line is never read as one.
+class FFmpegOwnLines
+{
+public:
+    // args: the arguments ffmpeg was started with (its inputs follow "-i",
+    // its output is the last argument).
+    explicit FFmpegOwnLines(const QStringList &args);
+    // Lines in the order ffmpeg wrote them; true for a line of ffmpeg's own.
+    bool Own(const QString &line);
+
+private:
+    QStringList m_inputs;
+    QString m_output;
+    std::unique_ptr<ProbeReportStructure> m_structure;
+};
+
+// ffmpeg's own lines of a whole output, one per line, without the arguments
+// of at least three characters that they repeat (a file name in "<name>: No
+// such file or directory" is the name, not the error), nor those of
+// otherEchoes (the second program of a pipe).
+QString OwnDiagnosticText(const QString &output, const QStringList &args, const QStringList &otherEchoes = {});

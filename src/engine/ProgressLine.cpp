@@ -9,7 +9,9 @@ namespace {
 // when the label is missing.
 bool FieldText(const QString &line, const QString &label, QString *value, int *after = nullptr)
 {
-    const int at = line.indexOf(label, 0, Qt::CaseInsensitive);
+    int at = line.indexOf(label, 0, Qt::CaseInsensitive);
+    while (at > 0 && !line.at(at - 1).isSpace() && label.at(0) != QLatin1Char(' '))
+        at = line.indexOf(label, at + 1, Qt::CaseInsensitive);
     if (at < 0)
         return false;
     int p = at + label.size();
@@ -30,14 +32,14 @@ ProgressFields ParseProgressLine(const QString &line)
 {
     ProgressFields f;
     QString value;
-    // "time=" is searched as a word start so that nothing like "runtime=" is read.
     if (FieldText(line, QStringLiteral("time="), &value)) {
         f.hasTime = true;
         f.seconds = TimeToMinutes(value);
         if (f.seconds < 0)
             f.seconds = 0;
     }
-    if (FieldText(line, QStringLiteral("size="), &value)) {
+    // The last line of a run says "Lsize=".
+    if (FieldText(line, QStringLiteral("size="), &value) || FieldText(line, QStringLiteral("Lsize="), &value)) {
         f.hasSize = true;
         f.sizeKB = CutToInt64(Val(value)); // a header line may carry any number
     }
@@ -56,4 +58,14 @@ ProgressFields ParseProgressLine(const QString &line)
         f.frame = CutToInt64(Val(value));
     }
     return f;
+}
+
+bool IsProgressLine(const QString &line)
+{
+    return line.startsWith(QLatin1String("frame=")) || line.startsWith(QLatin1String("size="));
+}
+
+ProgressFields ReadProgressLine(const QString &line)
+{
+    return IsProgressLine(line) ? ParseProgressLine(line) : ProgressFields();
 }

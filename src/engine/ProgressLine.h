@@ -19,4 +19,12 @@ struct ProgressFields {
     qint64 frame = 0;    // "frame=", leading blanks skipped
 };
 
+// Reads the fields of any line; each label counts only at the start of a
+// word ("runtime=" holds no time).
 ProgressFields ParseProgressLine(const QString &line);
+
+// True for one of ffmpeg's own progress lines: it starts the line with
+// "frame=" (video outputs) or "size=" (audio outputs).
+bool IsProgressLine(const QString &line);
+// The fields of a progress line; nothing for any other line.
+ProgressFields ReadProgressLine(const QString &line);

@@ -63,6 +63,46 @@ TEST(WorkerUtilities, ClockTexts)
     EXPECT_EQ(RemainingClockText(100, 0.5), QString());
 }
 
+TEST(WorkerUtilities, RemainingTimeUsesTheWholePercentage)
+{
+    const struct {
+        int elapsed;
+        double percent;
+        const char *text;
+    } cases[] = {
+        {60, 50, "-01:00"},   {30, 1, "-49:30"},  {100, 2, "-01:21:40"}, {100, 100, "-00:00"},
+        {49, 49.9, "-00:51"}, {10, 0.99, ""},     {10, 100.5, "-00:00"},  {10, 101, ""},
+        {10, 150, ""},        {10, -3, ""},        {10, std::numeric_limits<double>::quiet_NaN(), ""},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(RemainingClockText(c.elapsed, c.percent), QString::fromLatin1(c.text)) << c.elapsed << " " << c.percent;
+}
+
+TEST(WorkerUtilities, RunSizeTextsAndDvdProgress)
+{
+    const struct {
+        qint64 kb;
+        int seconds, whole;
+        const char *separator, *text;
+    } sizes[] = {
+        {1024, 10, 100, SinglePassSizeSeparator, "1000.00 KB (9.77 MB)"},
+        {1024, 10, 100, WideSizeSeparator, "1000.00 KB   (9.77 MB)"},
+        {1024, 0, 100, WideSizeSeparator, ""},  // below one second
+        {0, 10, 100, WideSizeSeparator, ""},    // "size=N/A"
+        {1024, 10, 0, WideSizeSeparator, ""},   // no length
+    };
+    for (const auto &c : sizes)
+        EXPECT_EQ(RunSizeText(c.kb, c.seconds, c.whole, QLatin1String(c.separator)), QString::fromLatin1(c.text)) << c.text;
+    // Two titles of 600 s and 1200 s: the progress and the projected size
+    // are those of the 1800 s job; the offset is the whole part reached.
+    EXPECT_NEAR(DvdTitleProgress(0, 300, 1800), 16.67, 0.01);
+    EXPECT_NEAR(DvdTitleProgress(0, 598, 1800), 33.22, 0.01);
+    EXPECT_EQ(DvdOffsetAfterTitle(DvdTitleProgress(0, 598, 1800)), 33);
+    EXPECT_NEAR(DvdTitleProgress(33, 600, 1800), 66.33, 0.01);
+    EXPECT_EQ(DvdTitleProgress(99, 1800, 1800), 100.0);
+    EXPECT_EQ(RunSizeText(1024, 300, 1800, QLatin1String(WideSizeSeparator)), QStringLiteral("1000.00 KB   (5.86 MB)"));
+}
+
 TEST(FFmpegErrorChecking, Phrases)
 {
     const struct {
@@ -259,6 +299,46 @@ TEST(AnalysisResults, CropCases)
     EXPECT_EQ(CropReportFromOutput(QStringLiteral("crop=-320:-240:320:240")), QString());
 }
 
+TEST(AnalysisResults, CropReportValuesAreHeldInsideTheFrame)
+{
+    const struct {
+        int square, mode;
+        const char *resolution, *report, *filter;
+    } cases[] = {
+        {1, 0, "1920x1080", "crop=2147483647:100:1:0", "crop=1920:100:0:0"},
+        {1, 0, "1920x1080", "crop=100:2147483647:2147483647:2147483647", "crop=100:1080:1820:0"},
+        {1, 1, "1920x1080", "crop=1900:800:2147483647:-2147483648", "crop=1880:520:20:280"},
+        {0, 0, "2147483647x2147483647", "crop=2147483647:2147483647:1:1", "scale=iw*sar:ih,crop=65536:65536:0:0"},
+    };
+    for (const auto &c : cases) {
+        CropSettings s;
+        s.videoResolution = QString::fromLatin1(c.resolution);
+        s.videoSARDAR = QStringLiteral("SAR 1:1 DAR 16:9");
+        s.squareType = c.square;
+        s.mode = c.mode;
+        s.modulus = 1;
+        EXPECT_EQ(CropFilterText(s, QString::fromLatin1(c.report)), QString::fromLatin1(c.filter)) << c.report;
+    }
+}
+
+TEST(AnalysisResults, VidStabDetectWritesOnlyOptionsAwayFromTheDefaults)
+{
+    const struct {
+        int shakiness, accuracy, stepsize, mincontrast, tripod;
+        const char *options;
+    } cases[] = {
+        {5, 15, 6, 30, 0, ""},          // a new filter's values
+        {0, 0, 0, 0, 0, ""},            // nothing set
+        {8, 15, 6, 30, 0, "shakiness=8"},
+        {5, 10, 4, 25, 1, "accuracy=10:stepsize=4:mincontrast=0.25:tripod=1"},
+        {10, 15, 6, 100, 0, "shakiness=10:mincontrast=1"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(VidStabDetectOptions(c.shakiness, c.accuracy, c.stepsize, c.mincontrast, c.tripod),
+                  QString::fromLatin1(c.options))
+            << c.options;
+}
+
 TEST(DvdCommands, Arguments)
 {
     EXPECT_EQ(DvdVideoOption(QStringLiteral("ntsc"), QStringLiteral("Full Resolution")), QStringLiteral("ntsc+720xfull"));
@@ -314,6 +394,31 @@ TEST(ContactSheet, TimesNamesAndHeader)
     EXPECT_EQ(grab.mid(3, 5), (QStringList{QStringLiteral("-ss"), QStringLiteral("1.5"), QStringLiteral("-i"),
                                            QStringLiteral("/v/a b.mkv"), QStringLiteral("-vf")}));
     EXPECT_EQ(grab.at(8), QStringLiteral("scale=133:-1"));
+}
+
+TEST(ContactSheet, FitAccordingThumbnailSize)
+{
+    const struct {
+        int mode, columns, w, h;
+        const char *thumbWidth, *thumbHeight;
+        int gridColumns, tileWidth, tileHeight;
+    } cases[] = {
+        {0, 6, 800, 600, "300", "100", 6, 133, -1},   // the first mode ignores the thumbnail size
+        {1, 6, 800, 600, "200", "", 4, 200, -1},
+        {1, 6, 1920, 1080, "300", "169", 6, 300, 169},
+        {1, 6, 800, 600, "0", "", 4, 200, -1},        // no width: the default, never a division by zero
+        {1, 6, 800, 600, "abc", "-5", 4, 200, -1},
+        {1, 6, 800, 600, "5000", "9000", 1, 800, 600}, // held inside the canvas
+    };
+    for (const auto &c : cases) {
+        const ContactSheetGrid grid = ContactSheetGridFor(c.mode, c.columns, c.w, c.h, QLatin1String(c.thumbWidth),
+                                                          QLatin1String(c.thumbHeight));
+        EXPECT_EQ(grid.columns, c.gridColumns) << c.thumbWidth;
+        EXPECT_EQ(grid.tileWidth, c.tileWidth) << c.thumbWidth;
+        EXPECT_EQ(grid.tileHeight, c.tileHeight) << c.thumbWidth;
+    }
+    EXPECT_TRUE(ContactSheetGrabArguments(QStringLiteral("o.mp4"), 1, 300, {}, QStringLiteral("p.bmp"), 169)
+                    .contains(QStringLiteral("scale=300:169")));
 }
 
 TEST(ContactSheet, CanvasSizeFromThePreferencesIsBounded)

@@ -47,7 +47,7 @@ QList<qint64> OwnFFmpegChildren()
 
 } // namespace
 
-TEST_F(EngineRunTest, ImportedClipConvertsWithDefaultSettings)
+TEST_F(EngineRunTest, ImportedClipConvertsToH264AndAac)
 {
     ImportFiles({fx().mp4()});
     (void)QTest::qWaitFor([] { return !ImportBusy(); }, 60000);
