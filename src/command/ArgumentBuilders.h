@@ -49,8 +49,10 @@ QString BuildContainerArguments(AssemblyContext &ctx);
 // burned-in subtitle. Leaves the soft part out while the item's isPreview is set.
 QString BuildSubtitleArguments(AssemblyContext &ctx);
 
-// Audio filter chain; may carry "***LUFS***" and "***LOUDNORM***"; sets
-// AudioFilterUsesComplex when it merges source streams itself.
+// Audio filter chain: " -af " and the chain as one argument, or, when an
+// Audio Merge record merges audio, " -filter_complex " and the quoted graph
+// (the merge, then the item's other audio filters, ending in "[aout]"); sets
+// AudioMergeActive then. May carry "***LUFS***" and "***LOUDNORM***".
 QString BuildAudioFilterChain(AssemblyContext &ctx);
 
 // Video filter chain (" -vf " and the list, or a " -filter_complex " graph).

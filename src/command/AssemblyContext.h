@@ -112,6 +112,18 @@ struct AssemblyContext
     // (mono inputs joined with amerge), so the stream maps are left out.
     bool AudioFilterUsesComplex = false;
 
+    // The audio filter chain merges audio in a graph of its own whose output
+    // is labelled "[aout]" (set by BuildAudioFilterChain). The line then maps
+    // StreamMapsBesideAudioMerge in place of the stream maps.
+    bool AudioMergeActive = false;
+
+    // The stream maps for a line whose audio comes from the merge graph, made
+    // by BuildStreamMapArguments beside its own result: the same maps without
+    // those of the source's own audio streams, with " -map [aout]" after the
+    // video maps in their place (external audio files, subtitles and chapters
+    // keep their maps).
+    QString StreamMapsBesideAudioMerge;
+
     // A text subtitle burned in by the subtitles filter: a double quote and
     // "subtitles='" first, then the file, ":charenc=" and ":force_style="
     // parts. Joined into the video filter chain.

@@ -9,6 +9,7 @@
 #include "command/MultiPassCommandLines.h"
 #include "command/OutputFileNaming.h"
 #include "command/PreviewCommandLine.h"
+#include "command/filters/AudioFilterSections.h"
 #include "model/AdvancedObject.h"
 #include "model/BatchGlobals.h"
 #include "model/GeneralObject.h"
@@ -152,6 +153,10 @@ std::optional<Refusal> AssembleFFmpegCommandLine(int row, const QString &modeTex
 
     if (ctx.AudioFilterUsesComplex)
         p.streamMaps.clear();
+    // The merge graph takes the place of the source's own audio streams:
+    // only their maps give way to the graph's output.
+    if (ctx.AudioMergeActive)
+        p.streamMaps = ctx.StreamMapsBesideAudioMerge;
 
     // A burned-in picture subtitle takes the place of the video filter chain.
     if (ctx.SubtitleOverlayArgument.isEmpty())
@@ -223,7 +228,7 @@ std::optional<Refusal> AssembleFFmpegCommandLine(int row, const QString &modeTex
     item->StatusOutputFileText = p.outputFile;
 
     if (ctx.AllStreamsMapped)
-        p.streamMaps.clear();
+        p.streamMaps = ctx.AudioMergeActive ? QStringLiteral(" -map ") + QLatin1String(kAudioMergeOutputLabel) : QString();
     if (!p.encodeOptions.isEmpty())
         p.encodeOptions.prepend(u' ');
 

@@ -2,6 +2,7 @@
 
 #include "command/ArgumentBuilders.h"
 #include "command/AssemblyContext.h"
+#include "command/filters/AudioFilterSections.h"
 #include "model/AudioObject.h"
 #include "model/BatchGlobals.h"
 #include "model/ChaptersObject.h"
@@ -51,10 +52,12 @@ QString Dotted(QString id)
 
 QString BuildStreamMapArguments(AssemblyContext &ctx)
 {
-    Q_UNUSED(ctx);
     batchObject &item = ctx.item();
     const bool mapChannel = FFmpegSupportsMapChannel.load();
     QString piece;
+    // The same maps for a line whose audio comes from the merge graph: the
+    // source's own audio streams give way to the graph's output.
+    QString besideMerge;
     int nextInput = 1;
 
     // Output stream numbers as the main output really gets them: the video
@@ -62,6 +65,7 @@ QString BuildStreamMapArguments(AssemblyContext &ctx)
     // stream saved to a file of its own takes no number in the main output).
     int mappedVideo = 0;
     int mappedAudio = 0;
+    int mergedAudio = 1; // the graph's output comes first
 
     if (!item.VideoStreams.isEmpty()) {
         for (const auto &video : item.EncodeVideoStreamsObjects) {
@@ -72,10 +76,12 @@ QString BuildStreamMapArguments(AssemblyContext &ctx)
             ++mappedVideo;
         }
     }
+    besideMerge = piece + QStringLiteral(" -map ") + QLatin1String(kAudioMergeOutputLabel);
 
     for (const auto &audio : item.EncodeAudioStreamsObjects) {
         QString channelSource;
-        if (!audio->ExternalFile.isEmpty()) {
+        const bool external = !audio->ExternalFile.isEmpty();
+        if (external) {
             const QString id =
                 GetStreamMapID(NthLine(audio->ExternalaudioStreams, audio->streamID));
             const int input = nextInput++;
@@ -83,6 +89,7 @@ QString BuildStreamMapArguments(AssemblyContext &ctx)
                 continue;
             const QString stream = AfterFirstColon(id);
             piece += QStringLiteral(" -map ") + QString::number(input) + u':' + stream;
+            besideMerge += QStringLiteral(" -map ") + QString::number(input) + u':' + stream;
             channelSource = QString::number(input) + u'.' + stream;
         } else {
             const QString id = GetStreamMapID(NthLine(item.AudioStreams, audio->streamID));
@@ -102,17 +109,24 @@ QString BuildStreamMapArguments(AssemblyContext &ctx)
         }
         if (audio->ChannelMapping >= 1) {
             const int channel = audio->ChannelMapping - 1;
-            if (mapChannel)
-                piece += QStringLiteral(" -map_channel ") + channelSource + u'.'
-                         + QString::number(channel) + QStringLiteral(":0.")
-                         + QString::number(mappedVideo + mappedAudio);
-            else
-                piece += QStringLiteral(" -filter:a:") + QString::number(mappedAudio)
-                         + QStringLiteral(" \"pan=1c|c0=c") + QString::number(channel) + u'"';
+            const auto channelPick = [&](int outputAudio) {
+                if (mapChannel)
+                    return QStringLiteral(" -map_channel ") + channelSource + u'.' + QString::number(channel)
+                           + QStringLiteral(":0.") + QString::number(mappedVideo + outputAudio);
+                return QStringLiteral(" -filter:a:") + QString::number(outputAudio) + QStringLiteral(" \"pan=1c|c0=c")
+                       + QString::number(channel) + u'"';
+            };
+            piece += channelPick(mappedAudio);
+            if (external)
+                besideMerge += channelPick(mergedAudio);
         }
         ++mappedAudio;
+        if (external)
+            ++mergedAudio;
     }
 
+    // Subtitle and chapter maps stand in both forms.
+    QString rest;
     for (const auto &subtitle : item.EncodeSubtitleObjects) {
         if (!SameText(subtitle->Type, QStringLiteral("soft")))
             continue;
@@ -120,19 +134,20 @@ QString BuildStreamMapArguments(AssemblyContext &ctx)
             const QString id =
                 GetStreamMapID(NthLine(item.SubtitlesStreams, subtitle->StreamCopy - 1));
             if (!id.isEmpty())
-                piece += QStringLiteral(" -map ") + id;
+                rest += QStringLiteral(" -map ") + id;
         } else if (subtitle->SoftUseExternalFile) {
-            piece += QStringLiteral(" -map ") + QString::number(nextInput++) + QStringLiteral(":0");
+            rest += QStringLiteral(" -map ") + QString::number(nextInput++) + QStringLiteral(":0");
         }
     }
 
     for (const auto &chapters : item.EncodeChaptersObjects) {
         if (chapters->ChaptersNotCopyChapters) {
-            piece += QStringLiteral(" -map_chapters -1");
-            return piece;
+            rest += QStringLiteral(" -map_chapters -1");
+            break;
         }
         if (chapters->ChaptersCreateChapterMarkers)
-            piece += QStringLiteral(" -map_chapters ") + QString::number(nextInput);
+            rest += QStringLiteral(" -map_chapters ") + QString::number(nextInput);
     }
-    return piece;
+    ctx.StreamMapsBesideAudioMerge = besideMerge + rest;
+    return piece + rest;
 }

@@ -31,9 +31,7 @@ const std::set<FilterType> kSectionsNotBuiltYet = {
     T::Vignette, T::BlackframeDetection, T::Decimate, T::Framestep, T::FrameRateInterpolating,
     T::FrameRateMotionInterpolation, T::MPDecimate, T::Scale, T::HQMagnification, T::Zscale, T::ConvertStereo3D,
     T::Convert360Video, T::FramePack3D, T::Deblock, T::Deflicker, T::Delogo, T::EnhancedLBG, T::Overlay,
-    T::ImageFX, T::AdjustVolume, T::AudioFade, T::AudioDelay, T::Declick, T::Exciter, T::AudioMerge,
-    T::AudioTempo, T::AudioReverse, T::BauerStereoToBinaural, T::ChannelMapping, T::DynamicNormalizer, T::Earwax,
-    T::EBUR128, T::LoudnessNormalization, T::Resample, T::SetAudioPTS,
+    T::ImageFX,
 };
 
 // The types whose parameters a preset does not keep: no preset key prefix.

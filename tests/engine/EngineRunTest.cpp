@@ -8,6 +8,7 @@
 #include "engine/BatchDispatcher.h"
 #include "import/ImportFiles.h"
 #include "model/AudioObject.h"
+#include "model/FilterTypes.h"
 #include "model/VideoObject.h"
 #include "platform/Folders.h"
 #include "platform/Tools.h"
@@ -757,4 +758,38 @@ TEST_F(EngineRunTest, DeleteDestinationNeverTouchesTheSource)
     ASSERT_TRUE(QFile::copy(fx().mp4(), other));
     EXPECT_TRUE(MainEngine::DeleteDestination(other, source));
     EXPECT_FALSE(QFileInfo::exists(other));
+}
+
+TEST_F(EngineRunTest, LoudnessPlaceholdersOfTheAudioChainAreFilledByTheWorker)
+{
+    ImportFiles({fx().wav()});
+    (void)QTest::qWaitFor([] { return !ImportBusy(); }, 60000);
+    ASSERT_EQ(BatchItems.size(), 1) << "the import gave no item";
+    const auto item = BatchItems.at(0);
+    item->EncodeContainer = QStringLiteral("MKV");
+    item->EncodeFileExtension = QStringLiteral(".mkv");
+    item->EncodeVideoStreamsObjects.clear();
+    for (const auto &audio : std::as_const(item->EncodeAudioStreamsObjects)) {
+        audio->codec = QStringLiteral("FLAC");
+        audio->sampelrate = QStringLiteral("Original");
+        audio->channels = QStringLiteral("Original");
+    }
+    // The gain to -23 LUFS, then a two-pass loudnorm to -16.
+    auto ebu = CreateFilter(QStringLiteral("EBU R128"));
+    ebu->EBUR128 = 3;
+    auto loud = CreateFilter(QStringLiteral("Loudness Normalization"));
+    loud->LoudNormMode = 1;
+    item->EncodeFilterObjects << ebu << loud;
+    item->destinationPath = out;
+    OutputFolder = out;
+    Prefs().PrefOutputFolder = out;
+    ASSERT_TRUE(StartBatchItemConversion(0)) << qPrintable(dialogs.Last().texts.join(u' '));
+    const auto engine = item->Engine;
+    ASSERT_TRUE(engine) << "the batch dispatcher started no job";
+    EXPECT_EQ(WaitForEnd(engine), MainEngine::EndKind::Succeeded) << qPrintable(ui.consoleText);
+    const QString line = item->encode_FFmpegCommandLine;
+    EXPECT_FALSE(line.contains(QStringLiteral("***"))) << qPrintable(line);
+    EXPECT_TRUE(line.contains(QStringLiteral("-af volume="))) << qPrintable(line);
+    EXPECT_TRUE(line.contains(QStringLiteral("dB,loudnorm=I=-16:TP=-1.5:LRA=11:measured_I="))) << qPrintable(line);
+    EXPECT_GT(SizeOf(item->outputFile), 0);
 }

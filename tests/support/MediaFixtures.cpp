@@ -129,6 +129,21 @@ QString MediaFixtures::wav()
                  "-ac", "2", "-c:a", "pcm_s16le"});
 }
 
+QString MediaFixtures::surroundWav()
+{
+    // Channel k (FL FR FC LFE BL BR) carries a tone of 200 + 100 k Hz.
+    QString graph;
+    QString labels;
+    for (int k = 0; k < 6; ++k) {
+        graph += QStringLiteral("sine=frequency=%1:sample_rate=48000:duration=2[c%2];").arg(200 + 100 * k).arg(k);
+        labels += QStringLiteral("[c%1]").arg(k);
+    }
+    graph += labels
+             + QStringLiteral("join=inputs=6:channel_layout=5.1:map=0.0-FL|1.0-FR|2.0-FC|3.0-LFE|4.0-BL|5.0-BR[out]");
+    return make(QStringLiteral("surround51.wav"),
+                {"-filter_complex", graph, "-map", "[out]", "-c:a", "pcm_s16le"});
+}
+
 QString MediaFixtures::pngSequenceFolder()
 {
     const QString dir = m_dir->filePath(QStringLiteral("sequence"));

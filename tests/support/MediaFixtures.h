@@ -23,6 +23,7 @@ public:
     QString mp4();              // 2 s, 320x240 25 fps H.264 + 48 kHz stereo AAC
     QString mkv();              // 2 s H.264, stereo AAC "eng", 5.1 AAC "ger", SRT "eng", 3 chapters
     QString wav();              // 2 s, 48 kHz stereo PCM
+    QString surroundWav();      // 2 s, 48 kHz 5.1 PCM; channel k (FL FR FC LFE BL BR) a tone of 200 + 100 k Hz
     QString pngSequenceFolder(); // folder with img_001.png ... img_010.png (1 s at 10 fps)
     QString corruptMp4();       // the first third of mp4(): no index, unreadable
     QStringList hostileCopies(); // copies of mp4() under hostile names

@@ -1,6 +1,7 @@
 #include "command/filters/FilterSections.h"
 
 #include "command/AssemblyContext.h"
+#include "command/filters/AudioFilterSections.h"
 #include "model/FilterObject.h"
 #include "model/batchObject.h"
 
@@ -94,22 +95,22 @@ constexpr std::array<FilterSectionEntry, FilterTypeCount> kSections{{
     {FilterType::Overlay, NotBuiltYet},
     {FilterType::ImageFX, NotBuiltYet},
     // Audio
-    {FilterType::AdjustVolume, NotBuiltYet},
-    {FilterType::AudioFade, NotBuiltYet},
-    {FilterType::AudioDelay, NotBuiltYet},
-    {FilterType::Declick, NotBuiltYet},
-    {FilterType::Exciter, NotBuiltYet},
-    {FilterType::AudioMerge, NotBuiltYet},
-    {FilterType::AudioTempo, NotBuiltYet},
-    {FilterType::AudioReverse, NotBuiltYet},
-    {FilterType::BauerStereoToBinaural, NotBuiltYet},
-    {FilterType::ChannelMapping, NotBuiltYet},
-    {FilterType::DynamicNormalizer, NotBuiltYet},
-    {FilterType::Earwax, NotBuiltYet},
-    {FilterType::EBUR128, NotBuiltYet},
-    {FilterType::LoudnessNormalization, NotBuiltYet},
-    {FilterType::Resample, NotBuiltYet},
-    {FilterType::SetAudioPTS, NotBuiltYet},
+    {FilterType::AdjustVolume, BuildAdjustVolumeFilter},
+    {FilterType::AudioFade, BuildAudioFadeFilter},
+    {FilterType::AudioDelay, BuildAudioDelayFilter},
+    {FilterType::Declick, BuildDeclickFilter},
+    {FilterType::Exciter, BuildExciterFilter},
+    {FilterType::AudioMerge, BuildAudioMergeGraph},
+    {FilterType::AudioTempo, BuildAudioTempoFilter},
+    {FilterType::AudioReverse, BuildAudioReverseFilter},
+    {FilterType::BauerStereoToBinaural, BuildBs2bFilter},
+    {FilterType::ChannelMapping, BuildChannelMappingFilter},
+    {FilterType::DynamicNormalizer, BuildDynamicNormalizerFilter},
+    {FilterType::Earwax, BuildEarwaxFilter},
+    {FilterType::EBUR128, BuildEbuR128Filter},
+    {FilterType::LoudnessNormalization, BuildLoudnessNormalizationFilter},
+    {FilterType::Resample, BuildResampleFilter},
+    {FilterType::SetAudioPTS, BuildSetAudioPtsFilter},
 }};
 
 } // namespace
