@@ -425,9 +425,12 @@ TEST_F(VideoFilterChainTest, ColourAdjustment)
         {"Color EQ Adjustment", {{"EQContrast", "0"}, {"EQSaturation", "150"}, {"EQGamma", "0"}},
          "eq=saturation=1.5:gamma=0", "Color EQ Adjustment"},
         {"Color EQ Adjustment", {{"EQContrast", "0"}}, "", "Color EQ Adjustment"},
-        {"Vibrance", {}, "vibrance=intensity=2:rbal=11:gbal=11:bbal=11", ""},
-        {"Vibrance", {{"vibranceIntencity", "50"}, {"vibrancerbal", "100"}, {"VibranceAlternate", "True"}},
-         "vibrance=intensity=0.5:rbal=1:gbal=11:bbal=11:alternate=1", ""},
+        // The balances and the intensity are kept as slider positions around
+        // 1000 and 200.
+        {"Vibrance", {}, "vibrance=intensity=0:rbal=1:gbal=1:bbal=1", ""},
+        {"Vibrance", {{"vibranceIntencity", "250"}, {"vibrancerbal", "500"}, {"vibrancebbal", "2000"},
+                      {"VibranceAlternate", "True"}},
+         "vibrance=intensity=0.5:rbal=-5:gbal=1:bbal=10:alternate=1", ""},
         {"Normalize", {}, "normalize=blackpt=black:whitept=white:smoothing=0:independence=1:strength=1", ""},
         {"Normalize", {{"NormalizeRatio", "0"}, {"NormalizeStrength", "0"}},
          "normalize=blackpt=black:whitept=white:smoothing=0:independence=0:strength=0", ""},
@@ -447,10 +450,13 @@ TEST_F(VideoFilterChainTest, ColourAdjustment)
 TEST_F(VideoFilterChainTest, MatrixCurvesLutAndPixelFormat)
 {
     RunCases({
-        {"Convert Color Matrix", {}, "colormatrix=bt709:bt709", "Convert Color Matrix"},
+        // The same matrix on both sides converts nothing (ffmpeg refuses it).
+        {"Convert Color Matrix", {}, "", "Convert Color Matrix"},
+        {"Convert Color Matrix", {{"ColorMatrixSource", "6"}, {"ColorMatrixDestination", "6"}}, "",
+         "Convert Color Matrix"},
         {"Convert Color Matrix", {{"ColorMatrixDestination", "1"}}, "colormatrix=bt709:bt601", "Convert Color Matrix"},
-        {"Convert Color Matrix", {{"ColorMatrixSource", "6"}, {"ColorMatrixDestination", "6"}},
-         "colormatrix=bt2020:bt2020", "Convert Color Matrix"},
+        {"Convert Color Matrix", {{"ColorMatrixSource", "6"}, {"ColorMatrixDestination", "4"}},
+         "colormatrix=bt2020:smpte240m", "Convert Color Matrix"},
         {"Convert Color Matrix", {{"ColorMatrixSource", "7"}, {"ColorMatrixDestination", "8"}}, "colormatrix=fcc",
          "Convert Color Matrix"},
         {"Color Curves", {}, "", "Color Curves"},

@@ -4,6 +4,7 @@
 #include "command/filters/VideoChainSteps.h"
 #include "command/filters/VideoPictureSections.h"
 #include "model/FilterObject.h"
+#include "model/TextRules.h"
 
 #include <utility>
 
@@ -43,9 +44,13 @@ void ColorEQAdjustmentSection(FilterChainRun &run, const FilterObject &f)
 
 void VibranceSection(FilterChainRun &run, const FilterObject &f)
 {
-    AppendFilter(run, QStringLiteral("vibrance=intensity=") + Scaled(f.vibranceIntencity, 100) + QStringLiteral(":rbal=")
-                          + Scaled(f.vibrancerbal, 100) + QStringLiteral(":gbal=") + Scaled(f.vibrancegbal, 100)
-                          + QStringLiteral(":bbal=") + Scaled(f.vibrancebbal, 100)
+    // The editor keeps slider positions with the neutral value in the
+    // middle (intensity 200, balances 1000); ffmpeg's neutral values are 0
+    // and 1.
+    const auto offset = [](int value, int neutral) { return FormatReal(double(value - neutral) / 100.0); };
+    AppendFilter(run, QStringLiteral("vibrance=intensity=") + offset(f.vibranceIntencity, 200) + QStringLiteral(":rbal=")
+                          + offset(f.vibrancerbal, 1000) + QStringLiteral(":gbal=") + offset(f.vibrancegbal, 1000)
+                          + QStringLiteral(":bbal=") + offset(f.vibrancebbal, 1000)
                           + (f.VibranceAlternate ? QStringLiteral(":alternate=1") : QString()));
 }
 
@@ -83,7 +88,9 @@ void ConvertColorMatrixSection(FilterChainRun &run, const FilterObject &f)
                                               "bt2020", "fcc"};
     const QString source = CodeText(kMatrix, f.ColorMatrixSource);
     const QString destination = CodeText(kMatrix, f.ColorMatrixDestination);
-    AppendFilter(run, (source.isEmpty() ? QString() : QStringLiteral("colormatrix=") + source)
+    // A conversion to the same matrix changes nothing, and ffmpeg refuses it.
+    if (f.ColorMatrixSource != f.ColorMatrixDestination)
+        AppendFilter(run, (source.isEmpty() ? QString() : QStringLiteral("colormatrix=") + source)
                           + (destination.isEmpty() ? QString() : u':' + destination));
     AddStatusLabel(run, QStringLiteral("Convert Color Matrix"));
 }
