@@ -20,9 +20,14 @@ struct FilterChainRun {
     // result).
     QString chain;
     // A complete filter graph that takes the place of the chain when a
-    // section writes one.
+    // section writes one: " -filter_complex " and the graph, the last one
+    // written wins. The video frame keeps the chain of the other records by
+    // joining it behind the graph (",", then the chain), so a section that
+    // writes a graph ends the text with the graph itself, its last filter's
+    // output left unlabelled, and puts nothing after it.
     QString graph;
-    // The overlay graph of the video chain.
+    // The overlay graph of the video chain; the frame puts it between double
+    // quotes in front of the chain.
     QString overlayGraph;
 };
 
@@ -32,3 +37,7 @@ using FilterSectionBuilder = void (*)(FilterChainRun &run, const FilterObject &f
 // Appends one filter's text to the chain, with "," before it when the chain
 // is not empty; an empty text changes nothing (no "," either).
 void AppendFilter(FilterChainRun &run, const QString &filterText);
+
+// The video chain's shared steps (status label, size and aspect releases,
+// code tables, file paths and typed texts in a filter) are in
+// VideoChainSteps.h.

@@ -30,3 +30,8 @@ FilterSectionBuilder FilterSectionOf(FilterType type);
 // of the other kind, of a name the catalogue does not know or of a type whose
 // section is not built yet contributes nothing.
 void RunFilterSections(FilterChainRun &run, const char *kind);
+
+// The video filter types that the video chain knows, in the order in which
+// it compares a record's type with their names (defined with the video
+// frame). Every other type adds nothing to the video chain.
+std::span<const FilterType> VideoFilterDispatchOrder();
