@@ -2,6 +2,8 @@
 
 #include "command/DashCommandLines.h"
 #include "command/MultiPassCommandLines.h"
+#include "command/filters/FilterText.h"
+#include "command/filters/StabilisationFilters.h"
 #include "engine/AnalysisResults.h"
 #include "engine/DvdCommands.h"
 #include "engine/ProgressLine.h"
@@ -382,20 +384,31 @@ void FFmpegEngine::VidStabPass()
         std::lock_guard lock(m_textMutex);
         m_vidStabFile = file;
     }
-    QString escaped = file;
-    escaped.replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char('\''), QStringLiteral("'\\''"));
-    QString options = QStringLiteral("shakiness=%1:accuracy=%2:stepsize=%3:mincontrast=%4")
-                          .arg(f.VidStabShakiness > 0 ? f.VidStabShakiness : 5)
-                          .arg(f.VidStabAccuracy > 0 ? f.VidStabAccuracy : 15)
-                          .arg(f.VidStabStepsize > 0 ? f.VidStabStepsize : 6)
-                          .arg(FormatReal((f.VidStabMincontrast > 0 ? f.VidStabMincontrast : 25) / 100.0));
+    // Only the detection settings that differ from the filter's own defaults
+    // are written.
+    QString options;
+    const auto add = [&options](const QString &piece) { options += piece + QLatin1Char(':'); };
+    if (f.VidStabShakiness > 0 && f.VidStabShakiness != 5)
+        add(QStringLiteral("shakiness=") + QString::number(f.VidStabShakiness));
+    if (f.VidStabAccuracy > 0 && f.VidStabAccuracy != 15)
+        add(QStringLiteral("accuracy=") + QString::number(f.VidStabAccuracy));
+    if (f.VidStabStepsize > 0 && f.VidStabStepsize != 6)
+        add(QStringLiteral("stepsize=") + QString::number(f.VidStabStepsize));
+    if (f.VidStabMincontrast > 0 && f.VidStabMincontrast != 25)
+        add(QStringLiteral("mincontrast=") + FormatReal(f.VidStabMincontrast / 100.0));
     if (f.VidStabTripod > 0)
-        options += QStringLiteral(":tripod=") + QString::number(f.VidStabTripod);
+        add(QStringLiteral("tripod=") + QString::number(f.VidStabTripod));
     bool ok = false;
     AnalysisRun({QStringLiteral("-i"), m_item->sourcePath, QStringLiteral("-vf"),
-                 QStringLiteral("vidstabdetect=") + options + QStringLiteral(":result='") + escaped + QLatin1Char('\''),
+                 QStringLiteral("vidstabdetect=") + options + QStringLiteral("result='") + FilterOptionPath(file)
+                     + QLatin1Char('\''),
                  QStringLiteral("-f"), QStringLiteral("null"), QStringLiteral("-sn"), QStringLiteral("-")},
                 &ok);
+    // The transform pass of every line reads the file this pass wrote (one
+    // placeholder per stabilisation record).
+    const QString input = VidStabTransformsInput(file);
+    for (qsizetype i = 0; i < m_item->EncodeFilterObjects.size(); ++i)
+        FillPlaceholder(QLatin1String(VidStabTransformsPlaceholder), input, input);
 }
 
 void FFmpegEngine::SetPending(JobOutcome outcome, const QString &why)

@@ -19,19 +19,14 @@ using T = FilterType;
 
 // The sections not written yet. Building a section removes its type here.
 const std::set<FilterType> kSectionsNotBuiltYet = {
-    T::BackgroundBlur, T::Boxblur, T::SmartBlur, T::Unsharpen, T::ColorBalance, T::ColorCurves,
+    T::Boxblur, T::SmartBlur, T::Unsharpen, T::ColorBalance, T::ColorCurves,
     T::ColorEQAdjustment, T::ColorHistogramEQ, T::ColorSpace, T::ConvertColorMatrix, T::LUT3D, T::Normalize,
     T::Tonemap, T::Vibrance, T::PixelFormat, T::BobWeaverDeinterlacing, T::DeinterlaceNeuralNetwork, T::Dejudder,
     T::Detelecine, T::DeinterleaveFields, T::ExtractField, T::Fieldorder, T::KernelDeinterlacing,
     T::MotionCompensationDeinterlacing, T::TemporalFieldInterlacing, T::Telecine, T::W3FDeinterlacing, T::Yadif,
     T::Denoise3D, T::AdaptiveTemporalAveragingDenoiser, T::BlockMatchingDenoiser, T::DenoiseFrames2DDCT,
-    T::DenoiseNLMeans, T::RemoveGrain, T::OvercompleteWaveletDenoiser, T::Vaguedenoiser, T::DrawText,
-    T::RenderTimecode, T::Cropping, T::Deshake, T::Padding, T::PadFrames, T::Rotate, T::SetDAR, T::SetSAR,
-    T::SetPTS, T::TimeCutter, T::VideoStabilization, T::EdgeDetect, T::Gradfun, T::VideoFade, T::VideoReverse,
-    T::Vignette, T::BlackframeDetection, T::Decimate, T::Framestep, T::FrameRateInterpolating,
-    T::FrameRateMotionInterpolation, T::MPDecimate, T::Scale, T::HQMagnification, T::Zscale, T::ConvertStereo3D,
-    T::Convert360Video, T::FramePack3D, T::Deblock, T::Deflicker, T::Delogo, T::EnhancedLBG, T::Overlay,
-    T::ImageFX, T::AdjustVolume, T::AudioFade, T::AudioDelay, T::Declick, T::Exciter, T::AudioMerge,
+    T::DenoiseNLMeans, T::RemoveGrain, T::OvercompleteWaveletDenoiser, T::Vaguedenoiser, T::Cropping, T::Padding, T::Rotate, T::SetDAR, T::SetSAR,
+    T::EdgeDetect, T::Gradfun, T::Vignette, T::BlackframeDetection, T::Decimate, T::MPDecimate, T::Scale, T::Zscale, T::Deblock, T::Deflicker, T::EnhancedLBG, T::AdjustVolume, T::AudioFade, T::AudioDelay, T::Declick, T::Exciter, T::AudioMerge,
     T::AudioTempo, T::AudioReverse, T::BauerStereoToBinaural, T::ChannelMapping, T::DynamicNormalizer, T::Earwax,
     T::EBUR128, T::LoudnessNormalization, T::Resample, T::SetAudioPTS,
 };

@@ -1,6 +1,14 @@
 #include "command/filters/FilterSections.h"
 
 #include "command/AssemblyContext.h"
+#include "command/filters/FrameRateFilters.h"
+#include "command/filters/ImageFXFilter.h"
+#include "command/filters/OverlayFilters.h"
+#include "command/filters/ProjectionFilters.h"
+#include "command/filters/StabilisationFilters.h"
+#include "command/filters/StereoFilters.h"
+#include "command/filters/TextFilters.h"
+#include "command/filters/TimingFilters.h"
 #include "model/FilterObject.h"
 #include "model/batchObject.h"
 
@@ -12,7 +20,7 @@ namespace {
 // tests). A section that is written replaces its NotBuiltYet here.
 constexpr std::array<FilterSectionEntry, FilterTypeCount> kSections{{
     // Video: Blur/Sharpen
-    {FilterType::BackgroundBlur, NotBuiltYet},
+    {FilterType::BackgroundBlur, BuildBackgroundBlur},
     {FilterType::Boxblur, NotBuiltYet},
     {FilterType::SmartBlur, NotBuiltYet},
     {FilterType::Unsharpen, NotBuiltYet},
@@ -52,47 +60,47 @@ constexpr std::array<FilterSectionEntry, FilterTypeCount> kSections{{
     {FilterType::OvercompleteWaveletDenoiser, NotBuiltYet},
     {FilterType::Vaguedenoiser, NotBuiltYet},
     // Draw
-    {FilterType::DrawText, NotBuiltYet},
-    {FilterType::RenderTimecode, NotBuiltYet},
+    {FilterType::DrawText, BuildDrawText},
+    {FilterType::RenderTimecode, BuildRenderTimecode},
     // Edit
     {FilterType::Cropping, NotBuiltYet},
-    {FilterType::Deshake, NotBuiltYet},
+    {FilterType::Deshake, BuildDeshake},
     {FilterType::Padding, NotBuiltYet},
-    {FilterType::PadFrames, NotBuiltYet},
+    {FilterType::PadFrames, BuildPadFrames},
     {FilterType::Rotate, NotBuiltYet},
     {FilterType::SetDAR, NotBuiltYet},
     {FilterType::SetSAR, NotBuiltYet},
-    {FilterType::SetPTS, NotBuiltYet},
-    {FilterType::TimeCutter, NotBuiltYet},
-    {FilterType::VideoStabilization, NotBuiltYet},
+    {FilterType::SetPTS, BuildSetPTS},
+    {FilterType::TimeCutter, BuildTimeCutter},
+    {FilterType::VideoStabilization, BuildVideoStabilization},
     // Effects
     {FilterType::EdgeDetect, NotBuiltYet},
     {FilterType::Gradfun, NotBuiltYet},
-    {FilterType::VideoFade, NotBuiltYet},
-    {FilterType::VideoReverse, NotBuiltYet},
+    {FilterType::VideoFade, BuildVideoFade},
+    {FilterType::VideoReverse, BuildVideoReverse},
     {FilterType::Vignette, NotBuiltYet},
     // Frames
     {FilterType::BlackframeDetection, NotBuiltYet},
     {FilterType::Decimate, NotBuiltYet},
-    {FilterType::Framestep, NotBuiltYet},
-    {FilterType::FrameRateInterpolating, NotBuiltYet},
-    {FilterType::FrameRateMotionInterpolation, NotBuiltYet},
+    {FilterType::Framestep, BuildFramestep},
+    {FilterType::FrameRateInterpolating, BuildFrameRateInterpolating},
+    {FilterType::FrameRateMotionInterpolation, BuildFrameRateMotionInterpolation},
     {FilterType::MPDecimate, NotBuiltYet},
     // Scale
     {FilterType::Scale, NotBuiltYet},
-    {FilterType::HQMagnification, NotBuiltYet},
+    {FilterType::HQMagnification, BuildHQMagnification},
     {FilterType::Zscale, NotBuiltYet},
     // 3D/360
-    {FilterType::ConvertStereo3D, NotBuiltYet},
-    {FilterType::Convert360Video, NotBuiltYet},
-    {FilterType::FramePack3D, NotBuiltYet},
+    {FilterType::ConvertStereo3D, BuildConvertStereo3D},
+    {FilterType::Convert360Video, BuildConvert360Video},
+    {FilterType::FramePack3D, BuildFramePack3D},
     // Top level of the video menu, then the colour adjustments
     {FilterType::Deblock, NotBuiltYet},
     {FilterType::Deflicker, NotBuiltYet},
-    {FilterType::Delogo, NotBuiltYet},
+    {FilterType::Delogo, BuildDelogo},
     {FilterType::EnhancedLBG, NotBuiltYet},
-    {FilterType::Overlay, NotBuiltYet},
-    {FilterType::ImageFX, NotBuiltYet},
+    {FilterType::Overlay, BuildOverlay},
+    {FilterType::ImageFX, BuildImageFX},
     // Audio
     {FilterType::AdjustVolume, NotBuiltYet},
     {FilterType::AudioFade, NotBuiltYet},
