@@ -48,3 +48,12 @@ function(quorvane_copy_presets target)
     COMMAND ${CMAKE_COMMAND} -E copy_directory ${PROJECT_SOURCE_DIR}/resources/Presets
             $<TARGET_FILE_DIR:${target}>/Presets)
 endfunction()
+
+# quorvane_copy_luts(<target>)
+# Puts the LUT files of the colour adjustments in "Quorvane Resources/LUTs"
+# beside the target's program, where the filter chain names them.
+function(quorvane_copy_luts target)
+  add_custom_command(TARGET ${target} POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -E copy_directory ${PROJECT_SOURCE_DIR}/resources/LUTs
+            "$<TARGET_FILE_DIR:${target}>/Quorvane Resources/LUTs")
+endfunction()
