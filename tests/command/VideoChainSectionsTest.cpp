@@ -369,7 +369,7 @@ TEST_F(VideoChainSections, FadesTimestampsReversePadding)
     };
     Check({
         {"fade in", {fade(2, 0, 0)}, Vf("fade=in:0:50"), "Fade In"},
-        {"fade in with alpha", {fade(2, 0, 100), fade(2, 0, 50)}, Vf("fade=in:0:50:1,fade=in:0:50:0.5"),
+        {"fade in with alpha", {fade(2, 0, 100), fade(2, 0, 50)}, Vf("fade=in:0:50:1,fade=in:0:50:1"),
          "Fade In,Fade In"},
         {"fade out over the whole source", {fade(0, 3, 0)}, Vf("fade=out:2175:75"), "Fade Out"},
         {"both fades", {fade(1, 3, 0)}, Vf("fade=in:0:25,fade=out:2175:75"), "Fade In,Fade Out"},

@@ -31,9 +31,11 @@ int ConvertedSeconds(const FilterChainRun &run)
     return WholeSeconds(run.item.PlayTime) - start;
 }
 
+// The fade's fourth value is its alpha switch, which ffmpeg takes as 0 or 1
+// only: any alpha setting from 1 up fades the alpha channel (":1").
 QString FadeAlpha(const FilterObject &f)
 {
-    return f.FadeAlpha >= 1 ? u':' + FormatReal(f.FadeAlpha / 100.0) : QString();
+    return f.FadeAlpha >= 1 ? QStringLiteral(":1") : QString();
 }
 
 } // namespace
