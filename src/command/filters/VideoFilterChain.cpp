@@ -5,6 +5,7 @@
 #include "command/AssemblyContext.h"
 #include "command/filters/FilterSections.h"
 #include "command/filters/StereoFilters.h"
+#include "model/batchObject.h"
 
 QString BuildVideoFilterChain(AssemblyContext &ctx)
 {
