@@ -71,3 +71,12 @@ endfunction()
 # The tool families, each a library of its own under src/tools/<family> with
 # its tests under tests/tools/<family>.
 set(QUORVANE_TOOL_FAMILIES crop trim overlay colour wizard preview quality dialogs dvd watch ffmpeg)
+
+# quorvane_copy_luts(<target>)
+# Puts the LUT files of the colour adjustments in "Quorvane Resources/LUTs"
+# beside the target's program, where the filter chain names them.
+function(quorvane_copy_luts target)
+  add_custom_command(TARGET ${target} POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -E copy_directory ${PROJECT_SOURCE_DIR}/resources/LUTs
+            "$<TARGET_FILE_DIR:${target}>/Quorvane Resources/LUTs")
+endfunction()

@@ -2,6 +2,8 @@
 
 #include "command/DashCommandLines.h"
 #include "command/MultiPassCommandLines.h"
+#include "command/filters/FilterText.h"
+#include "command/filters/StabilisationFilters.h"
 #include "engine/AnalysisResults.h"
 #include "engine/DvdCommands.h"
 #include "engine/ProgressLine.h"
@@ -393,17 +395,21 @@ void FFmpegEngine::VidStabPass()
         std::lock_guard lock(m_textMutex);
         m_vidStabFile = file;
     }
-    QString escaped = file;
-    escaped.replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char('\''), QStringLiteral("'\\''"));
     QString options = VidStabDetectOptions(f.VidStabShakiness, f.VidStabAccuracy, f.VidStabStepsize,
                                            f.VidStabMincontrast, f.VidStabTripod);
     if (!options.isEmpty())
         options += QLatin1Char(':');
     bool ok = false;
     AnalysisRun({QStringLiteral("-i"), m_item->sourcePath, QStringLiteral("-vf"),
-                 QStringLiteral("vidstabdetect=") + options + QStringLiteral("result='") + escaped + QLatin1Char('\''),
+                 QStringLiteral("vidstabdetect=") + options + QStringLiteral("result='") + FilterOptionPath(file)
+                     + QLatin1Char('\''),
                  QStringLiteral("-f"), QStringLiteral("null"), QStringLiteral("-sn"), QStringLiteral("-")},
                 &ok, AnalysisShows::StabilisationProgress);
+    // The transform pass of every line reads the file this pass wrote (one
+    // placeholder per stabilisation record).
+    const QString input = VidStabTransformsInput(file);
+    for (qsizetype i = 0; i < m_item->EncodeFilterObjects.size(); ++i)
+        FillPlaceholder(QLatin1String(VidStabTransformsPlaceholder), input, input);
 }
 
 void FFmpegEngine::SetPending(JobOutcome outcome, const QString &why)

@@ -19,10 +19,8 @@ using T = FilterType;
 
 // The sections not written yet. Building a section removes its type here.
 const std::set<FilterType> kSectionsNotBuiltYet = {
-    T::BackgroundBlur, T::DrawText, T::RenderTimecode, T::Deshake, T::PadFrames, T::SetPTS, T::TimeCutter,
-    T::VideoStabilization, T::VideoFade, T::VideoReverse, T::BlackframeDetection, T::Framestep,
-    T::FrameRateInterpolating, T::FrameRateMotionInterpolation, T::HQMagnification, T::ConvertStereo3D,
-    T::Convert360Video, T::FramePack3D, T::Delogo, T::Overlay, T::ImageFX,
+    // Its detection is a pass of the worker; the chain adds nothing for it.
+    T::BlackframeDetection,
 };
 
 // The types whose parameters a preset does not keep: no preset key prefix.

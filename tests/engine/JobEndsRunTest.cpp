@@ -4,6 +4,7 @@
 #include "EngineTestSupport.h"
 
 #include "command/OutputFileNaming.h"
+#include "model/WatchFolderState.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -65,7 +66,7 @@ TEST_F(JobEndsRun, ImagesToMovieTrashesNothingAndCopiesNoDate)
 {
     Prefs().PrefSendtoTrash = true;
     Prefs().PrefKeepDate = true;
-    ui.watchEnabled = true;
+    WatchFolder().Enabled = true;
     const QString images = CopiedImages();
     const QString first = images + QStringLiteral("/img_001.png");
     const QDateTime old = QDateTime::currentDateTime().addDays(-10);
@@ -88,7 +89,7 @@ TEST_F(JobEndsRun, ImagesToMovieTrashesNothingAndCopiesNoDate)
 
 TEST_F(JobEndsRun, FailedImagesToMovieShowsOnlyItsLog)
 {
-    ui.watchEnabled = true;
+    WatchFolder().Enabled = true;
     const QString images = CopiedImages();
     const QString output = out + QStringLiteral("/broken movie.mp4");
     const auto item = ImagesItem(images, output);

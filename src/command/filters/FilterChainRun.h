@@ -29,6 +29,14 @@ struct FilterChainRun {
     // The overlay graph of the video chain; the frame puts it between double
     // quotes in front of the chain.
     QString overlayGraph;
+
+    // --- timing sections (time cutter, fades) -----------------------------
+    // What a time cutter of this build cut, in seconds, or -1 when none set
+    // it: a fade-out after it counts its frames from the cut length. Kept
+    // here, never on the item, so that building a line leaves the item's
+    // trimming settings alone.
+    double cutStartSeconds = -1;
+    double cutLengthSeconds = -1;
 };
 
 // The section of one filter type: appends the text of one record.

@@ -4,6 +4,14 @@
 
 #include "command/AssemblyContext.h"
 #include "command/filters/AudioFilterSections.h"
+#include "command/filters/FrameRateFilters.h"
+#include "command/filters/ImageFXFilter.h"
+#include "command/filters/OverlayFilters.h"
+#include "command/filters/ProjectionFilters.h"
+#include "command/filters/StabilisationFilters.h"
+#include "command/filters/StereoFilters.h"
+#include "command/filters/TextFilters.h"
+#include "command/filters/TimingFilters.h"
 #include "model/FilterObject.h"
 #include "model/batchObject.h"
 
@@ -15,7 +23,7 @@ namespace {
 // tests). A section that is written replaces its NotBuiltYet here.
 constexpr std::array<FilterSectionEntry, FilterTypeCount> kSections{{
     // Video: Blur/Sharpen
-    {FilterType::BackgroundBlur, NotBuiltYet},
+    {FilterType::BackgroundBlur, BuildBackgroundBlur},
     {FilterType::Boxblur, BoxblurSection},
     {FilterType::SmartBlur, SmartBlurSection},
     {FilterType::Unsharpen, UnsharpenSection},
@@ -55,47 +63,47 @@ constexpr std::array<FilterSectionEntry, FilterTypeCount> kSections{{
     {FilterType::OvercompleteWaveletDenoiser, OvercompleteWaveletDenoiserSection},
     {FilterType::Vaguedenoiser, VaguedenoiserSection},
     // Draw
-    {FilterType::DrawText, NotBuiltYet},
-    {FilterType::RenderTimecode, NotBuiltYet},
+    {FilterType::DrawText, BuildDrawText},
+    {FilterType::RenderTimecode, BuildRenderTimecode},
     // Edit
     {FilterType::Cropping, CroppingSection},
-    {FilterType::Deshake, NotBuiltYet},
+    {FilterType::Deshake, BuildDeshake},
     {FilterType::Padding, PaddingSection},
-    {FilterType::PadFrames, NotBuiltYet},
+    {FilterType::PadFrames, BuildPadFrames},
     {FilterType::Rotate, RotateSection},
     {FilterType::SetDAR, SetDARSection},
     {FilterType::SetSAR, SetSARSection},
-    {FilterType::SetPTS, NotBuiltYet},
-    {FilterType::TimeCutter, NotBuiltYet},
-    {FilterType::VideoStabilization, NotBuiltYet},
+    {FilterType::SetPTS, BuildSetPTS},
+    {FilterType::TimeCutter, BuildTimeCutter},
+    {FilterType::VideoStabilization, BuildVideoStabilization},
     // Effects
     {FilterType::EdgeDetect, EdgeDetectSection},
     {FilterType::Gradfun, GradfunSection},
-    {FilterType::VideoFade, NotBuiltYet},
-    {FilterType::VideoReverse, NotBuiltYet},
+    {FilterType::VideoFade, BuildVideoFade},
+    {FilterType::VideoReverse, BuildVideoReverse},
     {FilterType::Vignette, VignetteSection},
     // Frames
     {FilterType::BlackframeDetection, NotBuiltYet},
     {FilterType::Decimate, DecimateSection},
-    {FilterType::Framestep, NotBuiltYet},
-    {FilterType::FrameRateInterpolating, NotBuiltYet},
-    {FilterType::FrameRateMotionInterpolation, NotBuiltYet},
+    {FilterType::Framestep, BuildFramestep},
+    {FilterType::FrameRateInterpolating, BuildFrameRateInterpolating},
+    {FilterType::FrameRateMotionInterpolation, BuildFrameRateMotionInterpolation},
     {FilterType::MPDecimate, MPDecimateSection},
     // Scale
     {FilterType::Scale, ScaleSection},
-    {FilterType::HQMagnification, NotBuiltYet},
+    {FilterType::HQMagnification, BuildHQMagnification},
     {FilterType::Zscale, ZscaleSection},
     // 3D/360
-    {FilterType::ConvertStereo3D, NotBuiltYet},
-    {FilterType::Convert360Video, NotBuiltYet},
-    {FilterType::FramePack3D, NotBuiltYet},
+    {FilterType::ConvertStereo3D, BuildConvertStereo3D},
+    {FilterType::Convert360Video, BuildConvert360Video},
+    {FilterType::FramePack3D, BuildFramePack3D},
     // Top level of the video menu, then the colour adjustments
     {FilterType::Deblock, DeblockSection},
     {FilterType::Deflicker, DeflickerSection},
-    {FilterType::Delogo, NotBuiltYet},
+    {FilterType::Delogo, BuildDelogo},
     {FilterType::EnhancedLBG, EnhancedLBGSection},
-    {FilterType::Overlay, NotBuiltYet},
-    {FilterType::ImageFX, NotBuiltYet},
+    {FilterType::Overlay, BuildOverlay},
+    {FilterType::ImageFX, BuildImageFX},
     // Audio
     {FilterType::AdjustVolume, BuildAdjustVolumeFilter},
     {FilterType::AudioFade, BuildAudioFadeFilter},

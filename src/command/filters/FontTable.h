@@ -1,0 +1,18 @@
+#pragma once
+// The fonts that text burned into a picture can be drawn in: the display
+// names of the editors, each with the fontconfig family (a fontconfig
+// pattern, possibly with a style) that ffmpeg's drawtext finds through its
+// "font" option. The families are the metric-compatible Liberation fonts and
+// DejaVu, which the program's dependencies install.
+#include <QString>
+
+// The fontconfig pattern of a display name, compared whole and without
+// regard to letter case ("Arial" gives "Liberation Sans", "Times New Roman
+// Italic" "Liberation Serif:style=Italic"). A name without a row, the empty
+// one included, gives the family of "Arial".
+QString FontFamilyOf(const QString &fontName);
+
+// The value of drawtext's "font" option for a display name: the family
+// escaped for the filter's option level between single quotes. Its blanks
+// must stand inside a double-quoted group of the command line.
+QString DrawTextFontValue(const QString &fontName);

@@ -1,0 +1,80 @@
+#include "command/filters/OverlayFilters.h"
+
+#include "command/filters/FilterText.h"
+#include "model/FilterObject.h"
+#include "model/TextRules.h"
+#include "model/batchObject.h"
+
+namespace {
+
+// The record's place in the item's filter list, which names its links.
+qsizetype RecordIndex(const FilterChainRun &run, const FilterObject &filter)
+{
+    const auto &filters = run.item.EncodeFilterObjects;
+    for (qsizetype i = 0; i < filters.size(); ++i) {
+        if (filters.at(i).get() == &filter)
+            return i;
+    }
+    return 0;
+}
+
+// The overlay's place: the offsets count from the chosen corner.
+QString OverlayPosition(int code, const QString &x, const QString &y)
+{
+    switch (code) {
+    case 0: return QStringLiteral("x=") + x + QStringLiteral(":y=") + y;
+    case 1: return QStringLiteral("x=main_w-overlay_w-") + x + QStringLiteral(":y=") + y;
+    case 2: return QStringLiteral("x=main_w/2-overlay_w/2-") + x + QStringLiteral(":y=main_h/2-overlay_h/2-") + y;
+    case 3: return QStringLiteral("x=") + x + QStringLiteral(":y=main_h-overlay_h-") + y;
+    case 4: return QStringLiteral("x=main_w-overlay_w-") + x + QStringLiteral(":y=main_h-overlay_h-") + y;
+    default: return QString();
+    }
+}
+
+} // namespace
+
+void BuildOverlay(FilterChainRun &run, const FilterObject &f)
+{
+    if (f.WatermarkFile.isEmpty())
+        return;
+    // The overlay graph stands inside one double-quoted group of the line:
+    // typed values only need their double quotes written as three.
+    const QString j = QString::number(RecordIndex(run, f));
+    const QString in = QStringLiteral("[i") + j + u']';
+    const QString out = QStringLiteral("[o") + j + u']';
+    QString scale;
+    if (f.WatermarkRescale)
+        scale = f.WatermarkKeepAspectRatio
+                    ? QStringLiteral(";[wm]scale=") + CommandLineQuoted(f.WatermarkScaleX) + QStringLiteral(":-1[wm]")
+                    : QStringLiteral(";[wm]scale=") + CommandLineQuoted(f.WatermarkScaleX) + u':'
+                          + CommandLineQuoted(f.WatermarkScaleY) + QStringLiteral("[wm]");
+    const QString alpha = f.watermarkTransparency < 1
+                              ? QString()
+                              : QStringLiteral(";[wm]lut=a=val*") + FormatReal((100 - f.watermarkTransparency) / 100.0)
+                                    + QStringLiteral("[wm]");
+    const QString loop = f.WatermarkLoop ? QStringLiteral(":loop=0,setpts=N/FRAME_RATE/TB") : QString();
+    const QString shortest = f.WatermarkLoop ? QStringLiteral("shortest=1:") : QString();
+    const QString position =
+        OverlayPosition(f.WatermarkPosition, CommandLineQuoted(f.watermarkXOffset), CommandLineQuoted(f.watermarkYOffset));
+    if (!position.isEmpty()) {
+        const QString graph = QStringLiteral("scale='iw*sar:ih'") + in + QStringLiteral(";movie='")
+                              + EscapeFilterPath(f.WatermarkFile) + u'\'' + loop + QStringLiteral(" [wm]") + scale
+                              + alpha + u';' + in + QStringLiteral("[wm]overlay=") + shortest + position;
+        if (run.overlayGraph.isEmpty())
+            run.overlayGraph = graph;
+        else
+            run.overlayGraph += out + u';' + out + graph;
+    }
+    AppendStatusLabel(run, QStringLiteral("Overlay"));
+}
+
+void BuildDelogo(FilterChainRun &run, const FilterObject &f)
+{
+    QString text = QStringLiteral("delogo=x=") + CommandLinePiece(f.DelogoLeft) + QStringLiteral(":y=")
+                   + CommandLinePiece(f.DelogoTop) + QStringLiteral(":w=") + CommandLinePiece(f.DelogoWidth)
+                   + QStringLiteral(":h=") + CommandLinePiece(f.DelogoHeight);
+    if (f.DelogoShow)
+        text += QStringLiteral(":show=1");
+    AppendFilter(run, text);
+    AppendStatusLabel(run, QStringLiteral("Delogo"));
+}
