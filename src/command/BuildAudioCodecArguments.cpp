@@ -6,6 +6,7 @@
 #include "command/OutputFileNaming.h"
 #include "command/SeparateAudioFiles.h"
 #include "command/SourceAudioBitrate.h"
+#include "command/UserOptionsExclusion.h"
 #include "model/AdvancedObject.h"
 #include "model/AudioObject.h"
 #include "model/BatchGlobals.h"
@@ -358,10 +359,14 @@ void SeparateOutput(AudioCall &call, AudioStream &s)
     // user's is overwritten. It derives from the main output's name, which is
     // unique and reserved, so parallel jobs never choose the same one.
     const QString path = MakeUniqueOutputFile(wanted, call.ctx.input.item, name, OutputReservation::NameOnly);
-    call.ctx.AudioExtraOutputArgs += s.record.EncodeAudioSaveSeperateMapping + s.args;
+    AssemblyContext::SeparateAudioOutput output;
+    output.options = s.record.EncodeAudioSaveSeperateMapping + s.args;
     if (call.strictNeeded)
-        call.ctx.AudioExtraOutputArgs += QStringLiteral(" -strict -2");
-    call.ctx.AudioExtraOutputArgs += QStringLiteral(" -vn -y ") + QuotePath(path);
+        output.options += QStringLiteral(" -strict -2");
+    output.options += QStringLiteral(" -vn");
+    output.path = path;
+    call.ctx.SeparateAudioOutputs << output;
+    call.ctx.AudioExtraOutputArgs = JoinSeparateAudioOutputs(call.ctx, QString());
 }
 
 QString AsyncArgument(const batchObject &item)
@@ -423,10 +428,10 @@ QString BuildAudioCodecArguments(AssemblyContext &ctx)
             continue;
         }
 
-        // The stream maps place an external stream in the main output, so
-        // only a stream of the source goes to a file of its own.
+        // A stream saved to a file of its own, from the source or from an
+        // external file, is mapped only into that file.
         s.form.indexed = records.size() >= 2;
-        s.form.separate = record.EncodeAudioSaveSeperate && !s.external();
+        s.form.separate = record.EncodeAudioSaveSeperate;
         s.form.m = s.form.separate ? 0 : mainAudioIndex;
 
         s.choice = MapAudioCodecName(record.codec, call.advanced, item.EncodeFileExtension,
@@ -466,8 +471,7 @@ QString BuildAudioCodecArguments(AssemblyContext &ctx)
     result += AsyncArgument(item);
     if (item.EncodeAudioNormalisation)
         result += QStringLiteral(" ") + QLatin1String(AudioNormalisationMarker);
-    const int exclude = call.general.EncodeOption_ExcludeOptions;
-    if (exclude == 2 || exclude == 3)
+    if (ExcludesAudioOptions(call.general))
         return QString();
     return result;
 }

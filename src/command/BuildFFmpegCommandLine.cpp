@@ -9,6 +9,7 @@
 #include "command/MultiPassCommandLines.h"
 #include "command/OutputFileNaming.h"
 #include "command/PreviewCommandLine.h"
+#include "command/UserOptionsExclusion.h"
 #include "model/AdvancedObject.h"
 #include "model/BatchGlobals.h"
 #include "model/GeneralObject.h"
@@ -28,10 +29,11 @@ Q_LOGGING_CATEGORY(lcCommandLine, "quorvane.command", QtInfoMsg)
 namespace {
 
 // What the user's own options replace, when any are set.
-void ExcludeGeneratedPieces(AssemblyContext &ctx, CommandLinePieces &p, int exclude)
+void ExcludeGeneratedPieces(AssemblyContext &ctx, CommandLinePieces &p, const GeneralObject &general)
 {
-    const bool video = exclude == 1 || exclude == 3;
-    const bool audio = exclude == 2 || exclude == 3;
+    const int exclude = ExcludedGroups(general);
+    const bool video = ExcludesVideoOptions(general);
+    const bool audio = ExcludesAudioOptions(general);
     if (video) {
         ctx.VideoFilterString.clear();
         p.chain.clear();
@@ -203,7 +205,10 @@ std::optional<Refusal> AssembleFFmpegCommandLine(int row, const QString &modeTex
 
     if (item->EncodeAudioSplitChannels)
         p.trailingOutputs = builders.AudioSplit(ctx, p.outputFile);
-    if (!ctx.AudioExtraOutputArgs.isEmpty())
+    // A separate audio file is cut like the main output.
+    if (!ctx.SeparateAudioOutputs.isEmpty())
+        p.trailingOutputs = JoinSeparateAudioOutputs(ctx, ctx.TrimDurationArgument);
+    else if (!ctx.AudioExtraOutputArgs.isEmpty())
         p.trailingOutputs = ctx.AudioExtraOutputArgs;
 
     // The frame-packing graph reads its second picture as input 1, so no
@@ -227,8 +232,7 @@ std::optional<Refusal> AssembleFFmpegCommandLine(int row, const QString &modeTex
     if (!p.encodeOptions.isEmpty())
         p.encodeOptions.prepend(u' ');
 
-    if (!general->EncodeOption_CustomEncodeoptions.isEmpty() || !general->EncodeOption_Customdecodeoptions.isEmpty())
-        ExcludeGeneratedPieces(ctx, p, general->EncodeOption_ExcludeOptions);
+    ExcludeGeneratedPieces(ctx, p, *general);
 
     p.outputPart = QuotePath(p.outputFile);
 
