@@ -2,6 +2,7 @@
 
 #include "command/AssemblyBuilders.h"
 #include "command/AssemblyContext.h"
+#include "command/BuildStreamMapArguments.h"
 #include "command/CommandLinePieces.h"
 #include "command/DashCommandLines.h"
 #include "command/ImagesToMovieCommandLine.h"
@@ -11,6 +12,7 @@
 #include "command/PreviewCommandLine.h"
 #include "command/UserOptionsExclusion.h"
 #include "model/AdvancedObject.h"
+#include "model/AudioObject.h"
 #include "model/BatchGlobals.h"
 #include "model/GeneralObject.h"
 #include "model/TextRules.h"
@@ -64,6 +66,31 @@ Refusal Refuse(const QString &text, const QString &explanation, const QString &r
     return Refusal{text, explanation};
 }
 
+// The item's choices that no line can be built from: an output extension
+// that is not one, a stream without a codec.
+std::optional<Refusal> CheckStreamsAndExtension(const batchObject &item)
+{
+    if (!IsOutputExtension(item.EncodeFileExtension))
+        return Refusal{QStringLiteral("The output file type of this item is not valid."),
+                       QStringLiteral("The extension \"%1\" is not a file extension. Choose the output format "
+                                      "again in the settings.")
+                           .arg(item.EncodeFileExtension)};
+    // An audio stream the line carries needs an encoder (or "Passthru").
+    const bool audioCarried = !(item.EncodeAudioSplitChannels && !SameText(item.EncodeContainer, QStringLiteral("wav")));
+    const auto &records = item.EncodeAudioStreamsObjects;
+    for (int i = 0; audioCarried && i < records.size(); ++i) {
+        const AudioObject &record = *records.at(i);
+        const QString &streams = record.ExternalFile.isEmpty() ? item.AudioStreams : record.ExternalaudioStreams;
+        if (GetStreamMapID(NthLine(streams, record.streamID)).isEmpty())
+            continue; // no source stream: the record writes nothing
+        if (record.codec.trimmed().isEmpty())
+            return Refusal{QStringLiteral("Audio stream %1 of this item has no codec.").arg(i + 1),
+                           QStringLiteral("Choose a codec (or \"Passthru\" to copy the stream) in the audio "
+                                          "settings of the item.")};
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 AssemblyMode AssemblyModeOf(const QString &mode)
@@ -113,6 +140,8 @@ std::optional<Refusal> AssembleFFmpegCommandLine(int row, const QString &modeTex
     if (!item->EncodeAdvancedObject.value(0))
         throw std::runtime_error("The batch item has no advanced settings record");
     const AssemblyMode mode = AssemblyModeOf(modeText);
+    if (const std::optional<Refusal> refusal = CheckStreamsAndExtension(*item))
+        return refusal;
 
     CommandLinePieces p;
     const AssemblyBuilderSet &builders = AssemblyBuilders();

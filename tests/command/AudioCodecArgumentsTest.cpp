@@ -137,6 +137,17 @@ TEST_F(AudioArgs, ExcludedAudioOptionsGiveNothingButTheSummary)
     EXPECT_EQ(Build(), " -c:a dca -ab 768k -strict -2 -async 1");
 }
 
+TEST_F(AudioArgs, AnEmptyCodecWritesNoCodecOption)
+{
+    // "-c:a" without a value would take the next option as the codec and
+    // make the bitrate an output file.
+    batchObject &item = Source();
+    Audio(item, QString(), QStringLiteral("128"));
+    EXPECT_EQ(Build(), " -ab 128k");
+    Audio(item, QString(), QStringLiteral("96"), 1);
+    EXPECT_FALSE(Build().contains(" -c:a")) << Build().toStdString();
+}
+
 TEST_F(AudioArgs, ExclusionNeedsUserOptions)
 {
     batchObject &item = Source();
