@@ -2,6 +2,7 @@
 
 #include "model/BatchGlobals.h"
 #include "model/batchObject.h"
+#include "platform/CommandLine.h"
 #include "settings_files/Preferences.h"
 
 #include <stdexcept>
@@ -31,4 +32,12 @@ const Preferences &AssemblyContext::prefs() const
     if (!input.prefs)
         throw std::runtime_error("The assembly has no preferences record");
     return *input.prefs;
+}
+
+QString JoinSeparateAudioOutputs(const AssemblyContext &ctx, const QString &duration)
+{
+    QString text;
+    for (const AssemblyContext::SeparateAudioOutput &output : ctx.SeparateAudioOutputs)
+        text += output.options + duration + QStringLiteral(" -y ") + QuotePath(output.path);
+    return text;
 }

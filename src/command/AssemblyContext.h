@@ -11,6 +11,7 @@
 // joined with nothing between them.
 #include "command/AssemblyRequest.h"
 
+#include <QList>
 #include <QString>
 
 #include <memory>
@@ -40,6 +41,12 @@ struct AssemblyInput {
 // The input for the item at row: BatchItems is read here, once. Throws
 // std::runtime_error when there is no item at row.
 AssemblyInput AssemblyInputAt(int row, const AssemblyRequest &request);
+
+struct AssemblyContext;
+
+// The separate audio outputs of the context, each with the length given
+// (" -t ..." or "") before " -y " and its quoted file.
+QString JoinSeparateAudioOutputs(const AssemblyContext &ctx, const QString &duration);
 
 struct AssemblyContext
 {
@@ -97,8 +104,17 @@ struct AssemblyContext
     QString FilterAspectArgument;
 
     // Additional outputs for audio streams also saved on their own; when not
-    // empty they follow the main output of the line.
+    // empty they follow the main output of the line. The text as the audio
+    // builder wrote it; the line takes SeparateAudioOutputs when set, so that
+    // each output carries the time range, which is known only later.
     QString AudioExtraOutputArgs;
+    // The same outputs one by one: each output's options (mapping, codec
+    // arguments, " -vn") and its file.
+    struct SeparateAudioOutput {
+        QString options;
+        QString path;
+    };
+    QList<SeparateAudioOutput> SeparateAudioOutputs;
 
     // The second input of the frame-packing filter, as stored in its record.
     QString FilterExtraInput;

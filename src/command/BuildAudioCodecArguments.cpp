@@ -2,10 +2,12 @@
 
 #include "command/AssemblyContext.h"
 #include "command/AudioCodecNames.h"
+#include "command/BuildContainerArguments.h"
 #include "command/BuildStreamMapArguments.h"
 #include "command/OutputFileNaming.h"
 #include "command/SeparateAudioFiles.h"
 #include "command/SourceAudioBitrate.h"
+#include "command/UserOptionsExclusion.h"
 #include "model/AdvancedObject.h"
 #include "model/AudioObject.h"
 #include "model/BatchGlobals.h"
@@ -95,7 +97,10 @@ bool IsAacFamily(const QString &encoder)
 // The encoder and the options that travel with it.
 void EncoderArguments(AudioStream &s)
 {
-    s.args += s.form.Option(QStringLiteral("c"), QStringLiteral("c:a")) + u' ' + s.choice.encoder;
+    // An empty name cannot stand as the option's value (ffmpeg would take
+    // the next option for it); the assembly refuses such a stream.
+    if (!s.choice.encoder.isEmpty())
+        s.args += s.form.Option(QStringLiteral("c"), QStringLiteral("c:a")) + u' ' + AsOneArgument(s.choice.encoder);
     for (const AudioEncoderOption &option : s.choice.options) {
         if (option.name == QLatin1String("strict"))
             s.args += QStringLiteral(" -strict ") + option.value;
@@ -147,6 +152,16 @@ bool TakesBitrate(const AudioStream &s)
     return s.form.indexed || !ContainsText(codec, QStringLiteral("TRUEHD"));
 }
 
+// The highest bitrate in kbit/s that an encoder takes; 0 when it has no
+// limit here. A source's bitrate (1536 for 48 kHz stereo PCM) may lie above.
+int EncoderBitrateLimit(const QString &encoder)
+{
+    const QString name = EncoderBaseName(encoder);
+    if (name == QLatin1String("libopus") || name == QLatin1String("opus"))
+        return 512;
+    return 0;
+}
+
 void BitrateArguments(const AudioCall &call, AudioStream &s)
 {
     if (s.copy() || SameText(call.item.EncodeContainer, QStringLiteral("MXF")))
@@ -154,6 +169,9 @@ void BitrateArguments(const AudioCall &call, AudioStream &s)
     QString text = FormatReal(Val(s.record.bitrate));
     if (Val(text) == 0)
         text = DefaultBitrate(call, s);
+    const int limit = EncoderBitrateLimit(s.choice.encoder);
+    if (limit > 0 && Val(text) > limit)
+        text = QString::number(limit);
     if (!TakesBitrate(s))
         return;
     if (text != QLatin1String("0")) {
@@ -358,10 +376,30 @@ void SeparateOutput(AudioCall &call, AudioStream &s)
     // user's is overwritten. It derives from the main output's name, which is
     // unique and reserved, so parallel jobs never choose the same one.
     const QString path = MakeUniqueOutputFile(wanted, call.ctx.input.item, name, OutputReservation::NameOnly);
-    call.ctx.AudioExtraOutputArgs += s.record.EncodeAudioSaveSeperateMapping + s.args;
+    AssemblyContext::SeparateAudioOutput output;
+    output.options = s.record.EncodeAudioSaveSeperateMapping + s.args;
     if (call.strictNeeded)
-        call.ctx.AudioExtraOutputArgs += QStringLiteral(" -strict -2");
-    call.ctx.AudioExtraOutputArgs += QStringLiteral(" -vn -y ") + QuotePath(path);
+        output.options += QStringLiteral(" -strict -2");
+    output.options += QStringLiteral(" -vn");
+    output.path = path;
+    call.ctx.SeparateAudioOutputs << output;
+    call.ctx.AudioExtraOutputArgs = JoinSeparateAudioOutputs(call.ctx, QString());
+}
+
+// Digits with at most one point among them.
+bool IsPlainNumber(const QString &text)
+{
+    bool point = false;
+    bool digit = false;
+    for (const QChar c : text) {
+        if (c == u'.' && !point)
+            point = true;
+        else if (c.isDigit() && c.unicode() <= 127)
+            digit = true;
+        else
+            return false;
+    }
+    return digit;
 }
 
 QString AsyncArgument(const batchObject &item)
@@ -373,8 +411,11 @@ QString AsyncArgument(const batchObject &item)
         return QStringLiteral(" -async 0");
     case 3: {
         const QString &chosen = item.EncodeAudioStreamsObjects.at(0)->sampelrate;
-        const QString rate = Val(chosen) != 0 ? chosen : item.AudioSampleRate;
-        return QStringLiteral(" -async ") + ReplaceText(rate, QStringLiteral("Hz"), QString());
+        const QString rate = ReplaceText(Val(chosen) != 0 ? chosen : item.AudioSampleRate, QStringLiteral("Hz"),
+                                         QString());
+        // The rate as written when it is a number (blanks around it part
+        // arguments only); any other text gives its leading number.
+        return QStringLiteral(" -async ") + (IsPlainNumber(rate.trimmed()) ? rate : FormatReal(Val(rate)));
     }
     default:
         return QString();
@@ -423,10 +464,10 @@ QString BuildAudioCodecArguments(AssemblyContext &ctx)
             continue;
         }
 
-        // The stream maps place an external stream in the main output, so
-        // only a stream of the source goes to a file of its own.
+        // A stream saved to a file of its own, from the source or from an
+        // external file, is mapped only into that file.
         s.form.indexed = records.size() >= 2;
-        s.form.separate = record.EncodeAudioSaveSeperate && !s.external();
+        s.form.separate = record.EncodeAudioSaveSeperate;
         s.form.m = s.form.separate ? 0 : mainAudioIndex;
 
         s.choice = MapAudioCodecName(record.codec, call.advanced, item.EncodeFileExtension,
@@ -466,8 +507,7 @@ QString BuildAudioCodecArguments(AssemblyContext &ctx)
     result += AsyncArgument(item);
     if (item.EncodeAudioNormalisation)
         result += QStringLiteral(" ") + QLatin1String(AudioNormalisationMarker);
-    const int exclude = call.general.EncodeOption_ExcludeOptions;
-    if (exclude == 2 || exclude == 3)
+    if (ExcludesAudioOptions(call.general))
         return QString();
     return result;
 }

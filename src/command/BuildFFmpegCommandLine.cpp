@@ -2,6 +2,7 @@
 
 #include "command/AssemblyBuilders.h"
 #include "command/AssemblyContext.h"
+#include "command/BuildStreamMapArguments.h"
 #include "command/CommandLinePieces.h"
 #include "command/DashCommandLines.h"
 #include "command/ImagesToMovieCommandLine.h"
@@ -10,7 +11,9 @@
 #include "command/OutputFileNaming.h"
 #include "command/PreviewCommandLine.h"
 #include "command/filters/AudioFilterSections.h"
+#include "command/UserOptionsExclusion.h"
 #include "model/AdvancedObject.h"
+#include "model/AudioObject.h"
 #include "model/BatchGlobals.h"
 #include "model/GeneralObject.h"
 #include "model/TextRules.h"
@@ -29,10 +32,11 @@ Q_LOGGING_CATEGORY(lcCommandLine, "quorvane.command", QtInfoMsg)
 namespace {
 
 // What the user's own options replace, when any are set.
-void ExcludeGeneratedPieces(AssemblyContext &ctx, CommandLinePieces &p, int exclude)
+void ExcludeGeneratedPieces(AssemblyContext &ctx, CommandLinePieces &p, const GeneralObject &general)
 {
-    const bool video = exclude == 1 || exclude == 3;
-    const bool audio = exclude == 2 || exclude == 3;
+    const int exclude = ExcludedGroups(general);
+    const bool video = ExcludesVideoOptions(general);
+    const bool audio = ExcludesAudioOptions(general);
     if (video) {
         ctx.VideoFilterString.clear();
         p.chain.clear();
@@ -61,6 +65,31 @@ Refusal Refuse(const QString &text, const QString &explanation, const QString &r
 {
     ReleaseOutputReservation(reservedOutput);
     return Refusal{text, explanation};
+}
+
+// The item's choices that no line can be built from: an output extension
+// that is not one, a stream without a codec.
+std::optional<Refusal> CheckStreamsAndExtension(const batchObject &item)
+{
+    if (!IsOutputExtension(item.EncodeFileExtension))
+        return Refusal{QStringLiteral("The output file type of this item is not valid."),
+                       QStringLiteral("The extension \"%1\" is not a file extension. Choose the output format "
+                                      "again in the settings.")
+                           .arg(item.EncodeFileExtension)};
+    // An audio stream the line carries needs an encoder (or "Passthru").
+    const bool audioCarried = !(item.EncodeAudioSplitChannels && !SameText(item.EncodeContainer, QStringLiteral("wav")));
+    const auto &records = item.EncodeAudioStreamsObjects;
+    for (int i = 0; audioCarried && i < records.size(); ++i) {
+        const AudioObject &record = *records.at(i);
+        const QString &streams = record.ExternalFile.isEmpty() ? item.AudioStreams : record.ExternalaudioStreams;
+        if (GetStreamMapID(NthLine(streams, record.streamID)).isEmpty())
+            continue; // no source stream: the record writes nothing
+        if (record.codec.trimmed().isEmpty())
+            return Refusal{QStringLiteral("Audio stream %1 of this item has no codec.").arg(i + 1),
+                           QStringLiteral("Choose a codec (or \"Passthru\" to copy the stream) in the audio "
+                                          "settings of the item.")};
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -112,6 +141,8 @@ std::optional<Refusal> AssembleFFmpegCommandLine(int row, const QString &modeTex
     if (!item->EncodeAdvancedObject.value(0))
         throw std::runtime_error("The batch item has no advanced settings record");
     const AssemblyMode mode = AssemblyModeOf(modeText);
+    if (const std::optional<Refusal> refusal = CheckStreamsAndExtension(*item))
+        return refusal;
 
     CommandLinePieces p;
     const AssemblyBuilderSet &builders = AssemblyBuilders();
@@ -208,7 +239,10 @@ std::optional<Refusal> AssembleFFmpegCommandLine(int row, const QString &modeTex
 
     if (item->EncodeAudioSplitChannels)
         p.trailingOutputs = builders.AudioSplit(ctx, p.outputFile);
-    if (!ctx.AudioExtraOutputArgs.isEmpty())
+    // A separate audio file is cut like the main output.
+    if (!ctx.SeparateAudioOutputs.isEmpty())
+        p.trailingOutputs = JoinSeparateAudioOutputs(ctx, ctx.TrimDurationArgument);
+    else if (!ctx.AudioExtraOutputArgs.isEmpty())
         p.trailingOutputs = ctx.AudioExtraOutputArgs;
 
     // The frame-packing graph reads its second picture as input 1, so no
@@ -232,8 +266,7 @@ std::optional<Refusal> AssembleFFmpegCommandLine(int row, const QString &modeTex
     if (!p.encodeOptions.isEmpty())
         p.encodeOptions.prepend(u' ');
 
-    if (!general->EncodeOption_CustomEncodeoptions.isEmpty() || !general->EncodeOption_Customdecodeoptions.isEmpty())
-        ExcludeGeneratedPieces(ctx, p, general->EncodeOption_ExcludeOptions);
+    ExcludeGeneratedPieces(ctx, p, *general);
 
     p.outputPart = QuotePath(p.outputFile);
 

@@ -104,8 +104,13 @@ QString BuildGeneralArguments(AssemblyContext &ctx)
 
     if (general.EncodeOption_MetadataRotate)
         ctx.InputOptionsString += QStringLiteral(" -noautorotate");
-    if (general.EncodeOption_SetRotationMetadata)
-        ctx.InputOptionsString += QStringLiteral(" -display_rotation 0");
+    // The rotation is removed from the output. A copied stream keeps the
+    // source's rotation unless its rotate tag is set to 0; an encoded stream
+    // is turned upright by ffmpeg's autorotation and leaves with no rotation
+    // to remove. (The input option "-display_rotation" is unknown to the
+    // ffmpeg versions this must run with.)
+    if (general.EncodeOption_SetRotationMetadata && ctx.VideoPassthru)
+        result += QStringLiteral(" -metadata:s:v:0 rotate=0");
     const Preferences &prefs = ctx.prefs();
     ctx.InputOptionsString += MillionsOption(QStringLiteral("-probesize"), prefs.PrefProbeSize);
     ctx.InputOptionsString +=

@@ -79,34 +79,37 @@ QString BuildStreamMapArguments(AssemblyContext &ctx)
     besideMerge = piece + QStringLiteral(" -map ") + QLatin1String(kAudioMergeOutputLabel);
 
     for (const auto &audio : item.EncodeAudioStreamsObjects) {
-        QString channelSource;
+        // The stream as this line names it: its input (the source is input
+        // 0, every external file takes the next number whether or not it
+        // names a stream) and its place in that input.
+        QString streamId;
         const bool external = !audio->ExternalFile.isEmpty();
         if (external) {
             const QString id =
                 GetStreamMapID(NthLine(audio->ExternalaudioStreams, audio->streamID));
             const int input = nextInput++;
-            if (id.isEmpty())
-                continue;
-            const QString stream = AfterFirstColon(id);
-            piece += QStringLiteral(" -map ") + QString::number(input) + u':' + stream;
-            besideMerge += QStringLiteral(" -map ") + QString::number(input) + u':' + stream;
-            channelSource = QString::number(input) + u'.' + stream;
+            if (!id.isEmpty())
+                streamId = QString::number(input) + u':' + AfterFirstColon(id);
         } else {
-            const QString id = GetStreamMapID(NthLine(item.AudioStreams, audio->streamID));
-            audio->EncodeAudioSaveSeperateMapping.clear();
-            if (id.isEmpty())
-                continue;
-            if (audio->EncodeAudioSaveSeperate) {
-                QString mapping = QStringLiteral(" -map ") + id;
-                if (mapChannel && audio->ChannelMapping >= 1)
-                    mapping += Dotted(QStringLiteral(" -map_channel ") + id + u'.'
-                                      + QString::number(audio->ChannelMapping - 1));
-                audio->EncodeAudioSaveSeperateMapping = mapping;
-                continue;
-            }
-            piece += QStringLiteral(" -map ") + id;
-            channelSource = Dotted(id);
+            streamId = GetStreamMapID(NthLine(item.AudioStreams, audio->streamID));
         }
+        audio->EncodeAudioSaveSeperateMapping.clear();
+        if (streamId.isEmpty())
+            continue;
+        // A stream saved to a file of its own is mapped only there.
+        if (audio->EncodeAudioSaveSeperate) {
+            QString mapping = QStringLiteral(" -map ") + streamId;
+            if (mapChannel && audio->ChannelMapping >= 1)
+                mapping += Dotted(QStringLiteral(" -map_channel ") + streamId + u'.'
+                                  + QString::number(audio->ChannelMapping - 1));
+            audio->EncodeAudioSaveSeperateMapping = mapping;
+            continue;
+        }
+        piece += QStringLiteral(" -map ") + streamId;
+        // External streams stay beside the merge graph's output.
+        if (external)
+            besideMerge += QStringLiteral(" -map ") + streamId;
+        const QString channelSource = Dotted(streamId);
         if (audio->ChannelMapping >= 1) {
             const int channel = audio->ChannelMapping - 1;
             const auto channelPick = [&](int outputAudio) {

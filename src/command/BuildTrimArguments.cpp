@@ -70,6 +70,31 @@ bool ChapterRange(const QString &line, double &start, double &end)
            && NumberAfter(fields.at(1), QStringLiteral("end"), end);
 }
 
+// A start as the trimming fields write it: whole seconds as "h:mm:ss"
+// (any number of hour digits, also "mm:ss" or plain seconds).
+bool IsWholeTimeText(const QString &text)
+{
+    const QStringList parts = text.split(u':');
+    if (parts.size() > 3)
+        return false;
+    for (const QString &part : parts) {
+        if (part.isEmpty())
+            return false;
+        for (const QChar c : part)
+            if (!c.isDigit() || c.unicode() > 127)
+                return false;
+    }
+    return true;
+}
+
+// The start of the range in the line: the field as it stands when it is a
+// time, else the time it reads as (a text from a preset or file never
+// reaches the line as it stands).
+QString StartTimeText(const QString &start)
+{
+    return IsWholeTimeText(start) ? start : SecondsToTimeText(TimeTextToSeconds(start));
+}
+
 } // namespace
 
 bool BuildTrimArguments(AssemblyContext &ctx)
@@ -99,7 +124,7 @@ bool BuildTrimArguments(AssemblyContext &ctx)
         return false;
 
     const QString startSuffix = FrameSuffix(item.EncodeTrimmingStartFrame, item.VideoFPS);
-    ctx.TrimStartArgument = QStringLiteral(" -ss ") + item.EncodeTrimmingStart + startSuffix;
+    ctx.TrimStartArgument = QStringLiteral(" -ss ") + StartTimeText(item.EncodeTrimmingStart) + startSuffix;
 
     const QString &stop = item.EncodeTrimmingStop;
     if (stop.isEmpty() || ContainsText(item.PlayTime, stop))

@@ -1,6 +1,7 @@
 #include "command/BuildVideoCodecArguments.h"
 
 #include "command/AssemblyContext.h"
+#include "command/UserOptionsExclusion.h"
 #include "command/BuildContainerArguments.h"
 #include "command/SelectVideoEncoder.h"
 #include "command/VideoArgumentRun.h"
@@ -105,8 +106,7 @@ QString BuildVideoCodecArguments(AssemblyContext &ctx)
         item.StatusVideoText = run.status;
     }
 
-    const int exclude = run.general.EncodeOption_ExcludeOptions;
-    if (exclude == 1 || exclude == 3)
+    if (ExcludesVideoOptions(run.general))
         return QString();
     return run.text;
 }

@@ -135,6 +135,20 @@ bool ReserveFile(const QString &path)
 
 } // namespace
 
+bool IsOutputExtension(const QString &extension)
+{
+    if (extension.isEmpty())
+        return true;
+    if (extension.size() < 2 || extension.size() > 11 || extension.at(0) != u'.')
+        return false;
+    for (qsizetype i = 1; i < extension.size(); ++i) {
+        const QChar c = extension.at(i);
+        if (!(c.isDigit() || (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z')))
+            return false;
+    }
+    return true;
+}
+
 QString CompletedOutputExtension(const QString &extension)
 {
     QString ext = extension;

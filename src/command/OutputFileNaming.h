@@ -41,6 +41,11 @@ QString MakeUniqueOutputFile(const QString &candidate, const std::shared_ptr<bat
                              const QString &name,
                              OutputReservation reservation = OutputReservation::Reserve);
 
+// An extension an output file can have: empty, or a point and 1 to 10
+// letters or digits. Anything else (a blank, a folder separator) would
+// change where or how the output is written.
+bool IsOutputExtension(const QString &extension);
+
 // The extension that ends up on disk for the item's output extension: the
 // three-letter forms ".web", ".m2t" and ".mpe" are completed (".webM").
 QString CompletedOutputExtension(const QString &extension);

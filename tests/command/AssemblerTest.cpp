@@ -15,6 +15,7 @@
 #include "platform/CommandLine.h"
 #include "platform/Folders.h"
 #include "settings_files/Preferences.h"
+#include "model/AudioObject.h"
 #include "support/DialogRecorder.h"
 #include "support/MediaFixtures.h"
 
@@ -544,4 +545,47 @@ TEST_F(AssemblerTest, HostileNamesComeBackWholeFromEveryMode)
             }
         }
     }
+}
+
+// Choices no line can be built from are refused before anything is
+// reserved: an audio stream without a codec (a damaged preset), an extension
+// that is not one. A record without a source stream writes nothing and needs
+// no codec.
+TEST_F(AssemblerTest, StreamsWithoutCodecAndExtensionsThatAreNoneAreRefused)
+{
+    auto item = Item();
+    item->encode_FFmpegCommandLine = "earlier";
+    struct Case {
+        const char *codec;
+        const char *extension;
+        const char *text; // "" when the line is built
+    } cases[] = {
+        {"", ".mp4", "Audio stream 1 of this item has no codec."},
+        {"  ", ".mp4", "Audio stream 1 of this item has no codec."},
+        {"AAC", ".mp4 -y /tmp/x.mp4", "The output file type of this item is not valid."},
+        {"AAC", "./../x", "The output file type of this item is not valid."},
+        {"AAC", ".mp4", ""},
+    };
+    DialogRecorder dialogs;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.extension);
+        item->EncodeAudioStreamsObjects[0]->codec = QLatin1String(c.codec);
+        item->EncodeFileExtension = QLatin1String(c.extension);
+        const std::optional<Refusal> refusal = AssembleFFmpegCommandLine(0, QString(), AssemblyRequest());
+        if (!*c.text) {
+            EXPECT_FALSE(refusal.has_value());
+            continue;
+        }
+        ASSERT_TRUE(refusal.has_value());
+        EXPECT_EQ(refusal->text, QLatin1String(c.text));
+        EXPECT_FALSE(refusal->explanation.isEmpty());
+        EXPECT_EQ(S(Line(item)), "earlier");
+    }
+    EXPECT_EQ(dialogs.Count(DialogKind::Message), 0);
+
+    // Without a source audio stream the empty codec is never written.
+    item->encode_FFmpegCommandLine = "earlier";
+    item->EncodeAudioStreamsObjects[0]->codec.clear();
+    item->AudioStreams.clear();
+    EXPECT_FALSE(AssembleFFmpegCommandLine(0, QString(), AssemblyRequest()).has_value());
 }

@@ -28,7 +28,9 @@ std::shared_ptr<batchObject> AddTestItem(const QString &source, const QString &d
     auto video = std::make_shared<VideoObject>();
     video->codec = QStringLiteral("H264");
     item->EncodeVideoStreamsObjects << video;
-    item->EncodeAudioStreamsObjects << std::make_shared<AudioObject>();
+    auto audio = std::make_shared<AudioObject>();
+    audio->codec = QStringLiteral("AAC");
+    item->EncodeAudioStreamsObjects << audio;
     item->VideoStreams = QStringLiteral("Stream #0:0[0x1](und): Video: h264");
     item->AudioStreams = QStringLiteral("Stream #0:1[0x2](und): Audio: aac");
     item->PlayTime = QStringLiteral("0:00:02.00");

@@ -21,7 +21,7 @@ inline void PrintTo(const QString &s, std::ostream *os)
     *os << '"' << s.toStdString() << '"';
 }
 
-// Appends an item with one general, advanced, video and audio record, the
+// Appends an item with one general, advanced, video (H264) and audio (AAC) record, the
 // given source and output folder, extension ".mp4" and container "MP4".
 // Returns it; its row is BatchItems.size() - 1.
 std::shared_ptr<batchObject> AddTestItem(const QString &source, const QString &destination,

@@ -127,6 +127,7 @@ TEST_F(AudioArgs, ExcludedAudioOptionsGiveNothingButTheSummary)
     batchObject &item = Source();
     Audio(item, QStringLiteral("DTS"), QStringLiteral("768"));
     item.EncodeAudioSyncType = 1;
+    General(item).EncodeOption_CustomEncodeoptions = QStringLiteral("-c:a flac");
     for (int exclude : {2, 3}) {
         General(item).EncodeOption_ExcludeOptions = exclude;
         EXPECT_EQ(Build(), "") << exclude;
@@ -134,6 +135,30 @@ TEST_F(AudioArgs, ExcludedAudioOptionsGiveNothingButTheSummary)
     }
     General(item).EncodeOption_ExcludeOptions = 1;
     EXPECT_EQ(Build(), " -c:a dca -ab 768k -strict -2 -async 1");
+}
+
+TEST_F(AudioArgs, AnEmptyCodecWritesNoCodecOption)
+{
+    // "-c:a" without a value would take the next option as the codec and
+    // make the bitrate an output file.
+    batchObject &item = Source();
+    Audio(item, QString(), QStringLiteral("128"));
+    EXPECT_EQ(Build(), " -ab 128k");
+    Audio(item, QString(), QStringLiteral("96"), 1);
+    EXPECT_FALSE(Build().contains(" -c:a")) << Build().toStdString();
+}
+
+TEST_F(AudioArgs, ExclusionNeedsUserOptions)
+{
+    batchObject &item = Source();
+    Audio(item, QStringLiteral("DTS"), QStringLiteral("768"));
+    for (int exclude : {2, 3}) {
+        General(item).EncodeOption_ExcludeOptions = exclude;
+        General(item).EncodeOption_Customdecodeoptions.clear();
+        EXPECT_EQ(Build(), " -c:a dca -ab 768k -strict -2") << exclude;
+        General(item).EncodeOption_Customdecodeoptions = QStringLiteral("-drc_scale 0");
+        EXPECT_EQ(Build(), "") << exclude;
+    }
 }
 
 TEST_F(AudioArgs, EveryRecordSavedSeparatelyLeavesTheMainOutputWithoutAudio)
@@ -767,16 +792,18 @@ TEST_F(AudioArgs, ASeparateFileNeedsAMainOutput)
     EXPECT_EQ(item.StatusAudioText, "");
 }
 
-TEST_F(AudioArgs, AnExternalRecordMarkedSeparateStaysInTheMainOutput)
+TEST_F(AudioArgs, AnExternalRecordMarkedSeparateGoesToItsOwnFileOnly)
 {
     batchObject &item = Source();
     AudioObject &a = Audio(item, QStringLiteral("AC3"), QStringLiteral("192"));
     a.ExternalFile = dir.filePath(QStringLiteral("voice.wav"));
     a.ExternalaudioStreams = QStringLiteral("Stream #0:0: Audio: pcm_s16le, 48000 Hz, stereo\n");
     a.EncodeAudioSaveSeperate = true;
-    EXPECT_EQ(BuildStreamMapArguments(AtRow(ctx, Row())), " -map 1:0");
-    EXPECT_EQ(Build(), " -c:a ac3 -ab 192k");
-    EXPECT_EQ(ctx.AudioExtraOutputArgs, "");
+    EXPECT_EQ(BuildStreamMapArguments(AtRow(ctx, Row())), "");
+    EXPECT_EQ(Build(), " -an");
+    EXPECT_EQ(ctx.ExtraInputArgs, " -i " + QuotePath(a.ExternalFile));
+    EXPECT_EQ(ctx.AudioExtraOutputArgs,
+              " -map 1:0 -c:a ac3 -ab 192k -vn -y " + QuotePath(dir.filePath(QStringLiteral("holiday0.ac3"))));
 }
 
 TEST_F(AudioArgs, HostilePathsComeBackWholeFromTheStoredLine)

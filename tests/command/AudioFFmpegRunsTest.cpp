@@ -324,3 +324,17 @@ TEST_F(AudioRuns, EncoderOptionsOfEveryCodecRunTogether)
         EXPECT_EQ(ProbeStreamValue(probe, "audio", "codec_name", i), QLatin1String(names[i])) << i;
     EXPECT_EQ(ProbeStreamValue(probe, "audio", "profile", 0), "Main");
 }
+
+// Opus with the source's bitrate: a PCM source gives 1536 kbit/s, above what
+// libopus takes; the bitrate is held at the encoder's limit and the run
+// succeeds.
+TEST_F(AudioRuns, OpusWithTheSourceBitrateStaysWithinTheEncodersRange)
+{
+    batchObject &item = Item(MediaFixtures::instance().wav(), QStringLiteral("speech.opus"));
+    ASSERT_TRUE(item.AudioStreams.contains("1536 kb/s")) << item.AudioStreams.toStdString();
+    Audio(item, QStringLiteral("OPUS"), QStringLiteral("Original"));
+    const FFmpegRun run = Run(item, false);
+    EXPECT_TRUE(audioGroup.contains(" -ab 512k")) << audioGroup.toStdString();
+    QV_EXPECT_CLEAN(run);
+    EXPECT_EQ(ProbeStreamValue(Probe(item.outputFile), "audio", "codec_name"), "opus");
+}

@@ -158,7 +158,7 @@ TEST_F(GeneralArgs, InputOptions)
         const char *options;
     } cases[] = {
         {false, false, "50", "100", " -probesize 50M -analyzeduration 100M"},
-        {true, true, "50", "100", " -noautorotate -display_rotation 0 -probesize 50M -analyzeduration 100M"},
+        {true, true, "50", "100", " -noautorotate -probesize 50M -analyzeduration 100M"},
         {false, false, "0", "100", " -analyzeduration 100M"},
         {false, false, "050", "", " -probesize 50M"},
         {false, false, "abc", "-5", ""},
@@ -174,6 +174,21 @@ TEST_F(GeneralArgs, InputOptions)
         Prefs().PrefAnalyzeduration = QString::fromUtf8(c.analyze);
         EXPECT_EQ(Build(), "");
         EXPECT_EQ(ctx.InputOptionsString, QString::fromUtf8(c.options)) << c.probe << " " << c.analyze;
+    }
+}
+
+TEST_F(GeneralArgs, RotationIsRemovedByTheTagOfACopiedStream)
+{
+    // A copied stream needs its rotate tag set to 0; an encoded one is made
+    // upright by ffmpeg itself, so nothing is written for it.
+    for (const bool passthru : {true, false}) {
+        BatchItems.clear();
+        ctx = AssemblyContext();
+        batchObject &item = NewItem();
+        General(item).EncodeOption_SetRotationMetadata = true;
+        ctx.VideoPassthru = passthru;
+        EXPECT_EQ(Build(), passthru ? " -metadata:s:v:0 rotate=0" : "") << passthru;
+        EXPECT_FALSE(ctx.InputOptionsString.contains("rotation")) << passthru;
     }
 }
 

@@ -358,3 +358,76 @@ TEST_F(RealFFmpegModesTest, HostileNamesSurviveEveryFileMode)
         QFile::remove(item->outputPreviewFile);
     }
 }
+
+// "Remove video rotation metadata" on a clip whose video carries a rotation
+// of 90 degrees: the copied stream loses its rotation, the encoded one is
+// turned upright; both lines run with the real ffmpeg.
+TEST_F(RealFFmpegModesTest, RotationMetadataIsRemovedWhetherCopiedOrEncoded)
+{
+    QV_REQUIRE_FFMPEG();
+    MediaFixtures &media = MediaFixtures::instance();
+    const QString rotated = QDir(media.newOutputFolder()).filePath("rotated.mp4");
+    QString output;
+    ASSERT_TRUE(media.runFFmpeg({"-i", media.mp4(), "-c", "copy", "-metadata:s:v:0", "rotate=90", rotated},
+                                &output))
+        << S(output);
+    ASSERT_EQ(ProbeValue(Probe(rotated), "video", "rotation"), "90");
+
+    for (const char *codec : {"Passthru", "H264"}) {
+        SCOPED_TRACE(codec);
+        ResetBatchGlobals();
+        auto item = RealItem(rotated);
+        item->EncodeVideoStreamsObjects[0]->codec = QLatin1String(codec);
+        item->EncodeGeneralObject[0]->EncodeOption_SetRotationMetadata = true;
+        ASSERT_TRUE(BuildFFmpegCommandLine(0, QString()));
+        const QString line = item->encode_FFmpegCommandLine;
+        ExpectClean(Run(line), line);
+        const QString probe = Probe(item->outputFile);
+        EXPECT_EQ(ProbeValue(probe, "video", "rotation"), "") << S(line);
+        // Copied: the stored picture as it was; encoded: turned upright.
+        const bool copied = QLatin1String(codec) == QLatin1String("Passthru");
+        EXPECT_EQ(ProbeValue(probe, "video", "width"), copied ? "320" : "240") << S(line);
+    }
+}
+
+// A trimmed conversion with two audio streams saved to files of their own,
+// one from the source and one from an external file: both files are cut like
+// the main output, and neither stream stays in the main output.
+TEST_F(RealFFmpegModesTest, SeparateAudioFilesAreTrimmedAndLeaveTheMainOutput)
+{
+    QV_REQUIRE_FFMPEG();
+    MediaFixtures &media = MediaFixtures::instance();
+    auto item = RealItem(media.mp4());
+    item->EncodeTrimming = true;
+    item->EncodeTrimmingStart = QStringLiteral("00:00:00");
+    item->EncodeTrimmingStop = QStringLiteral("00:00:01");
+
+    auto fromSource = std::make_shared<AudioObject>(*item->EncodeAudioStreamsObjects[0]);
+    fromSource->codec = QStringLiteral("MP3");
+    fromSource->EncodeAudioSaveSeperate = true;
+    auto fromFile = std::make_shared<AudioObject>(*item->EncodeAudioStreamsObjects[0]);
+    fromFile->codec = QStringLiteral("FLAC");
+    fromFile->ExternalFile = media.wav();
+    fromFile->ExternalaudioStreams = QStringLiteral("Stream #0:0: Audio: pcm_s16le, 48000 Hz, stereo, s16, 1536 kb/s");
+    fromFile->EncodeAudioSaveSeperate = true;
+    item->EncodeAudioStreamsObjects << fromSource << fromFile;
+
+    ASSERT_TRUE(BuildFFmpegCommandLine(0, QString()));
+    const QString line = item->encode_FFmpegCommandLine;
+    ExpectClean(Run(line), line);
+
+    const QString mainProbe = Probe(item->outputFile);
+    EXPECT_NEAR(ProbeValue(mainProbe, "format", "duration").toDouble(), 1.0, 0.15) << S(line);
+    EXPECT_EQ(mainProbe.count("codec_type=audio"), 1) << S(line);
+
+    const QFileInfo main(item->outputFile);
+    const QDir folder = main.dir();
+    const QStringList mp3 = folder.entryList({main.completeBaseName() + "1*.mp3"}, QDir::Files);
+    const QStringList flac = folder.entryList({main.completeBaseName() + "2*.flac"}, QDir::Files);
+    ASSERT_EQ(mp3.size(), 1) << S(line);
+    ASSERT_EQ(flac.size(), 1) << S(line);
+    for (const QString &name : {mp3.first(), flac.first()}) {
+        const QString probe = Probe(folder.filePath(name));
+        EXPECT_NEAR(ProbeValue(probe, "format", "duration").toDouble(), 1.0, 0.15) << S(name) << "\n" << S(line);
+    }
+}

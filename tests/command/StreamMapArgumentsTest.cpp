@@ -155,12 +155,12 @@ TEST_F(StreamMap, SeparateFileMapping)
         a.ChannelMapping = 1;
         a.EncodeAudioSaveSeperateMapping = QStringLiteral("stale");
         AudioObject &ext = External(item);
-        ext.EncodeAudioSaveSeperate = true; // not consulted for external files
-        ext.EncodeAudioSaveSeperateMapping = QStringLiteral("kept");
-        EXPECT_EQ(Build(), " -map 1:0");
+        ext.EncodeAudioSaveSeperate = true; // mapped into its own file, input 1
+        ext.EncodeAudioSaveSeperateMapping = QStringLiteral("stale");
+        EXPECT_EQ(Build(), "");
         EXPECT_EQ(a.EncodeAudioSaveSeperateMapping,
                   mapChannel ? " -map 0:2 -map_channel 0.2.0" : " -map 0:2");
-        EXPECT_EQ(ext.EncodeAudioSaveSeperateMapping, "kept");
+        EXPECT_EQ(ext.EncodeAudioSaveSeperateMapping, " -map 1:0");
     }
 
     // The mapping is emptied on every call for source streams.

@@ -130,6 +130,7 @@ TEST_F(VideoArgs, ExcludedVideoOptionsDropTheTextOnly)
         v.resolution = QStringLiteral("Original");
         v.FPSMode = 1;
         General(item).EncodeOption_ExcludeOptions = exclude;
+        General(item).EncodeOption_CustomEncodeoptions = QStringLiteral("-c:v libx265");
         const QString text = Build();
         if (exclude == 1 || exclude == 3)
             EXPECT_EQ(text, "") << exclude;
@@ -138,6 +139,24 @@ TEST_F(VideoArgs, ExcludedVideoOptionsDropTheTextOnly)
         EXPECT_EQ(item.StatusVideoText, "H264  1920x1080") << exclude;
         EXPECT_EQ(ctx.VideoSizeArgument, " -s 1920x1080") << exclude;
         EXPECT_EQ(ctx.AspectRatioValue, "1920:1080") << exclude;
+    }
+}
+
+TEST_F(VideoArgs, ExclusionNeedsUserOptions)
+{
+    // Without options of the user's own nothing would take the place of the
+    // dropped group: the exclude choice changes nothing then.
+    for (int exclude : {1, 3}) {
+        BatchItems.clear();
+        ctx = AssemblyContext();
+        batchObject &item = Source();
+        VideoObject &v = AddVideo(item, QStringLiteral("H264"));
+        v.resolution = QStringLiteral("Original");
+        v.FPSMode = 1;
+        General(item).EncodeOption_ExcludeOptions = exclude;
+        EXPECT_EQ(Build(), " -c:v libx264 -s 1920x1080 -aspect 1920:1080") << exclude;
+        General(item).EncodeOption_Customdecodeoptions = QStringLiteral("-hwaccel auto");
+        EXPECT_EQ(Build(), "") << exclude;
     }
 }
 
