@@ -5,11 +5,13 @@ namespace {
 
 using namespace videolists;
 
-// ".mka" would put video into an audio-only file: a video table never offers it.
+// ".mka" would put video into an audio-only file: a video table never offers
+// it. QuickTime RLE in Matroska gives a file no decoder reads (no bit depth
+// is stored): the row has no place in the list.
 constexpr const char *Extensions[] = {".mkv", ".yuv", ".mka"};
 constexpr const char *Codecs[] = {"PassThru", "H264",   "H264RGB", "H265",          "MPEG1VIDEO", "MPEG2VIDEO",
                                   "MPEG4",    "VP8",    "VP9",     "THEORA",        "XVID",       "HUFFYUV",
-                                  "PRORES",   "QUICKTIME RLE",     "RAWVIDEO",      "FFV1",       "AV1",
+                                  "PRORES",   "RAWVIDEO",          "FFV1",          "AV1",
                                   "HAP",      "JPEG-LS", "DXV"};
 
 constexpr const char *Mpeg1FrameRates[] = {"Original", "20fps", "23.976fps NTSC", "25fps PAL", "29.97fps NTSC",

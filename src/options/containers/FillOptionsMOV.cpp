@@ -73,10 +73,12 @@ constexpr ContainerStep ProresSteps[] = {
     Select(C::VideoBitRatePreset, PresetHighQuality), Value(C::Convert_AdvancedLoop, 0),
     Select(C::Convert_VideoPixFormat, PixYUV422p10le), Text(C::VideoFOURCC, "")};
 // DNxHD's own sizes, bitrates and rates; the size and rate handlers then
-// offer the bitrates the chosen pair takes.
+// offer the bitrates the chosen pair takes. DNxHD is coded at a fixed
+// bitrate: "Bitrate Mode", chosen before "Manual" so that the bitrate box
+// ends enabled.
 constexpr ContainerStep DnxhdSteps[] = {
     Replace(C::VideoResolution, DNxHDResolutions), Select(C::VideoResolution, 1), Value(C::VideoQuality, -1),
-    Select(C::VideoBitRatePreset, PresetManual), Replace(C::VideoBitrateManual, DNxHDBitrates),
+    Value(C::VideoMode3, 1), Select(C::VideoBitRatePreset, PresetManual), Replace(C::VideoBitrateManual, DNxHDBitrates),
     Select(C::VideoBitrateManual, 3), Replace(C::VideoFPS, DNxHDFrameRates), Select(C::VideoFPS, 0),
     Select(C::Convert_VideoPixFormat, PixYUV422p), Use(PlainEncoder), Text(C::VideoFOURCC, "")};
 constexpr ContainerStep DnxhrSteps[] = {
@@ -110,7 +112,9 @@ constexpr ContainerStep DvSteps[] = {
     Replace(C::VideoFPS, PalRate), Select(C::VideoFPS, 0), Use(PlainEncoder), Text(C::VideoFOURCC, "")};
 constexpr ContainerStep MjpegSteps[] = {
     Use(StandardLists), Value(C::VideoQuality, -1), Use(PlainEncoder), Use(HighQualityTail)};
-constexpr ContainerStep RawSteps[] = {Use(StandardLists), Use(PlainEncoder), Use(HighQualityTail)};
+// MOV cannot hold planar raw video (ffmpeg writes an unreadable file): packed 4:2:2.
+constexpr ContainerStep RawSteps[] = {Use(StandardLists), Use(PlainEncoder),
+                                      Select(C::Convert_VideoPixFormat, PixUYVY422), Use(HighQualityTail)};
 #define QV_PACKED_BLOCK(name, pixel)                                                                   \
     constexpr ContainerStep name[] = {                                                                 \
         Use(StandardLists), Value(C::Convert_AdvancedLoop, 0), Select(C::Convert_AdvancedTrellis, 0), \

@@ -205,7 +205,7 @@ TEST_F(VideoContainerTables, CodecRowsFollowTheEncodersOfTheFFmpegInUse)
     ResetBatchGlobals();
     Applied("MKV");
     EXPECT_FALSE(Rows(C::Convert_VideoCodec).contains(QStringLiteral("DXV")));
-    EXPECT_EQ(Rows(C::Convert_VideoCodec).size(), 19);
+    EXPECT_EQ(Rows(C::Convert_VideoCodec).size(), 18);
 
     SetFFmpegEncoderNamesForTesting(QSet<QString>{"libvvenc", "dxv"});
     ResetBatchGlobals();
