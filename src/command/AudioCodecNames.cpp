@@ -126,6 +126,10 @@ AudioEncoderChoice MapAudioCodecName(const QString &codec, const AdvancedObject 
     } else if ((is("pcm_s16le") || is("pcm_s24le") || is("pcm_s32le") || is("pcm_s64le"))
                && SameText(container, QStringLiteral("AVCHD"))) {
         choice.encoder = QStringLiteral("pcm_bluray");
+    } else if (is("FLAC") && (ContainsText(fileExtension, QStringLiteral(".mp4"))
+                               || ContainsText(fileExtension, QStringLiteral(".m4v")))) {
+        // FLAC in MP4 is an experimental feature of the muxer.
+        choice.strictNeeded = true;
     } else if (is("VORBIS")) {
         // ffmpeg's own Vorbis encoder is experimental.
         choice.strictNeeded = true;

@@ -6,6 +6,7 @@
 #include "model/VideoObject.h"
 #include "model/batchObject.h"
 #include "options/containers/ContainerOptionTarget.h"
+#include "options/containers/FillContainerTables.h"
 #include "options/containers/FillAudioOnlyOptions.h"
 
 #include <QScopedValueRollback>
@@ -35,9 +36,9 @@ struct VideoRowData {
 };
 
 constexpr VideoRowData VideoRowTable[] = {
-    {"MOV", ItemCodec, nullptr, true, "H264", false, VideoTableNotBuiltYet, AudioTableNotBuiltYet},
-    {"MP4", FixedCodec, "H264", true, "H264", false, VideoTableNotBuiltYet, AudioTableNotBuiltYet},
-    {"MKV", FixedCodec, "H264", true, "H264", false, VideoTableNotBuiltYet, AudioTableNotBuiltYet},
+    {"MOV", ItemCodec, nullptr, true, "H264", false, FillVideoOptionsMOV, FillAudioOptionsMOV},
+    {"MP4", FixedCodec, "H264", true, "H264", false, FillVideoOptionsMP4, FillAudioOptionsMP4},
+    {"MKV", FixedCodec, "H264", true, "H264", false, FillVideoOptionsMKV, FillAudioOptionsMKV},
     {"MPEG", FixedCodec, "MPEG2VIDEO", true, "MPEG2VIDEO", false, VideoTableNotBuiltYet, AudioTableNotBuiltYet},
     {"AVI", ItemCodec, nullptr, true, "MSMPEG4", false, VideoTableNotBuiltYet, AudioTableNotBuiltYet},
     {"MPEG TS", FixedCodec, "MPEG2VIDEO", true, "MPEG2VIDEO", false, VideoTableNotBuiltYet, AudioTableNotBuiltYet},
@@ -266,4 +267,28 @@ ContainerApplyResult ApplyAudioOptionsForContainer(const QString &containerName,
     LoadingControls = true;
     ContainerDispatchHook().LoadAudioSettingsWindow(CurrentBatchIndex, 0);
     return result;
+}
+
+void ChooseVideoCodec(const QString &codec)
+{
+    const std::shared_ptr<batchObject> item = CurrentBatchItem();
+    if (!item || LoadingControls || item->EncodeVideoStreamsObjects.isEmpty())
+        return;
+    CurrentAudioIndex = 0;
+    RunVideoAndAudioTables(item->EncodeContainer, codec);
+    item->EncodeVideoStreamsObjects.first()->codec = codec;
+    if (SameText(codec, QStringLiteral("XVID")))
+        CurrentContainerOptionTarget().SetText(ContainerControl::VideoFOURCC, QStringLiteral("XVID"));
+    ContainerDispatchHook().UpdateSettingsListbox();
+}
+
+bool RunVideoAndAudioTables(const QString &containerName, const QString &codec)
+{
+    const VideoContainerRow *row = VideoRowOf(containerName);
+    if (!row || !row->FillVideoOptions)
+        return false;
+    row->FillVideoOptions(codec, false);
+    if (row->hasAudioTable && row->FillAudioOptions)
+        row->FillAudioOptions(codec);
+    return true;
 }

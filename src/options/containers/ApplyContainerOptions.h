@@ -34,6 +34,17 @@ ContainerApplyResult ApplyAudioOnlyContainer(const QString &containerName);
 // container, the settings list, and the audio loader on stream 0.
 ContainerApplyResult ApplyAudioOptionsForContainer(const QString &containerName, bool useItemCodec);
 
+// A video codec chosen in the video window (its change handler, once the
+// flag is clear and stream copy is allowed): the current audio stream
+// becomes stream 0, the video and audio tables of the item's own container
+// run for the codec (refill false), then the codec is stored into the first
+// video stream ("XVID" also gets its FOURCC).
+void ChooseVideoCodec(const QString &codec);
+// The video table (refill false) and audio table of the container named
+// (whole name) for codec; false when it has no video table. A video stream
+// added to an item runs the tables of the item's own container this way.
+bool RunVideoAndAudioTables(const QString &containerName, const QString &codec);
+
 // The audio streams of the current item whose codec, sample rate or layout
 // the target's lists do not hold (empty lists are not checked).
 QStringList AudioStreamMisfits(const QString &containerName);

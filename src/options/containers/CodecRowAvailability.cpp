@@ -40,6 +40,23 @@ struct ExtensionRefusal {
 
 const ExtensionRefusal RefusalTable[] = {
     {".aiff", {"PCM_S24LE", "PCM_S32LE", "PCM_S64LE"}},
+    // The DV muxer takes 16-bit PCM only.
+    {".dv", {"AAC", "AC3", "PCM_S24LE", "PCM_S32LE", "PCM_S64LE"}},
+};
+
+// Extensions of a muxer that holds one stream, and the video codecs it holds.
+struct RawStreamExtension {
+    const char *extension;
+    std::initializer_list<const char *> videoCodecs; // empty: no video at all
+    bool holdsAudio;
+};
+
+const RawStreamExtension RawStreamTable[] = {
+    {".h264", {"H264", "H264RGB"}, false},
+    {".hevc", {"H265"}, false},
+    {".yuv", {"RAWVIDEO"}, false},
+    {".dv", {"DVVIDEO"}, true},
+    {".mka", {}, true},
 };
 
 } // namespace
@@ -67,5 +84,20 @@ bool ExtensionHoldsCodec(const QString &extension, const QString &row)
             for (const char *refused : entry.rows)
                 if (SameText(row, QLatin1String(refused)))
                     return false;
+    return true;
+}
+
+bool ExtensionHoldsStreams(const QString &extension, const QString &videoCodec, bool hasAudio)
+{
+    for (const RawStreamExtension &entry : RawStreamTable) {
+        if (!SameText(extension, QLatin1String(entry.extension)))
+            continue;
+        if (hasAudio && !entry.holdsAudio)
+            return false;
+        for (const char *codec : entry.videoCodecs)
+            if (SameText(videoCodec, QLatin1String(codec)))
+                return true;
+        return false;
+    }
     return true;
 }

@@ -22,9 +22,38 @@ enum class ContainerControl {
     VideoBitRatePreset,
     VideoQuality,
     Convert_VideoPixFormat,
+    VideoResolutionX,
+    VideoResolutionY,
+    Convert_ASpectratio,
+    VideoCRF,
+    VideoMode1,
+    VideoMode2,
+    VideoMode3,
+    // general settings window
+    VideoFOURCC,
     // advanced settings window
     Convert_AdvancedLoop,
     Convert_AdvancedILDCT,
+    Convert_AdvancedTrellis,
+    VideoGOPSize,
+    VideoRCLookAhead,
+    VideoKeyintMin,
+    Convert_AdvancedQcompress,
+    Convert_AdvancedGOPAutoSet,
+    Convert_AdvancedGOPAutoMultiplier,
+    Convert_AdvancedCopyTimestamp,
+    VideoMotionEstimation,
+    VideoBFrames,
+    VideoMBD,
+    // its x264, x265 and AV1 panels
+    VideoDirectPrediction,
+    VideoX265EMRange,
+    VideoX265ME,
+    VideoX265SUBME,
+    Videox265Preset,
+    Convert_AV1Encoder,
+    Convert_AV1Preset,
+    Convert_AVHieLevel,
 };
 
 // The control's name as the windows spell it ("Convert_AudioCodec").

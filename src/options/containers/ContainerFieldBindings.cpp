@@ -3,6 +3,7 @@
 #include "model/AdvancedObject.h"
 #include "model/AudioObject.h"
 #include "model/BatchGlobals.h"
+#include "model/GeneralObject.h"
 #include "model/VideoObject.h"
 #include "model/batchObject.h"
 
@@ -12,17 +13,21 @@ namespace {
 
 using C = ContainerControl;
 
-// What the handler stores: the selected row's text, the row number, or the
-// value of a box or slider.
-enum class Stored { Text, Row, Value };
+// What the handler stores: the selected row's text, the row number, the
+// value of a box or slider, the value in hundredths (a slider shown divided
+// by 100), or the binding's mode number when a radio button goes on.
+enum class Stored { Text, Row, Value, Hundredths, Mode };
 
 using Field = std::variant<QString batchObject::*, int batchObject::*, QString AudioObject::*,
-                           QString VideoObject::*, int VideoObject::*, bool AdvancedObject::*>;
+                           QString VideoObject::*, int VideoObject::*, bool AdvancedObject::*,
+                           int AdvancedObject::*, QString AdvancedObject::*, double AdvancedObject::*,
+                           QString GeneralObject::*>;
 
 struct Binding {
     ContainerControl control;
     Stored stored;
     Field field;
+    int mode = 0; // Stored::Mode
 };
 
 const Binding Bindings[] = {
@@ -41,6 +46,33 @@ const Binding Bindings[] = {
     {C::Convert_VideoPixFormat, Stored::Text, &VideoObject::PixelFormat},
     {C::Convert_AdvancedLoop, Stored::Value, &AdvancedObject::EncodeOption_Loop},
     {C::Convert_AdvancedILDCT, Stored::Value, &AdvancedObject::EncodeOption_ILDCT},
+    {C::VideoResolutionX, Stored::Text, &VideoObject::resolutionX},
+    {C::VideoResolutionY, Stored::Text, &VideoObject::resolutionY},
+    {C::Convert_ASpectratio, Stored::Row, &VideoObject::aspectratio},
+    {C::VideoCRF, Stored::Value, &VideoObject::CRF},
+    {C::VideoMode1, Stored::Mode, &VideoObject::videomode, 1},
+    {C::VideoMode2, Stored::Mode, &VideoObject::videomode, 2},
+    {C::VideoMode3, Stored::Mode, &VideoObject::videomode, 3},
+    {C::VideoFOURCC, Stored::Text, &GeneralObject::EncodeOption_FOURCC},
+    {C::Convert_AdvancedTrellis, Stored::Row, &AdvancedObject::EncodeOption_Trellis},
+    {C::VideoGOPSize, Stored::Text, &AdvancedObject::EncodeOption_GOPSize},
+    {C::VideoRCLookAhead, Stored::Text, &AdvancedObject::EncodeOption_RCLookAhead},
+    {C::VideoKeyintMin, Stored::Value, &AdvancedObject::EncodeOption_KeyintMin},
+    {C::Convert_AdvancedQcompress, Stored::Hundredths, &AdvancedObject::EncodeOption_Qcompress},
+    {C::Convert_AdvancedGOPAutoSet, Stored::Value, &AdvancedObject::EncodeOption_GOPAutoSet},
+    {C::Convert_AdvancedGOPAutoMultiplier, Stored::Row, &AdvancedObject::EncodeOption_AutoGOPMultiplier},
+    {C::Convert_AdvancedCopyTimestamp, Stored::Value, &AdvancedObject::EncodeOption_CopyTimestamp},
+    {C::VideoMotionEstimation, Stored::Row, &AdvancedObject::EncodeOption_MotionEstimation},
+    {C::VideoBFrames, Stored::Row, &AdvancedObject::EncodeOption_BFrames},
+    {C::VideoMBD, Stored::Row, &AdvancedObject::EncodeOption_MBD},
+    {C::VideoDirectPrediction, Stored::Row, &AdvancedObject::EncodeOption_DirectPrediction},
+    {C::VideoX265EMRange, Stored::Value, &AdvancedObject::EncodeOption_265EMRange},
+    {C::VideoX265ME, Stored::Row, &AdvancedObject::EncodeOption_265ME},
+    {C::VideoX265SUBME, Stored::Row, &AdvancedObject::EncodeOption_265SUBME},
+    {C::Videox265Preset, Stored::Row, &AdvancedObject::EncodeOption_265Preset},
+    {C::Convert_AV1Encoder, Stored::Row, &AdvancedObject::EncodeOption_AV1Encoder},
+    {C::Convert_AV1Preset, Stored::Row, &AdvancedObject::EncodeOptionAV1Preset},
+    {C::Convert_AVHieLevel, Stored::Row, &AdvancedObject::EncodeOptionAV1HieLevel},
 };
 
 const Binding *BindingOf(ContainerControl control)
@@ -70,6 +102,10 @@ template <> AdvancedObject *RecordOf<AdvancedObject>(const batchObject &item)
 {
     return item.EncodeAdvancedObject.isEmpty() ? nullptr : item.EncodeAdvancedObject.first().get();
 }
+template <> GeneralObject *RecordOf<GeneralObject>(const batchObject &item)
+{
+    return item.EncodeGeneralObject.isEmpty() ? nullptr : item.EncodeGeneralObject.first().get();
+}
 
 template <typename M> struct MemberOf;
 template <typename V, typename R> struct MemberOf<V R::*> {
@@ -80,13 +116,21 @@ template <typename V, typename R> struct MemberOf<V R::*> {
 QString AsText(const QString &v) { return v; }
 QString AsText(int v) { return QString::number(v); }
 QString AsText(bool v) { return QString::number(v ? 1 : 0); }
+QString AsText(double v) { return QString::number(qRound(v * 100)); }
 
-void Assign(QString &field, Stored, const QString &text, int, int) { field = text; }
-void Assign(int &field, Stored stored, const QString &, int row, int value)
+void Assign(QString &field, const Binding &, const QString &text, int, int) { field = text; }
+void Assign(int &field, const Binding &b, const QString &, int row, int value)
 {
-    field = stored == Stored::Row ? row : value;
+    if (b.stored == Stored::Mode) {
+        // A radio button stores its mode when it goes on; going off stores nothing.
+        if (value != 0)
+            field = b.mode;
+        return;
+    }
+    field = b.stored == Stored::Row ? row : value;
 }
-void Assign(bool &field, Stored, const QString &, int, int value) { field = value != 0; }
+void Assign(bool &field, const Binding &, const QString &, int, int value) { field = value != 0; }
+void Assign(double &field, const Binding &, const QString &, int, int value) { field = value / 100.0; }
 
 } // namespace
 
@@ -113,7 +157,7 @@ void StoreBoundField(batchObject &item, ContainerControl control, const QString 
         [&](auto member) {
             using Record = typename MemberOf<decltype(member)>::Record;
             if (Record *record = RecordOf<Record>(item))
-                Assign(record->*member, binding->stored, text, row, value);
+                Assign(record->*member, *binding, text, row, value);
         },
         binding->field);
 }

@@ -7,6 +7,7 @@
 #include "options/containers/ContainerFieldBindings.h"
 #include "options/containers/ContainerOptionTarget.h"
 #include "options/containers/IndexOfAudioCodecInList.h"
+#include "options/containers/VideoOptionFrame.h"
 
 #include <QMap>
 
@@ -118,9 +119,14 @@ QStringList OfferedRows(ContainerOptionTarget &target, const ContainerStep &step
     const QString extension = step.filter == RowFilter::Encoders
                                   ? target.SelectedText(ContainerControl::Convert_FileExtension)
                                   : QString();
+    const std::shared_ptr<batchObject> item =
+        step.filter == RowFilter::StreamExtensions ? CurrentBatchItem() : std::shared_ptr<batchObject>();
+    const bool hasAudio = item && !item->EncodeAudioStreamsObjects.isEmpty();
     for (const char *raw : step.rows) {
         const QString row = QString::fromUtf8(raw);
         if (step.filter == RowFilter::Encoders && (!CodecRowHasEncoder(row) || !ExtensionHoldsCodec(extension, row)))
+            continue;
+        if (step.filter == RowFilter::StreamExtensions && !ExtensionHoldsStreams(row, VideoCodecBeingFilled(), hasAudio))
             continue;
         rows << row;
     }

@@ -35,6 +35,10 @@ enum class RowFilter {
     // Codec rows whose encoder the ffmpeg in use has (see FFmpegEncoderList),
     // and which the output extension selected at that moment can hold.
     Encoders,
+    // Output extensions that can hold the current item's streams with the
+    // video codec being filled (raw-stream extensions only for a lone
+    // stream of their own codec).
+    StreamExtensions,
 };
 
 struct ContainerStep {

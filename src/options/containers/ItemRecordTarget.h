@@ -8,6 +8,8 @@
 
 #include "options/containers/RecordingContainerTarget.h"
 
+class batchObject;
+
 class ItemRecordTarget : public RecordingContainerTarget
 {
 public:
@@ -16,4 +18,11 @@ public:
 
 protected:
     void Changed(ContainerControl control) override;
+
+private:
+    // The width, height and aspect-ratio fields for the chosen size.
+    void SizeFields();
+    // The bitrate box and the stream's bitrate for the bitrate preset: the
+    // estimate for the codec in hand, the source's bitrate, or as typed.
+    void RefreshVideoBitrate(batchObject &item);
 };

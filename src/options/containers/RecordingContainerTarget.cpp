@@ -2,6 +2,27 @@
 
 #include <algorithm>
 
+namespace {
+
+int SliderMaximum(ContainerControl control)
+{
+    using C = ContainerControl;
+    switch (control) {
+    case C::VideoQuality:
+    case C::Convert_AdvancedQcompress:
+    case C::VideoX265EMRange:
+        return 100;
+    case C::VideoCRF:
+        return 64;
+    case C::VideoKeyintMin:
+        return 250;
+    default:
+        return 1; // a check box or radio button
+    }
+}
+
+} // namespace
+
 void RecordingContainerTarget::Note(const QString &op, ContainerControl control, const QString &value)
 {
     m_log << op + u' ' + ContainerControlName(control) + (value.isNull() ? QString() : u' ' + value);
@@ -40,8 +61,8 @@ void RecordingContainerTarget::SetValue(ContainerControl control, int value)
 {
     Note(QStringLiteral("SetValue"), control, QString::number(value));
     ControlState &s = m_state[control];
-    // Check boxes hold 0 or 1; the quality slider its laid-out range 0 to 100.
-    s.value = control == ContainerControl::VideoQuality ? std::clamp(value, 0, 100) : value;
+    // Check boxes hold 0 or 1; sliders keep within their laid-out range.
+    s.value = std::clamp(value, 0, SliderMaximum(control));
     Changed(control);
 }
 

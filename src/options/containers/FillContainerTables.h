@@ -1,0 +1,16 @@
+#pragma once
+// The option tables of the MP4, MKV and MOV containers: the video table of
+// each (extensions, codec rows, one block per codec) and its audio table
+// (one fill per video codec). They work on the current item and
+// CurrentContainerOptionTarget(); LoadingControls is the caller's (the audio
+// tables hold it set while they fill for an item without audio and give it
+// back). User-interface thread only.
+
+#include <QString>
+
+void FillVideoOptionsMP4(const QString &codec, bool refill);
+void FillAudioOptionsMP4(const QString &videoCodec);
+void FillVideoOptionsMKV(const QString &codec, bool refill);
+void FillAudioOptionsMKV(const QString &videoCodec);
+void FillVideoOptionsMOV(const QString &codec, bool refill);
+void FillAudioOptionsMOV(const QString &videoCodec);

@@ -1,0 +1,238 @@
+#include "options/containers/FillContainerTables.h"
+#include "options/containers/VideoOptionFrame.h"
+
+namespace {
+
+using namespace videolists;
+
+constexpr const char *Extensions[] = {".mov", ".dv", ".yuv"};
+constexpr const char *Codecs[] = {
+    "PassThru", "H264", "H264RGB", "H265", "H266", "MPEG1VIDEO", "MPEG2VIDEO", "MPEG4", "DVVIDEO", "PRORES",
+    "DNxHD", "DNxHR", "AVRP", "R10K", "V210", "V308", "V408", "V410", "Y41P", "AYUV", "YUV4", "HUFFYUV", "MJPEG",
+    "JPEG2000", "QUICKTIME RLE", "SVQ1", "FFV1", "UTVIDEO", "RAWVIDEO", "AVUI", "HAP", "JPEG-LS", "CINEFORM HD",
+    "DXV"};
+
+constexpr const char *Mpeg1FrameRates[] = {"Original", "20fps", "23.976fps NTSC", "25fps PAL", "29.97fps NTSC",
+                                           "50fps", "59.94fps"};
+constexpr const char *DNxHDResolutions[] = {"1280x720 (HD720)", "1920x1080 (HD1080)", "1440x1080"};
+constexpr const char *DNxHDBitrates[] = {"36000", "60000", "90000", "120000", "185000"};
+constexpr const char *DNxHDFrameRates[] = {"23.976fps NTSC", "24fps", "25fps PAL", "29.97fps NTSC", "50fps",
+                                           "59.94fps"};
+constexpr const char *TelevisionSizes[] = {"720x480 (NTSC)", "720x576 (PAL)"};
+constexpr const char *PalRate[] = {"25fps PAL"};
+constexpr const char *SvqBitrate[] = {"2700"};
+
+constexpr ContainerStep H264Steps[] = {
+    Use(StandardLists), Value(C::VideoCRF, 20), Value(C::VideoQuality, -1), Use(H264Rates),
+    Select(C::Convert_VideoPixFormat, PixYUV420p), Select(C::VideoBitRatePreset, PresetHighQuality),
+    Select(C::VideoBFrames, 5), Text(C::VideoFOURCC, "")};
+constexpr ContainerStep H264RgbSteps[] = {
+    Use(StandardLists), Value(C::VideoCRF, 20), Value(C::VideoQuality, -1), Use(H264Rates),
+    Select(C::Convert_VideoPixFormat, PixRGB24), Select(C::VideoBitRatePreset, PresetHighQuality),
+    Select(C::VideoBFrames, 5), Text(C::VideoFOURCC, "")};
+constexpr ContainerStep H265Steps[] = {
+    Use(StandardLists), Use(H265Rates), Select(C::Convert_VideoPixFormat, PixYUV420p),
+    Value(C::Convert_AdvancedLoop, 0), Select(C::VideoBitRatePreset, PresetHighQuality), Use(X265Panel),
+    Text(C::VideoFOURCC, "hvc1")};
+// Offered only where the ffmpeg in use has an H.266 encoder; no tag.
+constexpr ContainerStep H266Steps[] = {
+    Use(StandardLists), Value(C::VideoMode1, 1), Value(C::VideoQuality, 35), Use(H265Rates),
+    Select(C::Convert_VideoPixFormat, PixYUV420p10le), Value(C::Convert_AdvancedLoop, 0),
+    Select(C::VideoBitRatePreset, PresetHighQuality), Use(X265Panel), Text(C::VideoFOURCC, "")};
+constexpr ContainerStep Mpeg2Steps[] = {
+    Use(Mpeg2Lists), Value(C::VideoQuality, -1), Value(C::Convert_AdvancedLoop, 0),
+    Select(C::Convert_AdvancedTrellis, 0), Value(C::Convert_AdvancedCopyTimestamp, 1),
+    Select(C::VideoMotionEstimation, 0), Select(C::VideoBFrames, 0), Use(HighQualityTail)};
+constexpr ContainerStep Mpeg1Steps[] = {
+    Replace(C::VideoResolution, FullResolutions), Select(C::VideoResolution, 1),
+    Replace(C::VideoBitrateManual, StandardBitrates), Select(C::VideoBitrateManual, 3),
+    Replace(C::VideoFPS, Mpeg1FrameRates), Select(C::VideoFPS, 0), Value(C::VideoQuality, -1),
+    Value(C::Convert_AdvancedLoop, 0), Select(C::Convert_AdvancedTrellis, 0),
+    Value(C::Convert_AdvancedCopyTimestamp, 1), Select(C::VideoMotionEstimation, 0), Select(C::VideoBFrames, 0),
+    Use(HighQualityTail)};
+constexpr ContainerStep QtrleSteps[] = {
+    Use(StandardLists), Value(C::VideoQuality, -1), Select(C::Convert_VideoPixFormat, PixRGB24),
+    Use(PlainEncoder), Use(HighQualityTail)};
+constexpr ContainerStep Mpeg4Steps[] = {
+    Use(StandardLists), Value(C::VideoQuality, -1), Use(PlainEncoder),
+    Select(C::VideoBitRatePreset, PresetHighQuality), Select(C::VideoDirectPrediction, 0), Text(C::VideoFOURCC, "")};
+// The preset is "Manual" while the one bitrate row is chosen, then "High Quality".
+constexpr ContainerStep Svq1Steps[] = {
+    Replace(C::VideoResolution, FullResolutions), Select(C::VideoResolution, 1), Value(C::VideoQuality, -1),
+    Select(C::VideoBitRatePreset, PresetManual), Replace(C::VideoBitrateManual, SvqBitrate),
+    Select(C::VideoBitrateManual, 0), Replace(C::VideoFPS, FullFrameRates), Select(C::VideoFPS, 0),
+    Use(PlainEncoder), Use(HighQualityTail)};
+constexpr ContainerStep PlainSteps[] = {Use(StandardLists), Use(PlainEncoder), Use(HighQualityTail)};
+constexpr ContainerStep ProresSteps[] = {
+    Replace(C::VideoResolution, FullResolutions), Select(C::VideoResolution, 1),
+    Select(C::VideoBitRatePreset, PresetManual), Text(C::VideoBitrateManual, ""), Remove(C::VideoBitrateManual),
+    Disable(C::VideoBitrateManual), Select(C::VideoBitRatePreset, PresetHighQuality),
+    Replace(C::VideoFPS, FullFrameRates), Select(C::VideoFPS, 0), Select(C::Convert_AdvancedTrellis, 0),
+    Text(C::VideoGOPSize, "Auto"), Value(C::VideoKeyintMin, 0), Text(C::VideoRCLookAhead, "Auto"),
+    Select(C::VideoMotionEstimation, 0), Select(C::VideoBFrames, 0),
+    Select(C::VideoBitRatePreset, PresetHighQuality), Value(C::Convert_AdvancedLoop, 0),
+    Select(C::Convert_VideoPixFormat, PixYUV422p10le), Text(C::VideoFOURCC, "")};
+// DNxHD's own sizes, bitrates and rates; the size and rate handlers then
+// offer the bitrates the chosen pair takes. DNxHD is coded at a fixed
+// bitrate: "Bitrate Mode", chosen before "Manual" so that the bitrate box
+// ends enabled.
+constexpr ContainerStep DnxhdSteps[] = {
+    Replace(C::VideoResolution, DNxHDResolutions), Select(C::VideoResolution, 1), Value(C::VideoQuality, -1),
+    Value(C::VideoMode3, 1), Select(C::VideoBitRatePreset, PresetManual), Replace(C::VideoBitrateManual, DNxHDBitrates),
+    Select(C::VideoBitrateManual, 3), Replace(C::VideoFPS, DNxHDFrameRates), Select(C::VideoFPS, 0),
+    Select(C::Convert_VideoPixFormat, PixYUV422p), Use(PlainEncoder), Text(C::VideoFOURCC, "")};
+constexpr ContainerStep DnxhrSteps[] = {
+    Replace(C::VideoResolution, FullResolutions), Select(C::VideoResolution, 1),
+    Select(C::VideoBitRatePreset, PresetManual), Replace(C::VideoBitrateManual, DNxHDBitrates),
+    Select(C::VideoBitrateManual, 3), Replace(C::VideoFPS, DNxHDFrameRates), Select(C::VideoFPS, 0),
+    Select(C::Convert_VideoPixFormat, PixYUV422p), Use(PlainEncoder), Text(C::VideoFOURCC, "")};
+
+// The uncompressed and intra blocks: the standard lists, the quality slider
+// at its minimum (or not), loop filter and trellis off, the pixel format,
+// motion estimation and B-frames on their first rows.
+#define QV_INTRA_BLOCK(name, quality, pixel)                                                                   \
+    constexpr ContainerStep name[] = {                                                                         \
+        Use(StandardLists),         Value(C::VideoQuality, quality),       Value(C::Convert_AdvancedLoop, 0), \
+        Select(C::Convert_AdvancedTrellis, 0), Select(C::Convert_VideoPixFormat, pixel),                       \
+        Select(C::VideoMotionEstimation, 0),  Select(C::VideoBFrames, 0), Use(HighQualityTail)}
+QV_INTRA_BLOCK(V210Steps, -1, PixYUV422p10le);
+QV_INTRA_BLOCK(V308Steps, -1, PixYUV444p);
+QV_INTRA_BLOCK(RgbDeepSteps, -1, PixRGB48le);
+QV_INTRA_BLOCK(Yuv411Steps, -1, PixYUV411p);
+#undef QV_INTRA_BLOCK
+// V410 leaves the quality slider alone (its defaults hold).
+constexpr ContainerStep V410Steps[] = {
+    Use(StandardLists), Value(C::Convert_AdvancedLoop, 0), Select(C::Convert_AdvancedTrellis, 0),
+    Select(C::Convert_VideoPixFormat, PixYUV444p10le), Select(C::VideoMotionEstimation, 0),
+    Select(C::VideoBFrames, 0), Use(HighQualityTail)};
+// DV and AVUI take no bitrate: the box is emptied (stored) and left without rows.
+constexpr ContainerStep DvSteps[] = {
+    Replace(C::VideoResolution, TelevisionSizes), Select(C::VideoResolution, 1), Value(C::VideoQuality, -1),
+    Select(C::VideoBitRatePreset, PresetManual), Text(C::VideoBitrateManual, ""), Remove(C::VideoBitrateManual),
+    Replace(C::VideoFPS, PalRate), Select(C::VideoFPS, 0), Use(PlainEncoder), Text(C::VideoFOURCC, "")};
+constexpr ContainerStep MjpegSteps[] = {
+    Use(StandardLists), Value(C::VideoQuality, -1), Use(PlainEncoder), Use(HighQualityTail)};
+// MOV cannot hold planar raw video (ffmpeg writes an unreadable file): packed 4:2:2.
+constexpr ContainerStep RawSteps[] = {Use(StandardLists), Use(PlainEncoder),
+                                      Select(C::Convert_VideoPixFormat, PixUYVY422), Use(HighQualityTail)};
+#define QV_PACKED_BLOCK(name, pixel)                                                                   \
+    constexpr ContainerStep name[] = {                                                                 \
+        Use(StandardLists), Value(C::Convert_AdvancedLoop, 0), Select(C::Convert_AdvancedTrellis, 0), \
+        Select(C::Convert_VideoPixFormat, pixel), Select(C::VideoMotionEstimation, 0),                 \
+        Select(C::VideoBFrames, 0), Use(HighQualityTail)}
+QV_PACKED_BLOCK(HuffyuvSteps, PixYUV422p);
+QV_PACKED_BLOCK(V408Steps, PixYUV444p10le);
+#undef QV_PACKED_BLOCK
+constexpr ContainerStep AvuiSteps[] = {
+    Replace(C::VideoResolution, TelevisionSizes), Select(C::VideoResolution, 1),
+    Select(C::VideoBitRatePreset, PresetManual), Text(C::VideoBitrateManual, ""), Remove(C::VideoBitrateManual),
+    Replace(C::VideoFPS, PalRate), Select(C::VideoFPS, 0), Use(PlainEncoder),
+    Select(C::Convert_VideoPixFormat, PixUYVY422),
+    Text(C::VideoFOURCC, "")};
+// The pixel format twice: "YUV422p", then "RGBA" after the preset.
+constexpr ContainerStep HapSteps[] = {
+    Use(StandardLists), Value(C::Convert_AdvancedLoop, 0), Select(C::Convert_AdvancedTrellis, 0),
+    Select(C::Convert_VideoPixFormat, PixYUV422p), Select(C::VideoMotionEstimation, 0),
+    Select(C::VideoBFrames, 0), Select(C::VideoBitRatePreset, PresetHighQuality),
+    Select(C::Convert_VideoPixFormat, PixRGBA), Select(C::VideoDirectPrediction, 0), Text(C::VideoFOURCC, "")};
+// JPEG-LS: CRF 20; its pixel format and tag come from the defaults.
+constexpr ContainerStep JpeglsSteps[] = {
+    Use(StandardLists), Value(C::VideoCRF, 20), Use(PlainEncoder), Select(C::VideoBitRatePreset, PresetHighQuality)};
+constexpr ContainerStep CineformSteps[] = {
+    Use(StandardLists), Use(PlainEncoder), Select(C::Convert_VideoPixFormat, PixYUV422p10le), Use(HighQualityTail)};
+// The mode button reads the preset row it finds before the preset is set.
+constexpr ContainerStep DxvSteps[] = {
+    Use(StandardLists), Value(C::VideoMode3, 1), Use(PlainEncoder), Select(C::Convert_VideoPixFormat, PixRGBA),
+    Use(HighQualityTail)};
+
+// In the order the names are compared. AYUV had no block: the fill of V408,
+// its neighbouring packed 4:4:4 codec.
+constexpr VideoCodecBlock Blocks[] = {
+    {"H264", H264Steps},       {"H264RGB", H264RgbSteps},   {"H265", H265Steps},        {"H266", H266Steps},
+    {"MPEG2VIDEO", Mpeg2Steps}, {"MPEG1VIDEO", Mpeg1Steps}, {"QUICKTIME RLE", QtrleSteps}, {"MPEG4", Mpeg4Steps},
+    {"SVQ1", Svq1Steps},       {"FFV1", PlainSteps},        {"PRORES", ProresSteps},    {"DNxHD", DnxhdSteps},
+    {"DNxHR", DnxhrSteps},     {"V210", V210Steps},         {"V308", V308Steps},        {"V410", V410Steps},
+    {"DVVIDEO", DvSteps},      {"AVRP", RgbDeepSteps},      {"R10K", RgbDeepSteps},     {"MJPEG", MjpegSteps},
+    {"JPEG2000", RgbDeepSteps}, {"Y41P", Yuv411Steps},      {"YUV4", Yuv411Steps},      {"RAWVIDEO", RawSteps},
+    {"HUFFYUV", HuffyuvSteps}, {"V408", V408Steps},         {"AYUV", V408Steps},        {"UTVIDEO", HuffyuvSteps},
+    {"AVUI", AvuiSteps},       {"HAP", HapSteps},           {"JPEG-LS", JpeglsSteps},   {"CINEFORM HD", CineformSteps},
+    {"DXV", DxvSteps},
+};
+constexpr VideoOptionTable Table{Extensions, Codecs, Blocks};
+
+// MOV holds no FLAC ("only supported in MP4"); its Vorbis row is ffmpeg's
+// own encoder, which the audio builder gives the experimental switch.
+constexpr const char *FullCodecs[] = {"PassThru",  "AAC",       "AC3",       "EAC3", "PCM_S8", "PCM_S16LE", "PCM_S24LE",
+                                      "PCM_S32LE", "PCM_S64LE", "ALAC",      "DTS",  "MP2",    "MP3"};
+constexpr const char *Mpeg2Codecs[] = {"PassThru", "AAC", "MP3", "MP2", "AC3", "PCM_S16LE"};
+constexpr const char *MpegCodecs[] = {"PassThru", "AAC", "MP3", "MP2"};
+constexpr const char *AacOnly[] = {"PassThru", "AAC"};
+constexpr const char *Svq1Codecs[] = {"PassThru", "AAC", "MP3"};
+constexpr const char *ProresCodecs[] = {"PassThru", "ALAC", "PCM_S16LE", "PCM_S24LE", "PCM_S32LE", "PCM_S64LE",
+                                        "MP3", "VORBIS"};
+constexpr const char *Ac3PcmCodecs[] = {"PassThru", "AC3", "PCM_S16LE", "PCM_S24LE", "PCM_S32LE", "PCM_S64LE"};
+constexpr const char *Ac3AlacPcmCodecs[] = {"PassThru",  "AC3",      "ALAC", "PCM_S16LE", "PCM_S24LE",
+                                            "PCM_S32LE", "PCM_S64LE"};
+constexpr const char *DvCodecs[] = {"PassThru", "AAC", "PCM_S16LE", "PCM_S24LE", "PCM_S32LE", "PCM_S64LE"};
+constexpr const char *JpegCodecs[] = {"PassThru", "AAC", "MP3", "AC3"};
+constexpr const char *RawCodecs[] = {"PassThru",  "AAC",       "MP3",       "AC3", "PCM_S8",
+                                     "PCM_S16LE", "PCM_S24LE", "PCM_S32LE", "PCM_S64LE"};
+constexpr const char *PcmCodecs[] = {"PassThru", "PCM_S16LE", "PCM_S24LE", "PCM_S32LE", "PCM_S64LE"};
+constexpr const char *HapCodecs[] = {"PassThru", "PCM_S16LE", "PCM_S24LE", "PCM_S32LE", "PCM_S64LE", "AAC", "ALAC"};
+constexpr const char *Only48k[] = {"48000Hz"};
+constexpr const char *OnlyStereo[] = {"Stereo"};
+
+constexpr const char *ForPassThru[] = {"PassThru"};
+constexpr const char *ForH264[] = {"H264", "H264RGB"};
+constexpr const char *ForH265[] = {"H265", "H266"};
+constexpr const char *ForMpeg2[] = {"MPEG2VIDEO"};
+constexpr const char *ForMpeg1[] = {"MPEG1VIDEO"};
+constexpr const char *ForQtrle[] = {"QUICKTIME RLE"};
+constexpr const char *ForFfv1[] = {"FFV1"};
+constexpr const char *ForMpeg4[] = {"MPEG4"};
+constexpr const char *ForSvq1[] = {"SVQ1"};
+constexpr const char *ForProres[] = {"PRORES"};
+constexpr const char *ForAc3Pcm[] = {"DNxHD", "DNxHR", "AVRP", "R10K", "AVUI"};
+// JPEG-LS and AYUV had no fill: the one of V308, a neighbouring intra codec.
+constexpr const char *ForAc3First[] = {"V308", "JPEG-LS", "AYUV"};
+constexpr const char *ForPcmThird[] = {"V210", "V410", "Y41P", "YUV4", "V408"};
+constexpr const char *ForDv[] = {"DVVIDEO"};
+constexpr const char *ForJpeg[] = {"MJPEG", "JPEG2000"};
+constexpr const char *ForRaw[] = {"RAWVIDEO"};
+constexpr const char *ForHuffyuv[] = {"HUFFYUV"};
+constexpr const char *ForPcm[] = {"UTVIDEO", "CINEFORM HD", "DXV"};
+constexpr const char *ForHap[] = {"HAP"};
+
+constexpr AudioFill Fills[] = {
+    {ForPassThru, FullCodecs, 1, SampleRatesTo96k, false, AudioBitrates, Layouts, 0},
+    {ForH264, FullCodecs, 1, SampleRates, false, AudioBitrates, Layouts, 0},
+    {ForH265, FullCodecs, 1, SampleRates, true, AudioBitrates, Layouts, 0},
+    {ForMpeg2, Mpeg2Codecs, 1, SampleRates, true, AudioBitrates, Layouts, 0},
+    {ForMpeg1, MpegCodecs, 1, SampleRatesTo48k, true, AudioBitrates, MonoStereo, 1},
+    {ForQtrle, AacOnly, 1, SampleRatesTo96k, true, AudioBitrates, Layouts, 0},
+    {ForMpeg4, MpegCodecs, 1, SampleRatesTo96k, true, AudioBitrates, Layouts, 0},
+    {ForSvq1, Svq1Codecs, 1, SampleRatesTo96k, false, AudioBitrates, Layouts, 0},
+    {ForFfv1, AacOnly, 1, SampleRatesTo96k, false, AudioBitrates, Layouts, 0},
+    {ForProres, ProresCodecs, 2, SampleRates, false, AudioBitrates, Layouts, 0},
+    {ForAc3Pcm, Ac3PcmCodecs, 2, SampleRates, false, AudioBitrates, Layouts, 0},
+    {ForAc3First, Ac3AlacPcmCodecs, 1, SampleRates, false, AudioBitrates, Layouts, 0},
+    {ForPcmThird, Ac3AlacPcmCodecs, 3, SampleRates, false, AudioBitrates, Layouts, 0},
+    {ForDv, DvCodecs, 2, Only48k, false, AudioBitrates, OnlyStereo, 0},
+    {ForJpeg, JpegCodecs, 1, SampleRatesTo96k, false, AudioBitrates, Layouts, 0},
+    {ForRaw, RawCodecs, 4, SampleRates, false, AudioBitrates, Layouts, 0},
+    {ForHuffyuv, Ac3PcmCodecs, 1, SampleRates, false, AudioBitrates, Layouts, 0},
+    {ForPcm, PcmCodecs, 1, SampleRates, false, AudioBitrates, Layouts, 0},
+    {ForHap, HapCodecs, 1, SampleRates, false, AudioBitrates, Layouts, 0},
+};
+
+} // namespace
+
+void FillVideoOptionsMOV(const QString &codec, bool refill)
+{
+    FillVideoOptions(Table, codec, refill);
+}
+
+void FillAudioOptionsMOV(const QString &videoCodec)
+{
+    FillAudioOptions(Fills, videoCodec);
+}
