@@ -205,10 +205,7 @@ std::optional<QString> ChapterMetadataText(const QList<ChapterRow> &rows, QStrin
     QString text = QStringLiteral(";FFMETADATA1") + crlf;
     for (qsizetype i = 0; i < rows.size(); ++i) {
         const ChapterRow &row = rows[i];
-        // The first moment is 0 in every timebase.
-        const QString start = ChapterTimeToMilliseconds(row.start) == 0 && ParseTimebase(row.timebase).valid()
-                                  ? QStringLiteral("0")
-                                  : ChapterTimeToTimebase(row.start, row.timebase);
+        const QString start = ChapterTimeToTimebase(row.start, row.timebase);
         const QString end = ChapterTimeToTimebase(row.end, row.timebase);
         if (start.isEmpty() || end.isEmpty()) {
             if (errorText)

@@ -73,8 +73,11 @@ WindowSettings::WindowSettings(QWidget *parent)
     QHeaderView *columns = Convert_ChapterListbox->horizontalHeader();
     columns->setSectionResizeMode(ChapterListModel::TitleColumn, QHeaderView::Stretch);
     columns->resizeSection(ChapterListModel::NumberColumn, 30);
-    for (int c : {ChapterListModel::StartColumn, ChapterListModel::EndColumn, ChapterListModel::TimebaseColumn})
+    for (int c : {ChapterListModel::StartColumn, ChapterListModel::EndColumn})
         columns->resizeSection(c, 92);
+    columns->resizeSection(ChapterListModel::TimebaseColumn, 100);
+    Convert_ChapterListbox->setWordWrap(false);
+    Convert_ChapterListbox->verticalHeader()->setDefaultSectionSize(24);
 
     Convert_SubtitleExternalFile->setReadOnly(true);
     Convert_HardburningSubtitleExternalFile->setReadOnly(true);
