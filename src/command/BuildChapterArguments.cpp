@@ -17,7 +17,7 @@ QString BuildChapterArguments(AssemblyContext &ctx)
         // The stream selection numbers this input after the external audio
         // and subtitle inputs and points -map_chapters at it.
         if (chapters->ChaptersCreateChapterMarkers)
-            text += QStringLiteral(" -i ") + QuotePath(ChapterMetadataFilePath(item.sourcePath));
+            text += QStringLiteral(" -i ") + QuotePath(ChapterMetadataFilePath(item));
     }
     return text;
 }

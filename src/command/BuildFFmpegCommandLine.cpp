@@ -15,11 +15,13 @@
 #include "model/AdvancedObject.h"
 #include "model/AudioObject.h"
 #include "model/BatchGlobals.h"
+#include "model/ChaptersObject.h"
 #include "model/GeneralObject.h"
 #include "model/TextRules.h"
 #include "model/batchObject.h"
 #include "platform/CommandLine.h"
 #include "platform/Folders.h"
+#include "probe/ChapterMetadataFile.h"
 #include "settings_files/Preferences.h"
 
 #include <QFileInfo>
@@ -197,6 +199,16 @@ std::optional<Refusal> AssembleFFmpegCommandLine(int row, const QString &modeTex
     p.encodeOptions = general->EncodeOption_CustomEncodeoptions;
 
     ctx.ExtraInputArgs += builders.Chapter(ctx);
+    // The chapter markers come from the item's chapter file; a file that could
+    // not be written (the window removes it then) stops the job rather than
+    // giving the output no or stale chapters.
+    for (const auto &chapters : item->EncodeChaptersObjects) {
+        if (chapters && chapters->ChaptersCreateChapterMarkers && !chapters->ChaptersNotCopyChapters
+            && !QFileInfo::exists(ChapterMetadataFilePath(*item)))
+            return Refuse(QStringLiteral("The chapters of this item are not saved."),
+                          QStringLiteral("Open the chapters of the item, check them and close the window again."),
+                          reserved);
+    }
     builders.Trim(ctx);
 
     switch (mode) {

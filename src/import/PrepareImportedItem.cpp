@@ -21,16 +21,6 @@ QString WithoutBlanks(const QString &text)
     return result;
 }
 
-// Another item of the batch made from the same source: its chapter file is
-// that item's, and stays.
-bool SourceUsedByAnotherItem(const batchObject &item)
-{
-    for (const auto &other : BatchItems)
-        if (other && other.get() != &item && other->sourcePath == item.sourcePath)
-            return true;
-    return false;
-}
-
 } // namespace
 
 QString AudioDisplayText(const batchObject &item)
@@ -69,8 +59,9 @@ void PrepareImportedItem(batchObject &item, const QString &firstVideoStreamID, i
     // The item's console window is made by the window side when it is first
     // shown; nothing to do here.
 
-    if (!SourceUsedByAnotherItem(item))
-        DeleteChapterMetadataFileOf(item.sourcePath);
+    // The item's own chapter file starts empty (another item of the same
+    // source keeps its own).
+    DeleteChapterMetadataFileOf(item);
 
     CurrentBatchIndex = int(BatchItems.size()) - 1;
     LoadingControls = false;

@@ -11,7 +11,14 @@
 
 QV_DEFINE_FIELD_TABLE(batchObject)
 
-batchObject::batchObject() = default;
+namespace {
+std::atomic<quint64> NextItemId{1};
+} // namespace
+
+batchObject::batchObject()
+    : ItemId(NextItemId.fetch_add(1))
+{
+}
 batchObject::~batchObject() = default;
 
 BatchItemStatus batchObject::RequestStop()

@@ -162,6 +162,11 @@ public:
     QV_FIELDS_batchObject(QV_DECLARE_FIELD)
     QV_DECLARE_FIELD_TABLE(batchObject)
 
+    // The item's identity for this run: unique among all items ever made,
+    // never reused. Names the files that belong to this item alone (its
+    // chapter file).
+    const quint64 ItemId;
+
     // Option records; every element belongs to this item alone. General and
     // advanced hold exactly one element once the import has set the item up;
     // video none or one; metadata and chapters none or one.

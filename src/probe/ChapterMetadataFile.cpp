@@ -10,7 +10,6 @@
 #include "probe/ChapterTime.h"
 #include "probe/ToolRun.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -96,12 +95,10 @@ QString ChapterMetadataFolder()
     return folder->isValid() ? folder->path() : TemporaryFolder();
 }
 
-QString ChapterMetadataFilePath(const QString &sourcePath)
+QString ChapterMetadataFilePath(const batchObject &item)
 {
-    const QByteArray tag = QCryptographicHash::hash(AbsoluteSource(sourcePath).toUtf8(), QCryptographicHash::Sha1)
-                               .toHex()
-                               .left(12);
-    return ChapterMetadataFolder() + u'/' + PlainStem(sourcePath) + u'-' + QString::fromLatin1(tag) + ChapterSuffix;
+    return ChapterMetadataFolder() + u'/' + PlainStem(item.sourcePath) + u'-' + QString::number(item.ItemId)
+           + ChapterSuffix;
 }
 
 QString EscapeMetadataValue(const QString &value)
@@ -249,7 +246,7 @@ bool SaveChapterMetadataFile(int itemIndex, const QList<ChapterRow> &rows)
     const std::shared_ptr<batchObject> item = BatchItemAt(itemIndex);
     if (!item)
         return false;
-    const QString path = ChapterMetadataFilePath(item->sourcePath);
+    const QString path = ChapterMetadataFilePath(*item);
     QString error;
     if (WriteChapterMetadataFile(path, rows, &error))
         return true;
@@ -264,16 +261,16 @@ QString BuildChapterExtractArguments(const QString &sourcePath, const QString &m
            + QuotePath(metadataPath);
 }
 
-bool ExtractChapterMetadataFile(const QString &ffmpeg, const QString &sourcePath, int timeoutMs)
+bool ExtractChapterMetadataFile(const QString &ffmpeg, const batchObject &item, int timeoutMs)
 {
-    const QString path = ChapterMetadataFilePath(sourcePath);
+    const QString path = ChapterMetadataFilePath(item);
     if (QFileInfo::exists(path))
         return true;
     if (ffmpeg.isEmpty())
         return false;
     // ffmpeg writes beside the final name; only a complete file takes that name.
     const QString partial = path + QStringLiteral(".part.txt");
-    const ShellResult result = RunToolLineResponsive(ffmpeg, BuildChapterExtractArguments(sourcePath, partial), timeoutMs);
+    const ShellResult result = RunToolLineResponsive(ffmpeg, BuildChapterExtractArguments(item.sourcePath, partial), timeoutMs);
     if (!result.started || result.timedOut || result.exitCode != 0 || !QFileInfo::exists(partial)) {
         QFile::remove(partial);
         return false;
@@ -284,7 +281,7 @@ bool ExtractChapterMetadataFile(const QString &ffmpeg, const QString &sourcePath
 bool PrepareChapterMetadataFile(int itemIndex)
 {
     const std::shared_ptr<batchObject> item = BatchItemAt(itemIndex);
-    return item && ExtractChapterMetadataFile(FFmpegExecutable, item->sourcePath);
+    return item && ExtractChapterMetadataFile(FFmpegExecutable, *item);
 }
 
 QString GetChapterLine(const QString &line)
@@ -292,9 +289,9 @@ QString GetChapterLine(const QString &line)
     return ContainsText(line, QStringLiteral("Chapter #")) ? line.trimmed() : QStringLiteral("No Chapters");
 }
 
-void DeleteChapterMetadataFileOf(const QString &sourcePath)
+void DeleteChapterMetadataFileOf(const batchObject &item)
 {
-    const QString path = ChapterMetadataFilePath(sourcePath);
+    const QString path = ChapterMetadataFilePath(item);
     if (QFileInfo::exists(path))
         QFile::remove(path);
 }
@@ -302,7 +299,7 @@ void DeleteChapterMetadataFileOf(const QString &sourcePath)
 void DeleteChapterMetadataFile(int itemIndex)
 {
     if (const std::shared_ptr<batchObject> item = BatchItemAt(itemIndex))
-        DeleteChapterMetadataFileOf(item->sourcePath);
+        DeleteChapterMetadataFileOf(*item);
 }
 
 QStringList ChapterSelectorRows(const QString &chaptersStreams)
@@ -328,7 +325,7 @@ std::optional<ChapterPageData> LoadChapterMetadataFile(int itemIndex)
     ChapterPageData page;
     page.selectorRows = ChapterSelectorRows(item->ChaptersStreams);
     page.encodeSelectedEnabled = !page.selectorRows.isEmpty();
-    page.rows = ReadChapterMetadataFile(ChapterMetadataFilePath(item->sourcePath));
+    page.rows = ReadChapterMetadataFile(ChapterMetadataFilePath(*item));
     const ChaptersObject &chapters = *item->EncodeChaptersObjects.first();
     page.selected = chapters.ChaptersSelected;
     page.encodeSelectedChapter = chapters.ChaptersEncodeSelectedChapter;

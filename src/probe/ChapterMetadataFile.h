@@ -14,17 +14,21 @@
 // closed on its chapter page, and the chapter arguments hand it to ffmpeg as
 // an extra input.
 //
-// Each source has its own file in a private work folder of this program
+// Each batch item has its own file in a private work folder of this program
 // (created on first use, readable by this user only, removed when the
-// program ends): the source's stem, a tag made from its full path, and
-// "_chaptermetadata.txt", so that sources that differ only in folder or
-// extension never share one.
+// program ends): the source's stem, the item's identity and
+// "_chaptermetadata.txt". Every user of the file (the chapter page, the
+// window's close, the chapter arguments, the removal of the Chapters row)
+// names it through ChapterMetadataFilePath, so that two items never share
+// one, not even two items of the same source.
 
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 #include <optional>
+
+class batchObject;
 
 // A chapter extraction is stopped after this.
 constexpr int ChapterExtractTimeoutMs = 60000;
@@ -42,8 +46,8 @@ struct ChapterRow {
 
 // The folder that holds the chapter files.
 QString ChapterMetadataFolder();
-// The chapter file of a source (it need not exist).
-QString ChapterMetadataFilePath(const QString &sourcePath);
+// The chapter file of an item (it need not exist).
+QString ChapterMetadataFilePath(const batchObject &item);
 
 // Values in the metadata format: "=", ";", "#", "\" and line breaks are
 // preceded by a backslash.
@@ -73,9 +77,10 @@ bool SaveChapterMetadataFile(int itemIndex, const QList<ChapterRow> &rows);
 
 // The argument line that extracts a source's chapters into a metadata file.
 QString BuildChapterExtractArguments(const QString &sourcePath, const QString &metadataPath);
-// Extracts the source's chapter file with the given ffmpeg unless it exists.
-// True when the file exists afterwards. A failed or hung run leaves no file.
-bool ExtractChapterMetadataFile(const QString &ffmpeg, const QString &sourcePath,
+// Extracts the chapters of the item's source into the item's chapter file
+// with the given ffmpeg unless the file exists. True when the file exists
+// afterwards. A failed or hung run leaves no file.
+bool ExtractChapterMetadataFile(const QString &ffmpeg, const batchObject &item,
                                 int timeoutMs = ChapterExtractTimeoutMs);
 
 // Opening the chapter page of the item at index: its chapter file is
@@ -89,7 +94,7 @@ QString GetChapterLine(const QString &line);
 // Removes the chapter file of the item at index, when there is one. A
 // failure is ignored.
 void DeleteChapterMetadataFile(int itemIndex);
-void DeleteChapterMetadataFileOf(const QString &sourcePath);
+void DeleteChapterMetadataFileOf(const batchObject &item);
 
 // What the chapter page shows for an item.
 struct ChapterPageData {

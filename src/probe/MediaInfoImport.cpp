@@ -167,8 +167,8 @@ std::shared_ptr<batchObject> ReadMediaInfoIntoItem(const QString &path, QString 
     const QString source = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
     auto item = std::make_shared<batchObject>();
     FillItemFromMediaInfo(*item, source, ParseMediaInfoImportReport(report));
-    // No chapter file of an earlier item of the same source may carry over.
-    DeleteChapterMetadataFileOf(source);
+    // The item's own chapter file starts empty.
+    DeleteChapterMetadataFileOf(*item);
     BatchItems.append(item);
     CurrentBatchIndex = int(BatchItems.size()) - 1;
     LoadingControls = false;

@@ -28,7 +28,7 @@ TEST_F(ChapterArgs, InputOnlyForChapterMarkers)
     const QStringList args = SplitCommandLine(text);
     ASSERT_EQ(args.size(), 2) << text.toStdString();
     EXPECT_EQ(args[0], "-i");
-    EXPECT_EQ(args[1], ChapterMetadataFilePath(item.sourcePath));
+    EXPECT_EQ(args[1], ChapterMetadataFilePath(item));
     EXPECT_TRUE(args[1].endsWith(QStringLiteral("_chaptermetadata.txt")));
 
     c.ChaptersNotCopyChapters = true;
@@ -37,6 +37,10 @@ TEST_F(ChapterArgs, InputOnlyForChapterMarkers)
 
 TEST_F(ChapterArgs, SourcesSharingTheirStemGetTheirOwnFile)
 {
+    batchObject &same = NewItem();
+    same.sourcePath = QStringLiteral("/videos/clip.mp4");
+    AddChapters(same).ChaptersCreateChapterMarkers = true;
+    const QString sameSource = SplitCommandLine(BuildChapterArguments(AtRow(ctx, Row()))).value(1);
     batchObject &mp4 = NewItem();
     mp4.sourcePath = QStringLiteral("/videos/clip.mp4");
     AddChapters(mp4).ChaptersCreateChapterMarkers = true;
@@ -47,6 +51,8 @@ TEST_F(ChapterArgs, SourcesSharingTheirStemGetTheirOwnFile)
     const QString second = SplitCommandLine(BuildChapterArguments(AtRow(ctx, Row()))).value(1);
     EXPECT_FALSE(first.isEmpty());
     EXPECT_NE(first, second);
+    // Two items of one source: each its own file.
+    EXPECT_NE(first, sameSource);
 }
 
 TEST_F(ChapterArgs, HostileSourceNamesStayOneArgument)
@@ -58,6 +64,6 @@ TEST_F(ChapterArgs, HostileSourceNamesStayOneArgument)
         AddChapters(item).ChaptersCreateChapterMarkers = true;
         const QStringList args = SplitCommandLine(Build());
         ASSERT_EQ(args.size(), 2) << name.toStdString();
-        EXPECT_EQ(args[1], ChapterMetadataFilePath(item.sourcePath)) << name.toStdString();
+        EXPECT_EQ(args[1], ChapterMetadataFilePath(item)) << name.toStdString();
     }
 }

@@ -72,7 +72,7 @@ TEST_F(InputNumbering, MapsPointAtTheInputsTheBuildersAdd)
     subtitle.SoftUseExternalFile = true;
     subtitle.ExternalSoftSubtitleFile = subtitles;
     AddChapters(item).ChaptersCreateChapterMarkers = true;
-    const QString chapterFile = ChapterMetadataFilePath(source);
+    const QString chapterFile = ChapterMetadataFilePath(item);
     ASSERT_TRUE(WriteText(chapterFile, ";FFMETADATA1\n"
                                        "[CHAPTER]\nTIMEBASE=1/1000\nSTART=0\nEND=500\ntitle=First\n"
                                        "[CHAPTER]\nTIMEBASE=1/1000\nSTART=500\nEND=1000\ntitle=Second\n"));

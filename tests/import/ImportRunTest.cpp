@@ -586,22 +586,23 @@ TEST_F(ImportRun, AutoStartStartsEveryIdleItemNotConverted)
     EXPECT_EQ(started, (QList<int>{1, 3}));
 }
 
-TEST_F(ImportRun, AnotherItemsChapterFileOfTheSameSourceStays)
+TEST_F(ImportRun, EachItemOfTheSameSourceHasItsOwnChapterFile)
 {
     REQUIRE_FFMPEG_OR_SKIP();
     const QString mp4 = Fixture(&MediaFixtures::mp4);
-    const QString chapters = ChapterMetadataFilePath(mp4);
+    ImportFiles({mp4});
+    ASSERT_EQ(BatchItems.size(), 1);
+    const QString chapters = ChapterMetadataFilePath(*BatchItems[0]);
     ASSERT_TRUE(QDir().mkpath(QFileInfo(chapters).absolutePath()));
 
-    // A stale file of a source that no item uses is removed when the source is added.
-    ASSERT_TRUE(WriteFile(chapters, ";FFMETADATA1\n"));
-    ImportFiles({mp4});
-    EXPECT_FALSE(QFileInfo::exists(chapters));
-
-    // The chapter edits of an item in the batch survive a second item of the same source.
+    // The chapter edits of an item in the batch survive a second item of the same source,
+    // which starts with a file of its own.
     ASSERT_TRUE(WriteFile(chapters, ";FFMETADATA1\n"));
     ImportFiles({mp4});
     EXPECT_EQ(BatchItems.size(), 2);
     EXPECT_TRUE(QFileInfo::exists(chapters));
+    const QString second = ChapterMetadataFilePath(*BatchItems[1]);
+    EXPECT_NE(second, chapters);
+    EXPECT_FALSE(QFileInfo::exists(second));
     QFile::remove(chapters);
 }

@@ -108,14 +108,25 @@ TEST(ProbeChapterMetadataWrite, HostileTitlesSurviveOurOwnReadBack)
     QFile::remove(path);
 }
 
-TEST(ProbeChapterMetadataFile, OneFilePerSource)
+batchObject &ItemOf(const QString &source)
 {
-    const QString a = ChapterMetadataFilePath("/media/clip.mp4");
-    const QString b = ChapterMetadataFilePath("/media/clip.mkv");
-    const QString c = ChapterMetadataFilePath("/other/clip.mp4");
+    static QList<std::shared_ptr<batchObject>> items;
+    items << std::make_shared<batchObject>();
+    items.last()->sourcePath = source;
+    return *items.last();
+}
+
+TEST(ProbeChapterMetadataFile, OneFilePerItem)
+{
+    const batchObject &first = ItemOf("/media/clip.mp4");
+    const QString a = ChapterMetadataFilePath(first);
+    const QString b = ChapterMetadataFilePath(ItemOf("/media/clip.mkv"));
+    const QString c = ChapterMetadataFilePath(ItemOf("/other/clip.mp4"));
     EXPECT_NE(a, b);
     EXPECT_NE(a, c);
-    EXPECT_EQ(a, ChapterMetadataFilePath("/media/./clip.mp4"));
+    // The same source imported twice: two items, two files; one item, one file.
+    EXPECT_NE(a, ChapterMetadataFilePath(ItemOf("/media/clip.mp4")));
+    EXPECT_EQ(a, ChapterMetadataFilePath(first));
     for (const QString &p : {a, b, c}) {
         EXPECT_TRUE(p.endsWith("_chaptermetadata.txt"));
         EXPECT_TRUE(QFileInfo(p).fileName().startsWith("clip-"));
@@ -126,7 +137,7 @@ TEST(ProbeChapterMetadataFile, OneFilePerSource)
     EXPECT_FALSE(perms & (QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::WriteGroup));
     // A hostile name gives a plain file name.
     for (const QString &name : MediaFixtures::hostileNames()) {
-        const QString file = QFileInfo(ChapterMetadataFilePath("/m/" + name)).fileName();
+        const QString file = QFileInfo(ChapterMetadataFilePath(ItemOf("/m/" + name))).fileName();
         EXPECT_FALSE(file.contains(u' ') || file.contains(u'"') || file.contains(u'$') || file.contains(u'\\'))
             << file.toStdString();
     }
@@ -135,8 +146,8 @@ TEST(ProbeChapterMetadataFile, OneFilePerSource)
 TEST(ProbeChapterMetadataFile, ExtractsTheChaptersOfARealFile)
 {
     QV_REQUIRE_FFMPEG();
-    const QString mkv = MediaFixtures::instance().mkv();
-    ASSERT_FALSE(mkv.isEmpty()) << MediaFixtures::instance().lastError().toStdString();
+    const batchObject &mkv = ItemOf(MediaFixtures::instance().mkv());
+    ASSERT_FALSE(mkv.sourcePath.isEmpty()) << MediaFixtures::instance().lastError().toStdString();
     DeleteChapterMetadataFileOf(mkv);
     ASSERT_TRUE(ExtractChapterMetadataFile(MediaFixtures::ffmpeg(), mkv));
     const QList<ChapterRow> rows = ReadChapterMetadataFile(ChapterMetadataFilePath(mkv));
@@ -153,7 +164,7 @@ TEST(ProbeChapterMetadataFile, ExtractsTheChaptersOfARealFile)
 TEST(ProbeChapterMetadataFile, FailedExtractionLeavesNoFile)
 {
     QV_REQUIRE_FFMPEG();
-    const QString missing = MediaFixtures::instance().folder() + "/not here.mp4";
+    const batchObject &missing = ItemOf(MediaFixtures::instance().folder() + "/not here.mp4");
     EXPECT_FALSE(ExtractChapterMetadataFile(MediaFixtures::ffmpeg(), missing));
     EXPECT_FALSE(QFileInfo::exists(ChapterMetadataFilePath(missing)));
     EXPECT_TRUE(QDir(ChapterMetadataFolder()).entryList({"*.part.txt"}, QDir::Files).isEmpty());
@@ -173,9 +184,9 @@ TEST(ProbeChapterMetadataFile, HostileTitlesSurviveARealFFmpegRoundTrip)
     ASSERT_TRUE(WriteChapterMetadataFile(meta, rows));
 
     // The file as the chapter arguments hand it to ffmpeg: an extra input whose chapters are mapped.
-    const QString muxed = out + "/with chapters.mkv";
+    const batchObject &muxed = ItemOf(out + "/with chapters.mkv");
     ASSERT_TRUE(MediaFixtures::instance().runFFmpeg(
-        {"-i", mp4, "-i", meta, "-map", "0", "-map_chapters", "1", "-c", "copy", muxed}))
+        {"-i", mp4, "-i", meta, "-map", "0", "-map_chapters", "1", "-c", "copy", muxed.sourcePath}))
         << MediaFixtures::instance().lastError().toStdString();
 
     ASSERT_TRUE(ExtractChapterMetadataFile(MediaFixtures::ffmpeg(), muxed));
@@ -237,7 +248,7 @@ TEST(ProbeChapterPage, LoadsTheItemsChapters)
     EXPECT_EQ(LoadChapterMetadataFile(1)->rows, rows);
 
     DeleteChapterMetadataFile(1);
-    EXPECT_FALSE(QFileInfo::exists(ChapterMetadataFilePath(item->sourcePath)));
+    EXPECT_FALSE(QFileInfo::exists(ChapterMetadataFilePath(*item)));
     EXPECT_TRUE(LoadChapterMetadataFile(1)->rows.isEmpty());
     ResetBatchGlobals();
 }

@@ -1,6 +1,13 @@
 #include "ui/controls/ControlTable.h"
 
+#include "ui/controls/ColourSwatch.h"
+#include "ui/controls/PopupMenuAdv.h"
+#include "ui/controls/SliderHUD.h"
+
+#include <QButtonGroup>
 #include <QCheckBox>
+#include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +27,31 @@ double TextNumber(StoredForm form, double divisor, const QString &text)
 {
     const double value = Val(text);
     return form == StoredForm::Divisor ? value * divisor : value;
+}
+
+// Marks the extra row a popup shows for a stored text that is none of its rows.
+constexpr int ExtraRowRole = Qt::UserRole + 1;
+
+void SelectPopupText(QComboBox *popup, const QString &text)
+{
+    for (int i = popup->count() - 1; i >= 0; --i)
+        if (popup->itemData(i, ExtraRowRole).toBool())
+            popup->removeItem(i);
+    if (text.isEmpty()) {
+        popup->setCurrentIndex(popup->count() > 0 ? 0 : -1);
+        return;
+    }
+    int row = popup->findText(text, Qt::MatchFixedString);
+    if (row < 0 && popup->isEditable()) {
+        popup->setEditText(text);
+        return;
+    }
+    if (row < 0) {
+        popup->addItem(text);
+        row = popup->count() - 1;
+        popup->setItemData(row, true, ExtraRowRole);
+    }
+    popup->setCurrentIndex(row);
 }
 
 } // namespace
@@ -44,14 +76,44 @@ void WriteControlValue(QWidget *control, ControlKind kind, StoredForm form, doub
             // A row outside the list selects nothing rather than a wrong row.
             popup->setCurrentIndex(value.row >= 0 && value.row < popup->count() ? value.row : -1);
         } else {
-            const int row = popup->findText(text, Qt::MatchFixedString);
-            if (row >= 0)
-                popup->setCurrentIndex(row);
-            else if (popup->isEditable())
-                popup->setEditText(text);
+            SelectPopupText(popup, text);
         }
         break;
     }
+    case ControlKind::TextArea: {
+        auto *area = static_cast<QPlainTextEdit *>(control);
+        if (area->toPlainText() != text)
+            area->setPlainText(text);
+        break;
+    }
+    case ControlKind::RadioButton: {
+        // A button of a group cannot be cleared on its own: the group lets go
+        // for the moment, so that a record with neither choice shows neither.
+        auto *radio = static_cast<QRadioButton *>(control);
+        const bool on = value.flag;
+        QButtonGroup *group = radio->group();
+        const bool exclusive = group ? group->exclusive() : radio->autoExclusive();
+        if (!on && radio->isChecked()) {
+            if (group)
+                group->setExclusive(false);
+            else
+                radio->setAutoExclusive(false);
+            radio->setChecked(false);
+            if (group)
+                group->setExclusive(exclusive);
+            else
+                radio->setAutoExclusive(exclusive);
+        } else if (on) {
+            radio->setChecked(true);
+        }
+        break;
+    }
+    case ControlKind::Slider:
+        static_cast<SliderHUD *>(control)->setValue(qint64(value.number));
+        break;
+    case ControlKind::Swatch:
+        static_cast<ColourSwatch *>(control)->setColour(value.colour);
+        break;
     case ControlKind::PushButton:
         static_cast<QPushButton *>(control)->setText(text);
         break;
@@ -78,17 +140,31 @@ ControlValue ReadControlValue(const QWidget *control, ControlKind kind, StoredFo
         v.flag = static_cast<const QCheckBox *>(control)->isChecked();
         v.number = v.flag ? 1 : 0;
         break;
+    case ControlKind::RadioButton:
+        v.flag = static_cast<const QRadioButton *>(control)->isChecked();
+        v.number = v.flag ? 1 : 0;
+        break;
     case ControlKind::PopupMenu: {
         const auto *popup = static_cast<const QComboBox *>(control);
         v.row = popup->currentIndex();
         v.text = popup->currentText();
         break;
     }
+    case ControlKind::TextArea:
+        v.text = static_cast<const QPlainTextEdit *>(control)->toPlainText();
+        break;
+    case ControlKind::Slider:
+        v.number = double(static_cast<const SliderHUD *>(control)->value());
+        v.row = int(v.number);
+        return v;
+    case ControlKind::Swatch:
+        v.colour = static_cast<const ColourSwatch *>(control)->colour();
+        return v;
     case ControlKind::Custom:
     case ControlKind::PagePanel:
         break;
     }
-    if (kind != ControlKind::CheckBox)
+    if (kind != ControlKind::CheckBox && kind != ControlKind::RadioButton)
         v.number = form == StoredForm::Row ? v.row : TextNumber(form, divisor, v.text);
     return v;
 }
@@ -104,6 +180,18 @@ void ConnectControlChange(QWidget *control, ControlKind kind, QObject *context, 
         break;
     case ControlKind::PopupMenu:
         QObject::connect(static_cast<QComboBox *>(control), &QComboBox::currentIndexChanged, context, handler);
+        break;
+    case ControlKind::TextArea:
+        QObject::connect(static_cast<QPlainTextEdit *>(control), &QPlainTextEdit::textChanged, context, handler);
+        break;
+    case ControlKind::RadioButton:
+        QObject::connect(static_cast<QRadioButton *>(control), &QRadioButton::toggled, context, handler);
+        break;
+    case ControlKind::Slider:
+        QObject::connect(static_cast<SliderHUD *>(control), &SliderHUD::valueChanged, context, handler);
+        break;
+    case ControlKind::Swatch:
+        QObject::connect(static_cast<ColourSwatch *>(control), &ColourSwatch::colourChanged, context, handler);
         break;
     case ControlKind::Label:
     case ControlKind::PushButton:
@@ -159,12 +247,35 @@ QWidget *ControlTableBase::CreateOne(const char *name, ControlKind kind, int pag
         w = new QCheckBox(text, parent);
         break;
     case ControlKind::PopupMenu: {
-        auto *popup = new QComboBox(parent);
+        auto *popup = new PopupMenuAdv(parent);
         if (!text.isEmpty())
             popup->addItems(text.split(QLatin1Char('\n')));
         w = popup;
         break;
     }
+    case ControlKind::TextArea: {
+        auto *area = new QPlainTextEdit(parent);
+        area->setPlaceholderText(text);
+        area->setTabChangesFocus(true);
+        w = area;
+        break;
+    }
+    case ControlKind::RadioButton:
+        w = new QRadioButton(text, parent);
+        break;
+    case ControlKind::Slider: {
+        auto *slider = new SliderHUD(parent);
+        const QStringList range = text.split(QLatin1Char('\n'));
+        if (range.size() == 2) {
+            slider->setMinimum(qint64(Val(range[0])));
+            slider->setMaximum(qint64(Val(range[1])));
+        }
+        w = slider;
+        break;
+    }
+    case ControlKind::Swatch:
+        w = new ColourSwatch(parent);
+        break;
     case ControlKind::PagePanel: {
         auto *stack = new QStackedWidget(parent);
         for (int i = 0; i < pages; ++i) {

@@ -13,6 +13,7 @@
 #include "model/TextRules.h"
 #include "ui/controls/DesignLayout.h"
 
+#include <QColor>
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -31,6 +32,10 @@ enum class ControlKind {
     CheckBox,   // QCheckBox with the caption
     PopupMenu,  // QComboBox; the caption holds its rows, one per line
     PagePanel,  // QStackedWidget with `pages` pages (see ControlRow::page)
+    TextArea,   // QPlainTextEdit (Tab moves on); the caption is its placeholder text
+    RadioButton, // QRadioButton with the caption; the buttons of one page form a group
+    Slider,     // SliderHUD; the caption holds its minimum and maximum, one per line
+    Swatch,     // ColourSwatch (a colour field)
 };
 
 // How a bound field is shown and stored:
@@ -40,8 +45,13 @@ enum class ControlKind {
 //   Row     - a popup's selected row is the int field;
 //   Flag    - a check box's state is the bool field;
 //   Divisor - as Number, but the control shows field / divisor and stores
-//             text * divisor (a field kept in tenths, hundredths, ...).
-enum class StoredForm { None, Text, Number, Row, Flag, Divisor };
+//             text * divisor (a field kept in tenths, hundredths, ...);
+//   Colour  - a swatch's colour is the QColor field.
+// A popup shown by Text selects the row of that text (letter case ignored);
+// a text that is none of its rows is shown as an extra row of its own (so
+// the popup never shows another value than the record's); an empty text
+// selects row 0.
+enum class StoredForm { None, Text, Number, Row, Flag, Divisor, Colour };
 
 // A value on its way between a field and a control.
 struct ControlValue {
@@ -49,6 +59,7 @@ struct ControlValue {
     double number = 0.0;
     int row = 0;
     bool flag = false;
+    QColor colour;
 };
 
 // The widget side of the binding (one implementation for every record).
@@ -62,7 +73,8 @@ struct NoRecord {};
 
 template <class Record>
 struct FieldRef {
-    using Member = std::variant<std::monostate, QString Record::*, int Record::*, double Record::*, bool Record::*>;
+    using Member = std::variant<std::monostate, QString Record::*, int Record::*, double Record::*, bool Record::*,
+                                QColor Record::*>;
     Member member;
     StoredForm form = StoredForm::None;
     double divisor = 1.0;
@@ -73,6 +85,7 @@ template <class Record> FieldRef<Record> TextField(QString Record::*m) { return 
 template <class Record, class T> FieldRef<Record> NumberField(T Record::*m) { return {m, StoredForm::Number}; }
 template <class Record> FieldRef<Record> RowField(int Record::*m) { return {m, StoredForm::Row}; }
 template <class Record> FieldRef<Record> FlagField(bool Record::*m) { return {m, StoredForm::Flag}; }
+template <class Record> FieldRef<Record> ColourField(QColor Record::*m) { return {m, StoredForm::Colour}; }
 template <class Record, class T> FieldRef<Record> DivisorField(T Record::*m, double divisor)
 {
     return {m, StoredForm::Divisor, divisor};
@@ -232,6 +245,8 @@ private:
                 using M = decltype(member);
                 if constexpr (std::is_same_v<M, QString Record::*>) {
                     v.text = record.*member;
+                } else if constexpr (std::is_same_v<M, QColor Record::*>) {
+                    v.colour = record.*member;
                 } else if constexpr (std::is_same_v<M, bool Record::*>) {
                     v.flag = record.*member;
                     v.number = v.flag ? 1 : 0;
@@ -254,6 +269,8 @@ private:
                 using M = decltype(member);
                 if constexpr (std::is_same_v<M, QString Record::*>) {
                     record.*member = v.text;
+                } else if constexpr (std::is_same_v<M, QColor Record::*>) {
+                    record.*member = v.colour;
                 } else if constexpr (std::is_same_v<M, bool Record::*>) {
                     record.*member = v.flag;
                 } else if constexpr (std::is_same_v<M, int Record::*>) {

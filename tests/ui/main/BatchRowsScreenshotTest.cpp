@@ -1,7 +1,7 @@
 // A picture of the batch rows in every state, both row heights, taken on a
 // real X display (Xvfb) for a person to look at.
 #include "BatchListTestSupport.h"
-#include "XvfbScreenshot.h"
+#include "support/XvfbScreenshot.h"
 
 #include "ui/main/BatchListBox.h"
 

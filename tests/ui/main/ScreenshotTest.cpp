@@ -1,5 +1,5 @@
 #include "AppSession.h"
-#include "XvfbScreenshot.h"
+#include "support/XvfbScreenshot.h"
 
 #include "model/BatchGlobals.h"
 #include "model/batchObject.h"

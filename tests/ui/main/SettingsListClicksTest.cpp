@@ -390,12 +390,12 @@ TEST_F(SettingsListClicks_, ChaptersAreExtractedOnceAndShown)
     EXPECT_EQ(settings.WindowSize(), QSize(520, 455));
     EXPECT_EQ(settings.Page(), 2);
     EXPECT_EQ(settings.Title(), QStringLiteral("Chapters"));
-    EXPECT_TRUE(QFile::exists(ChapterMetadataFilePath(copy)));
+    EXPECT_TRUE(QFile::exists(ChapterMetadataFilePath(*item)));
     EXPECT_EQ(dialogs.Count(DialogKind::Message), 0);
 
     // Removing the chapters row deletes the file.
     EXPECT_TRUE(ClickAt(" Chapters", "C0", Cross));
-    EXPECT_FALSE(QFile::exists(ChapterMetadataFilePath(copy)));
+    EXPECT_FALSE(QFile::exists(ChapterMetadataFilePath(*item)));
 
     // Without ffmpeg the chapter row offers to set it up instead.
     int prompts = 0;

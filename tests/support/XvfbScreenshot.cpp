@@ -1,4 +1,4 @@
-#include "XvfbScreenshot.h"
+#include "support/XvfbScreenshot.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,0 +1,72 @@
+#include "ui/editors/MetadataPage.h"
+
+#include "model/BatchGlobals.h"
+#include "model/LoadingControlsGuard.h"
+#include "model/batchObject.h"
+
+#include <QLabel>
+
+namespace {
+
+using M = MetadataObject;
+constexpr auto Label = ControlKind::Label;
+constexpr auto Edit = ControlKind::LineEdit;
+constexpr auto Check = ControlKind::CheckBox;
+
+#define QV_METADATA_ROW(name, caption, field, top)                                                                 \
+    {"Label" name, Label, 0, 10, top, 120, 22, true, true, false, false, caption},                                 \
+    {"Convert_Metadata" name, Edit, 0, 135, top, 355, 22, true, true, true, false, nullptr, nullptr, TextField(&M::field)}
+
+const ControlRow<MetadataObject> kMetadataControls[] = {
+    {"Convert_MetadataCopy", Check, 0, 10, 10, 480, 22, true, true, false, false, "Copy Metadata from source",
+     nullptr, FlagField(&M::Copy)},
+    {"Convert_MetadataRemove", Check, 0, 10, 34, 480, 22, true, true, false, false,
+     "Discard all metadata from source", nullptr, FlagField(&M::Remove)},
+    QV_METADATA_ROW("Title", "Title", Title, 66),
+    QV_METADATA_ROW("Album", "Album", Album, 94),
+    QV_METADATA_ROW("Author", "Author", Author, 122),
+    QV_METADATA_ROW("Composer", "Composer", Composer, 150),
+    QV_METADATA_ROW("Date", "Date", Date, 178),
+    QV_METADATA_ROW("Genre", "Genre", Genre, 206),
+    QV_METADATA_ROW("Language", "Language", Language, 234),
+    QV_METADATA_ROW("Copyright", "Copyright", Copyright, 262),
+    QV_METADATA_ROW("Description", "Description", Description, 290),
+    QV_METADATA_ROW("Comment", "Comment", Comment, 318),
+    QV_METADATA_ROW("Tracknumber", "Track Number", Tracknumber, 346),
+    QV_METADATA_ROW("Show", "Show", Show, 374),
+    QV_METADATA_ROW("EpisodeID", "Episode ID", EpisodeID, 402),
+    QV_METADATA_ROW("ServiceName", "Service Name", ServiceName, 430),
+    QV_METADATA_ROW("ServiceProvider", "Service Provider", ServiceProvider, 458),
+};
+#undef QV_METADATA_ROW
+
+MetadataObject *CurrentMetadata()
+{
+    const auto item = BatchItemAt(CurrentBatchIndex);
+    return item && !item->EncodeMetadataObjects.isEmpty() ? item->EncodeMetadataObjects.first().get() : nullptr;
+}
+
+} // namespace
+
+MetadataPage::MetadataPage(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("MetadataPage"));
+    resize(500, 490);
+    m_layout = std::make_unique<DesignLayout>(this, QSize(500, 490));
+    m_table = std::make_unique<ControlTable<MetadataObject>>(this, m_layout.get(), this);
+    m_table->Create(kMetadataControls);
+    for (QLabel *label : findChildren<QLabel *>())
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_table->BindChanges(this, [] { return CurrentMetadata(); });
+}
+
+MetadataPage::~MetadataPage() = default;
+
+void MetadataPage::Fill(const batchObject &item)
+{
+    LoadingControlsGuard loading;
+    const bool has = !item.EncodeMetadataObjects.isEmpty() && item.EncodeMetadataObjects.first();
+    m_table->Load(has ? *item.EncodeMetadataObjects.first() : MetadataObject());
+    setEnabled(has);
+}

@@ -1,0 +1,455 @@
+#include "ui/editors/WindowSettings.h"
+
+#include "model/BatchGlobals.h"
+#include "model/ChaptersObject.h"
+#include "model/GeneralObject.h"
+#include "model/LoadingControlsGuard.h"
+#include "model/SubtitleObject.h"
+#include "model/VideoObject.h"
+#include "platform/Dialogs.h"
+#include "platform/Folders.h"
+#include "probe/ChapterMetadataFile.h"
+#include "ui/controls/ColourSwatch.h"
+#include "ui/editors/ChapterListModel.h"
+#include "ui/editors/GeneralSettingsRules.h"
+#include "ui/editors/SettingsPageLoaders.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QTableView>
+
+namespace {
+
+QPoint &SavedPositionValue()
+{
+    static QPoint saved;
+    return saved;
+}
+
+// The interval of each row of the interval popup, in seconds (row 0 "None" builds nothing).
+constexpr int IntervalSeconds[] = {0, 60, 300, 600, 900, 1800};
+
+} // namespace
+
+int WindowSettings::PanelHeight(int panel)
+{
+    switch (panel) {
+    case GeneralPanel: return 670;
+    case ChaptersPanel: return 455;
+    case SoftSubtitlePanel: return 470;
+    case HardSubtitlePanel: return 530;
+    default: return 750;
+    }
+}
+
+WindowSettings::WindowSettings(QWidget *parent)
+    : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                          | Qt::CustomizeWindowHint)
+{
+    setObjectName(QStringLiteral("WindowSettings"));
+    resize(520, 750);
+    CreateControls();
+
+    m_chapterList = new ChapterListModel(this);
+    Convert_ChapterListbox->setModel(m_chapterList);
+    Convert_ChapterListbox->setSelectionMode(QAbstractItemView::SingleSelection);
+    Convert_ChapterListbox->setSelectionBehavior(QAbstractItemView::SelectRows);
+    Convert_ChapterListbox->horizontalHeader()->hide();
+    Convert_ChapterListbox->verticalHeader()->hide();
+    Convert_ChapterListbox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QHeaderView *columns = Convert_ChapterListbox->horizontalHeader();
+    columns->setSectionResizeMode(ChapterListModel::TitleColumn, QHeaderView::Stretch);
+    columns->resizeSection(ChapterListModel::NumberColumn, 30);
+    for (int c : {ChapterListModel::StartColumn, ChapterListModel::EndColumn})
+        columns->resizeSection(c, 92);
+    columns->resizeSection(ChapterListModel::TimebaseColumn, 100);
+    Convert_ChapterListbox->setWordWrap(false);
+    Convert_ChapterListbox->verticalHeader()->setDefaultSectionSize(24);
+
+    Convert_SubtitleExternalFile->setReadOnly(true);
+    Convert_HardburningSubtitleExternalFile->setReadOnly(true);
+    for (QLineEdit *field : {VideoFOURCC, VideoBrand, VideoFileSize, VideoMaxMuxingQueueSize})
+        field->setAlignment(Qt::AlignCenter);
+
+    ConnectHandlers();
+
+    // The system's window colour in the dark appearance, white otherwise
+    // (decided once, when the window is made).
+    if (palette().color(QPalette::Window).lightness() >= 128) {
+        QPalette p = palette();
+        p.setColor(QPalette::Window, Qt::white);
+        setPalette(p);
+        setAutoFillBackground(true);
+    }
+    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { m_quitting = true; });
+    SetPanel(EmptyPanel);
+    hide();
+}
+
+WindowSettings::~WindowSettings() = default;
+
+std::function<QColor(const QColor &, const QString &)> &WindowSettings::ColourChooser()
+{
+    static std::function<QColor(const QColor &, const QString &)> chooser = [](const QColor &start,
+                                                                               const QString &prompt) {
+        const QColor picked = QColorDialog::getColor(start, &WindowSettingsInstance(), prompt);
+        return picked.isValid() ? picked : start;
+    };
+    return chooser;
+}
+
+QPoint WindowSettings::SavedPosition()
+{
+    return SavedPositionValue();
+}
+
+void WindowSettings::OpenPanel(int panel, const QString &title)
+{
+    setFixedSize(520, PanelHeight(panel));
+    setWindowTitle(title);
+    SetPanel(panel);
+    if (!isVisible())
+        show();
+    raise();
+}
+
+int WindowSettings::CurrentPanel() const
+{
+    return PagePanel1->currentIndex();
+}
+
+void WindowSettings::SetPanel(int panel)
+{
+    PagePanel1->setCurrentIndex(panel);
+}
+
+std::shared_ptr<batchObject> WindowSettings::CurrentItem() const
+{
+    return BatchItemAt(CurrentBatchIndex);
+}
+
+GeneralObject *WindowSettings::GeneralRecord() const
+{
+    const auto item = CurrentItem();
+    return item && !item->EncodeGeneralObject.isEmpty() ? item->EncodeGeneralObject.first().get() : nullptr;
+}
+
+ChaptersObject *WindowSettings::ChaptersRecord() const
+{
+    const auto item = CurrentItem();
+    return item && !item->EncodeChaptersObjects.isEmpty() ? item->EncodeChaptersObjects.first().get() : nullptr;
+}
+
+SubtitleObject *WindowSettings::SubtitleRecord(int index) const
+{
+    const auto item = CurrentItem();
+    return item && index >= 0 && index < item->EncodeSubtitleObjects.size()
+               ? item->EncodeSubtitleObjects[index].get()
+               : nullptr;
+}
+
+void WindowSettings::ConnectHandlers()
+{
+    m_general->BindChanges(this, [this] { return GeneralRecord(); });
+    m_item->BindChanges(this, [this] { return CurrentItem().get(); });
+    m_chaptersTable->BindChanges(this, [this] { return ChaptersRecord(); });
+    m_soft->BindChanges(this, [this] { return SubtitleRecord(m_softIndex); });
+    m_hard->BindChanges(this, [this] { return SubtitleRecord(m_hardIndex); });
+
+    connect(VideofourccSelector, &QComboBox::currentIndexChanged, this,
+            [this] { CodeSelector_Change(VideofourccSelector, VideoFOURCC, false); });
+    connect(VideobrandSelector, &QComboBox::currentIndexChanged, this,
+            [this] { CodeSelector_Change(VideobrandSelector, VideoBrand, true); });
+    connect(VideoFOURCC, &QLineEdit::textChanged, this,
+            [this](const QString &text) { CheckField(VideoFOURCC, CheckFourcc(text)); });
+    connect(VideoMaxMuxingQueueSize, &QLineEdit::textChanged, this,
+            [this](const QString &text) { CheckField(VideoMaxMuxingQueueSize, CheckMuxingQueueSize(text)); });
+    connect(Convert_Subtitleitoffset, &QLineEdit::textChanged, this,
+            [this](const QString &text) { CheckField(Convert_Subtitleitoffset, CheckSubtitleOffset(text)); });
+    connect(VideoFileSizePresets, &QComboBox::currentIndexChanged, this, [this] { VideoFileSizePresets_Change(); });
+    connect(Convert_XPassEncodig, &QComboBox::currentIndexChanged, this, [this] { Convert_XPassEncodig_Change(); });
+    VideoFileSize->installEventFilter(this);
+    VideoMaxMuxingQueueSize->installEventFilter(this);
+
+    connect(Convert_ChapterSelector1, &QComboBox::currentIndexChanged, this,
+            [this] { Convert_ChapterSelector1_Change(); });
+    connect(Get<QPushButton>(QStringLiteral("BevelButton1")), &QPushButton::clicked, this,
+            [this] { BevelButton1_Action(); });
+    connect(Get<QPushButton>(QStringLiteral("BevelButton2")), &QPushButton::clicked, this,
+            [this] { BevelButton2_Action(); });
+
+    connect(Convert_SubtitleStreams, &QComboBox::currentIndexChanged, this,
+            [this] { Convert_SubtitleStreams_Change(); });
+    connect(Get<QPushButton>(QStringLiteral("PushButton1")), &QPushButton::clicked, this,
+            [this] { PushButton1_Action(); });
+    connect(Get<QPushButton>(QStringLiteral("PushButton2")), &QPushButton::clicked, this,
+            [this] { PushButton2_Action(); });
+    connect(Get<ColourSwatch>(QStringLiteral("Convert_HardburningFontColor")), &ColourSwatch::clicked, this,
+            [this] { Swatch_Click(QStringLiteral("Convert_HardburningFontColor"), QStringLiteral("Choose a Font color")); });
+    connect(Get<ColourSwatch>(QStringLiteral("Convert_HardburningOutlineColor")), &ColourSwatch::clicked, this,
+            [this] {
+                Swatch_Click(QStringLiteral("Convert_HardburningOutlineColor"), QStringLiteral("Choose Outline color"));
+            });
+}
+
+void WindowSettings::CheckField(QLineEdit *field, const QString &refusal)
+{
+    // A text that the command line cannot take as it stands is marked; the
+    // text stays as typed.
+    field->setToolTip(refusal);
+    field->setStyleSheet(refusal.isEmpty() ? QString() : QStringLiteral("QLineEdit { color: #c00000; }"));
+}
+
+void WindowSettings::CodeSelector_Change(QComboBox *selector, QLineEdit *field, bool brand)
+{
+    if (LoadingControls)
+        return;
+    const int row = selector->currentIndex();
+    field->setText(brand ? BrandSelectorText(row) : FourccSelectorText(row, selector->currentText()));
+    if (GeneralObject *record = GeneralRecord())
+        m_general->Store(field->objectName(), *record);
+}
+
+void WindowSettings::VideoFileSizePresets_Change()
+{
+    if (LoadingControls)
+        return;
+    const auto item = CurrentItem();
+    GeneralObject *record = GeneralRecord();
+    if (!item || !record)
+        return;
+    const int row = VideoFileSizePresets->currentIndex();
+    VideoFileSize->setText(SizePresetText(row, VideoFileSize->text(), item->Filesize));
+    m_general->Store(QStringLiteral("VideoFileSize"), *record);
+    // A target size needs the bitrate mode: constant quality goes off. An item
+    // without a video stream has nothing to switch.
+    if (row < 1 || item->EncodeVideoStreamsObjects.isEmpty() || !item->EncodeVideoStreamsObjects.first())
+        return;
+    VideoObject &video = *item->EncodeVideoStreamsObjects.first();
+    if (!ConstantQualityOn(video))
+        return;
+    ShowMessage(QStringLiteral("Constant Quality (CRF) is now disabled."));
+    SwitchConstantQualityOff(video);
+}
+
+bool WindowSettings::VideoFileSize_KeyDown()
+{
+    VideoFileSizePresets->setCurrentIndex(1); // "Manual"
+    return false;
+}
+
+void WindowSettings::VideoFileSize_LostFocus()
+{
+    const QString text = VideoFileSize->text();
+    if (!text.isEmpty() && text != QLatin1String("0"))
+        return;
+    VideoFileSize->setText(QString());
+    if (GeneralObject *record = GeneralRecord(); record && !LoadingControls)
+        m_general->Store(QStringLiteral("VideoFileSize"), *record);
+    VideoFileSizePresets->setCurrentIndex(0); // "Disable"
+}
+
+void WindowSettings::VideoMaxMuxingQueueSize_LostFocus()
+{
+    if (VideoMaxMuxingQueueSize->text() != QLatin1String("0"))
+        return;
+    VideoMaxMuxingQueueSize->setText(QString());
+    if (GeneralObject *record = GeneralRecord(); record && !LoadingControls)
+        m_general->Store(QStringLiteral("VideoMaxMuxingQueueSize"), *record);
+}
+
+void WindowSettings::Convert_XPassEncodig_Change()
+{
+    // The table stores the row; here only the question whether the first
+    // video stream may leave constant quality for the bitrate mode.
+    if (LoadingControls)
+        return;
+    const auto item = CurrentItem();
+    const int row = Convert_XPassEncodig->currentIndex();
+    if (!item || row < 1 || item->EncodeVideoStreamsObjects.isEmpty() || !item->EncodeVideoStreamsObjects.first())
+        return;
+    VideoObject &video = *item->EncodeVideoStreamsObjects.first();
+    if (video.videomode == 3)
+        return;
+    const QString n = QString::number(row + 1);
+    const DialogAnswer answer =
+        AskConfirm(n + QStringLiteral(" pass encoding does not work when Constant Rate Factor is enabled."),
+                   QStringLiteral("Disable CRF and use ") + n + QStringLiteral(" pass encoding"),
+                   DialogButtons::OkCancel);
+    if (answer == DialogAnswer::Yes)
+        video.videomode = 3;
+    else
+        Convert_XPassEncodig->setCurrentIndex(0); // stores one pass; the stream keeps its mode
+}
+
+void WindowSettings::SetCreateChapterMarkers(bool on)
+{
+    // The check box's own handler stores the value (never rebuilding the list).
+    Get<QCheckBox>(QStringLiteral("Convert_CreateChapterMarkers"))->setChecked(on);
+}
+
+void WindowSettings::Convert_ChapterSelector1_Change()
+{
+    const int row = Convert_ChapterSelector1->currentIndex();
+    const auto item = m_chapterItem.lock();
+    if (row < 1 || row >= int(std::size(IntervalSeconds)) || !item)
+        return;
+    m_chapterList->BuildIntervals(item->PlayTime, IntervalSeconds[row]);
+    if (!m_chapterList->Rows().isEmpty())
+        SetCreateChapterMarkers(true);
+}
+
+void WindowSettings::BevelButton1_Action()
+{
+    const auto item = m_chapterItem.lock();
+    if (!item)
+        return;
+    if (m_chapterList->AddChapter(item->PlayTime))
+        SetCreateChapterMarkers(true);
+}
+
+void WindowSettings::BevelButton2_Action()
+{
+    const QModelIndex selected = Convert_ChapterListbox->currentIndex();
+    if (!selected.isValid() || !Convert_ChapterListbox->selectionModel()->isRowSelected(selected.row(), {}))
+        return;
+    m_chapterList->RemoveChapter(selected.row());
+    if (m_chapterList->Rows().isEmpty())
+        SetCreateChapterMarkers(false);
+}
+
+void WindowSettings::Convert_SubtitleStreams_Change()
+{
+    // Choosing a stream of the source makes it the subtitle's content (the
+    // radio button's own handler stores that).
+    if (LoadingControls || Convert_SubtitleStreams->currentIndex() < 1)
+        return;
+    Get<QRadioButton>(QStringLiteral("Convert_SubtitleCopyEmbendedSubtitleFile"))->setChecked(true);
+}
+
+void WindowSettings::PushButton1_Action()
+{
+    const auto item = CurrentItem();
+    SubtitleObject *subtitle = SubtitleRecord(m_softIndex);
+    if (!item || !subtitle)
+        return;
+    const QString file = AskOpenFile(QStringLiteral("Select an .ass, .srt, .sub, .idx, .vtt or .mks file."),
+                                     QStringLiteral("Subtitles (*.ass *.srt *.mks *.sub *.idx *.vtt)"),
+                                     DocumentsFolder());
+    if (file.isEmpty())
+        return;
+    if (ContainsText(item->EncodeContainer, QStringLiteral("VOB"))
+        && !SameText(file.right(4), QStringLiteral(".sub"))) {
+        ShowMessage(QStringLiteral("FFmpeg does not support adding text based soft subtitles for VOB containers."),
+                    QStringLiteral("Please use hardburn subtitles instead."));
+        return;
+    }
+    subtitle->ExternalSoftSubtitleFile = QDir::cleanPath(QFileInfo(file).absoluteFilePath());
+    {
+        LoadingControlsGuard showing;
+        Convert_SubtitleExternalFile->setText(subtitle->ExternalSoftSubtitleFile);
+    }
+    auto *external = Get<QRadioButton>(QStringLiteral("Convert_SubtitleAddExternalSubtitleFile"));
+    if (external->isChecked())
+        m_soft->Store(external->objectName(), *subtitle);
+    else
+        external->setChecked(true);
+}
+
+void WindowSettings::PushButton2_Action()
+{
+    SubtitleObject *subtitle = SubtitleRecord(m_hardIndex);
+    if (!subtitle)
+        return;
+    const QString file = AskOpenFile(QStringLiteral("Select an .ass or .srt file."),
+                                     QStringLiteral("Subtitles (*.ass *.srt)"), DocumentsFolder());
+    if (file.isEmpty())
+        return;
+    subtitle->ExternalHardburningSubtitleFile = QDir::cleanPath(QFileInfo(file).absoluteFilePath());
+    LoadingControlsGuard showing;
+    Convert_HardburningSubtitleExternalFile->setText(subtitle->ExternalHardburningSubtitleFile);
+}
+
+void WindowSettings::Swatch_Click(const QString &name, const QString &prompt)
+{
+    auto *swatch = Get<ColourSwatch>(name);
+    // The swatch's change stores the colour (a cancel keeps it as it was).
+    swatch->setColour(ColourChooser()(swatch->colour(), prompt));
+}
+
+bool WindowSettings::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == VideoFileSize && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (!key->text().isEmpty() && key->text().at(0).isPrint())
+            VideoFileSize_KeyDown();
+    } else if (event->type() == QEvent::FocusOut) {
+        if (watched == VideoFileSize)
+            VideoFileSize_LostFocus();
+        else if (watched == VideoMaxMuxingQueueSize)
+            VideoMaxMuxingQueueSize_LostFocus();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+bool WindowSettings::RequestClose()
+{
+    SavedPositionValue() = pos();
+    if (CurrentPanel() == ChaptersPanel) {
+        if (const auto item = m_chapterItem.lock()) {
+            const QString path = ChapterMetadataFilePath(*item);
+            QString error;
+            if (!WriteChapterMetadataFile(path, m_chapterList->Rows(), &error)) {
+                // No stale file may reach a job: the job refuses to start
+                // without one, and the list stays here to be mended.
+                QFile::remove(path);
+                ShowMessage(QStringLiteral("The chapters could not be saved."),
+                            QStringLiteral("File: %1\n%2").arg(QDir::toNativeSeparators(path), error));
+                return false;
+            }
+        }
+    }
+    hide();
+    return true;
+}
+
+void WindowSettings::closeEvent(QCloseEvent *event)
+{
+    if (m_quitting) {
+        SavedPositionValue() = pos();
+        event->accept();
+        return;
+    }
+    event->ignore();
+    RequestClose();
+}
+
+void WindowSettings::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        RequestClose();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+WindowSettings &WindowSettingsInstance()
+{
+    static QPointer<WindowSettings> window;
+    if (!window)
+        window = new WindowSettings;
+    return *window;
+}

@@ -1,0 +1,148 @@
+#pragma once
+// The general settings window: the editor of the current batch item's
+// general options, chapters, one soft subtitle and the burned-in subtitle,
+// one page each. Every control writes its field of the current record the
+// moment it changes (no OK step); the plain ones through the control tables'
+// binding, the rest through the handlers below. One hidden instance
+// (WindowSettingsInstance), shown by its openers, hidden by a close request,
+// which on the chapters page writes the item's chapter file first.
+// User-interface thread only.
+
+#include "model/batchObject.h"
+#include "ui/controls/ControlTable.h"
+
+#include <QColor>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+struct ChaptersObject;
+struct GeneralObject;
+struct SubtitleObject;
+struct ChapterPageData;
+class ChapterListModel;
+class QComboBox;
+class QLineEdit;
+class QStackedWidget;
+class QTableView;
+
+class WindowSettings : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // The panels of PagePanel1 (panel 0 is empty).
+    enum Panel { EmptyPanel = 0, GeneralPanel = 1, ChaptersPanel = 2, SoftSubtitlePanel = 3, HardSubtitlePanel = 4 };
+    static int PanelHeight(int panel);
+
+    explicit WindowSettings(QWidget *parent = nullptr);
+    ~WindowSettings() override;
+
+    // The opener's steps after the loader: size 520 x the panel's height,
+    // title, panel, shown (a visible window stays where it is).
+    void OpenPanel(int panel, const QString &title);
+    int CurrentPanel() const;
+    void SetPanel(int panel);
+
+    // The close request: records the position, on the chapters page writes
+    // the item's chapter file, hides the window. False when the file could not
+    // be written: the user is told, the window stays open and the file is
+    // removed, so that no job starts with stale chapters.
+    bool RequestClose();
+    // Where the window was at its latest close request (0 before the first).
+    static QPoint SavedPosition();
+
+    // The controls by name (tests, the container option tables).
+    QWidget *Control(const QString &name) const;
+    template <class W>
+    W *Get(const QString &name) const
+    {
+        return qobject_cast<W *>(Control(name));
+    }
+    ChapterListModel &Chapters() const { return *m_chapterList; }
+
+    // Fill the pages (LoadingControls set meanwhile); see SettingsPageLoaders.h.
+    void FillGeneralPage(const batchObject &item);
+    // The item whose chapters the chapters page shows, and writes at close.
+    void SetChapterItem(const std::shared_ptr<batchObject> &item) { m_chapterItem = item; }
+    void FillChaptersPage(const ChapterPageData &page);
+    void FillSoftSubtitlePage(const batchObject &item, int subtitle);
+    void FillHardSubtitlePage(const batchObject &item, int subtitle);
+    // A page without its record: emptied and disabled (no edit can land anywhere).
+    void ClearPage(int panel);
+    int SoftSubtitleIndex() const { return m_softIndex; }
+    int HardSubtitleIndex() const { return m_hardIndex; }
+
+    // The colour chooser (replaceable for tests): the colour picked, or the
+    // starting colour when cancelled.
+    static std::function<QColor(const QColor &start, const QString &prompt)> &ColourChooser();
+
+    // Control members the handlers use.
+    QStackedWidget *PagePanel1 = nullptr;
+    QComboBox *Convert_XPassEncodig = nullptr;
+    QLineEdit *VideoFOURCC = nullptr;
+    QComboBox *VideofourccSelector = nullptr;
+    QLineEdit *VideoBrand = nullptr;
+    QComboBox *VideobrandSelector = nullptr;
+    QLineEdit *VideoFileSize = nullptr;
+    QComboBox *VideoFileSizePresets = nullptr;
+    QLineEdit *VideoMaxMuxingQueueSize = nullptr;
+    QTableView *Convert_ChapterListbox = nullptr;
+    QComboBox *Convert_ChapterSelector = nullptr;
+    QComboBox *Convert_ChapterSelector1 = nullptr;
+    QComboBox *Convert_SubtitleStreams = nullptr;
+    QLineEdit *Convert_SubtitleExternalFile = nullptr;
+    QLineEdit *Convert_Subtitleitoffset = nullptr;
+    QComboBox *Convert_HardburningSubtitleStream = nullptr;
+    QLineEdit *Convert_HardburningSubtitleExternalFile = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void CreateControls();
+    void ConnectHandlers();
+
+    // The records the pages edit, looked up at every change; null when the
+    // current item or the page's record is gone.
+    std::shared_ptr<batchObject> CurrentItem() const;
+    GeneralObject *GeneralRecord() const;
+    ChaptersObject *ChaptersRecord() const;
+    SubtitleObject *SubtitleRecord(int index) const;
+
+    // Handlers that do more than store a field.
+    void CodeSelector_Change(QComboBox *selector, QLineEdit *field, bool brand);
+    void VideoFileSizePresets_Change();
+    bool VideoFileSize_KeyDown();
+    void VideoFileSize_LostFocus();
+    void VideoMaxMuxingQueueSize_LostFocus();
+    void Convert_XPassEncodig_Change();
+    void Convert_ChapterSelector1_Change();
+    void BevelButton1_Action();
+    void BevelButton2_Action();
+    void PushButton1_Action();
+    void PushButton2_Action();
+    void Convert_SubtitleStreams_Change();
+    void Swatch_Click(const QString &name, const QString &prompt);
+    void CheckField(QLineEdit *field, const QString &refusal);
+    void SetCreateChapterMarkers(bool on);
+
+    std::unique_ptr<DesignLayout> m_layout;
+    std::unique_ptr<ControlTable<GeneralObject>> m_general;
+    std::unique_ptr<ControlTable<batchObject>> m_item;
+    std::unique_ptr<ControlTable<ChaptersObject>> m_chaptersTable;
+    std::unique_ptr<ControlTable<SubtitleObject>> m_soft;
+    std::unique_ptr<ControlTable<SubtitleObject>> m_hard;
+    ChapterListModel *m_chapterList = nullptr;
+    int m_softIndex = -1;
+    int m_hardIndex = -1;
+    // The item whose chapters the list holds (its chapter file is written at close).
+    std::weak_ptr<batchObject> m_chapterItem;
+    bool m_quitting = false;
+};
+
+// The one window, made hidden on first use.
+WindowSettings &WindowSettingsInstance();
