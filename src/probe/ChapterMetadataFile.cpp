@@ -205,13 +205,17 @@ std::optional<QString> ChapterMetadataText(const QList<ChapterRow> &rows, QStrin
     QString text = QStringLiteral(";FFMETADATA1") + crlf;
     for (qsizetype i = 0; i < rows.size(); ++i) {
         const ChapterRow &row = rows[i];
-        const QString start = ChapterTimeToTimebase(row.start, row.timebase);
+        QString start = ChapterTimeToTimebase(row.start, row.timebase);
         const QString end = ChapterTimeToTimebase(row.end, row.timebase);
         if (start.isEmpty() || end.isEmpty()) {
             if (errorText)
                 *errorText = QStringLiteral("Chapter %1 has no valid timebase (\"%2\").").arg(i + 1).arg(row.timebase);
             return std::nullopt;
         }
+        // The first chapter begins with the file; the small rounding term of
+        // the time conversion would otherwise leave a gap before it.
+        if (i == 0 && ChapterTimeToMilliseconds(row.start) == 0)
+            start = QStringLiteral("0");
         text += QStringLiteral("[CHAPTER]") + crlf;
         text += QStringLiteral("TIMEBASE=") + row.timebase.trimmed() + crlf;
         text += QStringLiteral("START=") + start + crlf;

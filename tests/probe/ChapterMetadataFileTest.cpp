@@ -88,7 +88,7 @@ TEST(ProbeChapterMetadataWrite, ExactText)
     };
     EXPECT_EQ(ChapterMetadataText(rows).value_or("failed"),
               ";FFMETADATA1\r\n"
-              "[CHAPTER]\r\nTIMEBASE=1/10000\r\nSTART=2\r\nEND=600002\r\ntitle=Chapter  1\r\n"
+              "[CHAPTER]\r\nTIMEBASE=1/10000\r\nSTART=0\r\nEND=600002\r\ntitle=Chapter  1\r\n"
               "[CHAPTER]\r\nTIMEBASE=1/1000\r\nSTART=60000\r\nEND=120000\r\ntitle=a\\=b\\;c\\#d\\\\e\r\n"
               "\r\n");
     QString error;
