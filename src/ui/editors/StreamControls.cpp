@@ -91,3 +91,10 @@ void ShowStoredText(QComboBox &box, const QString &storedText)
     box.addItem(storedText);
     box.setCurrentIndex(current);
 }
+
+void SelectFirstWhereNone(std::initializer_list<QComboBox *> boxes)
+{
+    for (QComboBox *box : boxes)
+        if (!box->isEditable() && box->currentIndex() < 0 && box->count() > 0)
+            box->setCurrentIndex(0);
+}

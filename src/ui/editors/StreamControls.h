@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <initializer_list>
 
 class QComboBox;
 class QObject;
@@ -37,6 +38,9 @@ QStringList StreamRowsOf(const QString &streams);
 // A stored row outside a list that has rows is put back to row 0, and a
 // notice naming what was reset is added.
 void ClampStoredRow(const QComboBox &box, int &storedRow, const QString &what, QStringList &notices);
+// Selects row 0, as a user's choice, in each list that has rows and no
+// selection (a stored text that names no row shows the first row).
+void SelectFirstWhereNone(std::initializer_list<QComboBox *> boxes);
 // A stored text that is none of the rows is added as an extra row, so that
 // the list shows what the record holds rather than another row.
 void ShowStoredText(QComboBox &box, const QString &storedText);

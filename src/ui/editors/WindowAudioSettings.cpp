@@ -354,6 +354,8 @@ bool WindowAudioSettings::LoadFrom(batchObject &item, int audioIndex)
                            Convert_AudioLanguage, Convert_AudioNormalisationTreshold, Convert_AudioSync})
         ClearSelectionSilently(*box);
     m_first->Load(audio);
+    SelectFirstWhereNone({Convert_AudioCodec, Convert_AudioChannels, Convert_AudioSampleRate});
+    m_first->Load(audio); // the codec's handler may have moved the bitrate or channels
 
     QStringList rows = audio.ExternalFile.isEmpty() ? StreamDescriptionRows(item.AudioStreams)
                                                     : ProbeAudioStreams(audio.AudioExternalFileFFmpegOutput);
@@ -369,6 +371,7 @@ bool WindowAudioSettings::LoadFrom(batchObject &item, int audioIndex)
     ClampStoredRow(*Convert_AudioMapChannelMapping, audio.ChannelMapping, QStringLiteral("channel specifier"), notices);
     ClearSelectionSilently(*Convert_AudioMapChannelMapping);
     m_second->Load(audio);
+    SelectFirstWhereNone({Convert_AudioLanguage});
     if (audio.ExternalFile.isEmpty())
         Convert_AudioExternalFileDisplay->clear();
     m_item->Load(item);

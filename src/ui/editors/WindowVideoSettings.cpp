@@ -16,6 +16,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFile>
+#include <QFont>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -125,9 +126,9 @@ const VRow kVideoFirst[] = {
      TextField(&VideoObject::resolutionY), nullptr, &AssignControl<&W::VideoResolutionY>},
     {"VideoFPS", Popup, 0, 173, 130, 200, 24, true, true, false, false, nullptr, nullptr, TextField(&VideoObject::fps),
      nullptr, &AssignControl<&W::VideoFPS>},
-    {"Convert_ASpectratio", Popup, 0, 173, 164, 200, 24, true, true, false, false, AspectRows, nullptr,
+    {"Convert_ASpectratio", Popup, 0, 173, 164, 150, 24, true, true, false, false, AspectRows, nullptr,
      RowField(&VideoObject::aspectratio), nullptr, &AssignControl<&W::Convert_ASpectratio>},
-    {"Convert_ASpectratioInvert", Check, 0, 382, 166, 130, 22, true, true, false, false, "Invert aspect ratio",
+    {"Convert_ASpectratioInvert", Check, 0, 335, 166, 180, 22, true, true, false, false, "Invert aspect ratio",
      InvertTip, FlagField(&VideoObject::arinvert), nullptr, &AssignControl<&W::Convert_ASpectratioInvert>},
     {"Convert_VideoPixFormat", Popup, 0, 173, 197, 200, 24, true, true, false, false, PixelFormatRows, nullptr,
      TextField(&VideoObject::PixelFormat), nullptr, &AssignControl<&W::Convert_VideoPixFormat>},
@@ -223,6 +224,11 @@ WindowVideoSettings::WindowVideoSettings(QWidget *parent)
     m_second->Create(kVideoSecond);
     m_general->Create(kVideoGeneral);
     PrepareStreamWindowLabels(*this);
+    if (QWidget *note = Control(QStringLiteral("Label155"))) {
+        QFont small = note->font();
+        small.setPointSizeF(small.pointSizeF() * 0.85);
+        note->setFont(small);
+    }
 
     Convert_VideoHardwareAccelerated->setText(QStringLiteral("Use Hardware Accelerated Encoding"));
     VideoMode1->setText(QStringLiteral("Quality Mode"));
@@ -501,9 +507,11 @@ void WindowVideoSettings::FrameRateChanged()
 
 void WindowVideoSettings::PresetChanged()
 {
-    VideoBitrateManual->setEnabled(VideoBitRatePreset->currentIndex() == 0);
-    VideoBufsize->setEnabled(true);
-    VideoMaxrate->setEnabled(true);
+    // Within the bitrate mode (or before a mode is chosen) only.
+    const bool rateMode = VideoMode3->isChecked() || (!VideoMode1->isChecked() && !VideoMode2->isChecked());
+    VideoBitrateManual->setEnabled(rateMode && VideoBitRatePreset->currentIndex() == 0);
+    VideoBufsize->setEnabled(rateMode);
+    VideoMaxrate->setEnabled(rateMode);
     if (LoadingControls)
         return;
     if (VideoObject *video = Record()) {
@@ -587,9 +595,25 @@ void WindowVideoSettings::LoadFrom(batchObject &item)
                            Convert_VideoConvertStream})
         ClearSelectionSilently(*box);
     m_first->Load(video);
-    if (const std::optional<int> mode = ModeButtonFor(video.videomode, video.CRF))
+    // A text that names no row shows the first row, whose handler may rewrite
+    // the size fields: they are filled from the record once more.
+    SelectFirstWhereNone({Convert_VideoCodec, VideoResolution, Convert_VideoPixFormat});
+    m_first->Load(video);
+    if (const std::optional<int> mode = ModeButtonFor(video.videomode, video.CRF)) {
         (*mode == 1 ? VideoMode1 : *mode == 2 ? VideoMode2 : VideoMode3)->setChecked(true);
+    } else {
+        // No mode stored: no button shows one (not the mode of the item loaded before).
+        for (QRadioButton *button : {VideoMode1, VideoMode2, VideoMode3}) {
+            const QSignalBlocker blocker(button);
+            button->setAutoExclusive(false);
+            button->setChecked(false);
+            button->setAutoExclusive(true);
+        }
+    }
     m_second->Load(video);
+    // An empty field shows "Auto" even when it was empty before the load.
+    EmptyMeansAuto(VideoBufsize);
+    EmptyMeansAuto(VideoMaxrate);
     VideoCRF->setValue(video.CRF);
     VideoQuality->setValue(video.videoquality);
     if (!item.EncodeGeneralObject.isEmpty())

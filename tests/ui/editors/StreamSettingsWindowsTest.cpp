@@ -55,9 +55,11 @@ void Choose(QComboBox *box, const QString &text)
     box->setCurrentIndex(row);
 }
 
+// Types over the field's text, as a user who selects it first.
 void Type(QLineEdit *field, const QString &text)
 {
-    field->clear();
+    field->setFocus();
+    field->selectAll();
     QTest::keyClicks(field, text);
 }
 
