@@ -8,7 +8,7 @@
 // be added; a burned-in one is refused while the first video stream is
 // copied unchanged (passthru) and when the item already has one.
 
-#include "ui/main/SettingsConflicts.h"
+#include "ui/editors/SettingsConflicts.h"
 
 #include <QList>
 #include <QPoint>

@@ -2,10 +2,13 @@
 
 #include "probe/ChapterMetadataFile.h"
 #include "probe/MediaInfo.h"
+#include "ui/editors/WindowAudioSettings.h"
+#include "ui/editors/WindowVideoSettings.h"
 #include "ui/main/EditorStandIn.h"
 #include "ui/main/MainWindowHooks.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QDir>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -35,6 +38,51 @@ QString StandInTitle(EditorKind kind)
     case EditorKind::CheckIntegrity: return QStringLiteral("Check Integrity");
     }
     return {};
+}
+
+// A real editor window as the settings list and batch list reach it.
+class RealEditorWindow : public EditorWindow
+{
+public:
+    explicit RealEditorWindow(QWidget *(*window)()) : m_window(window) {}
+    bool IsVisible() const override { return m_window()->isVisible(); }
+    void ShowWindow() override
+    {
+        QWidget *w = m_window();
+        w->show();
+        w->raise();
+        w->activateWindow();
+    }
+    void CloseWindow() override { m_window()->hide(); }
+    void SetWindowSize(int width, int height) override { m_window()->resize(width, height); }
+    QSize WindowSize() const override { return m_window()->size(); }
+    void SetTitle(const QString &title) override { m_window()->setWindowTitle(title); }
+    QString Title() const override { return m_window()->windowTitle(); }
+    void SetPage(int page) override { m_page = page; }
+    int Page() const override { return m_page; }
+
+private:
+    QWidget *(*m_window)();
+    int m_page = 0;
+};
+
+EditorWindow *RealWindowOf(EditorKind kind)
+{
+    static RealEditorWindow video([]() -> QWidget * { return &WindowVideoSettingsInstance(); });
+    static RealEditorWindow audio([]() -> QWidget * { return &WindowAudioSettingsInstance(); });
+    switch (kind) {
+    case EditorKind::VideoSettings: return &video;
+    case EditorKind::AudioSettings: return &audio;
+    default: return nullptr;
+    }
+}
+
+QStringList RowsOf(const QComboBox &box)
+{
+    QStringList rows;
+    for (int i = 0; i < box.count(); ++i)
+        rows.append(box.itemText(i));
+    return rows;
 }
 
 struct Windows {
@@ -84,17 +132,17 @@ EditorActions DefaultActions()
     a.LoadGeneralSettingsPage = [](int) {};
     a.LoadAdvancedSettingsWindow = [](int) {};
     a.LoadMetadataPage = [](int) {};
-    a.LoadVideoSettingsWindow = [](int) {};
-    a.LoadAudioSettingsWindow = [](int, int) {};
+    a.LoadVideoSettingsWindow = [](int item) { LoadVideoSettingsWindow(item); };
+    a.LoadAudioSettingsWindow = [](int item, int audio) { LoadAudioSettingsWindow(item, audio); };
     a.LoadSubtitlePage = [](int, int) {};
     a.LoadHardburnSubtitlePage = [](int, int) {};
     a.LoadFilterEditor = [](int, int) { return false; };
     a.ApplyChapterPage = [](const ChapterPageData &) {};
-    a.VideoCodecRows = [] { return QStringList(); };
-    a.SelectVideoCodecRow = [](int) {};
-    a.AudioCodecRows = [] { return QStringList(); };
-    a.SelectAudioCodecRow = [](int) {};
-    a.UpdateVideoBitrate = [] {};
+    a.VideoCodecRows = [] { return RowsOf(*WindowVideoSettingsInstance().Convert_VideoCodec); };
+    a.SelectVideoCodecRow = [](int row) { WindowVideoSettingsInstance().Convert_VideoCodec->setCurrentIndex(row); };
+    a.AudioCodecRows = [] { return RowsOf(*WindowAudioSettingsInstance().Convert_AudioCodec); };
+    a.SelectAudioCodecRow = [](int row) { WindowAudioSettingsInstance().Convert_AudioCodec->setCurrentIndex(row); };
+    a.UpdateVideoBitrate = [] { WindowVideoSettingsInstance().updateVideoBitrateInWindowSettings(); };
     a.SelectAdvancedPage = [](int row) {
         EditorWindow &w = EditorWindowOf(EditorKind::AdvancedSettings);
         w.SetPage(row);
@@ -134,6 +182,8 @@ EditorWindow &EditorWindowOf(EditorKind kind)
     const int i = int(kind);
     if (w.installed[i])
         return *w.installed[i];
+    if (EditorWindow *real = RealWindowOf(kind))
+        return *real;
     if (!w.standIns[i])
         w.standIns[i] = new EditorStandIn(StandInTitle(kind));
     return *w.standIns[i];

@@ -13,6 +13,7 @@
 #include "model/TextRules.h"
 #include "model/ThemeAssets.h"
 #include "model/batchObject.h"
+#include "options/containers/ApplyContainerOptions.h"
 #include "platform/Dialogs.h"
 #include "platform/Tools.h"
 #include "settings_files/Preferences.h"
@@ -20,10 +21,13 @@
 #include "settings_files/PresetGlobals.h"
 #include "ui/controls/ControlTable.h"
 #include "ui/controls/DesignLayout.h"
+#include "ui/editors/StreamWindowsTarget.h"
+#include "ui/editors/WindowVideoSettings.h"
 #include "ui/main/Appearance.h"
 #include "engine/BatchDispatcher.h"
 #include "ui/main/BatchListBox.h"
 #include "ui/main/BatchQueueCommands.h"
+#include "ui/main/EditorAccessors.h"
 #include "ui/main/EventCanvas.h"
 #include "ui/main/MainEngineThumbnail.h"
 #include "ui/main/MainWindowFonts.h"
@@ -201,6 +205,18 @@ void MainWindow::Event_Open()
     // even when missing, so that a preview reports it when it starts.
     PreviewPlayerExecutable = FindPreviewPlayer();
 
+    // The stream editors exist, hidden, from start-up; choosing a container
+    // fills their lists.
+    InstallStreamWindows();
+    ContainerDispatchHook().UpdateSettingsListbox = [] { UpdateSettingsListbox(); };
+    WindowVideoSettingsInstance().OpenHardwarePage = [] {
+        EditorActions &e = EditorAction();
+        e.LoadAdvancedSettingsWindow(CurrentBatchIndex);
+        e.SelectAdvancedPage(19);
+        EditorWindow &advanced = EditorWindowOf(EditorKind::AdvancedSettings);
+        advanced.SetTitle(QStringLiteral("Advanced Options"));
+        advanced.ShowWindow();
+    };
     MainWindowHook().CloseEditorWindows();
     splash->close();
 

@@ -3,7 +3,7 @@
 #include "model/BatchGlobals.h"
 #include "support/DialogRecorder.h"
 #include "ui/controls/PopupMenuAdv.h"
-#include "ui/main/SettingsConflicts.h"
+#include "ui/editors/SettingsConflicts.h"
 
 #include <QSignalSpy>
 

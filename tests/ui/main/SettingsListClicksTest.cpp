@@ -84,6 +84,8 @@ protected:
         return ClickAt(text, kind, k == 'V' || k == 'A' ? EditOfStreamRow : EditOfPlainRow, row);
     }
     static EditorStandIn &Window(EditorKind kind) { return dynamic_cast<EditorStandIn &>(EditorWindowOf(kind)); }
+    // The stream editors are real windows.
+    static EditorWindow &Window(EditorKind kind, bool /*real*/) { return EditorWindowOf(kind); }
 
     ActionLog log;
     DialogRecorder dialogs;
@@ -192,19 +194,19 @@ TEST_F(SettingsListClicks_, EditRowsOpenTheirEditors)
     EXPECT_EQ(filters.Title(), QStringLiteral("Metadata"));
 
     EXPECT_TRUE(Edit(" Video (H264)", "V0"));
-    EXPECT_TRUE(Window(EditorKind::VideoSettings).IsVisible());
+    EXPECT_TRUE(Window(EditorKind::VideoSettings, true).IsVisible());
     item->EncodeAudioStreamsObjects.append(std::make_shared<AudioObject>());
     EXPECT_TRUE(Edit(" Audio 2 (AAC)", "A1"));
     EXPECT_EQ(CurrentAudioIndex, 1);
-    EXPECT_TRUE(Window(EditorKind::AudioSettings).IsVisible());
+    EXPECT_TRUE(Window(EditorKind::AudioSettings, true).IsVisible());
     EXPECT_EQ(log.log, (QStringList{"LoadGeneral 0", "LoadHard 0 2", "LoadSoft 0 1", "LoadAdvanced 0",
                                     "LoadMetadata 0", "LoadVideo 0", "Bitrate", "LoadAudio 0 1"}));
 
     // Filter rows whose names hold "Video" or "Audio" open no stream editor.
-    Window(EditorKind::VideoSettings).CloseWindow();
+    Window(EditorKind::VideoSettings, true).CloseWindow();
     AddFilter(*item, "Video Stabilization");
     EXPECT_TRUE(Edit(" Video Stabilization", "F0"));
-    EXPECT_FALSE(Window(EditorKind::VideoSettings).IsVisible());
+    EXPECT_FALSE(Window(EditorKind::VideoSettings, true).IsVisible());
 
     // Nothing opens while the item converts.
     item->IsConverting = true;
@@ -422,7 +424,7 @@ TEST_F(SettingsListClicks_, TheListDispatchesRealClicks)
     EXPECT_TRUE(list.selectedItems().isEmpty()) << "a handled click leaves the selection alone";
     const QRect audio = list.visualRect(list.model()->index(3, 0));
     QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::NoModifier, audio.topLeft() + EditOfStreamRow);
-    EXPECT_TRUE(Window(EditorKind::AudioSettings).IsVisible());
+    EXPECT_TRUE(Window(EditorKind::AudioSettings, true).IsVisible());
     EXPECT_EQ(log.log.last(), QStringLiteral("LoadAudio 0 0"));
 }
 

@@ -1,4 +1,4 @@
-#include "ui/main/SettingsConflicts.h"
+#include "ui/editors/SettingsConflicts.h"
 
 #include "model/BatchGlobals.h"
 #include "model/FilterObject.h"
@@ -7,8 +7,8 @@
 #include "model/VideoObject.h"
 #include "model/batchObject.h"
 #include "platform/Dialogs.h"
-#include "ui/controls/PopupMenuAdv.h"
 
+#include <QComboBox>
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
 
@@ -25,11 +25,15 @@ void Tell(const SettingsRefusal &r)
         ShowMessage(r.message, r.explanation);
 }
 
-void ShowStoredCodec(PopupMenuAdv &codecList, const QString &storedCodec)
+void ShowStoredCodec(QComboBox &codecList, const QString &storedCodec)
 {
     QScopedValueRollback<bool> loading(LoadingControls, true);
     const QSignalBlocker blocker(&codecList);
-    codecList.setString(storedCodec);
+    // Row 0, then the first row of the stored text (as the loaders select it).
+    codecList.setCurrentIndex(codecList.count() > 0 ? 0 : -1);
+    const int row = codecList.findText(storedCodec, Qt::MatchFixedString);
+    if (row >= 0)
+        codecList.setCurrentIndex(row);
 }
 
 } // namespace
@@ -88,7 +92,7 @@ bool IsVideoFilterBlocked(int itemIndex)
     return r.refused;
 }
 
-bool RefuseVideoPassThruChoice(PopupMenuAdv &codecList, const QString &storedCodec)
+bool RefuseVideoPassThruChoice(QComboBox &codecList, const QString &storedCodec)
 {
     if (codecList.currentIndex() != 0)
         return false;
@@ -101,7 +105,7 @@ bool RefuseVideoPassThruChoice(PopupMenuAdv &codecList, const QString &storedCod
     return true;
 }
 
-bool RefuseAudioPassThruChoice(PopupMenuAdv &codecList, const QString &storedCodec)
+bool RefuseAudioPassThruChoice(QComboBox &codecList, const QString &storedCodec)
 {
     if (codecList.currentIndex() != 0)
         return false;

@@ -8,7 +8,7 @@
 #include <QString>
 
 class batchObject;
-class PopupMenuAdv;
+class QComboBox;
 
 struct SettingsRefusal {
     bool refused = false;
@@ -38,5 +38,5 @@ bool IsVideoFilterBlocked(int itemIndex);
 // list goes back to storedCodec without running its change handler, so that
 // it shows what the stream keeps, and the result is true. False when row 0
 // is not chosen or nothing refuses.
-bool RefuseVideoPassThruChoice(PopupMenuAdv &codecList, const QString &storedCodec);
-bool RefuseAudioPassThruChoice(PopupMenuAdv &codecList, const QString &storedCodec);
+bool RefuseVideoPassThruChoice(QComboBox &codecList, const QString &storedCodec);
+bool RefuseAudioPassThruChoice(QComboBox &codecList, const QString &storedCodec);

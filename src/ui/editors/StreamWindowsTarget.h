@@ -1,0 +1,41 @@
+#pragma once
+// The container option tables acting on the real stream windows: the video
+// and audio controls the tables name are the windows' own widgets (made on
+// first use); the controls of windows not built here go to a headless
+// target that stores into the item. User-interface thread only.
+
+#include "options/containers/ContainerOptionTarget.h"
+#include "options/containers/ItemRecordTarget.h"
+
+class QWidget;
+
+class StreamWindowsTarget : public ContainerOptionTarget
+{
+public:
+    void ReplaceRows(ContainerControl control, const QStringList &rows) override;
+    void RemoveRows(ContainerControl control) override;
+    void SelectRow(ContainerControl control, int row) override;
+    void SetValue(ContainerControl control, int value) override;
+    void SetText(ContainerControl control, const QString &text) override;
+    void SetEnabled(ContainerControl control, bool enabled) override;
+    QStringList Rows(ContainerControl control) const override;
+    int SelectedRow(ContainerControl control) const override;
+    QString SelectedText(ContainerControl control) const override;
+
+    // Where the controls of other windows go (the headless target unless set).
+    void SetOtherControlsTarget(ContainerOptionTarget *target) { m_others = target; }
+
+private:
+    QWidget *Widget(ContainerControl control) const;
+    void Run(ContainerControl control) const;
+    ContainerOptionTarget &Others() const { return m_others ? *m_others : m_headless; }
+
+    mutable ItemRecordTarget m_headless;
+    ContainerOptionTarget *m_others = nullptr;
+};
+
+// The stream windows' target, installed by InstallStreamWindows.
+StreamWindowsTarget &StreamWindowsContainerTarget();
+// Makes both windows (hidden), installs their container target and their
+// loaders in the container dispatch.
+void InstallStreamWindows();

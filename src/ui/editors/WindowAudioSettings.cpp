@@ -1,0 +1,436 @@
+#include "ui/editors/WindowAudioSettings.h"
+
+#include "import/MediaFileTypes.h"
+#include "model/BatchGlobals.h"
+#include "model/LanguageList.h"
+#include "model/TextRules.h"
+#include "options/containers/ApplyContainerOptions.h"
+#include "platform/Dialogs.h"
+#include "platform/Folders.h"
+#include "platform/Tools.h"
+#include "probe/ProbeMediaFile.h"
+#include "ui/editors/ExternalAudioProbe.h"
+#include "ui/editors/SettingsConflicts.h"
+#include "ui/editors/StreamControls.h"
+#include "ui/editors/StreamWindowRules.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QSignalBlocker>
+
+namespace {
+
+using W = WindowAudioSettings;
+using Plain = ControlRow<>;
+using ARow = ControlRow<AudioObject>;
+using IRow = ControlRow<batchObject>;
+constexpr auto Label = ControlKind::Label;
+constexpr auto Popup = ControlKind::PopupMenu;
+constexpr auto Edit = ControlKind::LineEdit;
+constexpr auto Check = ControlKind::CheckBox;
+constexpr auto Button = ControlKind::PushButton;
+constexpr auto Custom = ControlKind::Custom;
+
+const char *const SyncTip = "FFmpeg command: -async\n\nEnabling this can resolve audio sync issues.";
+const char *const SplitTip = "Enable this for saving every audio channel into seperate files.\n\nFor example : A "
+                             "movie with 5.1 audio results in 1 video file, and 6 audio files (left,mid,right,"
+                             "sideleft,sideright and sub.";
+
+const Plain kAudioStatic[] = {
+    {"PushButton4", Button, 0, 12, 10, 158, 24, true, true, false, false, "Add External File", nullptr, {}, nullptr,
+     &AssignControl<&W::PushButton4>},
+    {"PushButton7", Button, 0, 474, 10, 38, 24, true, true, false, false, "C", nullptr, {}, nullptr,
+     &AssignControl<&W::PushButton7>},
+    {"VideoFieldOrderText1131", Label, 0, 5, 44, 160, 24, true, true, false, false, "Time Offset (millisecs)"},
+    {"Separator9", Custom, 0, 20, 74, 480, 4, true, true, false, false, nullptr, nullptr, {}, &MakeSeparator},
+    {"Label12", Label, 0, 15, 96, 150, 24, true, true, false, false, "Stream"},
+    {"Label121", Label, 0, 15, 128, 150, 24, true, true, false, false, "Channel Specifier"},
+    {"Separator10", Custom, 0, 20, 161, 480, 4, true, true, false, false, nullptr, nullptr, {}, &MakeSeparator},
+    {"Label6", Label, 0, 15, 184, 150, 24, true, true, false, false, "Codec"},
+    {"Label7", Label, 0, 15, 222, 150, 24, true, true, false, false, "Samplerate"},
+    {"Label8", Label, 0, 15, 256, 150, 24, true, true, false, false, "Bitrate"},
+    {"Label9", Label, 0, 15, 290, 150, 24, true, true, false, false, "Channels"},
+    {"Label10", Label, 0, 15, 324, 150, 24, true, true, false, false, "Language"},
+    {"Label287", Label, 0, 15, 358, 150, 24, true, true, false, false, "Track Name"},
+    {"Label39", Label, 0, 20, 445, 150, 22, true, true, false, false, "General Audio Settings"},
+    {"Separator11", Custom, 0, 177, 455, 319, 4, true, true, false, false, nullptr, nullptr, {}, &MakeSeparator},
+    {"Label11", Label, 0, 15, 475, 150, 24, true, true, false, false, "Audio Sync"},
+};
+
+// Filled by the loader first (the codec before the lists its handler moves).
+const ARow kAudioFirst[] = {
+    {"Convert_AudioCodec", Popup, 0, 177, 184, 200, 24, true, true, false, false, nullptr, nullptr,
+     TextField(&AudioObject::codec), nullptr, &AssignControl<&W::Convert_AudioCodec>},
+    {"Convert_AudioChannels", Popup, 0, 177, 290, 200, 24, true, true, false, false, nullptr, nullptr,
+     TextField(&AudioObject::channels), nullptr, &AssignControl<&W::Convert_AudioChannels>},
+    {"Convert_AudioSampleRate", Popup, 0, 177, 222, 200, 24, true, true, false, false, nullptr, nullptr,
+     TextField(&AudioObject::sampelrate), nullptr, &AssignControl<&W::Convert_AudioSampleRate>},
+    {"Convert_AudioBitrate", Popup, 0, 177, 256, 200, 24, true, true, false, false, nullptr, nullptr,
+     TextField(&AudioObject::bitrate), nullptr, &AssignControl<&W::Convert_AudioBitrate>},
+};
+
+// The source stream, after its rows are rebuilt.
+const ARow kAudioStream[] = {
+    {"Convert_AudioStream", Popup, 0, 177, 96, 319, 24, true, true, false, false, nullptr, nullptr,
+     RowField(&AudioObject::streamID), nullptr, &AssignControl<&W::Convert_AudioStream>},
+};
+
+// After the channel-specifier rows are built.
+const ARow kAudioSecond[] = {
+    {"Convert_AudioMapChannelMapping", Popup, 0, 177, 128, 319, 24, true, true, false, false, nullptr, nullptr,
+     RowField(&AudioObject::ChannelMapping), nullptr, &AssignControl<&W::Convert_AudioMapChannelMapping>},
+    {"Convert_AudioLanguage", Popup, 0, 177, 324, 200, 24, true, true, false, false, nullptr, nullptr,
+     TextField(&AudioObject::language), nullptr, &AssignControl<&W::Convert_AudioLanguage>},
+    {"Convert_AudioExternalFileDisplay", Edit, 0, 178, 10, 290, 24, true, true, false, false, nullptr, nullptr,
+     TextField(&AudioObject::AudioExternalFileDisplay), nullptr, &AssignControl<&W::Convert_AudioExternalFileDisplay>},
+    {"Convert_Audioitoffset", Edit, 0, 177, 44, 100, 24, true, true, false, false, nullptr, nullptr,
+     TextField(&AudioObject::AudioItOffset), nullptr, &AssignControl<&W::Convert_Audioitoffset>},
+    {"Convert_AudioSaveSeperate", Check, 0, 177, 424, 300, 22, true, true, false, false, "Save Audio to separate file",
+     nullptr, FlagField(&AudioObject::EncodeAudioSaveSeperate), nullptr, &AssignControl<&W::Convert_AudioSaveSeperate>},
+    {"Convert_AudioMetaDataName", Edit, 0, 177, 358, 319, 24, true, true, false, false, nullptr, nullptr,
+     TextField(&AudioObject::MetadataName), nullptr, &AssignControl<&W::Convert_AudioMetaDataName>},
+    {"Convert_AudioSetAsDefault", Check, 0, 177, 395, 300, 22, true, true, false, false,
+     "Set as default Audio Stream", nullptr, FlagField(&AudioObject::EncodeAudioSetAsDefault), nullptr,
+     &AssignControl<&W::Convert_AudioSetAsDefault>},
+};
+
+// The options of the item as a whole.
+const IRow kAudioItem[] = {
+    {"Convert_AudioNormalisation", Check, 0, 177, 510, 230, 22, true, true, false, false,
+     "Perform Audio Peak Normalisation", nullptr, FlagField(&batchObject::EncodeAudioNormalisation), nullptr,
+     &AssignControl<&W::Convert_AudioNormalisation>},
+    {"Convert_AudioNormalisationTreshold", Popup, 0, 413, 510, 83, 24, true, true, false, false,
+     "0 dB\n-1 dB\n-2 dB\n-3 dB\n-4 dB\n-5 dB", nullptr, RowField(&batchObject::EncodeAudioNormalisationTreshold),
+     nullptr, &AssignControl<&W::Convert_AudioNormalisationTreshold>},
+    {"Convert_AudioSync", Popup, 0, 177, 475, 200, 24, true, true, false, false,
+     "Disable\nOnly on start\nOnly on first timestamp\nMatch every timestamp", SyncTip,
+     RowField(&batchObject::EncodeAudioSyncType), nullptr, &AssignControl<&W::Convert_AudioSync>},
+    {"Convert_AudioSplitChannels", Check, 0, 177, 540, 320, 22, true, true, false, false,
+     "Split Audio Channels into separate files", SplitTip, FlagField(&batchObject::EncodeAudioSplitChannels), nullptr,
+     &AssignControl<&W::Convert_AudioSplitChannels>},
+};
+
+// The controls a pass-through codec disables, each with its caption.
+const char *const EncodingControls[] = {"Convert_AudioSampleRate", "Label7", "Convert_AudioBitrate", "Label8",
+                                        "Convert_AudioChannels", "Label9", "Convert_AudioSync", "Label11",
+                                        "Convert_AudioNormalisation", "Convert_AudioSplitChannels",
+                                        "Convert_AudioMetaDataName", "Label287"};
+
+QPointer<WindowAudioSettings> &TheWindow()
+{
+    static QPointer<WindowAudioSettings> window;
+    return window;
+}
+
+} // namespace
+
+WindowAudioSettings::WindowAudioSettings(QWidget *parent)
+    : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowCloseButtonHint | Qt::WindowTitleHint)
+    , m_probe(std::make_unique<ExternalAudioProbe>())
+{
+    setWindowTitle(QStringLiteral("Audio Options"));
+    setFixedSize(520, 580);
+    auto *layout = new DesignLayout(this, QSize(520, 580));
+    m_static = std::make_unique<ControlTable<>>(this, layout, this);
+    m_first = std::make_unique<ControlTable<AudioObject>>(this, layout, this);
+    m_stream = std::make_unique<ControlTable<AudioObject>>(this, layout, this);
+    m_second = std::make_unique<ControlTable<AudioObject>>(this, layout, this);
+    m_item = std::make_unique<ControlTable<batchObject>>(this, layout, this);
+    m_static->Create(kAudioStatic);
+    m_first->Create(kAudioFirst);
+    m_stream->Create(kAudioStream);
+    m_second->Create(kAudioSecond);
+    m_item->Create(kAudioItem);
+    PrepareStreamWindowLabels(*this);
+    Control(QStringLiteral("Label39"))->setProperty("alignment", int(Qt::AlignLeft | Qt::AlignVCenter));
+    Convert_AudioLanguage->addItems(LanguageList());
+    MakeEditableBox(*Convert_AudioBitrate);
+    Convert_AudioExternalFileDisplay->setReadOnly(true);
+    for (QLineEdit *field : {Convert_AudioExternalFileDisplay, Convert_Audioitoffset, Convert_AudioMetaDataName})
+        field->setAlignment(Qt::AlignCenter);
+    // Milliseconds: an optional sign and up to five digits.
+    Convert_Audioitoffset->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?\\d{0,5}")), Convert_Audioitoffset));
+
+    for (const QString &name : m_first->Names() + m_stream->Names() + m_second->Names() + m_item->Names())
+        ConnectStreamControl(Control(name), this, [this, name] { Changed(name); });
+    connect(Convert_AudioBitrate->lineEdit(), &QLineEdit::textEdited, this,
+            [this] { Changed(QStringLiteral("Convert_AudioBitrate")); });
+    connect(PushButton4, &QPushButton::clicked, this, [this] {
+        const QString file = AskOpenFile(QStringLiteral("Select media file"), MediaFileDialogFilters().join(";;"),
+                                         DesktopFolder());
+        if (!file.isEmpty())
+            ProcessExternalAudioFile(file);
+    });
+    connect(PushButton7, &QPushButton::clicked, this, &WindowAudioSettings::RemoveExternalFile);
+}
+
+WindowAudioSettings::~WindowAudioSettings() = default;
+
+QWidget *WindowAudioSettings::Control(const QString &name) const
+{
+    for (const ControlTableBase *table :
+         {static_cast<const ControlTableBase *>(m_static.get()), static_cast<const ControlTableBase *>(m_first.get()),
+          static_cast<const ControlTableBase *>(m_stream.get()), static_cast<const ControlTableBase *>(m_second.get()),
+          static_cast<const ControlTableBase *>(m_item.get())})
+        if (QWidget *w = table->Control(name))
+            return w;
+    return nullptr;
+}
+
+AudioObject *WindowAudioSettings::Record() const
+{
+    const auto item = CurrentBatchItem();
+    if (!item || CurrentAudioIndex < 0 || CurrentAudioIndex >= item->EncodeAudioStreamsObjects.size())
+        return nullptr;
+    return item->EncodeAudioStreamsObjects.at(CurrentAudioIndex).get();
+}
+
+void WindowAudioSettings::StorePlain(const QString &name)
+{
+    if (LoadingControls)
+        return;
+    if (AudioObject *audio = Record())
+        if (m_first->Store(name, *audio) || m_stream->Store(name, *audio) || m_second->Store(name, *audio))
+            return;
+    if (const auto item = CurrentBatchItem())
+        m_item->Store(name, *item);
+}
+
+void WindowAudioSettings::Changed(const QString &name)
+{
+    if (name == QLatin1String("Convert_AudioCodec"))
+        return CodecChanged();
+    if (name == QLatin1String("Convert_AudioStream"))
+        return StreamChanged();
+    if (name == QLatin1String("Convert_AudioExternalFileDisplay"))
+        return; // shown only; the external-file routines keep the record
+    StorePlain(name);
+}
+
+void WindowAudioSettings::ApplyCodecStates(const QString &codecText)
+{
+    const bool encoding = AudioEncodingControlsEnabled(codecText);
+    for (const char *name : EncodingControls)
+        Control(QLatin1String(name))->setEnabled(encoding);
+}
+
+void WindowAudioSettings::CodecChanged()
+{
+    const QString codec = Convert_AudioCodec->currentText();
+    ApplyCodecStates(codec);
+    if (SameText(codec, QStringLiteral("mp2"))) {
+        const int row = Convert_AudioBitrate->findText(QStringLiteral("128kbit/s"), Qt::MatchFixedString);
+        SelectFromCode(*Convert_AudioBitrate, row >= 0 ? row : 3,
+                       [this] { Changed(QStringLiteral("Convert_AudioBitrate")); });
+    }
+    if (SameText(codec, QStringLiteral("DTS"))) {
+        const int row = Convert_AudioChannels->currentIndex();
+        if (row > 3 || row < 1)
+            SelectFromCode(*Convert_AudioChannels, 2, [this] { Changed(QStringLiteral("Convert_AudioChannels")); });
+    }
+    if (LoadingControls)
+        return;
+    AudioObject *audio = Record();
+    if (!audio)
+        return;
+    if (RefuseAudioPassThruChoice(*Convert_AudioCodec, audio->codec)) {
+        ApplyCodecStates(Convert_AudioCodec->currentText());
+        return;
+    }
+    audio->codec = codec;
+    ContainerDispatchHook().UpdateSettingsListbox();
+}
+
+void WindowAudioSettings::StreamChanged()
+{
+    const auto item = CurrentBatchItem();
+    AudioObject *audio = Record();
+    if (!item || !audio)
+        return;
+    if (audio->streamID >= Convert_AudioStream->count() || audio->streamID < 0) {
+        audio->streamID = 0;
+        if (Convert_AudioStream->count() > 0 && Convert_AudioStream->currentIndex() != 0) {
+            Convert_AudioStream->setCurrentIndex(0); // runs this handler again
+            return;
+        }
+    }
+    if (LoadingControls)
+        return;
+    audio->streamID = qMax(0, Convert_AudioStream->currentIndex());
+    audio->ChannelMapping = 0;
+    ReplaceRowsSilently(*Convert_AudioMapChannelMapping, {});
+    if (Convert_AudioStream->currentIndex() >= 0)
+        FillChannelMappingMenu(*item, Convert_AudioStream->currentText());
+}
+
+bool WindowAudioSettings::Shows(const std::shared_ptr<batchObject> &item,
+                                const std::shared_ptr<AudioObject> &audio) const
+{
+    return item == CurrentBatchItem() && Record() == audio.get();
+}
+
+bool WindowAudioSettings::Probing() const
+{
+    return m_probe->Running();
+}
+
+void WindowAudioSettings::ProcessExternalAudioFile(const QString &file)
+{
+    const auto item = CurrentBatchItem();
+    if (!item || !Record() || m_probe->Running())
+        return;
+    const std::shared_ptr<AudioObject> audio = item->EncodeAudioStreamsObjects.at(CurrentAudioIndex);
+    const QString ffmpeg = FFmpegExecutable.isEmpty() ? FindFFmpeg() : FFmpegExecutable;
+    PushButton4->setEnabled(false);
+    m_probe->Start(
+        ffmpeg, file, [this, item, audio, file](const QString &report) { ProbeFinished(item, audio, file, report); },
+        ProbeTimeoutMs);
+}
+
+void WindowAudioSettings::ProbeFinished(const std::shared_ptr<batchObject> &item,
+                                        const std::shared_ptr<AudioObject> &audio, const QString &file,
+                                        const QString &report)
+{
+    PushButton4->setEnabled(true);
+    const QStringList streams = ProbeAudioStreams(report);
+    if (streams.isEmpty()) {
+        // The stream keeps the file it had.
+        ShowMessage(QStringLiteral("The selected file has no audio streams!"),
+                    report.isEmpty() ? QString() : FFmpegInputError(report, ProbeInputPath(file)));
+        return;
+    }
+    audio->ExternalFile = file;
+    audio->AudioExternalFileDisplay = QFileInfo(file).fileName();
+    audio->AudioExternalFileFFmpegOutput = report;
+    audio->streamID = 0;
+    audio->ExternalaudioStreams = streams.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+    if (!Shows(item, audio))
+        return; // the window shows another stream now; the record has the file
+    Convert_AudioExternalFileDisplay->setText(audio->AudioExternalFileDisplay);
+    QStringList rows = streams;
+    for (QString &row : rows)
+        row = StreamRowText(row);
+    ReplaceRowsSilently(*Convert_AudioStream, rows);
+    Convert_AudioStream->setCurrentIndex(0); // the stream handler stores it and fills the channels
+}
+
+void WindowAudioSettings::RemoveExternalFile()
+{
+    const auto item = CurrentBatchItem();
+    AudioObject *audio = Record();
+    if (!item || !audio || audio->ExternalFile.isEmpty())
+        return;
+    audio->ExternalFile.clear();
+    audio->AudioExternalFileDisplay.clear();
+    audio->AudioExternalFileFFmpegOutput.clear();
+    Convert_AudioExternalFileDisplay->clear();
+    ReplaceRowsSilently(*Convert_AudioMapChannelMapping, {});
+    ReplaceRowsSilently(*Convert_AudioStream, StreamRowsOf(item->AudioStreams));
+    if (Convert_AudioStream->count() > 0)
+        Convert_AudioStream->setCurrentIndex(0);
+}
+
+bool WindowAudioSettings::LoadFrom(batchObject &item, int audioIndex)
+{
+    if (audioIndex < 0 || audioIndex >= item.EncodeAudioStreamsObjects.size())
+        return false;
+    CurrentAudioIndex = audioIndex;
+    LoadingControlsGuard loading;
+    AudioObject &audio = *item.EncodeAudioStreamsObjects.at(audioIndex);
+    for (auto [box, text] : {std::pair{Convert_AudioCodec, audio.codec}, std::pair{Convert_AudioChannels, audio.channels},
+                             std::pair{Convert_AudioSampleRate, audio.sampelrate},
+                             std::pair{Convert_AudioLanguage, audio.language}})
+        ShowStoredText(*box, text);
+    for (QComboBox *box : {Convert_AudioCodec, Convert_AudioChannels, Convert_AudioSampleRate, Convert_AudioBitrate,
+                           Convert_AudioLanguage, Convert_AudioNormalisationTreshold, Convert_AudioSync})
+        ClearSelectionSilently(*box);
+    m_first->Load(audio);
+    SelectFirstWhereNone({Convert_AudioCodec, Convert_AudioChannels, Convert_AudioSampleRate});
+    m_first->Load(audio); // the codec's handler may have moved the bitrate or channels
+
+    QStringList rows = audio.ExternalFile.isEmpty() ? StreamDescriptionRows(item.AudioStreams)
+                                                    : ProbeAudioStreams(audio.AudioExternalFileFFmpegOutput);
+    for (QString &row : rows)
+        row = StreamRowText(row);
+    ReplaceRowsSilently(*Convert_AudioStream, rows);
+    ReplaceRowsSilently(*Convert_AudioMapChannelMapping, {});
+    QStringList notices;
+    ClampStoredRow(*Convert_AudioStream, audio.streamID, QStringLiteral("audio stream"), notices);
+    m_stream->Load(audio);
+    if (Convert_AudioStream->currentIndex() >= 0)
+        FillChannelMappingMenu(item, Convert_AudioStream->currentText());
+    ClampStoredRow(*Convert_AudioMapChannelMapping, audio.ChannelMapping, QStringLiteral("channel specifier"), notices);
+    ClearSelectionSilently(*Convert_AudioMapChannelMapping);
+    m_second->Load(audio);
+    SelectFirstWhereNone({Convert_AudioLanguage});
+    if (audio.ExternalFile.isEmpty())
+        Convert_AudioExternalFileDisplay->clear();
+    m_item->Load(item);
+    if (!notices.isEmpty())
+        ShowMessage(QStringLiteral("Some stored choices are not offered and were reset."), notices.join(u'\n'));
+    return true;
+}
+
+void WindowAudioSettings::closeEvent(QCloseEvent *event)
+{
+    event->ignore();
+    hide();
+}
+
+void WindowAudioSettings::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        hide();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+WindowAudioSettings &WindowAudioSettingsInstance()
+{
+    if (!TheWindow())
+        TheWindow() = new WindowAudioSettings;
+    return *TheWindow();
+}
+
+WindowAudioSettings *ExistingWindowAudioSettings()
+{
+    return TheWindow();
+}
+
+bool LoadAudioSettingsWindow(int itemIndex, int audioIndex)
+{
+    const std::shared_ptr<batchObject> item = BatchItemAt(itemIndex);
+    if (!item || audioIndex < 0 || audioIndex >= item->EncodeAudioStreamsObjects.size())
+        return false;
+    try {
+        return WindowAudioSettingsInstance().LoadFrom(*item, audioIndex);
+    } catch (const std::exception &e) {
+        ShowMessage(QStringLiteral("The audio settings could not be shown."), QString::fromLocal8Bit(e.what()));
+        return false;
+    }
+}
+
+void FillChannelMappingMenu(batchObject &item, const QString &description)
+{
+    WindowAudioSettings &w = WindowAudioSettingsInstance();
+    const ChannelMenu menu = ChannelMappingRows(description);
+    {
+        const QSignalBlocker blocker(w.Convert_AudioMapChannelMapping);
+        w.Convert_AudioMapChannelMapping->addItems(menu.rows);
+    }
+    if (menu.selectFirst)
+        SelectFromCode(*w.Convert_AudioMapChannelMapping, 0,
+                       [&w] { w.Changed(QStringLiteral("Convert_AudioMapChannelMapping")); });
+    if (!menu.layoutName.isEmpty())
+        item.AudioChannels = menu.layoutName;
+}

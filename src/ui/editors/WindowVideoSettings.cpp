@@ -1,0 +1,670 @@
+#include "ui/editors/WindowVideoSettings.h"
+
+#include "model/BatchGlobals.h"
+#include "model/TextRules.h"
+#include "model/batchObject.h"
+#include "options/containers/ApplyContainerOptions.h"
+#include "options/containers/ContainerOptionTarget.h"
+#include "options/containers/FFmpegEncoderList.h"
+#include "options/containers/FillDNxHDBitrates.h"
+#include "platform/Dialogs.h"
+#include "ui/controls/SliderHUD.h"
+#include "ui/editors/SettingsConflicts.h"
+#include "ui/editors/StreamControls.h"
+#include "ui/editors/StreamWindowRules.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFile>
+#include <QFont>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <QSignalBlocker>
+
+#include <tuple>
+
+namespace {
+
+using W = WindowVideoSettings;
+using Plain = ControlRow<>;
+using VRow = ControlRow<VideoObject>;
+using GRow = ControlRow<GeneralObject>;
+constexpr auto Label = ControlKind::Label;
+constexpr auto Popup = ControlKind::PopupMenu;
+constexpr auto Edit = ControlKind::LineEdit;
+constexpr auto Check = ControlKind::CheckBox;
+constexpr auto Button = ControlKind::PushButton;
+constexpr auto Custom = ControlKind::Custom;
+QWidget *(*const NewLine)(QWidget *) = &MakeSeparator;
+
+const char *const AspectRows = "Auto\nOriginal\n1:1\n3:2\n2.20:1\n1.37:1\n2.35:1\n2.40:1\n1.78:1\n1.85:1\n16:9\n4:3";
+const char *const PresetRows = "Manual\nSame as Source\nVery Low Quality\nLow Quality\nMedium Quality\nHigh Quality\n"
+                               "Very High Quality\nExtreme High Quality";
+const char *const PixelFormatRows =
+    "Default\nYUV410p\nYUV411p\nYUV420p\nYUV420p10le\nYUV422p\nYUV422p10le\nYUV440p\nYUV444p\nYUV444p10le\nRGB24\n"
+    "BGR24\nRGB48le\nBGR48le\nGray\nMonow\nMonob\nYUVJ420p\nYUVJ422p\nYUVJ444p\nUYVY422\nYUV4444p10le\nARGB\nRGBA\n"
+    "ABGR\nBGRA\nYUV420p9be\nYUV420p9le\nYUV422p9be\nYUV422p9le\nYUV444p9be\nYUV444p9le\nYUV420p12be\n"
+    "YUV420p12le\nYUV422p12be\nYUV422p12le\nYUV444p12be\nYUV444p12le\nYUV440p12le\nYUV440p12be\nYUV420p14be\n"
+    "YUV420p14le\nYUV422p14be\nYUV422p14le\nYUV444p14be\nYUV444p14le\nYUV420p16le\nYUV420p16be\nYUV422p16le\n"
+    "YUV422p16be\nYUV444p16le\nYUV444p16be\nYUVA420p\nYUVA420p9be\nYUVA420p9le\nYUVA422p9be\nYUVA422p9le\n"
+    "YUVA444p9be\nYUVA444p9le\nYUVA420p10be\nYUVA420p10le\nYUVA422p10be\nYUVA422p10le\nYUVA444p10be\n"
+    "YUVA444p10le\nYUVA420p16be\nYUVA420p16le\nYUVA422p16be\nYUVA422p16le\nYUVA444p16be\nYUVA444p16le\n"
+    "RGB565be\nRGB565le\nRGB555be\nRGB555le\nBGR565be\nBGR565le\nBGR555be\nBGR555le\nRGB444le\nRGB444be\n"
+    "BGR444le\nBGR444be\nRGBA64be\nRGBA64le\nBGRA64be\nBGRA64le\nGBRP\nGBRP9be\nGBRP9le\nGBRP10be\nGBRP10le\n"
+    "GBRP12be\nGBRP12le\nGBRP14be\nGBRP14le\nGBRP16be\nGBRP16le\nGBRAP\nGBRAP12be\nGBRAP12le\nGBRAP10be\n"
+    "GBRAP10le\nGBRAP16be\nGBRAP16le\nXYZ12le\nXYZ12be\nNV12\nNV16\nNV20le\nNV20be\nNV21";
+const char *const CRFTip =
+    "FFmpeg command: -crf    Constant quality mode (also known as constant ratefactor). Bitrate corresponds "
+    "approximately to that of constant quantizer, but gives better quality overall at little speed cost. Lower values "
+    "gives better quality.";
+const char *const InvertTip = "This invert the aspect ratio. For example: 16:9 > 9:16\nNote: This will stretch or "
+                              "compress the image.\nA usage situation can be when the source has stretched video "
+                              "content. By enabling 'Invert aspect ratio', you can correct this.";
+const char *const CBRTip = "Tries to achieve a constant bitrate by setting the -minrate and -maxrate to the same value "
+                           "as the bitrate.\nNote:  some video codecs cannot have a 100% constant bitrate.";
+const char *const ForceFpsTip = "FFmpeg command: -force_fps\n\nForce the selected framerate, disable the best "
+                                "supported framerate selection.";
+
+// Labels, separators, buttons, sliders and the mode buttons: name, kind,
+// page, left, top, width, height, locks (left, top, right, bottom), caption,
+// tooltip.
+const Plain kVideoStatic[] = {
+    {"Label25", Label, 0, 10, 8, 150, 24, true, true, false, false, "Video Stream"},
+    {"Label1", Label, 0, 10, 40, 150, 24, true, true, false, false, "Codec"},
+    {"Convert_VideoHardwareAccelerated", Custom, 0, 173, 70, 245, 22, true, true, false, false, nullptr, nullptr, {},
+     &MakeControl<ClaimedCheckBox>, &AssignControl<&W::Convert_VideoHardwareAccelerated>},
+    {"PushButtonHW", Button, 0, 424, 69, 80, 24, true, true, false, false, "Advanced", nullptr, {}, nullptr,
+     &AssignControl<&W::PushButtonHW>},
+    {"Label2", Label, 0, 10, 95, 150, 24, true, true, false, false, "Video Size"},
+    {"Label19", Label, 0, 437, 97, 12, 20, true, true, false, false, "X"},
+    {"Label15", Label, 0, 10, 130, 150, 24, true, true, false, false, "Frame Rate (FPS)"},
+    {"Label3", Label, 0, 10, 164, 150, 24, true, true, false, false, "Aspect Ratio"},
+    {"Label4", Label, 0, 10, 197, 150, 24, true, true, false, false, "Pixel Format"},
+    {"Separator7", Custom, 0, 23, 228, 480, 4, true, true, false, false, nullptr, nullptr, {}, NewLine},
+    {"VideoMode1", Custom, 0, 7, 241, 300, 22, true, true, false, false, nullptr, nullptr, {},
+     &MakeControl<QRadioButton>, &AssignControl<&W::VideoMode1>},
+    {"Label5", Label, 0, 10, 265, 150, 24, true, true, false, false, "Quality"},
+    {"VideoQuality", Custom, 0, 173, 265, 300, 26, true, true, false, false, nullptr, "FFmpeg command: -v:q", {},
+     &MakeControl<SliderHUD>, &AssignControl<&W::VideoQuality>},
+    {"Separator28", Custom, 0, 23, 296, 480, 4, true, true, false, false, nullptr, nullptr, {}, NewLine},
+    {"VideoMode2", Custom, 0, 7, 309, 230, 22, true, true, false, false, nullptr, nullptr, {},
+     &MakeControl<QRadioButton>, &AssignControl<&W::VideoMode2>},
+    {"Label24", Label, 0, 240, 309, 270, 22, true, true, false, false, "(Only for H264, H265, VP8, VP9 and AV1)"},
+    {"LabelCRF", Label, 0, 10, 333, 150, 24, true, true, false, false, "CRF"},
+    {"VideoCRF", Custom, 0, 173, 333, 300, 26, true, true, false, false, nullptr, CRFTip, {}, &MakeControl<SliderHUD>,
+     &AssignControl<&W::VideoCRF>},
+    {"Label155", Label, 0, 10, 360, 500, 18, true, true, false, false,
+     "(Low value = High Quality/Large File size      High value = Low Quality/Small File size)"},
+    {"Separator29", Custom, 0, 23, 380, 480, 4, true, true, false, false, nullptr, nullptr, {}, NewLine},
+    {"VideoMode3", Custom, 0, 7, 390, 300, 22, true, true, false, false, nullptr, nullptr, {},
+     &MakeControl<QRadioButton>, &AssignControl<&W::VideoMode3>},
+    {"Label20", Label, 0, 10, 418, 150, 24, true, true, false, false, "Bitrate Preset"},
+    {"Label21", Label, 0, 10, 451, 150, 24, true, true, false, false, "Bitrate"},
+    {"Label22", Label, 0, 10, 485, 150, 24, true, true, false, false, "Buffer Size"},
+    {"Label23", Label, 0, 10, 519, 150, 24, true, true, false, false, "Maximum Rate"},
+    {"Separator8", Custom, 0, 23, 553, 480, 4, true, true, false, false, nullptr, nullptr, {}, NewLine},
+    {"Label243", Label, 0, 10, 576, 150, 24, true, true, false, false, "Frame Rate Mode"},
+    {"Label146", Label, 0, 10, 609, 150, 24, true, true, false, false, "Metadata Rotation"},
+};
+
+// The controls the loader fills before the mode button, in its order (the
+// size row first: its handler rewrites width, height and aspect row).
+const VRow kVideoFirst[] = {
+    {"Convert_VideoCodec", Popup, 0, 173, 40, 200, 24, true, true, false, false, nullptr, nullptr,
+     TextField(&VideoObject::codec), nullptr, &AssignControl<&W::Convert_VideoCodec>},
+    {"VideoResolution", Popup, 0, 173, 95, 200, 24, true, true, false, false, nullptr, nullptr,
+     TextField(&VideoObject::resolution), nullptr, &AssignControl<&W::VideoResolution>},
+    {"VideoResolutionX", Edit, 0, 381, 95, 55, 24, true, true, false, false, nullptr, nullptr,
+     TextField(&VideoObject::resolutionX), nullptr, &AssignControl<&W::VideoResolutionX>},
+    {"VideoResolutionY", Edit, 0, 450, 95, 55, 24, true, true, false, false, nullptr, nullptr,
+     TextField(&VideoObject::resolutionY), nullptr, &AssignControl<&W::VideoResolutionY>},
+    {"VideoFPS", Popup, 0, 173, 130, 200, 24, true, true, false, false, nullptr, nullptr, TextField(&VideoObject::fps),
+     nullptr, &AssignControl<&W::VideoFPS>},
+    {"Convert_ASpectratio", Popup, 0, 173, 164, 150, 24, true, true, false, false, AspectRows, nullptr,
+     RowField(&VideoObject::aspectratio), nullptr, &AssignControl<&W::Convert_ASpectratio>},
+    {"Convert_ASpectratioInvert", Check, 0, 335, 166, 180, 22, true, true, false, false, "Invert aspect ratio",
+     InvertTip, FlagField(&VideoObject::arinvert), nullptr, &AssignControl<&W::Convert_ASpectratioInvert>},
+    {"Convert_VideoPixFormat", Popup, 0, 173, 197, 200, 24, true, true, false, false, PixelFormatRows, nullptr,
+     TextField(&VideoObject::PixelFormat), nullptr, &AssignControl<&W::Convert_VideoPixFormat>},
+};
+
+// The controls the loader fills after the mode button, in its order.
+const VRow kVideoSecond[] = {
+    {"VideoBitRatePreset", Popup, 0, 173, 418, 200, 24, true, true, false, false, PresetRows, nullptr,
+     RowField(&VideoObject::bitratePreset), nullptr, &AssignControl<&W::VideoBitRatePreset>},
+    {"VideoBitrateManual", Popup, 0, 173, 451, 200, 24, true, true, false, false, nullptr, nullptr,
+     TextField(&VideoObject::bitrateManual), nullptr, &AssignControl<&W::VideoBitrateManual>},
+    {"Convert_VideoForceCBR", Check, 0, 172, 689, 320, 22, true, true, false, false, "Force Constant Bitrate mode",
+     CBRTip, FlagField(&VideoObject::CBRMode), nullptr, &AssignControl<&W::Convert_VideoForceCBR>},
+    {"Convert_VideoForceFrameRate", Check, 0, 172, 713, 320, 22, true, true, false, false,
+     "Force the Selected Framerate", ForceFpsTip, FlagField(&VideoObject::ForceFrameRate), nullptr,
+     &AssignControl<&W::Convert_VideoForceFrameRate>},
+    {"Convert_VideoDoNotScale", Check, 0, 172, 737, 320, 22, true, true, false, false, "Do not scale up resolution",
+     nullptr, FlagField(&VideoObject::DoNotScaleUpResolution), nullptr, &AssignControl<&W::Convert_VideoDoNotScale>},
+    {"VideoBufsize", Edit, 0, 173, 485, 200, 24, true, true, false, false, nullptr, nullptr,
+     TextField(&VideoObject::bufsize), nullptr, &AssignControl<&W::VideoBufsize>},
+    {"VideoMaxrate", Edit, 0, 173, 519, 200, 24, true, true, false, false, nullptr, nullptr,
+     TextField(&VideoObject::Maxrate), nullptr, &AssignControl<&W::VideoMaxrate>},
+    {"VideoRotation", Popup, 0, 173, 609, 200, 24, true, true, false, false,
+     "Disable\nRotate 0°\nRotate 90°\nRotate 180°\nRotate 270°", nullptr, RowField(&VideoObject::VideoRotation),
+     nullptr, &AssignControl<&W::VideoRotation>},
+    {"VideoFPSMode", Popup, 0, 173, 576, 200, 24, true, true, false, false,
+     "Constant Frame Rate\nVariable Frame Rate",
+     "Creating a variable frame rate is only possible when the source also has a variable frame rate.",
+     RowField(&VideoObject::FPSMode), nullptr, &AssignControl<&W::VideoFPSMode>},
+    {"Convert_VideoConvertStream", Popup, 0, 173, 8, 330, 24, true, true, false, false, nullptr, nullptr,
+     RowField(&VideoObject::SelectedstreamID), nullptr, &AssignControl<&W::Convert_VideoConvertStream>},
+};
+
+const GRow kVideoGeneral[] = {
+    {"Convert_DisableSetRotationMetadata", Check, 0, 172, 640, 320, 22, true, true, false, false,
+     "Remove video rotation metadata", nullptr, FlagField(&GeneralObject::EncodeOption_SetRotationMetadata), nullptr,
+     &AssignControl<&W::Convert_DisableSetRotationMetadata>},
+    {"Convert_DisableMetadataRotating", Check, 0, 172, 665, 320, 22, true, true, false, false,
+     "Enable no auto rotation when decoding", nullptr, FlagField(&GeneralObject::EncodeOption_MetadataRotate),
+     nullptr, &AssignControl<&W::Convert_DisableMetadataRotating>},
+};
+
+// The seventeen controls that a pass-through codec disables.
+const char *const EncodingControls[] = {"VideoResolution", "VideoResolutionX", "VideoResolutionY", "VideoFPS",
+                                        "Convert_VideoPixFormat", "VideoCRF", "VideoBitRatePreset",
+                                        "VideoBitrateManual", "VideoBufsize", "VideoMaxrate", "Convert_VideoForceCBR",
+                                        "Convert_VideoForceFrameRate", "Convert_VideoDoNotScale", "LabelCRF", "Label2",
+                                        "Label15", "Label4"};
+
+QPointer<WindowVideoSettings> &TheWindow()
+{
+    static QPointer<WindowVideoSettings> window;
+    return window;
+}
+
+bool CpuIsIntel()
+{
+    QFile info(QStringLiteral("/proc/cpuinfo"));
+    if (!info.open(QIODevice::ReadOnly))
+        return false;
+    const QString text = QString::fromLatin1(info.read(64 * 1024));
+    return ContainsText(text, QStringLiteral("GenuineIntel"));
+}
+
+void SetHardwareChoice(AdvancedObject &advanced, std::optional<HardwareEncoder> choice)
+{
+    advanced.EncodeOption_HWEncodingQuickIntel = choice == HardwareEncoder::QuickIntel;
+    advanced.EncodeOption_HWEncodingNVEnc = choice == HardwareEncoder::NVEnc;
+    advanced.EncodeOption_HWEncodingAMF = choice == HardwareEncoder::AMF;
+    advanced.EncodeOption_HWEncodingVulcan = choice == HardwareEncoder::Vulkan;
+    advanced.EncodeOption_HWEncodingNo = !choice.has_value();
+}
+
+AdvancedObject *AdvancedOf(const std::shared_ptr<batchObject> &item)
+{
+    return item && !item->EncodeAdvancedObject.isEmpty() ? item->EncodeAdvancedObject.first().get() : nullptr;
+}
+
+} // namespace
+
+WindowVideoSettings::WindowVideoSettings(QWidget *parent)
+    : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowCloseButtonHint | Qt::WindowTitleHint)
+{
+    setWindowTitle(QStringLiteral("Video Options"));
+    setFixedSize(520, 780);
+    auto *layout = new DesignLayout(this, QSize(520, 780));
+    m_static = std::make_unique<ControlTable<>>(this, layout, this);
+    m_first = std::make_unique<ControlTable<VideoObject>>(this, layout, this);
+    m_second = std::make_unique<ControlTable<VideoObject>>(this, layout, this);
+    m_general = std::make_unique<ControlTable<GeneralObject>>(this, layout, this);
+    m_static->Create(kVideoStatic);
+    m_first->Create(kVideoFirst);
+    m_second->Create(kVideoSecond);
+    m_general->Create(kVideoGeneral);
+    PrepareStreamWindowLabels(*this);
+    if (QWidget *note = Control(QStringLiteral("Label155"))) {
+        QFont small = note->font();
+        small.setPointSizeF(small.pointSizeF() * 0.85);
+        note->setFont(small);
+    }
+
+    Convert_VideoHardwareAccelerated->setText(QStringLiteral("Use Hardware Accelerated Encoding"));
+    VideoMode1->setText(QStringLiteral("Quality Mode"));
+    VideoMode2->setText(QStringLiteral("Constant Quality Factor Mode"));
+    VideoMode3->setText(QStringLiteral("Bitrate Mode"));
+    for (SliderHUD *slider : {VideoQuality, VideoCRF})
+        slider->setSliderName(QString());
+    VideoQuality->setMinimum(0);
+    VideoQuality->setMaximum(100);
+    VideoCRF->setMinimum(0);
+    VideoCRF->setMaximum(64);
+    {
+        const QSignalBlocker a(VideoQuality), b(VideoCRF);
+        VideoQuality->setValue(0);
+        VideoCRF->setValue(20);
+    }
+    Convert_ASpectratio->setCurrentIndex(1);
+    Convert_VideoPixFormat->setCurrentIndex(1);
+    for (QComboBox *box : {VideoFPS, VideoBitrateManual})
+        MakeEditableBox(*box);
+    for (QLineEdit *field : {VideoResolutionX, VideoResolutionY, VideoBufsize, VideoMaxrate})
+        field->setAlignment(Qt::AlignCenter);
+    VideoResolutionX->setFocusPolicy(Qt::ClickFocus);
+    VideoResolutionY->setFocusPolicy(Qt::ClickFocus);
+    // Sizes are whole numbers; a bitrate and the maximum rate plain numbers.
+    static const QRegularExpression digits(QStringLiteral("\\d{0,5}"));
+    VideoResolutionX->setValidator(new QRegularExpressionValidator(digits, VideoResolutionX));
+    VideoResolutionY->setValidator(new QRegularExpressionValidator(digits, VideoResolutionY));
+    VideoMaxrate->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,11}")), VideoMaxrate));
+    VideoBitrateManual->lineEdit()->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("\\d{0,9}(\\.\\d{0,3})?")), VideoBitrateManual));
+    Connect();
+}
+
+WindowVideoSettings::~WindowVideoSettings() = default;
+
+QWidget *WindowVideoSettings::Control(const QString &name) const
+{
+    for (const ControlTableBase *table :
+         {static_cast<const ControlTableBase *>(m_static.get()), static_cast<const ControlTableBase *>(m_first.get()),
+          static_cast<const ControlTableBase *>(m_second.get()), static_cast<const ControlTableBase *>(m_general.get())})
+        if (QWidget *w = table->Control(name))
+            return w;
+    return nullptr;
+}
+
+VideoObject *WindowVideoSettings::Record() const
+{
+    const auto item = CurrentBatchItem();
+    return item && !item->EncodeVideoStreamsObjects.isEmpty() ? item->EncodeVideoStreamsObjects.first().get() : nullptr;
+}
+
+GeneralObject *WindowVideoSettings::General() const
+{
+    const auto item = CurrentBatchItem();
+    return item && !item->EncodeGeneralObject.isEmpty() ? item->EncodeGeneralObject.first().get() : nullptr;
+}
+
+void WindowVideoSettings::Connect()
+{
+    QStringList names = m_first->Names() + m_second->Names() + m_general->Names();
+    for (const QString &name : names)
+        ConnectStreamControl(Control(name), this, [this, name] { Changed(name); });
+    for (QRadioButton *mode : {VideoMode1, VideoMode2, VideoMode3})
+        connect(mode, &QRadioButton::toggled, this, [this, mode](bool on) {
+            if (on)
+                Changed(mode->objectName());
+        });
+    for (SliderHUD *slider : {VideoQuality, VideoCRF})
+        connect(slider, &SliderHUD::valueChanged, this, [this, slider] { Changed(slider->objectName()); });
+    connect(Convert_VideoHardwareAccelerated, &QCheckBox::clicked, this, &WindowVideoSettings::HardwareReleased);
+    connect(PushButtonHW, &QPushButton::clicked, this, [this] {
+        if (OpenHardwarePage)
+            OpenHardwarePage();
+    });
+    // Keys released in the size fields refresh the estimate (typing only).
+    for (QLineEdit *field : {VideoResolutionX, VideoResolutionY}) {
+        connect(field, &QLineEdit::textEdited, this, &WindowVideoSettings::updateVideoBitrateInWindowSettings);
+        connect(field, &QLineEdit::editingFinished, this, [this, field] { MakeSizeEven(field); });
+    }
+    // Typing into the editable boxes stores as a row choice does.
+    connect(VideoFPS->lineEdit(), &QLineEdit::textEdited, this, [this] { Changed(QStringLiteral("VideoFPS")); });
+    connect(VideoBitrateManual->lineEdit(), &QLineEdit::textEdited, this,
+            [this] { Changed(QStringLiteral("VideoBitrateManual")); });
+}
+
+void WindowVideoSettings::StorePlain(const QString &name)
+{
+    if (LoadingControls)
+        return;
+    if (VideoObject *video = Record()) {
+        if (name == QLatin1String("VideoQuality"))
+            video->videoquality = int(VideoQuality->value());
+        else if (name == QLatin1String("VideoCRF"))
+            video->CRF = int(VideoCRF->value());
+        else if (!m_first->Store(name, *video))
+            m_second->Store(name, *video);
+    }
+    if (GeneralObject *general = General())
+        m_general->Store(name, *general);
+}
+
+void WindowVideoSettings::Changed(const QString &name)
+{
+    if (name == QLatin1String("Convert_VideoCodec"))
+        return CodecChanged();
+    if (name == QLatin1String("VideoResolution"))
+        return ResolutionChanged();
+    if (name == QLatin1String("VideoResolutionX"))
+        return WidthChanged();
+    if (name == QLatin1String("VideoFPS"))
+        return FrameRateChanged();
+    if (name == QLatin1String("VideoBitRatePreset"))
+        return PresetChanged();
+    if (name == QLatin1String("VideoMode1"))
+        return ModeChosen(1);
+    if (name == QLatin1String("VideoMode2"))
+        return ModeChosen(2);
+    if (name == QLatin1String("VideoMode3"))
+        return ModeChosen(3);
+    if (name == QLatin1String("VideoBufsize"))
+        EmptyMeansAuto(VideoBufsize);
+    else if (name == QLatin1String("VideoMaxrate"))
+        EmptyMeansAuto(VideoMaxrate);
+    else if (name == QLatin1String("VideoBitrateManual") && !IsBitrateNumber(VideoBitrateManual->currentText()))
+        return; // only a number is a bitrate
+    StorePlain(name);
+}
+
+void WindowVideoSettings::ApplyCodecStates(const QString &codecText, bool record)
+{
+    const VideoCodecState state = VideoCodecControls(codecText);
+    for (const char *name : EncodingControls)
+        if (QWidget *w = Control(QLatin1String(name)))
+            w->setEnabled(state.encoding);
+    if (state.hardware == HardwareState::Keep)
+        return;
+    // Hardware encoding is offered only where the ffmpeg in use lists an
+    // encoder for the codec.
+    const bool offered = state.hardware == HardwareState::Offer
+                         && !HardwareEncodersFor(codecText, FFmpegEncoderNames()).isEmpty();
+    Convert_VideoHardwareAccelerated->setEnabled(offered);
+    PushButtonHW->setEnabled(state.hardware == HardwareState::Offer);
+    if (offered)
+        return;
+    Convert_VideoHardwareAccelerated->setChecked(false);
+    if (record && !LoadingControls)
+        if (AdvancedObject *advanced = AdvancedOf(CurrentBatchItem()))
+            SetHardwareChoice(*advanced, std::nullopt);
+}
+
+void WindowVideoSettings::CodecChanged()
+{
+    const QString codec = Convert_VideoCodec->currentText();
+    ApplyCodecStates(codec, true);
+    if (LoadingControls)
+        return;
+    const auto item = CurrentBatchItem();
+    VideoObject *video = Record();
+    if (!item || !video)
+        return;
+    if (RefuseVideoPassThruChoice(*Convert_VideoCodec, video->codec)) {
+        // The list shows the stored codec again, with its controls' states.
+        ApplyCodecStates(Convert_VideoCodec->currentText(), false);
+        return;
+    }
+    CurrentAudioIndex = 0;
+    for (const VideoContainerRow &row : VideoContainerRows()) {
+        if (!ContainsText(item->EncodeContainer, row.key))
+            continue;
+        if (row.FillVideoOptions)
+            row.FillVideoOptions(codec, false);
+        if (row.hasAudioTable && row.FillAudioOptions)
+            row.FillAudioOptions(codec);
+    }
+    const QString previous = video->codec;
+    video->codec = codec;
+    if (GeneralObject *general = General()) {
+        // The tag that one codec choice set does not stay on another codec.
+        if (SameText(previous, QStringLiteral("XVID")) && !SameText(codec, QStringLiteral("XVID"))
+            && SameText(general->EncodeOption_FOURCC, QStringLiteral("XVID")))
+            general->EncodeOption_FOURCC.clear();
+        if (SameText(codec, QStringLiteral("XVID")))
+            general->EncodeOption_FOURCC = QStringLiteral("XVID");
+    }
+    ContainerDispatchHook().UpdateSettingsListbox();
+}
+
+void WindowVideoSettings::HardwareReleased()
+{
+    if (!Convert_VideoHardwareAccelerated->isEnabled())
+        return;
+    const bool ticked = !Convert_VideoHardwareAccelerated->isChecked();
+    std::optional<HardwareEncoder> choice;
+    if (ticked) {
+        const QList<HardwareEncoder> offered =
+            HardwareEncodersFor(Convert_VideoCodec->currentText(), FFmpegEncoderNames());
+        if (offered.isEmpty())
+            return;
+        choice = offered.first();
+        // Quick Sync belongs to Intel processors; elsewhere the next family listed.
+        if (choice == HardwareEncoder::QuickIntel && offered.size() > 1 && !CpuIsIntel())
+            choice = offered.at(1);
+    }
+    Convert_VideoHardwareAccelerated->setChecked(ticked);
+    if (LoadingControls)
+        return;
+    if (AdvancedObject *advanced = AdvancedOf(CurrentBatchItem()))
+        SetHardwareChoice(*advanced, choice);
+}
+
+void WindowVideoSettings::ResolutionChanged()
+{
+    VideoObject *video = Record();
+    if (video && ContainsText(video->codec, QStringLiteral("DNxHD")))
+        FillDNxHDBitrates(CurrentContainerOptionTarget());
+    video = Record();
+    if (video && ContainsText(video->codec, QStringLiteral("DVVIDEO")))
+        SetPALNTSCPreset(CurrentContainerOptionTarget());
+    const QString row = VideoResolution->currentText();
+    const ResolutionFields fields = ResolutionRowFields(row);
+    VideoResolutionX->setEnabled(fields.enabled);
+    VideoResolutionY->setEnabled(fields.enabled);
+    VideoResolutionX->setText(fields.width);
+    VideoResolutionY->setText(fields.height);
+    SelectFromCode(*Convert_ASpectratio, 1, [this] { Changed(QStringLiteral("Convert_ASpectratio")); });
+    if (LoadingControls)
+        return;
+    if ((video = Record())) {
+        video->resolution = row;
+        updateVideoBitrateInWindowSettings();
+    }
+}
+
+void WindowVideoSettings::WidthChanged()
+{
+    const QString width = VideoResolutionX->text();
+    if (width == QLatin1String("0"))
+        return;
+    if (const std::optional<QString> height = DerivedHeight(width, Convert_ASpectratio->currentIndex()))
+        VideoResolutionY->setText(*height);
+    StorePlain(QStringLiteral("VideoResolutionX"));
+}
+
+void WindowVideoSettings::MakeSizeEven(QLineEdit *field)
+{
+    const VideoObject *video = Record();
+    if (!video || !NeedsEvenPictureSize(Convert_VideoCodec->currentText(), Convert_VideoPixFormat->currentText()))
+        return;
+    const QString even = EvenSizeText(field->text());
+    if (even != field->text())
+        field->setText(even);
+}
+
+void WindowVideoSettings::FrameRateChanged()
+{
+    const auto item = CurrentBatchItem();
+    VideoObject *video = Record();
+    if (video && ContainsText(video->codec, QStringLiteral("DNxHD")))
+        FillDNxHDBitrates(CurrentContainerOptionTarget());
+    const QString fps = VideoFPS->currentText();
+    if (item && ContainsText(item->EncodeContainer, QStringLiteral("VOB")) && !LoadingControls) {
+        if (GeneralObject *general = General()) {
+            if (ContainsText(fps, QStringLiteral("PAL")))
+                general->EncodeOption_TargetType = QStringLiteral("PAL-DVD");
+            if (ContainsText(fps, QStringLiteral("NTSC")))
+                general->EncodeOption_TargetType = QStringLiteral("NTSC-DVD");
+        }
+    }
+    if (LoadingControls || !(video = Record()))
+        return;
+    video->fps = fps;
+    updateVideoBitrateInWindowSettings();
+}
+
+void WindowVideoSettings::PresetChanged()
+{
+    // Within the bitrate mode (or before a mode is chosen) only.
+    const bool rateMode = VideoMode3->isChecked() || (!VideoMode1->isChecked() && !VideoMode2->isChecked());
+    VideoBitrateManual->setEnabled(rateMode && VideoBitRatePreset->currentIndex() == 0);
+    VideoBufsize->setEnabled(rateMode);
+    VideoMaxrate->setEnabled(rateMode);
+    if (LoadingControls)
+        return;
+    if (VideoObject *video = Record()) {
+        video->bitratePreset = VideoBitRatePreset->currentIndex();
+        updateVideoBitrateInWindowSettings();
+    }
+}
+
+void WindowVideoSettings::ModeChosen(int mode)
+{
+    VideoQuality->setEnabled(mode == 1);
+    VideoCRF->setEnabled(mode == 2);
+    for (QWidget *w : {static_cast<QWidget *>(VideoBitRatePreset), static_cast<QWidget *>(VideoBitrateManual),
+                       static_cast<QWidget *>(VideoBufsize), static_cast<QWidget *>(VideoMaxrate)})
+        w->setEnabled(mode == 3);
+    // The captions follow their controls.
+    Control(QStringLiteral("Label5"))->setEnabled(mode == 1);
+    for (const char *label : {"Label20", "Label21"})
+        Control(QLatin1String(label))->setEnabled(mode == 3);
+    if (LoadingControls)
+        return;
+    if (VideoObject *video = Record())
+        video->videomode = mode;
+}
+
+void WindowVideoSettings::EmptyMeansAuto(QLineEdit *field)
+{
+    if (field->text().isEmpty())
+        field->setText(QStringLiteral("Auto")); // runs this handler again, which stores "Auto"
+}
+
+void WindowVideoSettings::updateVideoBitrateInWindowSettings()
+{
+    const auto item = CurrentBatchItem();
+    VideoObject *video = Record();
+    if (!item || !video)
+        return;
+    BitrateInputs in;
+    in.codecText = Convert_VideoCodec->currentText();
+    in.itemCodec = video->codec;
+    in.presetRow = VideoBitRatePreset->currentIndex();
+    const QString sizeRow = VideoResolution->currentText();
+    in.frameSize = VideoResolution->currentIndex() < 0 || SameText(sizeRow, QStringLiteral("Original"))
+                           || SameText(sizeRow, QStringLiteral("Ignore"))
+                       ? item->VideoResolution
+                       : VideoResolutionX->text() + QLatin1Char('x') + VideoResolutionY->text();
+    in.frameRate = VideoFPS->currentIndex() < 1 ? item->VideoFPS : VideoFPS->currentText();
+    in.sourceVideoBitrate = item->VideoBitrate;
+    in.sourceTotalBitrate = item->TotalBitRate;
+    in.sourceAudioBitrate = item->AudioBitrate;
+    if (const std::optional<QString> text = PresetBitrateText(in)) {
+        const QSignalBlocker blocker(VideoBitrateManual);
+        VideoBitrateManual->setEditText(*text);
+    } else if (in.presetRow != 0) {
+        return;
+    }
+    if (IsBitrateNumber(VideoBitrateManual->currentText()))
+        video->bitrateManual = VideoBitrateManual->currentText();
+}
+
+void WindowVideoSettings::LoadFrom(batchObject &item)
+{
+    if (item.EncodeVideoStreamsObjects.isEmpty())
+        return;
+    LoadingControlsGuard loading;
+    VideoObject &video = *item.EncodeVideoStreamsObjects.first();
+    ReplaceRowsSilently(*Convert_VideoConvertStream, StreamRowsOf(item.VideoStreams));
+    QStringList notices;
+    ClampStoredRow(*Convert_VideoConvertStream, video.SelectedstreamID, QStringLiteral("video stream"), notices);
+    for (auto [box, row, what] :
+         {std::tuple{Convert_ASpectratio, &video.aspectratio, "aspect ratio"},
+          std::tuple{VideoBitRatePreset, &video.bitratePreset, "bitrate preset"},
+          std::tuple{VideoRotation, &video.VideoRotation, "rotation"},
+          std::tuple{VideoFPSMode, &video.FPSMode, "frame rate mode"}})
+        ClampStoredRow(*box, *row, QLatin1String(what), notices);
+    for (auto [box, text] : {std::pair{Convert_VideoCodec, video.codec}, std::pair{VideoResolution, video.resolution},
+                             std::pair{Convert_VideoPixFormat, video.PixelFormat}})
+        ShowStoredText(*box, text);
+    for (QComboBox *box : {Convert_VideoCodec, VideoResolution, VideoFPS, Convert_ASpectratio, Convert_VideoPixFormat,
+                           VideoBitRatePreset, VideoBitrateManual, VideoRotation, VideoFPSMode,
+                           Convert_VideoConvertStream})
+        ClearSelectionSilently(*box);
+    m_first->Load(video);
+    // A text that names no row shows the first row, whose handler may rewrite
+    // the size fields: they are filled from the record once more.
+    SelectFirstWhereNone({Convert_VideoCodec, VideoResolution, Convert_VideoPixFormat});
+    m_first->Load(video);
+    if (const std::optional<int> mode = ModeButtonFor(video.videomode, video.CRF)) {
+        (*mode == 1 ? VideoMode1 : *mode == 2 ? VideoMode2 : VideoMode3)->setChecked(true);
+    } else {
+        // No mode stored: no button shows one (not the mode of the item loaded before).
+        for (QRadioButton *button : {VideoMode1, VideoMode2, VideoMode3}) {
+            const QSignalBlocker blocker(button);
+            button->setAutoExclusive(false);
+            button->setChecked(false);
+            button->setAutoExclusive(true);
+        }
+    }
+    m_second->Load(video);
+    // An empty field shows "Auto" even when it was empty before the load.
+    EmptyMeansAuto(VideoBufsize);
+    EmptyMeansAuto(VideoMaxrate);
+    VideoCRF->setValue(video.CRF);
+    VideoQuality->setValue(video.videoquality);
+    if (!item.EncodeGeneralObject.isEmpty())
+        m_general->Load(*item.EncodeGeneralObject.first());
+    if (!item.EncodeAdvancedObject.isEmpty()) {
+        const AdvancedObject &a = *item.EncodeAdvancedObject.first();
+        Convert_VideoHardwareAccelerated->setChecked(Convert_VideoHardwareAccelerated->isEnabled()
+                                                     && (a.EncodeOption_HWEncodingQuickIntel
+                                                         || a.EncodeOption_HWEncodingNVEnc
+                                                         || a.EncodeOption_HWEncodingAMF
+                                                         || a.EncodeOption_HWEncodingVulcan));
+    }
+    if (!notices.isEmpty())
+        ShowMessage(QStringLiteral("Some stored choices are not offered and were reset."), notices.join(u'\n'));
+}
+
+void WindowVideoSettings::closeEvent(QCloseEvent *event)
+{
+    event->ignore();
+    hide();
+}
+
+void WindowVideoSettings::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        hide();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+WindowVideoSettings &WindowVideoSettingsInstance()
+{
+    if (!TheWindow())
+        TheWindow() = new WindowVideoSettings;
+    return *TheWindow();
+}
+
+WindowVideoSettings *ExistingWindowVideoSettings()
+{
+    return TheWindow();
+}
+
+void LoadVideoSettingsWindow(int itemIndex)
+{
+    const std::shared_ptr<batchObject> item = BatchItemAt(itemIndex);
+    if (!item || item->EncodeVideoStreamsObjects.isEmpty())
+        return;
+    try {
+        WindowVideoSettingsInstance().LoadFrom(*item);
+    } catch (const std::exception &e) {
+        ShowMessage(QStringLiteral("The video settings could not be shown."), QString::fromLocal8Bit(e.what()));
+    }
+}

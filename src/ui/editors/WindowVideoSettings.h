@@ -1,0 +1,129 @@
+#pragma once
+// The editor of the current batch item's output video stream (element 0 of
+// its video records) and of two rotation options of its general record:
+// source stream, codec and hardware encoding, pixel format, size and aspect
+// ratio, frame rate, rate control and rotation. One hidden window for the
+// whole run, hidden (never destroyed) on close and Escape. Its controls are
+// the rows of control tables; the handlers that do more than store a field
+// are the code below. User-interface thread only.
+
+#include "model/AdvancedObject.h"
+#include "model/GeneralObject.h"
+#include "model/VideoObject.h"
+#include "ui/controls/ControlTable.h"
+
+#include <QCheckBox>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+class batchObject;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class SliderHUD;
+
+// A check box that never toggles by itself: a click only reports itself
+// (clicked), and its owner decides.
+class ClaimedCheckBox : public QCheckBox
+{
+    Q_OBJECT
+
+public:
+    using QCheckBox::QCheckBox;
+
+protected:
+    void nextCheckState() override {}
+};
+
+class WindowVideoSettings : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit WindowVideoSettings(QWidget *parent = nullptr);
+    ~WindowVideoSettings() override;
+
+    // Fills every control from the item's video record 0 (nothing is written
+    // into the item, except a stored row that names no row of its list, which
+    // is put back to the first row with a notice).
+    void LoadFrom(batchObject &item);
+
+    // Puts the bitrate of the selected preset row into the manual bitrate
+    // field and stores it (nothing for the row "Manual" or without a number).
+    void updateVideoBitrateInWindowSettings();
+
+    // The control's change handler, as a user's change runs it.
+    void Changed(const QString &name);
+    QWidget *Control(const QString &name) const;
+
+    // What "Advanced" opens: the advanced settings window on its hardware
+    // page, filled from the current item (set by the main window).
+    std::function<void()> OpenHardwarePage;
+
+    QComboBox *Convert_VideoConvertStream = nullptr;
+    QComboBox *Convert_VideoCodec = nullptr;
+    ClaimedCheckBox *Convert_VideoHardwareAccelerated = nullptr;
+    QPushButton *PushButtonHW = nullptr;
+    QComboBox *VideoResolution = nullptr;
+    QLineEdit *VideoResolutionX = nullptr;
+    QLineEdit *VideoResolutionY = nullptr;
+    QComboBox *VideoFPS = nullptr;
+    QComboBox *Convert_ASpectratio = nullptr;
+    QCheckBox *Convert_ASpectratioInvert = nullptr;
+    QComboBox *Convert_VideoPixFormat = nullptr;
+    QRadioButton *VideoMode1 = nullptr;
+    QRadioButton *VideoMode2 = nullptr;
+    QRadioButton *VideoMode3 = nullptr;
+    SliderHUD *VideoQuality = nullptr;
+    SliderHUD *VideoCRF = nullptr;
+    QComboBox *VideoBitRatePreset = nullptr;
+    QComboBox *VideoBitrateManual = nullptr;
+    QLineEdit *VideoBufsize = nullptr;
+    QLineEdit *VideoMaxrate = nullptr;
+    QComboBox *VideoFPSMode = nullptr;
+    QComboBox *VideoRotation = nullptr;
+    QCheckBox *Convert_DisableSetRotationMetadata = nullptr;
+    QCheckBox *Convert_DisableMetadataRotating = nullptr;
+    QCheckBox *Convert_VideoForceCBR = nullptr;
+    QCheckBox *Convert_VideoForceFrameRate = nullptr;
+    QCheckBox *Convert_VideoDoNotScale = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    VideoObject *Record() const;
+    GeneralObject *General() const;
+    void ApplyCodecStates(const QString &codecText, bool record);
+    void CodecChanged();
+    void ResolutionChanged();
+    void WidthChanged();
+    void FrameRateChanged();
+    void PresetChanged();
+    void ModeChosen(int mode);
+    void EmptyMeansAuto(QLineEdit *field);
+    void HardwareReleased();
+    void MakeSizeEven(QLineEdit *field);
+    void StorePlain(const QString &name);
+    void Connect();
+
+    std::unique_ptr<ControlTable<>> m_static;
+    std::unique_ptr<ControlTable<VideoObject>> m_first;
+    std::unique_ptr<ControlTable<VideoObject>> m_second;
+    std::unique_ptr<ControlTable<GeneralObject>> m_general;
+};
+
+// The one window, made hidden on first use.
+WindowVideoSettings &WindowVideoSettingsInstance();
+// The window when it was made, else null.
+WindowVideoSettings *ExistingWindowVideoSettings();
+
+// Fills the video settings window from the video record 0 of the item at
+// itemIndex under LoadingControls; an index outside the batch or an item
+// without video record changes nothing and makes no window.
+void LoadVideoSettingsWindow(int itemIndex);

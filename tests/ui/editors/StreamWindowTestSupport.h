@@ -1,0 +1,165 @@
+#pragma once
+// A clean batch with one imported clip (H.264 and stereo AAC) as the current
+// item, the real stream windows installed as the container target, and the
+// lists the container tables would give them.
+
+#include "command/BuildFFmpegCommandLine.h"
+#include "import/ImportFiles.h"
+#include "import/ImportHooks.h"
+#include "model/AdvancedObject.h"
+#include "model/AudioObject.h"
+#include "model/BatchGlobals.h"
+#include "model/GeneralObject.h"
+#include "model/VideoObject.h"
+#include "model/batchObject.h"
+#include "options/containers/ApplyContainerOptions.h"
+#include "options/containers/FFmpegEncoderList.h"
+#include "platform/ShellRunner.h"
+#include "settings_files/Preferences.h"
+#include "settings_files/PresetGlobals.h"
+#include "support/DialogRecorder.h"
+#include "support/MediaFixtures.h"
+#include "support/TempHome.h"
+#include "ui/editors/StreamWindowsTarget.h"
+#include "ui/editors/WindowAudioSettings.h"
+#include "ui/editors/WindowVideoSettings.h"
+
+#include <QComboBox>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+inline std::ostream &operator<<(std::ostream &os, const QString &text)
+{
+    return os << text.toStdString();
+}
+
+// The fields in which two records differ (by the record's field table).
+template <class R>
+QStringList DifferentFields(const R &a, const R &b)
+{
+    QStringList names;
+    for (const auto &f : R::Fields())
+        std::visit([&](auto member) {
+            if (!(a.*member == b.*member))
+                names.append(QLatin1String(f.name));
+        }, f.member);
+    return names;
+}
+
+#define QV_REQUIRE_TOOLS()                                                                              \
+    do {                                                                                                \
+        if (MediaFixtures::ffmpeg().isEmpty() || MediaFixtures::ffprobe().isEmpty())                    \
+            GTEST_SKIP() << "ffmpeg and ffprobe are needed and not installed on this machine";          \
+    } while (0)
+
+class StreamWindowTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ResetBatchGlobals();
+        ResetImportHooks();
+        ResetCurrentPresetToDefault();
+        ResetContainerDispatchHooks();
+        Prefs() = Preferences();
+        dialogs = std::make_unique<DialogRecorder>();
+        InstallStreamWindows();
+        ContainerDispatchHook().UpdateSettingsListbox = [this] { ++listRebuilds; };
+        video = &WindowVideoSettingsInstance();
+        audio = &WindowAudioSettingsInstance();
+    }
+    void TearDown() override
+    {
+        video->hide();
+        audio->hide();
+        SetContainerOptionTarget(nullptr);
+        ResetContainerDispatchHooks();
+        ResetFFmpegEncoderNames();
+        dialogs.reset();
+        ResetImportHooks();
+        ResetBatchGlobals();
+    }
+
+    // Imports the file as the current item; null when it fails.
+    batchObject *Import(const QString &file)
+    {
+        FFmpegExecutable = MediaFixtures::ffmpeg();
+        OutputFolder = MediaFixtures::instance().newOutputFolder();
+        ImportFiles({file});
+        if (BatchItems.size() != 1)
+            return nullptr;
+        CurrentBatchIndex = 0;
+        CurrentAudioIndex = 0;
+        return BatchItems.first().get();
+    }
+
+    // The rows an MP4 item's tables give the windows.
+    void FillLists()
+    {
+        ContainerOptionTarget &t = CurrentContainerOptionTarget();
+        using C = ContainerControl;
+        t.ReplaceRows(C::Convert_VideoCodec, {"PassThru", "H264", "H265", "MPEG4", "XVID", "MPEG2VIDEO"});
+        t.ReplaceRows(C::VideoResolution,
+                      {"Original", "Custom", "160x120 (QQVGA)", "320x240 (QVGA)", "1280x720 (HD720)"});
+        t.ReplaceRows(C::VideoFPS, {"Original", "15", "25fps PAL", "29.97fps NTSC"});
+        t.ReplaceRows(C::VideoBitrateManual, {"500", "1000", "2000"});
+        t.ReplaceRows(C::Convert_AudioCodec, {"PassThru", "AAC", "MP3", "MP2", "AC3", "DTS"});
+        t.ReplaceRows(C::Convert_AudioSampleRate, {"Original", "22050Hz", "44100Hz", "48000Hz"});
+        t.ReplaceRows(C::Convert_AudioBitrate, {"Original", "64kbit/s", "96kbit/s", "128kbit/s", "192kbit/s"});
+        t.ReplaceRows(C::Convert_AudioChannels, {"Original", "Mono", "Stereo", "Dolby Surround", "5.1"});
+    }
+
+    // Builds the item's line and runs it; the output file or "" with a failure.
+    QString Convert(batchObject &item)
+    {
+        item.outputFile.clear();
+        if (!BuildFFmpegCommandLine(0, QString())) {
+            ADD_FAILURE() << "no command line";
+            return QString();
+        }
+        line = item.encode_FFmpegCommandLine;
+        const ShellResult run =
+            ShellRunner::RunCommandLine(FFmpegExecutable, QStringLiteral("-nostdin -hide_banner") + line, 120000);
+        EXPECT_EQ(run.exitCode, 0) << line << "\n" << run.output.right(1200);
+        EXPECT_GT(QFileInfo(item.outputFile).size(), 0) << line;
+        return item.outputFile;
+    }
+
+    // key=value of the first [STREAM] of the type in ffprobe's text.
+    static QString StreamValue(const QString &probe, const QString &type, const QString &key, int nth = 0)
+    {
+        bool inType = false;
+        int seen = 0;
+        QString value;
+        for (const QString &raw : probe.split(u'\n')) {
+            const QString l = raw.trimmed();
+            if (l == QLatin1String("[STREAM]")) {
+                inType = false;
+                value.clear();
+            } else if (l == QLatin1String("[/STREAM]")) {
+                if (inType && seen++ == nth)
+                    return value;
+            } else if (l == QStringLiteral("codec_type=") + type) {
+                inType = true;
+            } else if (l.startsWith(key + u'=')) {
+                value = l.mid(key.size() + 1);
+            }
+        }
+        return QString();
+    }
+
+    static int Count(const QString &probe, const QString &type)
+    {
+        return int(probe.count(QStringLiteral("codec_type=") + type));
+    }
+
+    TempHome home;
+    std::unique_ptr<DialogRecorder> dialogs;
+    WindowVideoSettings *video = nullptr;
+    WindowAudioSettings *audio = nullptr;
+    int listRebuilds = 0;
+    QString line;
+};
