@@ -1,7 +1,7 @@
 // Pictures of both stream windows filled from a real imported item, taken
 // under Xvfb so that they show what a person sees.
 #include "StreamWindowTestSupport.h"
-#include "XvfbScreenshot.h"
+#include "support/XvfbScreenshot.h"
 
 #include <QLabel>
 
