@@ -27,6 +27,7 @@
 #include "engine/BatchDispatcher.h"
 #include "ui/main/BatchListBox.h"
 #include "ui/main/BatchQueueCommands.h"
+#include "ui/main/DropAreaLayout.h"
 #include "ui/main/EditorAccessors.h"
 #include "ui/main/EventCanvas.h"
 #include "ui/main/MainEngineThumbnail.h"
@@ -50,6 +51,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QUrl>
@@ -303,10 +305,37 @@ void MainWindow::SetLeftPaneWide(bool wide)
 
 void MainWindow::ApplyWindowPreferences()
 {
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    ApplyWindowPreferences(screen ? screen->availableGeometry() : QRect());
+}
+
+QSize MainWindow::MinimumSizeWithin(const QSize &available)
+{
+    if (available.width() <= 0 || available.height() <= 0)
+        return kMainWindowMinimumSize;
+    return kMainWindowMinimumSize.boundedTo(available);
+}
+
+void MainWindow::ApplyWindowPreferences(const QRect &available)
+{
     const Preferences &prefs = Prefs();
-    resize(qMax(prefs.Window_Width, kMainWindowMinimumSize.width()),
-           qMax(prefs.Window_Height, kMainWindowMinimumSize.height()));
-    move(prefs.Window_Pos_Left, prefs.Window_Pos_Top);
+    // The frame the window system adds (none known before the first show).
+    const QSize frame = isVisible() ? frameGeometry().size() - size() : QSize(0, 0);
+    const QSize room = available.isValid() ? available.size() - frame : QSize();
+    const QSize minimum = MinimumSizeWithin(room);
+    setMinimumSize(minimum);
+    QSize size(qMax(prefs.Window_Width, minimum.width()), qMax(prefs.Window_Height, minimum.height()));
+    if (room.isValid())
+        size = size.boundedTo(room);
+    resize(size);
+    QPoint at(prefs.Window_Pos_Left, prefs.Window_Pos_Top);
+    if (available.isValid()) {
+        // The whole window on the screen: a place that would put part of it
+        // beyond an edge of the area is moved inside.
+        at.setX(qBound(available.left(), at.x(), available.left() + room.width() - size.width()));
+        at.setY(qBound(available.top(), at.y(), available.top() + room.height() - size.height()));
+    }
+    move(at);
     SetLeftPaneWide(prefs.Window_Toolbar);
 }
 
@@ -639,49 +668,42 @@ void MainWindow::CanvasSettings4_MouseUp(int, int)
 
 namespace {
 
-// The drop area's background and its "Drop Media Here" banner; gives the
-// banner's font for any text drawn below it.
-QFont PaintDropBanner(QPainter &g, int W, int H)
+void DrawDropAreaText(QPainter &g, const DropAreaText &t)
+{
+    g.setFont(t.font);
+    g.setPen(t.colour);
+    g.drawText(t.origin, t.text);
+}
+
+// The drop area's background, its band and the "Drop Media Here" headline.
+void PaintDropBanner(QPainter &g, int W, int H, const DropAreaLayout &layout)
 {
     g.fillRect(0, 0, W, H, ThemeColorBackground);
-    g.fillRect(QRectF(W * 0.5, H - 300, W * 0.5, 130), ThemeColorBanner);
-    QFont font = LightFont(1);
-    font.setPixelSize(48);
-    g.setFont(font);
-    g.setPen(QColor(0xFF, 0xFF, 0xFF));
-    g.drawText(QPointF(W * 0.5 + 20, H - 225), QStringLiteral("Drop Media Here"));
-    return font;
+    g.fillRect(layout.band, ThemeColorBanner);
+    DrawDropAreaText(g, layout.headline);
 }
 
 } // namespace
 
 void MainWindow::Canvas1_Paint(QPainter &g)
 {
-    PaintDropBanner(g, Canvas1->width(), Canvas1->height());
+    const int W = Canvas1->width();
+    const int H = Canvas1->height();
+    PaintDropBanner(g, W, H, LayOutDropArea(W, H, false));
 }
 
 void MainWindow::Canvas2_Paint(QPainter &g)
 {
     const int W = Canvas2->width();
     const int H = Canvas2->height();
-    QFont font = PaintDropBanner(g, W, H);
-    const int X = int(W * 0.5 + 20);
-    font.setPixelSize(21);
-    g.setFont(font);
-    g.setPen(QColor(0xB0, 0x00, 0x00));
-    g.drawText(QPointF(X - 1, H - 144),
-               QStringLiteral("To extend the functionality of Quorvane you need to install FFmpeg"));
-    font.setPixelSize(16);
-    g.setFont(font);
-    g.setPen(QColor(0, 0, 0));
-    g.drawText(QPointF(X + 110, H - 119), QStringLiteral("Click the Install FFmpeg button to add a FFmpeg file."));
-    startButtonRect = QRectF(X, H - 134, 100, 22);
+    const DropAreaLayout layout = LayOutDropArea(W, H, true);
+    PaintDropBanner(g, W, H, layout);
+    DrawDropAreaText(g, layout.notice);
+    DrawDropAreaText(g, layout.hint);
+    startButtonRect = layout.button;
     startButtonPainted = true;
     g.fillRect(startButtonRect, InstallFFmpegOver ? QColor(0x55, 0x55, 0xFF) : QColor(0x88, 0x88, 0x88));
-    font.setPixelSize(14);
-    g.setFont(font);
-    g.setPen(QColor(0xFF, 0xFF, 0xFF));
-    g.drawText(QPointF(startButtonRect.left() + 7, startButtonRect.top() + 15), QStringLiteral("Install FFmpeg"));
+    DrawDropAreaText(g, layout.buttonCaption);
 }
 
 void MainWindow::Canvas2_MouseMove(int x, int y)

@@ -9,9 +9,11 @@
 // permitted number of parallel jobs and keep the progress shown fresh.
 // User-interface thread only.
 
+#include <QFont>
 #include <QImage>
 #include <QList>
 #include <QRectF>
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
@@ -111,8 +113,16 @@ public:
     QList<QImage> animpics;
     int animbloc = 0;
 
-    // A control of the design table by its name (null for none).
+    // A control of the design table by its name (null for none), and every
+    // name in the order of creation.
     QWidget *Control(const QString &name) const;
+    QStringList ControlNames() const;
+
+    // Left pane captions start at this x; they keep this room from the pane's
+    // right edge. The font they are drawn in for a pane of that width.
+    static constexpr int LeftPaneCaptionLeft = 55;
+    static constexpr int LeftPaneCaptionRoom = 3;
+    static QFont LeftPaneCaptionFont(int paneWidth, int rows, bool converting);
 
     // Own methods.
     void ChangeMainPanel(int page);
@@ -127,7 +137,12 @@ public:
     void SetLeftPaneWide(bool wide);
     bool LeftPaneWide() const;
     // Window size, place and pane state from the preferences record, and back.
+    // The window fits the available area of its screen: it never opens
+    // larger than that area, and its minimum is the design size only where
+    // the area holds it. The second form names the area (for a test).
     void ApplyWindowPreferences();
+    void ApplyWindowPreferences(const QRect &available);
+    static QSize MinimumSizeWithin(const QSize &available);
     void StoreWindowPreferences() const;
     // Writes the preferences once per run, on the first way out.
     void SavePreferencesOnQuit();

@@ -119,6 +119,23 @@ const Row kMainWindowControls[] = {
      {}, NewCanvas, &AssignControl<&MainWindow::CanvasSettings4>},
 };
 
+// A one-line label whose text is wider than its design width (the design's
+// fonts are not on every system) gets a smaller font instead of a cut text.
+void FitLabelText(QLabel *label)
+{
+    if (label->wordWrap())
+        return;
+    QFont font = label->font();
+    const int room = label->contentsRect().width();
+    if (font.pixelSize() > 0) {
+        label->setFont(FitFontToWidth(font, label->text(), room));
+        return;
+    }
+    while (font.pointSizeF() > 7.0 && QFontMetricsF(font).horizontalAdvance(label->text()) > room)
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    label->setFont(font);
+}
+
 } // namespace
 
 void MainWindow::_CreateControls0()
@@ -241,6 +258,9 @@ void MainWindow::_CreateControls1()
         if (item && !item->IsConverting.load())
             ShowAddSubtitleMenu(x, y);
     });
+    for (QLabel *label : {Label1, Label2, Label4, filecountLabel})
+        FitLabelText(label);
+
     connect(Canvas4Vertical, &EventCanvas::Paint, this,
             [this](QPainter &g) { g.fillRect(Canvas4Vertical->rect(), QColor(0xE9, 0xE9, 0xE9)); });
 }
@@ -248,4 +268,9 @@ void MainWindow::_CreateControls1()
 QWidget *MainWindow::Control(const QString &name) const
 {
     return m_controls->Control(name);
+}
+
+QStringList MainWindow::ControlNames() const
+{
+    return m_controls->Names();
 }

@@ -42,8 +42,8 @@ void MainWindow::CanvasLeftPane_Paint(QPainter &g)
                                              &IconLink, &IconDisk,     &IconToImages,
                                              &IconToMovie, &IconExtractSubs};
     const int W = CanvasLeftPane->width();
-    g.setFont(PaneFont(13));
     const int rows = LeftPaneShowsAllRows() ? LeftPaneRowCount : 1;
+    g.setFont(LeftPaneCaptionFont(W, rows, converting));
     for (int i = 0; i < rows; ++i) {
         const RowPlace &p = places[i];
         const LeftPaneRow row = LeftPaneRow(i);
@@ -59,8 +59,24 @@ void MainWindow::CanvasLeftPane_Paint(QPainter &g)
             g.setOpacity(1.0);
             g.setPen(ThemeColorText);
         }
-        g.drawText(QPoint(55, p.captionY), LeftPaneCaption(row, converting));
+        g.drawText(QPoint(LeftPaneCaptionLeft, p.captionY), LeftPaneCaption(row, converting));
     }
+}
+
+QFont MainWindow::LeftPaneCaptionFont(int paneWidth, int rows, bool converting)
+{
+    // One size for every caption: the widest one shown fits the wide pane.
+    // The narrow pane shows its icons only, as it always did.
+    QFont font = PaneFont(13);
+    if (paneWidth <= LeftPaneCaptionLeft)
+        return font;
+    QString widest;
+    for (int i = 0; i < rows; ++i) {
+        const QString caption = LeftPaneCaption(LeftPaneRow(i), converting);
+        if (QFontMetricsF(font).horizontalAdvance(caption) > QFontMetricsF(font).horizontalAdvance(widest))
+            widest = caption;
+    }
+    return FitFontToWidth(font, widest, paneWidth - LeftPaneCaptionLeft - LeftPaneCaptionRoom);
 }
 
 void MainWindow::SetLeftPaneFlags(int row)

@@ -7,6 +7,7 @@
 #include "settings_files/Preferences.h"
 #include "settings_files/PresetGlobals.h"
 #include "ui/main/EventCanvas.h"
+#include "ui/main/MainEngineThumbnail.h"
 #include "ui/main/MainWindow.h"
 #include "ui/main/MainWindowHooks.h"
 #include "ui/main/Quorvane.h"
@@ -72,6 +73,18 @@ void AppSession::Drop(const QStringList &files)
 bool AppSession::WaitForItems(int count, int timeoutMs)
 {
     return QTest::qWaitFor([&] { return BatchItems.size() == count && !ImportBusy(); }, timeoutMs);
+}
+
+bool AppSession::WaitForThumbnails(int timeoutMs)
+{
+    return QTest::qWaitFor(
+        [] {
+            for (const auto &item : BatchItems)
+                if (!item->ThumbnailCreator || !item->ThumbnailCreator->Finished())
+                    return false;
+            return true;
+        },
+        timeoutMs);
 }
 
 void AppSession::ClickLeftPaneRow(int row)

@@ -40,15 +40,7 @@ TEST(MainWindowScreenshot, DISABLED_CaptureUnderX)
     ASSERT_TRUE(app.WaitForItems(2));
     w->BatchListBox->SelectRow(0);
     w->BatchListBox->viewport()->repaint();
-    const bool thumbnails = QTest::qWaitFor(
-        [] {
-            for (const auto &item : BatchItems)
-                if (!item->ThumbnailCreator || !item->ThumbnailCreator->Finished())
-                    return false;
-            return true;
-        },
-        30000);
-    EXPECT_TRUE(thumbnails);
+    EXPECT_TRUE(app.WaitForThumbnails());
     QTest::qWait(200);
     ASSERT_TRUE(w->grab().save(target, "PNG"));
 }
