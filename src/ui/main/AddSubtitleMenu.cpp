@@ -99,16 +99,8 @@ bool SubtitleEditorRequestFor(const batchObject &item, int itemIndex, int subtit
 
 void OpenSubtitleEditor(const SubtitleEditorRequest &request)
 {
-    EditorActions &actions = EditorAction();
-    const auto &load = request.hard ? actions.LoadHardburnSubtitlePage : actions.LoadSubtitlePage;
-    if (load)
-        load(request.itemIndex, request.subtitleIndex);
-    EditorWindow &window = EditorWindowOf(EditorKind::Settings);
-    window.SetWindowSize(request.width, request.height);
-    window.SetTitle(request.title);
-    window.SetPage(request.page);
-    if (!window.IsVisible())
-        window.ShowWindow();
+    CurrentSubtitleIndex = request.subtitleIndex;
+    OpenSettingsEditor(request.page, request.title);
 }
 
 void ShowAddSubtitleMenu(int, int)

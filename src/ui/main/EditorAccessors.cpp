@@ -1,11 +1,12 @@
 #include "ui/main/EditorAccessors.h"
 
-#include "probe/ChapterMetadataFile.h"
 #include "probe/MediaInfo.h"
 #include "ui/editors/WindowAudioSettings.h"
 #include "ui/editors/WindowVideoSettings.h"
+#include "ui/editors/WindowSettings.h"
 #include "ui/main/EditorStandIn.h"
 #include "ui/main/MainWindowHooks.h"
+#include "ui/main/SettingsEditorWindow.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -23,7 +24,7 @@ constexpr int KindCount = int(EditorKind::CheckIntegrity) + 1;
 QString StandInTitle(EditorKind kind)
 {
     switch (kind) {
-    case EditorKind::Settings: return QStringLiteral("General Options");
+    case EditorKind::Settings: return {}; // the real window answers, never a stand-in
     case EditorKind::VideoSettings: return QStringLiteral("Video Settings");
     case EditorKind::AudioSettings: return QStringLiteral("Audio Settings");
     case EditorKind::AdvancedSettings: return QStringLiteral("Advanced Options");
@@ -129,15 +130,11 @@ int DefaultPopupMenu(const QStringList &texts, QPoint at)
 EditorActions DefaultActions()
 {
     EditorActions a;
-    a.LoadGeneralSettingsPage = [](int) {};
     a.LoadAdvancedSettingsWindow = [](int) {};
     a.LoadMetadataPage = [](int) {};
     a.LoadVideoSettingsWindow = [](int item) { LoadVideoSettingsWindow(item); };
     a.LoadAudioSettingsWindow = [](int item, int audio) { LoadAudioSettingsWindow(item, audio); };
-    a.LoadSubtitlePage = [](int, int) {};
-    a.LoadHardburnSubtitlePage = [](int, int) {};
     a.LoadFilterEditor = [](int, int) { return false; };
-    a.ApplyChapterPage = [](const ChapterPageData &) {};
     a.VideoCodecRows = [] { return RowsOf(*WindowVideoSettingsInstance().Convert_VideoCodec); };
     a.SelectVideoCodecRow = [](int row) { WindowVideoSettingsInstance().Convert_VideoCodec->setCurrentIndex(row); };
     a.AudioCodecRows = [] { return RowsOf(*WindowAudioSettingsInstance().Convert_AudioCodec); };
@@ -178,6 +175,8 @@ EditorActions DefaultActions()
 
 EditorWindow &EditorWindowOf(EditorKind kind)
 {
+    if (kind == EditorKind::Settings)
+        return SettingsEditor();
     Windows &w = TheWindows();
     const int i = int(kind);
     if (w.installed[i])
@@ -227,6 +226,7 @@ void ResetEditorWindows()
     for (auto &standIn : w.standIns)
         delete standIn.data();
     w.installed.fill(nullptr);
+    WindowSettingsInstance().hide();
 }
 
 QString AdvancedPageTitle(int row)

@@ -18,7 +18,6 @@
 #include <memory>
 
 class batchObject;
-struct ChapterPageData;
 
 enum class EditorKind {
     Settings,         // general settings: general options, chapters, subtitles
@@ -58,6 +57,12 @@ EditorWindow &EditorWindowOf(EditorKind kind);
 // Installs the real window of a kind (not owned; it must outlive its use);
 // nullptr goes back to the stand-in.
 void SetEditorWindow(EditorKind kind, EditorWindow *window);
+// Opens the general settings window on a panel (1 general options,
+// 2 chapters, 3 the soft subtitle at CurrentSubtitleIndex, 4 the item's
+// burned-in subtitle), filled from the current item first, 520 wide and the
+// panel's height, titled; a visible window stays where it is. The openers of
+// the settings list, the add-setting actions and the option search use it.
+void OpenSettingsEditor(int panel, const QString &title);
 // Hides each of the kinds that is visible, in the order given.
 void CloseVisibleEditors(std::initializer_list<EditorKind> kinds);
 // The per-item editors closed when no item is current any more: general,
@@ -82,16 +87,13 @@ struct TrimmingSetup {
 
 struct EditorActions {
     // Loaders: fill a window from the item at index (LoadingControls set
-    // while they fill); they show nothing.
-    std::function<void(int item)> LoadGeneralSettingsPage;
+    // while they fill); they show nothing. The general settings window fills
+    // itself (OpenSettingsEditor).
     std::function<void(int item)> LoadAdvancedSettingsWindow;
     std::function<void(int item)> LoadMetadataPage;
     std::function<void(int item)> LoadVideoSettingsWindow;
     std::function<void(int item, int audio)> LoadAudioSettingsWindow;
-    std::function<void(int item, int subtitle)> LoadSubtitlePage;
-    std::function<void(int item, int subtitle)> LoadHardburnSubtitlePage;
     std::function<bool(int item, int filter)> LoadFilterEditor;
-    std::function<void(const ChapterPageData &page)> ApplyChapterPage;
     // The stream editors' codec lists and their choice (choosing stores the
     // codec in the stream and rebuilds the settings list).
     std::function<QStringList()> VideoCodecRows;

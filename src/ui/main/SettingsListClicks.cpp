@@ -12,6 +12,7 @@
 #include "model/batchObject.h"
 #include "platform/Dialogs.h"
 #include "probe/ChapterMetadataFile.h"
+#include "ui/editors/WindowSettings.h"
 #include "ui/main/BatchRowCommands.h"
 #include "ui/main/EditorAccessors.h"
 #include "ui/main/FilterEditorOpener.h"
@@ -24,13 +25,6 @@ void ShowIfHidden(EditorWindow &w)
 {
     if (!w.IsVisible())
         w.ShowWindow();
-}
-
-void SetUp(EditorWindow &w, int width, int height, const QString &title, int page)
-{
-    w.SetWindowSize(width, height);
-    w.SetTitle(title);
-    w.SetPage(page);
 }
 
 template <class T>
@@ -100,13 +94,7 @@ void ChapterEditor()
     if (!PrepareChapterMetadataFile(CurrentBatchIndex))
         ShowMessage(QStringLiteral("Could not read the chapters."),
                     QStringLiteral("ffmpeg did not extract the chapters of this file."));
-    if (const auto page = LoadChapterMetadataFile(CurrentBatchIndex))
-        EditorAction().ApplyChapterPage(*page);
-    EditorWindow &w = EditorWindowOf(EditorKind::Settings);
-    w.SetPage(2);
-    w.SetWindowSize(520, 455);
-    w.SetTitle(QStringLiteral("Chapters"));
-    ShowIfHidden(w);
+    OpenSettingsEditor(WindowSettings::ChaptersPanel, QStringLiteral("Chapters"));
 }
 
 bool TrimmingEditor(batchObject &item)
@@ -145,16 +133,7 @@ void SubtitleEditor(const batchObject &item, const SettingsRowRef &ref, int inde
     const bool hard = type.isEmpty() ? ContainsText(ref.text, QStringLiteral("(Hard)"))
                                      : SameText(type, QStringLiteral("Hard"));
     CurrentSubtitleIndex = index;
-    EditorActions &e = EditorAction();
-    if (hard)
-        e.LoadHardburnSubtitlePage(CurrentBatchIndex, index);
-    else
-        e.LoadSubtitlePage(CurrentBatchIndex, index);
-    EditorWindow &w = EditorWindowOf(EditorKind::Settings);
-    w.SetWindowSize(520, hard ? 530 : 470);
-    w.SetTitle(ref.text);
-    w.SetPage(hard ? 4 : 3);
-    ShowIfHidden(w);
+    OpenSettingsEditor(hard ? WindowSettings::HardSubtitlePanel : WindowSettings::SoftSubtitlePanel, ref.text);
 }
 
 void FilterEditor(const batchObject &item, const SettingsRowRef &ref, int index)
@@ -188,13 +167,9 @@ bool EditRow(batchObject &item, const SettingsRowRef &ref, QChar kind, int index
         return false;
     EditorActions &e = EditorAction();
     switch (kind.unicode()) {
-    case 'G': {
-        e.LoadGeneralSettingsPage(CurrentBatchIndex);
-        EditorWindow &w = EditorWindowOf(EditorKind::Settings);
-        SetUp(w, 520, 670, QStringLiteral("General Options"), 1);
-        ShowIfHidden(w);
+    case 'G':
+        OpenSettingsEditor(WindowSettings::GeneralPanel, QStringLiteral("General Options"));
         return true;
-    }
     case 'D':
         e.LoadAdvancedSettingsWindow(CurrentBatchIndex);
         EditorWindowOf(EditorKind::AdvancedSettings).ShowWindow();

@@ -1,3 +1,4 @@
+#include "import/ImportFiles.h"
 #include "model/BatchGlobals.h"
 #include "model/ChaptersObject.h"
 #include "model/GeneralObject.h"
@@ -434,14 +435,20 @@ TEST(SettingsWindowScreenshot, DISABLED_CaptureUnderX)
     if (target.isEmpty())
         GTEST_SKIP() << "started by SettingsWindowScreenshot.PagesUnderXvfb only";
     QV_REQUIRE_FFMPEG();
+    TempHome home;
     ResetBatchGlobals();
-    auto item = std::make_shared<batchObject>();
-    item->sourcePath = MediaFixtures::instance().mkv();
-    item->PlayTime = QStringLiteral("00:00:02.00");
-    item->Filesize = QStringLiteral("0.35 MB");
-    item->SubtitlesStreams = QStringLiteral("Stream #0:3(eng): Subtitle: subrip\r\n");
-    item->EncodeFileExtension = QStringLiteral(".mkv");
-    item->EncodeGeneralObject << std::make_shared<GeneralObject>();
+    FFmpegExecutable = MediaFixtures::ffmpeg();
+    // The item as the import makes it from a file with chapters and subtitles.
+    OutputFolder = MediaFixtures::instance().newOutputFolder();
+    const QString source = OutputFolder + QStringLiteral("/Holiday clip.mkv");
+    ASSERT_TRUE(QFile::copy(MediaFixtures::instance().mkv(), source));
+    ImportFiles({source});
+    ASSERT_EQ(BatchItems.size(), 1);
+    const auto item = BatchItems.first();
+    ASSERT_FALSE(item->ChaptersStreams.isEmpty());
+    ASSERT_FALSE(item->SubtitlesStreams.isEmpty());
+    // What the user added: custom options, the chapters, a soft subtitle
+    // copied from the source and a burned-in one from a file.
     item->EncodeGeneralObject[0]->EncodeOption_CustomEncodeoptions = QStringLiteral("-tune film");
     item->EncodeChaptersObjects << std::make_shared<ChaptersObject>();
     auto soft = std::make_shared<SubtitleObject>();
@@ -454,9 +461,7 @@ TEST(SettingsWindowScreenshot, DISABLED_CaptureUnderX)
     hard->HardburningUseExternalFile = true;
     hard->ExternalHardburningSubtitleFile = "/home/user/Subtitles/Holiday clip.srt";
     item->EncodeSubtitleObjects << soft << hard;
-    BatchItems << item;
     CurrentBatchIndex = 0;
-    FFmpegExecutable = MediaFixtures::ffmpeg();
     ASSERT_TRUE(PrepareChapterMetadataFile(0));
     LoadGeneralSettingsPage(0);
     LoadChaptersPage(0);

@@ -8,6 +8,8 @@
 #include "model/SubtitleObject.h"
 #include "support/DialogRecorder.h"
 #include "support/MediaFixtures.h"
+#include "SettingsWindowShows.h"
+#include "ui/editors/ChapterListModel.h"
 #include "ui/main/EditorStandIn.h"
 #include "ui/main/MainWindowHooks.h"
 #include "ui/main/SettingsListClicks.h"
@@ -15,6 +17,8 @@
 #include "ui/main/UpdateSettingsListbox.h"
 
 #include <QFile>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -47,13 +51,10 @@ protected:
         BatchItems = {item};
         CurrentBatchIndex = 0;
         EditorActions &e = EditorAction();
-        e.LoadGeneralSettingsPage = [this](int i) { log.log << QStringLiteral("LoadGeneral %1").arg(i); };
         e.LoadAdvancedSettingsWindow = [this](int i) { log.log << QStringLiteral("LoadAdvanced %1").arg(i); };
         e.LoadMetadataPage = [this](int i) { log.log << QStringLiteral("LoadMetadata %1").arg(i); };
         e.LoadVideoSettingsWindow = [this](int i) { log.log << QStringLiteral("LoadVideo %1").arg(i); };
         e.LoadAudioSettingsWindow = [this](int i, int a) { log.log << QStringLiteral("LoadAudio %1 %2").arg(i).arg(a); };
-        e.LoadSubtitlePage = [this](int i, int s) { log.log << QStringLiteral("LoadSoft %1 %2").arg(i).arg(s); };
-        e.LoadHardburnSubtitlePage = [this](int i, int s) { log.log << QStringLiteral("LoadHard %1 %2").arg(i).arg(s); };
         e.LoadFilterEditor = [this](int i, int f) {
             log.log << QStringLiteral("LoadFilter %1 %2").arg(i).arg(f);
             return true;
@@ -71,7 +72,6 @@ protected:
         e.InitialiseOverlay = [this] { log.log << QStringLiteral("InitOverlay"); };
         e.SetUpTrimming = [this](const TrimmingSetup &s) { trimming = s; };
         e.PreviewTrim = [this] { log.log << QStringLiteral("PreviewTrim"); };
-        e.ApplyChapterPage = [this](const ChapterPageData &page) { chapters = page.rows.size(); };
     }
 
     bool ClickAt(const QString &text, const QString &kind, QPoint at, int row = 3)
@@ -86,12 +86,13 @@ protected:
     static EditorStandIn &Window(EditorKind kind) { return dynamic_cast<EditorStandIn &>(EditorWindowOf(kind)); }
     // The stream editors are real windows.
     static EditorWindow &Window(EditorKind kind, bool /*real*/) { return EditorWindowOf(kind); }
+    // The general settings window is the real one.
+    static EditorWindow &Settings() { return EditorWindowOf(EditorKind::Settings); }
 
     ActionLog log;
     DialogRecorder dialogs;
     std::shared_ptr<batchObject> item;
     TrimmingSetup trimming;
-    int chapters = -1;
 };
 
 TEST_F(SettingsListClicks_, TheRemoveCrossZoneAndRemovalByKind)
@@ -142,24 +143,28 @@ TEST_F(SettingsListClicks_, TheRemoveCrossZoneAndRemovalByKind)
                 && item->EncodeMetadataObjects.isEmpty() && item->EncodeVideoStreamsObjects.isEmpty());
 
     // A converting item keeps everything, and its editors stay as they are.
-    Window(EditorKind::Settings).ShowWindow();
+    Settings().ShowWindow();
     item->IsConverting = true;
     EXPECT_FALSE(ClickAt(" Audio 1 (AAC)", "A0", Cross));
     EXPECT_EQ(item->EncodeAudioStreamsObjects.size(), 2);
-    EXPECT_TRUE(Window(EditorKind::Settings).IsVisible());
+    EXPECT_TRUE(Settings().IsVisible());
     // Removal hides the editors that might show the setting.
     item->IsConverting = false;
     EXPECT_TRUE(ClickAt(" Audio 1 (AAC)", "A0", Cross));
-    EXPECT_FALSE(Window(EditorKind::Settings).IsVisible());
+    EXPECT_FALSE(Settings().IsVisible());
     CurrentBatchIndex = -1;
     EXPECT_FALSE(ClickAt(" Audio 1 (AAC)", "A0", Cross));
 }
 
 TEST_F(SettingsListClicks_, EditRowsOpenTheirEditors)
 {
+    SettingsWindowShows shows;
+    item->EncodeGeneralObject.first()->EncodeOption_TargetFileSize = QStringLiteral("700");
     EXPECT_TRUE(Edit(" General Options", "G", 0));
-    EditorStandIn &settings = Window(EditorKind::Settings);
+    EditorWindow &settings = Settings();
+    WindowSettings &window = WindowSettingsInstance();
     EXPECT_TRUE(settings.IsVisible());
+    EXPECT_EQ(window.VideoFileSize->text(), QStringLiteral("700")) << "filled from the item";
     EXPECT_EQ(settings.WindowSize(), QSize(520, 670));
     EXPECT_EQ(settings.Title(), QStringLiteral("General Options"));
     EXPECT_EQ(settings.Page(), 1);
@@ -178,10 +183,13 @@ TEST_F(SettingsListClicks_, EditRowsOpenTheirEditors)
     EXPECT_EQ(settings.WindowSize(), QSize(520, 530));
     EXPECT_EQ(settings.Page(), 4);
     EXPECT_EQ(settings.Title(), QStringLiteral(" Subtitle 3 (Hard)"));
-    EXPECT_EQ(settings.ShowCount(), 1);
+    EXPECT_EQ(window.HardSubtitleIndex(), 2);
+    EXPECT_EQ(shows.Count(), 1);
     EXPECT_TRUE(Edit(" Subtitle 2 (Soft)", "S1"));
     EXPECT_EQ(settings.WindowSize(), QSize(520, 470));
     EXPECT_EQ(settings.Page(), 3);
+    EXPECT_EQ(window.SoftSubtitleIndex(), 1);
+    EXPECT_EQ(CurrentSubtitleIndex, 1);
 
     EXPECT_FALSE(Edit(" Advanced Options", "D", 1));
     EXPECT_TRUE(Window(EditorKind::AdvancedSettings).IsVisible());
@@ -199,7 +207,7 @@ TEST_F(SettingsListClicks_, EditRowsOpenTheirEditors)
     EXPECT_TRUE(Edit(" Audio 2 (AAC)", "A1"));
     EXPECT_EQ(CurrentAudioIndex, 1);
     EXPECT_TRUE(Window(EditorKind::AudioSettings, true).IsVisible());
-    EXPECT_EQ(log.log, (QStringList{"LoadGeneral 0", "LoadHard 0 2", "LoadSoft 0 1", "LoadAdvanced 0",
+    EXPECT_EQ(log.log, (QStringList{"LoadAdvanced 0",
                                     "LoadMetadata 0", "LoadVideo 0", "Bitrate", "LoadAudio 0 1"}));
 
     // Filter rows whose names hold "Video" or "Audio" open no stream editor.
@@ -213,6 +221,45 @@ TEST_F(SettingsListClicks_, EditRowsOpenTheirEditors)
     log.log.clear();
     EXPECT_FALSE(Edit(" General Options", "G", 0));
     EXPECT_TRUE(log.log.isEmpty());
+}
+
+TEST_F(SettingsListClicks_, TheGeneralWindowShowsTheCurrentItemWheneverItShows)
+{
+    auto other = MakeItem(QStringLiteral("b.mkv"));
+    item->EncodeGeneralObject.first()->EncodeOption_TargetFileSize = QStringLiteral("700");
+    other->EncodeGeneralObject.first()->EncodeOption_TargetFileSize = QStringLiteral("1400");
+    BatchItems = {item, other};
+    WindowSettings &window = WindowSettingsInstance();
+    EXPECT_TRUE(Edit(" General Options", "G", 0));
+    EXPECT_EQ(window.VideoFileSize->text(), QStringLiteral("700"));
+
+    // Another item current: shown again, or its page chosen again, it shows that item.
+    CurrentBatchIndex = 1;
+    Settings().ShowWindow();
+    EXPECT_EQ(window.VideoFileSize->text(), QStringLiteral("1400"));
+    CurrentBatchIndex = 0;
+    Settings().SetPage(WindowSettings::GeneralPanel);
+    EXPECT_EQ(window.VideoFileSize->text(), QStringLiteral("700"));
+
+    // No current item: the page is emptied and takes no edit.
+    Settings().CloseWindow();
+    CurrentBatchIndex = -1;
+    Settings().ShowWindow();
+    EXPECT_TRUE(Settings().IsVisible());
+    EXPECT_TRUE(window.VideoFileSize->text().isEmpty());
+    EXPECT_FALSE(window.VideoFileSize->isEnabled());
+    window.VideoFileSize->setText(QStringLiteral("5"));
+    EXPECT_EQ(item->EncodeGeneralObject.first()->EncodeOption_TargetFileSize, QStringLiteral("700"));
+    EXPECT_EQ(other->EncodeGeneralObject.first()->EncodeOption_TargetFileSize, QStringLiteral("1400"));
+    OpenSettingsEditor(WindowSettings::SoftSubtitlePanel, QStringLiteral(" Subtitle 1 (Soft)"));
+    EXPECT_EQ(window.SoftSubtitleIndex(), -1);
+    EXPECT_FALSE(window.Convert_SubtitleStreams->isEnabled());
+
+    // An item current again: the page is filled and enabled.
+    CurrentBatchIndex = 1;
+    EXPECT_TRUE(Edit(" General Options", "G", 0));
+    EXPECT_TRUE(window.VideoFileSize->isEnabled());
+    EXPECT_EQ(window.VideoFileSize->text(), QStringLiteral("1400"));
 }
 
 TEST_F(SettingsListClicks_, TrimmingOpensOnTheItemsRange)
@@ -386,8 +433,8 @@ TEST_F(SettingsListClicks_, ChaptersAreExtractedOnceAndShown)
     item->sourcePath = copy;
     item->EncodeChaptersObjects.append(std::make_shared<ChaptersObject>());
     EXPECT_TRUE(Edit(" Chapters", "C0"));
-    EXPECT_EQ(chapters, 3);
-    EditorStandIn &settings = Window(EditorKind::Settings);
+    EXPECT_EQ(WindowSettingsInstance().Chapters().Rows().size(), 3);
+    EditorWindow &settings = Settings();
     EXPECT_TRUE(settings.IsVisible());
     EXPECT_EQ(settings.WindowSize(), QSize(520, 455));
     EXPECT_EQ(settings.Page(), 2);
@@ -420,7 +467,7 @@ TEST_F(SettingsListClicks_, TheListDispatchesRealClicks)
     ASSERT_EQ(list.CellText(3, 3), QStringLiteral("AAC"));
     const QRect general = list.visualRect(list.model()->index(0, 0));
     QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::NoModifier, general.topLeft() + EditOfPlainRow);
-    EXPECT_TRUE(Window(EditorKind::Settings).IsVisible());
+    EXPECT_TRUE(Settings().IsVisible());
     EXPECT_TRUE(list.selectedItems().isEmpty()) << "a handled click leaves the selection alone";
     const QRect audio = list.visualRect(list.model()->index(3, 0));
     QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::NoModifier, audio.topLeft() + EditOfStreamRow);

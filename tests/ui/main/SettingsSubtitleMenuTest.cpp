@@ -6,7 +6,7 @@
 #include "support/DialogRecorder.h"
 #include "ui/main/AddSubtitleMenu.h"
 #include "ui/main/EditorAccessors.h"
-#include "ui/main/EditorStandIn.h"
+#include "SettingsWindowShows.h"
 
 #include <QScopedValueRollback>
 
@@ -39,12 +39,6 @@ protected:
             ++menus;
             return int(entries.indexOf(answer));
         };
-        EditorAction().LoadSubtitlePage = [this](int item, int subtitle) {
-            loads.push_back({false, item, subtitle, LoadingControls});
-        };
-        EditorAction().LoadHardburnSubtitlePage = [this](int item, int subtitle) {
-            loads.push_back({true, item, subtitle, LoadingControls});
-        };
     }
     void TearDown() override
     {
@@ -68,16 +62,11 @@ protected:
 
     DialogRecorder dialogs;
     Preferences savedPrefs;
-    struct Load {
-        bool hard;
-        int item, subtitle;
-        bool loading;
-    };
     QString answer;
     QStringList offered;
     int menus = 0;
-    std::vector<Load> loads;
-    static EditorStandIn &Settings() { return dynamic_cast<EditorStandIn &>(EditorWindowOf(EditorKind::Settings)); }
+    // The general settings window is the real one.
+    static EditorWindow &Settings() { return EditorWindowOf(EditorKind::Settings); }
 };
 
 TEST_F(SettingsSubtitleMenu, OffersHardThenSoftAndNeedsACurrentItem)
@@ -198,7 +187,6 @@ TEST_F(SettingsSubtitleMenu, NewRecordsTakeTheirKindsValues)
     EXPECT_EQ(hard->HardburnForceSize, "20");
     EXPECT_EQ(hard->HardburnForceTransparency, 150);
     // The preference off: no editor, the subtitle index unchanged.
-    EXPECT_TRUE(loads.empty());
     EXPECT_FALSE(Settings().IsVisible());
     EXPECT_EQ(CurrentSubtitleIndex, 7);
     EXPECT_EQ(dialogs.Count(), 0);
@@ -212,33 +200,31 @@ TEST_F(SettingsSubtitleMenu, OpensTheNewSubtitlesPageWhenThePreferenceAsks)
     AddSubtitle(*item, "Soft");
     AddSubtitle(*item, "Soft");
     MakeCurrent(item);
+    SettingsWindowShows shows;
+    WindowSettings &window = WindowSettingsInstance();
 
     Choose("Soft Subtitles");
-    ASSERT_EQ(loads.size(), 1u);
-    EXPECT_FALSE(loads[0].hard);
-    EXPECT_EQ(loads[0].item, 0);
-    EXPECT_EQ(loads[0].subtitle, 2);
+    EXPECT_EQ(window.SoftSubtitleIndex(), 2) << "the new subtitle's page is filled";
+    EXPECT_FALSE(LoadingControls);
     EXPECT_EQ(CurrentSubtitleIndex, 2);
     EXPECT_TRUE(Settings().IsVisible());
-    EXPECT_EQ(Settings().ShowCount(), 1);
+    EXPECT_EQ(shows.Count(), 1);
     EXPECT_EQ(Settings().WindowSize(), QSize(520, 470));
     EXPECT_EQ(Settings().Page(), 3);
     EXPECT_EQ(Settings().Title(), " Subtitle 3 (Soft)");
 
     // Visible already: resized, retitled and switched in place.
     Choose("Hard Subtitles");
-    ASSERT_EQ(loads.size(), 2u);
-    EXPECT_TRUE(loads[1].hard);
-    EXPECT_EQ(loads[1].subtitle, 3);
+    EXPECT_EQ(window.HardSubtitleIndex(), 3);
     EXPECT_EQ(CurrentSubtitleIndex, 3);
-    EXPECT_EQ(Settings().ShowCount(), 1);
+    EXPECT_EQ(shows.Count(), 1);
     EXPECT_EQ(Settings().WindowSize(), QSize(520, 530));
     EXPECT_EQ(Settings().Page(), 4);
     EXPECT_EQ(Settings().Title(), " Subtitle 4 (Hard)");
 
     // A refusal opens nothing.
     Choose("Hard Subtitles");
-    EXPECT_EQ(loads.size(), 2u);
+    EXPECT_EQ(window.HardSubtitleIndex(), 3);
     EXPECT_EQ(CurrentSubtitleIndex, 3);
 }
 
