@@ -289,9 +289,12 @@ void MainWindow::CanvasSavePreset_MouseUp(int, int)
         } else {
             const QString name = SameText(file.suffix(), QStringLiteral("prf")) ? file.completeBaseName()
                                                                                  : file.fileName();
-            // The item takes the name only once the preset is written.
-            if (SavePreset(name, CurrentBatchIndex))
-                item->EncodePresetName = name;
+            // The preset carries the item's new name; when it is not
+            // written the item keeps its old one.
+            const QString previous = item->EncodePresetName;
+            item->EncodePresetName = name;
+            if (!SavePreset(name, CurrentBatchIndex))
+                item->EncodePresetName = previous;
         }
     }
     CanvasPresetSelectorLeftPage->update();

@@ -5,6 +5,8 @@
 #include "SettingsTestItems.h"
 
 #include "model/BatchGlobals.h"
+#include "model/FieldCodec.h"
+#include "settings_files/PresetFile.h"
 #include "model/BatchQueries.h"
 #include "settings_files/Preferences.h"
 #include "ui/main/BatchListBox.h"
@@ -15,6 +17,7 @@
 #include "ui/main/SettingsListbox.h"
 #include "ui/main/UpdateSettingsListbox.h"
 
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
@@ -22,6 +25,13 @@
 #include <gtest/gtest.h>
 
 using namespace settings_test;
+
+namespace {
+std::string S(const QString &text)
+{
+    return text.toStdString();
+}
+} // namespace
 
 namespace {
 
@@ -314,6 +324,71 @@ TEST_F(SettingsButtons, SearchRunsOnceAfterABurstOfKeyReleasesAndNotOnSetText)
     EXPECT_EQ(searches.takeFirst().value(0).toString(), "crfa");
     w->SearchField1->setText("frame rate");
     EXPECT_FALSE(searches.wait(800));
+}
+
+} // namespace
+
+namespace {
+
+// The fields of two records of a type whose texts differ ("" when equal).
+template <class R>
+QString DifferentFields(const R &a, const R &b)
+{
+    QStringList names;
+    for (const auto &f : R::Fields())
+        if (FieldText(a, f) != FieldText(b, f))
+            names << QString::fromLatin1(f.name);
+    return names.join(u' ');
+}
+
+TEST_F(SettingsButtons, SavedUserPresetIsWrittenInItsFolderAndAppliesToAnotherItem)
+{
+    auto source = Select();
+    source->EncodePresetName = "Old name";
+    source->EncodeContainer = "MKV";
+    source->EncodeFileExtension = ".mkv";
+    AddVideo(*source, "H265");
+    source->EncodeVideoStreamsObjects[0]->videoquality = 21;
+    AddAudio(*source, "AC3");
+    source->EncodeAudioStreamsObjects[0]->bitrate = "448";
+    source->EncodeAdvancedObject[0]->EncodeOption_UnlVector = true;
+    source->EncodeGeneralObject[0]->EncodeOption_CustomEncodeoptions = "-g 50";
+
+    // A file chosen outside the user preset folder is not written; the item
+    // keeps its name.
+    app.Dialogs().AnswerNext(app.HomePath() + "/Elsewhere.prf");
+    QTest::mouseClick(w->CanvasSavePreset, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    EXPECT_EQ(LastMessage().texts.value(0), "User presets are saved in the user preset folder.");
+    EXPECT_FALSE(QFileInfo::exists(app.HomePath() + "/Elsewhere.prf"));
+    EXPECT_EQ(source->EncodePresetName, "Old name");
+
+    app.Dialogs().AnswerNext(UserPresetPath("Film night"));
+    QTest::mouseClick(w->CanvasSavePreset, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    ASSERT_TRUE(QFileInfo::exists(UserPresetPath("Film night"))) << S(LastMessage().texts.join(" / "));
+    EXPECT_EQ(source->EncodePresetName, "Film night");
+
+    // Replacing it asks in the folder written; declined, the item keeps its name.
+    source->EncodePresetName = "Kept";
+    app.Dialogs().AnswerNext(UserPresetPath("Film night"));
+    app.Dialogs().AnswerNext(DialogAnswer::No);
+    QTest::mouseClick(w->CanvasSavePreset, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    EXPECT_EQ(app.Dialogs().Last().kind, DialogKind::Confirm);
+    EXPECT_EQ(source->EncodePresetName, "Kept");
+    source->EncodePresetName = "Film night";
+
+    auto target = Select("/media/other.mp4");
+    AddVideo(*target, "H264");
+    AddAudio(*target, "AAC");
+    ASSERT_TRUE(LoadPreset("Film night", 0));
+    EXPECT_EQ(target->EncodePresetName, "Film night");
+    EXPECT_EQ(target->EncodeContainer, "MKV");
+    ASSERT_EQ(target->EncodeVideoStreamsObjects.size(), 1);
+    ASSERT_EQ(target->EncodeAudioStreamsObjects.size(), 1);
+    // What the preset reader applies onto an item's existing streams today:
+    // the video stream's codec and quality and the whole general record.
+    EXPECT_EQ(target->EncodeVideoStreamsObjects[0]->codec, "H265");
+    EXPECT_EQ(target->EncodeVideoStreamsObjects[0]->videoquality, 21);
+    EXPECT_EQ(S(DifferentFields(*source->EncodeGeneralObject[0], *target->EncodeGeneralObject[0])), "");
 }
 
 } // namespace
