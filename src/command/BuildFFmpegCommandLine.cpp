@@ -249,13 +249,15 @@ std::optional<Refusal> AssembleFFmpegCommandLine(int row, const QString &modeTex
         p.chain += QStringLiteral(" -sn");
     p.chain += ctx.FilterAspectArgument;
 
-    if (item->EncodeAudioSplitChannels)
-        p.trailingOutputs = builders.AudioSplit(ctx, p.outputFile);
-    // A separate audio file is cut like the main output.
+    // A separate audio file is cut like the main output. Separate audio
+    // outputs take the place of the channel split, which then reserves no
+    // file names at all.
     if (!ctx.SeparateAudioOutputs.isEmpty())
         p.trailingOutputs = JoinSeparateAudioOutputs(ctx, ctx.TrimDurationArgument);
     else if (!ctx.AudioExtraOutputArgs.isEmpty())
         p.trailingOutputs = ctx.AudioExtraOutputArgs;
+    else if (item->EncodeAudioSplitChannels)
+        p.trailingOutputs = builders.AudioSplit(ctx, p.outputFile);
 
     // The frame-packing graph reads its second picture as input 1, so no
     // other extra input may stand before it.

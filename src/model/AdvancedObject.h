@@ -29,9 +29,10 @@
 // the DASH manifest run reads them. The record must not change while the
 // item's job runs: the worker reads the DASH fields without a lock.
 //
-// The settings copy leaves EncodeOption_UnlVector at its default; it copies
-// the five colour values only when EncodeOption_ColorUseSource is off (that
-// condition is the copy routine's, not the table's).
+// CopyFields leaves EncodeOption_UnlVector at its default; the settings copy
+// (CopyAdvancedObject) carries it, and the five colour values only when
+// EncodeOption_ColorUseSource is off (both the copy routine's rules, not the
+// table's).
 
 #include "model/FieldTable.h"
 

@@ -9,9 +9,15 @@ class LoadingControlsGuard
 {
 public:
     LoadingControlsGuard()
+        : LoadingControlsGuard(true)
+    {
+    }
+    // LoadingControls holds value while the guard lives (false lets the
+    // editors' change handlers store what a fill selects).
+    explicit LoadingControlsGuard(bool value)
         : m_previous(LoadingControls)
     {
-        LoadingControls = true;
+        LoadingControls = value;
     }
     ~LoadingControlsGuard() { LoadingControls = m_previous; }
     LoadingControlsGuard(const LoadingControlsGuard &) = delete;

@@ -110,6 +110,18 @@ public:
     QRectF startButtonRect;
     bool startButtonPainted = false;
     bool InstallFFmpegOver = false;
+    // The add-setting buttons' hover and pressed flags: seven pairs for ten
+    // buttons (cropping shares the video pair, colour adjustments the
+    // subtitle pair, overlay the metadata pair).
+    bool AddVideoHighlighted = false, AddVideoPressed = false;
+    bool AddAudioHighlighted = false, AddAudioPressed = false;
+    bool AddSubHighlighted = false, AddSubPressed = false;
+    bool AddMetaHighlighted = false, AddMetaPressed = false;
+    bool AddChapterHighlighted = false, AddChapterPressed = false;
+    bool AddTrimHighlighted = false, AddTrimPressed = false;
+    bool AddFilterHighlighted = false, AddFilterPressed = false;
+    bool canvaspresetselectorOver = false;
+    bool canvassaveselectorOver = false;
     QList<QImage> animpics;
     int animbloc = 0;
 
@@ -192,6 +204,26 @@ public slots:
     void CanvasListboxHeight_MouseDown(int x, int y);
     void PushButton1_Action();
     void PushButton2_Action();
+    // The add-setting buttons' clicks.
+    void AddButtonSettings1_MouseUp(int x, int y);
+    void AddButtonSettings2_MouseUp(int x, int y);
+    void AddButtonSettings3_MouseUp(int x, int y);
+    void AddButtonSettings4_MouseUp(int x, int y);
+    void AddButtonSettings5_MouseUp(int x, int y);
+    void AddButtonSettings7_MouseUp(int x, int y);
+    void AddButtonSettings8_MouseUp(int x, int y);
+    void AddButtonSettings10_MouseUp(int x, int y);
+    void AddButtonSettings12_MouseUp(int x, int y);
+    void AddButtonSettings13_MouseUp(int x, int y);
+    // The save-preset button: saves the current item's settings as a user preset.
+    void CanvasSavePreset_MouseUp(int x, int y);
+    // The option search field: every key release restarts the 500 ms delay
+    // of the search (SearchRequested).
+    void SearchField1_KeyUp();
+
+signals:
+    // The option search runs: 500 ms after the last key release in the field.
+    void SearchRequested(const QString &text);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -204,6 +236,8 @@ private:
     void _CreateControls1();
     void iniAnimBlocs();
     void BindToolbarButton(EventCanvas *canvas, const QImage *picture, bool settingsButton);
+    // The add-setting buttons, the save-preset button and the search field.
+    void BindSettingsButtons();
     void PaintToolbarButton(QPainter &g, const QImage &picture, bool over, double restTransparency);
     void ToolbarMouseExit();
     void BatchListBox_SelectionChanged();
@@ -235,6 +269,7 @@ private:
     bool m_leftPaneWide = true;
     bool m_closing = false;
     QImage RightToolBarWatchFolder;
+    QTimer *m_searchDelay = nullptr;
 };
 
 // The main window, made (with its opening) on the first call.

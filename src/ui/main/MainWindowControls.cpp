@@ -239,25 +239,7 @@ void MainWindow::_CreateControls1()
             [](QPainter &g) { g.drawImage(QRect(3, 3, 16, 16), IconSaveAs16); });
     SearchField1->setClearButtonEnabled(true);
 
-    // The add buttons draw their picture centred.
-    const std::pair<EventCanvas *, const QImage *> addButtons[] = {
-        {AddButtonSettings1, &IconVideo22},      {AddButtonSettings2, &IconVolume22},
-        {AddButtonSettings3, &IconComment22},    {AddButtonSettings5, &IconTicket22},
-        {AddButtonSettings7, &IconNotebook22},   {AddButtonSettings4, &IconPlugin22},
-        {AddButtonSettings10, &IconColorEdit22}, {AddButtonSettings12, &IconScissors22},
-        {AddButtonSettings8, &IconCropping22},   {AddButtonSettings13, &IconOverlay22},
-    };
-    for (const auto &[canvas, icon] : addButtons) {
-        connect(canvas, &EventCanvas::Paint, this, [canvas, icon](QPainter &g) {
-            const QRect target((canvas->width() - 22) / 2, (canvas->height() - 22) / 2, 22, 22);
-            g.drawImage(target, *icon);
-        });
-    }
-    connect(AddButtonSettings3, &EventCanvas::MouseUp, this, [](int x, int y) {
-        const auto item = CurrentBatchItem();
-        if (item && !item->IsConverting.load())
-            ShowAddSubtitleMenu(x, y);
-    });
+    BindSettingsButtons();
     for (QLabel *label : {Label1, Label2, Label4, filecountLabel})
         FitLabelText(label);
 

@@ -1,0 +1,394 @@
+// The add-setting buttons of the settings pane, clicked in the running
+// program: the records each adds, the refusals with their messages, the
+// editors they bring up, and the LoadingControls flag given back.
+#include "AppSession.h"
+#include "SettingsTestItems.h"
+
+#include "model/BatchGlobals.h"
+#include "model/FieldCodec.h"
+#include "settings_files/PresetFile.h"
+#include "model/BatchQueries.h"
+#include "settings_files/Preferences.h"
+#include "ui/main/BatchListBox.h"
+#include "ui/main/EditorAccessors.h"
+#include "ui/main/EventCanvas.h"
+#include "ui/main/MainWindow.h"
+#include "ui/main/MainWindowHooks.h"
+#include "ui/main/SettingsListbox.h"
+#include "ui/main/UpdateSettingsListbox.h"
+
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace settings_test;
+
+namespace {
+std::string S(const QString &text)
+{
+    return text.toStdString();
+}
+} // namespace
+
+namespace {
+
+class SettingsButtons : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(app.Start());
+        w = app.Window();
+        ASSERT_NE(w, nullptr);
+        FFmpegExecutable = QStringLiteral("/usr/bin/ffmpeg");
+        MainWindowHook().InstallFFmpegPrompt = [this] { ++prompts; };
+        EditorAction().LoadFilterEditor = [this](int item, int filter) {
+            loadedFilter = filter;
+            EXPECT_EQ(item, CurrentBatchIndex);
+            return true;
+        };
+        EditorAction().SetUpTrimming = [this](const TrimmingSetup &setup) { trimSeconds = setup.totalPlayTimeSeconds; };
+    }
+    void TearDown() override
+    {
+        ResetEditorActions();
+        ResetEditorWindows();
+        ResetMainWindowHooks();
+        BatchItems.clear();
+        CurrentBatchIndex = -1;
+        Prefs().PrefOpenOptionWindow = true;
+    }
+
+    // A movie item, selected in the batch list.
+    std::shared_ptr<batchObject> Select(const QString &source = QStringLiteral("/media/clip.mp4"))
+    {
+        auto item = NewItem();
+        item->sourcePath = source;
+        item->EncodeContainer = QStringLiteral("MP4");
+        item->PlayTime = QStringLiteral("0:01:05.00");
+        BatchItems.append(item);
+        RefreshBatchList();
+        w->BatchListBox->SelectRow(int(BatchItems.size()) - 1);
+        UpdateSettingsListbox();
+        return item;
+    }
+    void Click(EventCanvas *button) { QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10)); }
+    RecordedDialog LastMessage() { return app.Dialogs().Last(); }
+    QString LastFilterKind()
+    {
+        SettingsListbox *list = w->SettingsListbox;
+        for (int row = list->RowCount() - 1; row >= 0; --row)
+            if (list->CellText(row, 2).startsWith(u'F'))
+                return list->CellText(row, 2);
+        return QString();
+    }
+
+    AppSession app;
+    MainWindow *w = nullptr;
+    int prompts = 0;
+    int loadedFilter = -1;
+    int trimSeconds = -1;
+};
+
+TEST_F(SettingsButtons, WithoutFFmpegEveryButtonButTheFilterEditorsOnlyPrompts)
+{
+    FFmpegExecutable.clear();
+    for (EventCanvas *button : {w->AddButtonSettings1, w->AddButtonSettings2, w->AddButtonSettings3,
+                                w->AddButtonSettings4, w->AddButtonSettings5, w->AddButtonSettings7,
+                                w->AddButtonSettings12})
+        Click(button);
+    EXPECT_EQ(prompts, 7);
+    auto item = Select();
+    AddVideo(*item, "H264");
+    Click(w->AddButtonSettings2);
+    Click(w->AddButtonSettings8); // the filter editors make no FFmpeg test
+    EXPECT_EQ(prompts, 8);
+    EXPECT_TRUE(item->EncodeAudioStreamsObjects.isEmpty());
+    EXPECT_EQ(item->EncodeFilterObjects.size(), 1);
+    EXPECT_FALSE(w->AddVideoPressed); // refused clicks still draw the button unpressed
+}
+
+TEST_F(SettingsButtons, VideoStreamAddedOnceByRecordsAndLoadingControlsGivenBack)
+{
+    auto item = Select();
+    // A filter whose name holds "Video" is no video stream.
+    AddFilter(*item, "Video Stabilization", "Video");
+    UpdateSettingsListbox();
+    for (const bool loading : {true, false}) {
+        item->EncodeVideoStreamsObjects.clear();
+        LoadingControls = loading;
+        Click(w->AddButtonSettings1);
+        EXPECT_EQ(LoadingControls, loading);
+        ASSERT_EQ(item->EncodeVideoStreamsObjects.size(), 1);
+        EXPECT_EQ(item->EncodeVideoStreamsObjects[0]->codec, "H264");
+        EXPECT_EQ(item->EncodeVideoStreamsObjects[0]->bitrate, 0);
+        EXPECT_EQ(w->SettingsListbox->CellText(2, 1), " Video (H264)");
+    }
+    Click(w->AddButtonSettings1);
+    EXPECT_EQ(item->EncodeVideoStreamsObjects.size(), 1);
+    EXPECT_EQ(LastMessage().texts.value(0), "Video is already added.");
+
+    item->IsConverting = true;
+    item->EncodeVideoStreamsObjects.clear();
+    const int dialogs = app.Dialogs().Count();
+    Click(w->AddButtonSettings1);
+    EXPECT_TRUE(item->EncodeVideoStreamsObjects.isEmpty());
+    EXPECT_EQ(app.Dialogs().Count(), dialogs);
+    item->IsConverting = false;
+}
+
+TEST_F(SettingsButtons, AudioStreamCopiesTheLastOneWithoutItsFileAndOpensItsEditor)
+{
+    auto item = Select();
+    AddVideo(*item, "H264");
+    AddAudio(*item, "AAC");
+    AddAudio(*item, "AC3");
+    auto &last = *item->EncodeAudioStreamsObjects[1];
+    last.bitrate = "384";
+    last.streamID = 1;
+    last.ExternalFile = "/media/commentary.ac3";
+    last.AudioExternalFileDisplay = "commentary.ac3";
+    int loaded = -1;
+    EditorAction().LoadAudioSettingsWindow = [&](int, int audio) { loaded = audio; };
+    Click(w->AddButtonSettings2);
+    ASSERT_EQ(item->EncodeAudioStreamsObjects.size(), 3);
+    const AudioObject &added = *item->EncodeAudioStreamsObjects[2];
+    EXPECT_NE(&added, &last);
+    EXPECT_EQ(added.codec, "AC3");
+    EXPECT_EQ(added.bitrate, "384");
+    EXPECT_EQ(added.streamID, 1);
+    EXPECT_TRUE(added.ExternalFile.isEmpty());
+    EXPECT_TRUE(added.AudioExternalFileDisplay.isEmpty());
+    EXPECT_EQ(last.ExternalFile, "/media/commentary.ac3");
+    EXPECT_EQ(CurrentAudioIndex, 2);
+    EXPECT_EQ(loaded, 2);
+    EXPECT_TRUE(EditorWindowOf(EditorKind::AudioSettings).IsVisible());
+    EXPECT_EQ(w->SettingsListbox->CellText(w->SettingsListbox->RowCount() - 1, 2), "A2");
+
+    // A first stream of an item without video stays empty; with the
+    // preference off no editor opens.
+    EditorWindowOf(EditorKind::AudioSettings).CloseWindow();
+    Prefs().PrefOpenOptionWindow = false;
+    auto bare = Select("/media/other.mp4");
+    LoadingControls = true;
+    Click(w->AddButtonSettings2);
+    EXPECT_TRUE(LoadingControls);
+    ASSERT_EQ(bare->EncodeAudioStreamsObjects.size(), 1);
+    EXPECT_TRUE(bare->EncodeAudioStreamsObjects[0]->codec.isEmpty());
+    EXPECT_FALSE(EditorWindowOf(EditorKind::AudioSettings).IsVisible());
+}
+
+TEST_F(SettingsButtons, MetadataChaptersAndTrimmingOnceEachWithTheirMessages)
+{
+    auto item = Select();
+    AddVideo(*item, "H264");
+    Click(w->AddButtonSettings5);
+    Click(w->AddButtonSettings5);
+    EXPECT_EQ(item->EncodeMetadataObjects.size(), 1);
+    EXPECT_EQ(LastMessage().texts.value(0), "Metadata is already added.");
+
+    const struct {
+        const char *container;
+        int records;
+        const char *message;
+    } chapters[] = {
+        {"MPEG TS", 0, "Adding/Editing Chapters is only supported for MP4, MOV and Matroska (MKV)"},
+        {"WEBM", 0, "Adding/Editing Chapters is only supported for MP4, MOV and Matroska (MKV)"},
+        {"MKV", 1, nullptr},
+        {"MKV", 1, "Chapters is already added."},
+        {"AVI", 1, "Adding/Editing Chapters is only supported for MP4, MOV and Matroska (MKV)"},
+    };
+    for (const auto &row : chapters) {
+        SCOPED_TRACE(row.container);
+        app.Dialogs().Clear();
+        item->EncodeContainer = row.container;
+        Click(w->AddButtonSettings7);
+        EXPECT_EQ(item->EncodeChaptersObjects.size(), row.records);
+        EXPECT_EQ(app.Dialogs().Count(), row.message ? 1 : 0);
+        if (row.message)
+            EXPECT_EQ(LastMessage().texts.value(0), row.message);
+    }
+
+    item->EncodeTrimmingStartFrame = "5";
+    Click(w->AddButtonSettings12);
+    EXPECT_TRUE(item->EncodeTrimming);
+    EXPECT_TRUE(item->EncodeTrimmingStart.isEmpty() && item->EncodeTrimmingStop.isEmpty());
+    EXPECT_EQ(item->EncodeTrimmingStartFrame, "5");
+    EXPECT_EQ(trimSeconds, 65);
+    EXPECT_FALSE(EditorWindowOf(EditorKind::Trimming).IsVisible());
+    // A chosen range survives a second click.
+    item->EncodeTrimmingStart = "00:00:10";
+    item->EncodeTrimmingStop = "00:00:20";
+    Click(w->AddButtonSettings12);
+    EXPECT_EQ(LastMessage().texts.value(0), "Trimming is already added.");
+    EXPECT_EQ(item->EncodeTrimmingStart, "00:00:10");
+    EXPECT_EQ(item->EncodeTrimmingStop, "00:00:20");
+}
+
+TEST_F(SettingsButtons, FilterEditorButtonsRefuseInTheirOrderAndOpenOnTheirOwnRecord)
+{
+    const struct {
+        const char *source;
+        const char *videoCodec; // nullptr: no video stream
+        bool converting;
+        const char *message;
+        const char *explanation;
+    } refusals[] = {
+        {"/media/song.mp3", "H264", true, "The selected batch file is not a movie file.",
+         "Cropping is only possible with movie files."},
+        {"/media/picture.png", "H264", false, "The selected batch file is not a movie file.",
+         "Cropping is only possible with movie files."},
+        {"/media/clip.mp4", nullptr, false, "There is no Video stream.",
+         "Video filters can only be applied to Video streams."},
+        {"/media/clip.mp4", "PassThru", false, "Video Passthru is enabled.",
+         "Video filters do not work when video passthru is enabled."},
+    };
+    for (const auto &row : refusals) {
+        SCOPED_TRACE(row.source);
+        auto item = Select(row.source);
+        if (row.videoCodec)
+            AddVideo(*item, row.videoCodec);
+        item->IsConverting = row.converting;
+        app.Dialogs().Clear();
+        Click(w->AddButtonSettings8);
+        item->IsConverting = false;
+        EXPECT_TRUE(item->EncodeFilterObjects.isEmpty());
+        ASSERT_EQ(app.Dialogs().Count(), 1);
+        EXPECT_EQ(LastMessage().texts.value(0), row.message);
+        EXPECT_EQ(LastMessage().texts.value(1), row.explanation);
+    }
+    auto audio = Select("/media/song.mp3");
+    Click(w->AddButtonSettings10);
+    EXPECT_EQ(LastMessage().texts.value(1), "Image FX is only possible with movie files.");
+    auto passthru = Select();
+    AddVideo(*passthru, "PassThru");
+    Click(w->AddButtonSettings13);
+    EXPECT_EQ(LastMessage().texts.value(1), "Overlays do not work when video passthru is enabled.");
+
+    // Cropping on an item with two filters: the record at index 2, listed
+    // last, edited by the crop window.
+    auto item = Select();
+    AddVideo(*item, "H264");
+    AddFilter(*item, "Deshake", "Video");
+    AddFilter(*item, "ImageFX", "Video");
+    UpdateSettingsListbox();
+    Click(w->AddButtonSettings8);
+    ASSERT_EQ(item->EncodeFilterObjects.size(), 3);
+    const FilterObject &crop = *item->EncodeFilterObjects[2];
+    EXPECT_EQ(crop.filterType, "Cropping");
+    EXPECT_EQ(crop.filterKind, "Video");
+    EXPECT_EQ(crop.CropModeThreshold, 36);
+    EXPECT_EQ(crop.CropModeReset, 0);
+    EXPECT_EQ(LastFilterKind(), "F2");
+    EXPECT_EQ(CurrentFilterIndex, 2);
+    EXPECT_EQ(loadedFilter, 2);
+    EXPECT_TRUE(EditorWindowOf(EditorKind::Cropping).IsVisible());
+
+    // Image FX already present: no second record; the editor is filled from
+    // and edits the existing record, whatever the index was before.
+    EditorWindowOf(EditorKind::Cropping).CloseWindow();
+    CurrentFilterIndex = 7;
+    loadedFilter = -1;
+    Click(w->AddButtonSettings10);
+    EXPECT_EQ(item->EncodeFilterObjects.size(), 3);
+    EXPECT_EQ(CurrentFilterIndex, 1);
+    EXPECT_EQ(loadedFilter, 1);
+    EXPECT_TRUE(EditorWindowOf(EditorKind::ColorAdjustments).IsVisible());
+    Click(w->AddButtonSettings8);
+    EXPECT_EQ(item->EncodeFilterObjects.size(), 3);
+    EXPECT_EQ(CurrentFilterIndex, 2);
+
+    // Every overlay click adds one; with the preference off no editor opens
+    // and the current filter stays.
+    Prefs().PrefOpenOptionWindow = false;
+    Click(w->AddButtonSettings13);
+    Click(w->AddButtonSettings13);
+    ASSERT_EQ(item->EncodeFilterObjects.size(), 5);
+    EXPECT_EQ(item->EncodeFilterObjects[4]->filterType, "Overlay");
+    EXPECT_EQ(CurrentFilterIndex, 2);
+    EXPECT_FALSE(EditorWindowOf(EditorKind::Overlay).IsVisible());
+    EXPECT_EQ(LastFilterKind(), "F4");
+}
+
+TEST_F(SettingsButtons, SearchRunsOnceAfterABurstOfKeyReleasesAndNotOnSetText)
+{
+    QSignalSpy searches(w, &MainWindow::SearchRequested);
+    w->SearchField1->setText("crf");
+    QTest::keyClick(w->SearchField1, Qt::Key_A);
+    QTest::keyClick(w->SearchField1, Qt::Key_Shift);
+    EXPECT_EQ(searches.count(), 0);
+    ASSERT_TRUE(searches.wait(5000));
+    EXPECT_EQ(searches.takeFirst().value(0).toString(), "crfa");
+    w->SearchField1->setText("frame rate");
+    EXPECT_FALSE(searches.wait(800));
+}
+
+} // namespace
+
+namespace {
+
+// The fields of two records of a type whose texts differ ("" when equal).
+template <class R>
+QString DifferentFields(const R &a, const R &b)
+{
+    QStringList names;
+    for (const auto &f : R::Fields())
+        if (FieldText(a, f) != FieldText(b, f))
+            names << QString::fromLatin1(f.name);
+    return names.join(u' ');
+}
+
+TEST_F(SettingsButtons, SavedUserPresetIsWrittenInItsFolderAndAppliesToAnotherItem)
+{
+    auto source = Select();
+    source->EncodePresetName = "Old name";
+    source->EncodeContainer = "MKV";
+    source->EncodeFileExtension = ".mkv";
+    AddVideo(*source, "H265");
+    source->EncodeVideoStreamsObjects[0]->videoquality = 21;
+    AddAudio(*source, "AC3");
+    source->EncodeAudioStreamsObjects[0]->bitrate = "448";
+    source->EncodeAdvancedObject[0]->EncodeOption_UnlVector = true;
+    source->EncodeGeneralObject[0]->EncodeOption_CustomEncodeoptions = "-g 50";
+
+    // A file chosen outside the user preset folder is not written; the item
+    // keeps its name.
+    app.Dialogs().AnswerNext(app.HomePath() + "/Elsewhere.prf");
+    QTest::mouseClick(w->CanvasSavePreset, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    EXPECT_EQ(LastMessage().texts.value(0), "User presets are saved in the user preset folder.");
+    EXPECT_FALSE(QFileInfo::exists(app.HomePath() + "/Elsewhere.prf"));
+    EXPECT_EQ(source->EncodePresetName, "Old name");
+
+    app.Dialogs().AnswerNext(UserPresetPath("Film night"));
+    QTest::mouseClick(w->CanvasSavePreset, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    ASSERT_TRUE(QFileInfo::exists(UserPresetPath("Film night"))) << S(LastMessage().texts.join(" / "));
+    EXPECT_EQ(source->EncodePresetName, "Film night");
+
+    // Replacing it asks in the folder written; declined, the item keeps its name.
+    source->EncodePresetName = "Kept";
+    app.Dialogs().AnswerNext(UserPresetPath("Film night"));
+    app.Dialogs().AnswerNext(DialogAnswer::No);
+    QTest::mouseClick(w->CanvasSavePreset, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    EXPECT_EQ(app.Dialogs().Last().kind, DialogKind::Confirm);
+    EXPECT_EQ(source->EncodePresetName, "Kept");
+    source->EncodePresetName = "Film night";
+
+    auto target = Select("/media/other.mp4");
+    AddVideo(*target, "H264");
+    AddAudio(*target, "AAC");
+    ASSERT_TRUE(LoadPreset("Film night", 0));
+    EXPECT_EQ(target->EncodePresetName, "Film night");
+    EXPECT_EQ(target->EncodeContainer, "MKV");
+    ASSERT_EQ(target->EncodeVideoStreamsObjects.size(), 1);
+    ASSERT_EQ(target->EncodeAudioStreamsObjects.size(), 1);
+    // What the preset reader applies onto an item's existing streams today:
+    // the video stream's codec and quality and the whole general record.
+    EXPECT_EQ(target->EncodeVideoStreamsObjects[0]->codec, "H265");
+    EXPECT_EQ(target->EncodeVideoStreamsObjects[0]->videoquality, 21);
+    EXPECT_EQ(S(DifferentFields(*source->EncodeGeneralObject[0], *target->EncodeGeneralObject[0])), "");
+}
+
+} // namespace
