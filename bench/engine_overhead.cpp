@@ -12,7 +12,7 @@
 //     runs (target for one file <= 1.2).
 //
 //   bench_engine_overhead [clips] [seconds per clip]
-#include "command/JobStartHooks.h"
+#include "engine/JobStartHooks.h"
 #include "engine/BatchDispatcher.h"
 #include "engine/MainEngine.h"
 #include "import/ImportFiles.h"

@@ -12,7 +12,7 @@
 // thread never waits for a worker. A cancel reaches the worker through its
 // own flag. Every end stops the timers first and runs once.
 
-#include "command/JobStartHooks.h"
+#include "engine/JobStartHooks.h"
 
 #include <QObject>
 #include <QString>

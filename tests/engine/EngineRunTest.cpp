@@ -3,7 +3,7 @@
 #include "EngineTestSupport.h"
 #include "model/WatchFolderState.h"
 
-#include "command/JobStarters.h"
+#include "engine/JobStarters.h"
 #include "command/MultiPassCommandLines.h"
 #include "engine/BatchDispatcher.h"
 #include "import/ImportFiles.h"

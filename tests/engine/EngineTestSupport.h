@@ -4,7 +4,7 @@
 // for the controller's windows, the desktop actions and the dialogs, and
 // helpers that make items and run jobs to their end with the real ffmpeg.
 
-#include "command/JobStartHooks.h"
+#include "engine/JobStartHooks.h"
 #include "engine/EngineUi.h"
 #include "engine/FFmpegEngine.h"
 #include "engine/MainEngine.h"

@@ -1,7 +1,7 @@
 // The program runner on its own, and the job's own work folder.
 #include "EngineTestSupport.h"
 
-#include "command/JobStarters.h"
+#include "engine/JobStarters.h"
 #include "command/MultiPassCommandLines.h"
 #include "engine/ProgramRunner.h"
 

@@ -1,7 +1,7 @@
 #include "ui/main/MainWindow.h"
 
-#include "command/JobStartHooks.h"
-#include "command/JobStarters.h"
+#include "engine/JobStartHooks.h"
+#include "engine/JobStarters.h"
 #include "engine/EngineUi.h"
 #include "engine/MainEngine.h"
 #include "import/HandleDroppedFiles.h"

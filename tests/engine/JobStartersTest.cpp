@@ -1,10 +1,10 @@
 // The job starters, with recorders in place of the windows and the job
 // controller.
-#include "AssemblyTestSupport.h"
+#include "command/AssemblyTestSupport.h"
 #include "model/BatchNotifier.h"
 
-#include "command/JobStartHooks.h"
-#include "command/JobStarters.h"
+#include "engine/JobStartHooks.h"
+#include "engine/JobStarters.h"
 #include "model/AdvancedObject.h"
 #include "model/BatchGlobals.h"
 #include "model/GeneralObject.h"

@@ -1,4 +1,4 @@
-#include "command/JobStartHooks.h"
+#include "engine/JobStartHooks.h"
 
 #include "model/BatchGlobals.h"
 #include "model/BatchQueries.h"

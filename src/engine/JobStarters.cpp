@@ -1,8 +1,8 @@
-#include "command/JobStarters.h"
+#include "engine/JobStarters.h"
 
 #include "command/AssemblyContext.h"
 #include "command/BuildFFmpegCommandLine.h"
-#include "command/JobStartHooks.h"
+#include "engine/JobStartHooks.h"
 #include "command/MergeCommandLines.h"
 #include "command/OutputFileNaming.h"
 #include "command/PreviewCommandLine.h"
