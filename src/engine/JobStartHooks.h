@@ -1,65 +1,15 @@
 #pragma once
-// How the job starters reach the parts of the program that run jobs and show
-// windows. Each hook is replaceable: the job controller, the main window and
-// the editor windows install theirs when they exist; tests install recorders.
-// Until then the defaults below act without windows. User-interface thread only.
+// How the job starters and the job controller reach the windows. Jobs are
+// started by direct calls (MainEngine::Start, DispatchQueuedJobs); only what
+// a window does stays behind a hook. Each hook is replaceable: the main
+// window and the editor windows install theirs when they exist; tests install
+// recorders. Until then the defaults below act without windows.
+// User-interface thread only.
 #include <QString>
-#include <QStringList>
-#include <QTemporaryDir>
 
 #include <functional>
-#include <memory>
-
-class batchObject;
-
-// A job that a starter hands to the job controller itself (previews, merges,
-// DVD ISO images) instead of queueing the item for the batch dispatcher.
-struct EngineJob {
-    std::shared_ptr<batchObject> item; // the item that carries the job
-    int batchNumber = 0;
-    bool preview = false;
-    bool Merging = false;
-    bool makeISO = false;
-    bool ITM = false;
-    // "FFmpeg-Pipe", "WM", "VLC" or empty.
-    QString previewPlayer;
-    // DVD ISO jobs: the sources in batch order, the dvdauthor choices, the
-    // image to write, whether the VOB files go afterwards, the aspect text of
-    // the video builder (for "Full Resolution"), and the folder (not yet
-    // created, normally inside WorkFolder) for the VOB files and the
-    // authored DVD folder.
-    QStringList AllSourceFiles;
-    QString DVDChapters;
-    QString DVDPALNTSC;
-    QString DVDSARForce;
-    QString dvdisoFileName;
-    bool DVDRemoveVOBFiles = false;
-    // Decided when the job starts ("Burn .iso file to DVD"), read at its end.
-    bool BurnISO = false;
-    QString AspectRatioValue;
-    QString DVDWorkFolder;
-    // Files the job made for itself and removes at its end (the concat list).
-    QStringList WorkFiles;
-    // The job's own private folder for its work files (pass logs, motion
-    // files, concat lists, DVD folders), made when the job is made (by the
-    // starter when the assembly needs it, else by the job controller) and
-    // removed by the job's end.
-    std::shared_ptr<QTemporaryDir> WorkFolder;
-    // The job was counted in RunningJobCount by its starter; its end lowers
-    // the count once.
-    bool countedAsRunningJob = false;
-};
-
-// A new private work folder in the temporary folder; null when it cannot be
-// made.
-std::shared_ptr<QTemporaryDir> NewJobWorkFolder();
 
 struct JobStartHooks {
-    // Creates the item's job controller and starts it (stores it in the
-    // item's Engine). Default: nothing runs.
-    std::function<void(const EngineJob &)> StartEngine;
-    // Makes the batch dispatcher run at once. Default: nothing.
-    std::function<void()> FireBatchDispatcher;
     // Closes the visible editor windows, in the order of the conversion
     // start. Default: nothing (no editor exists).
     std::function<void()> CloseVisibleEditors;

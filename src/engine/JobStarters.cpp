@@ -2,7 +2,9 @@
 
 #include "command/AssemblyContext.h"
 #include "command/BuildFFmpegCommandLine.h"
+#include "engine/BatchDispatcher.h"
 #include "engine/JobStartHooks.h"
+#include "engine/MainEngine.h"
 #include "command/MergeCommandLines.h"
 #include "command/OutputFileNaming.h"
 #include "command/PreviewCommandLine.h"
@@ -117,8 +119,7 @@ bool StartMerge(int row, const MergeRequest &mergeRequest, bool concat)
     job.Merging = true;
     job.countedAsRunningJob = true;
     ++RunningJobCount;
-    JobHooks().StartEngine(job);
-    JobHooks().FireBatchDispatcher();
+    MainEngine::Start(job);
     return true;
 }
 
@@ -176,7 +177,7 @@ bool StartBatchItemConversion(int row)
     item->EncodeTerminalOutput.clear();
     UpdateBatchStatusLabel();
     Notifier().NotifyRowChanged(row);
-    JobHooks().FireBatchDispatcher();
+    DispatchQueuedJobs();
     JobHooks().ShowRightPage(2);
     return true;
 }
@@ -201,7 +202,7 @@ bool StartPreview(int row, const PreviewRequest &preview)
     job.preview = true;
     job.previewPlayer = PreviewPlayerForRow(Prefs().PrefPreviewPlayer);
     job.WorkFiles << item->outputPreviewFile;
-    JobHooks().StartEngine(job);
+    MainEngine::Start(job);
     return true;
 }
 
@@ -232,7 +233,7 @@ bool StartImagesToMovie(int row, const ImagesToMovieRequest &itm)
     item->SetStatus(BatchItemStatus::Queued);
     item->EncodeTerminalOutput.clear();
     UpdateBatchStatusLabel();
-    JobHooks().FireBatchDispatcher();
+    DispatchQueuedJobs();
     JobHooks().CloseImagesToMovieDialog();
     return true;
 }
@@ -321,6 +322,6 @@ bool StartMakeISO(int row, const MakeISORequest &dvd)
         job.AllSourceFiles << source->sourcePath;
     job.countedAsRunningJob = true;
     ++RunningJobCount;
-    JobHooks().StartEngine(job);
+    MainEngine::Start(job);
     return true;
 }
