@@ -16,6 +16,7 @@
 #include "model/batchObject.h"
 #include "platform/Dialogs.h"
 #include "platform/Folders.h"
+#include "probe/FFmpegCapabilities.h"
 #include "settings_files/Preferences.h"
 
 #include <QFileInfo>
@@ -39,7 +40,21 @@ void ReleaseLineOutputs(const batchObject &item)
 bool Assemble(int row, const QString &mode, const AssemblyRequest &request, AssemblyContext *finalContext = nullptr)
 {
     try {
-        return BuildFFmpegCommandLine(row, mode, request, finalContext);
+        if (!BuildFFmpegCommandLine(row, mode, request, finalContext))
+            return false;
+        // A line that names a filter the ffmpeg in use lacks cannot run.
+        const auto item = BatchItemAt(row);
+        const QStringList missing =
+            item ? FiltersMissingFrom(item->encode_FFmpegCommandLine, FFmpegFilterNames()) : QStringList();
+        if (!missing.isEmpty()) {
+            ReleaseLineOutputs(*item);
+            ShowMessage(QStringLiteral("The FFmpeg in use lacks a filter this job needs: %1.")
+                            .arg(missing.join(QStringLiteral(", "))),
+                        QStringLiteral("Remove the filter from the item's settings or choose another FFmpeg "
+                                       "in the preferences."));
+            return false;
+        }
+        return true;
     } catch (const std::exception &e) {
         if (const auto item = BatchItemAt(row))
             ReleaseLineOutputs(*item);

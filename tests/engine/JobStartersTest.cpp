@@ -12,7 +12,9 @@
 #include "model/GeneralObject.h"
 #include "model/batchObject.h"
 #include "settings_files/Preferences.h"
+#include "probe/FFmpegCapabilities.h"
 #include "support/DialogRecorder.h"
+#include "support/MediaFixtures.h"
 
 #include <QDir>
 #include <QFile>
@@ -406,4 +408,25 @@ TEST_F(JobStartersTest, AFailingBuilderIsReportedAndQueuesNothing)
     EXPECT_EQ(item->Status(), BatchItemStatus::Idle);
     EXPECT_FALSE(QFileInfo::exists(item->outputFile));
     EXPECT_FALSE(events.contains("started 0"));
+}
+
+TEST_F(JobStartersTest, ALineWithAFilterTheFFmpegLacksIsRefusedBeforeItRuns)
+{
+    QV_REQUIRE_FFMPEG();
+    FFmpegExecutable = MediaFixtures::ffmpeg();
+    if (FFmpegFilterNames().contains("mcdeint"))
+        GTEST_SKIP() << "this ffmpeg has mcdeint";
+    auto item = Item();
+    AssemblyBuilders().VideoFilterChain = [](AssemblyContext &) { return QStringLiteral(" -vf yadif,mcdeint=mode=fast"); };
+    DialogRecorder dialogs;
+    EXPECT_FALSE(StartBatchItemConversion(0));
+    EXPECT_TRUE(dialogs.Saw("lacks a filter this job needs: mcdeint."));
+    EXPECT_EQ(item->Status(), BatchItemStatus::Idle);
+    EXPECT_FALSE(item->Engine);
+    EXPECT_FALSE(QFileInfo::exists(item->outputFile));
+    // The filters it has pass.
+    AssemblyBuilders().VideoFilterChain = [](AssemblyContext &) { return QStringLiteral(" -vf yadif"); };
+    TakeEveryJobSlot();
+    EXPECT_TRUE(StartBatchItemConversion(0));
+    EXPECT_EQ(item->Status(), BatchItemStatus::Queued);
 }
