@@ -12,7 +12,6 @@
 //     runs (target for one file <= 1.2).
 //
 //   bench_engine_overhead [clips] [seconds per clip]
-#include "command/JobStartHooks.h"
 #include "engine/BatchDispatcher.h"
 #include "engine/MainEngine.h"
 #include "import/ImportFiles.h"
@@ -21,6 +20,7 @@
 #include "settings_files/PresetGlobals.h"
 #include "model/AdvancedObject.h"
 #include "model/BatchGlobals.h"
+#include "model/BatchNotifier.h"
 #include "model/GeneralObject.h"
 #include "model/batchObject.h"
 #include "platform/CommandLine.h"
@@ -139,7 +139,9 @@ bool RunWindowPath(const QStringList &sources, const QStringList &lines, const Q
             loop.quit();
         }
     });
-    JobHooks().FireBatchDispatcher = [&] { tick.start(10); };
+    // A job's start or end brings the tick forward, as in the window.
+    QObject::connect(&Notifier(), &BatchNotifier::JobStarted, &tick, [&](int) { tick.start(10); });
+    QObject::connect(&Notifier(), &BatchNotifier::JobEnded, &tick, [&](int) { tick.start(10); });
     tick.start(10);
     QTimer::singleShot(600000, &loop, &QEventLoop::quit);
     // A job's end fires the dispatcher; the loop ends once nothing is left.
@@ -160,7 +162,6 @@ bool RunWindowPath(const QStringList &sources, const QStringList &lines, const Q
     for (const QString &output : outputs)
         ok = QFileInfo(output).size() > 0 && ok;
     BatchItems.clear();
-    JobHooks().FireBatchDispatcher = [] { StartQueuedJobs(); };
     return ok;
 }
 
@@ -253,7 +254,6 @@ int main(int argc, char *argv[])
                 100.0 * cpuPerJob / wallPerJob);
 
     // 2. The window's dispatcher path against the same lines run in parallel.
-    InstallEngineHooks();
     std::printf("\nparallel jobs: window dispatcher path against the lines run N-wide directly\n");
     struct Size {
         int seconds;

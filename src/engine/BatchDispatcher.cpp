@@ -2,6 +2,7 @@
 
 #include "engine/MainEngine.h"
 #include "model/BatchGlobals.h"
+#include "model/BatchQueries.h"
 #include "model/batchObject.h"
 #include "settings_files/Preferences.h"
 
@@ -63,6 +64,7 @@ BatchDispatchRound DispatchQueuedJobs(const std::function<void(int index)> &onSt
         if (step.started < 0)
             break;
         ++round.startedCount;
+        UpdateBatchStatusLabel();
         if (onStarted)
             onStarted(step.started);
     }

@@ -1,9 +1,9 @@
 #pragma once
 // The batch dispatcher, without windows: which queued items to start and
 // how much work is in hand. One dispatch (DispatchQueuedJobs) fills every free
-// job slot; the main window's BatchHandlerTimer runs it once a second (10 ms
-// after a job starter fired it), and the headless StartQueuedJobs is the same
-// dispatch.
+// job slot. The job starters and every job's end call it directly; the main
+// window's BatchHandlerTimer runs it once a second (10 ms after a job started
+// or ended), and the headless StartQueuedJobs is the same dispatch.
 
 #include <QList>
 
@@ -44,7 +44,9 @@ struct BatchDispatchRound {
 
 // One dispatch: steps (BatchDispatchTick with StartQueuedItem) until nothing
 // more starts, so every free slot up to the "at most N jobs" preference is
-// filled at once and never one more. onStarted runs after each start.
+// filled at once and never one more. After each start the status text is
+// refreshed and onStarted runs. The job starters and the end of every job
+// run it directly; the main window's tick runs the same.
 BatchDispatchRound DispatchQueuedJobs(const std::function<void(int index)> &onStarted = {});
 
 // The headless dispatch. Returns how many it started.

@@ -16,7 +16,7 @@
 // user-interface side only; every run and every pass sees it, and a running
 // program is stopped with "q", then terminate, then kill.
 
-#include "command/JobStartHooks.h"
+#include "engine/EngineJob.h"
 #include "engine/ContactSheet.h"
 #include "engine/JobOutcome.h"
 #include "engine/ProgramRunner.h"

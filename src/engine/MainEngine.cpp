@@ -5,6 +5,7 @@
 #include "engine/BatchDispatcher.h"
 #include "engine/FFmpegEngine.h"
 #include "engine/FFmpegErrorChecking.h"
+#include "engine/JobStartHooks.h"
 #include "engine/EngineUi.h"
 #include "engine/WorkerUtilities.h"
 #include "model/AdvancedObject.h"
@@ -104,6 +105,7 @@ std::shared_ptr<MainEngine> MainEngine::Start(const EngineJob &job)
     std::shared_ptr<MainEngine> engine(new MainEngine(job), [](MainEngine *e) { e->deleteLater(); });
     job.item->Engine = engine;
     engine->Initialize();
+    Notifier().NotifyJobStarted(job.item.get());
     return engine;
 }
 
@@ -528,11 +530,5 @@ void MainEngine::CloseJob(EndKind kind)
         m_item->Engine.reset();
     emit JobEnded(kind);
     // A slot is free: the batch moves on.
-    JobHooks().FireBatchDispatcher();
-}
-
-void InstallEngineHooks()
-{
-    JobHooks().StartEngine = [](const EngineJob &job) { MainEngine::Start(job); };
-    JobHooks().FireBatchDispatcher = [] { StartQueuedJobs(); };
+    DispatchQueuedJobs();
 }

@@ -12,7 +12,7 @@
 // thread never waits for a worker. A cancel reaches the worker through its
 // own flag. Every end stops the timers first and runs once.
 
-#include "command/JobStartHooks.h"
+#include "engine/EngineJob.h"
 
 #include <QObject>
 #include <QString>
@@ -100,7 +100,3 @@ private:
 // record asks for one: the stored path, else the source's name with ".jpeg",
 // ".jpg" or ".png" beside the source (stored in the record); empty for none.
 QString CoverArtPicture(batchObject &item);
-
-// Plugs the job controller into the job starters' hooks (StartEngine and
-// FireBatchDispatcher).
-void InstallEngineHooks();

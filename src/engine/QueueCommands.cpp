@@ -1,6 +1,6 @@
 #include "engine/QueueCommands.h"
 
-#include "command/JobStarters.h"
+#include "engine/JobStarters.h"
 #include "engine/BatchDispatcher.h"
 #include "model/BatchGlobals.h"
 #include "model/BatchQueries.h"

@@ -40,6 +40,11 @@ void BatchNotifier::NotifyStatusText(const QString &text)
     emit StatusTextChanged(text);
 }
 
+void BatchNotifier::NotifyJobStarted(const batchObject *item)
+{
+    emit JobStarted(RowOf(item));
+}
+
 void BatchNotifier::NotifyJobEnded(const batchObject *item)
 {
     emit JobEnded(RowOf(item));

@@ -1,7 +1,7 @@
 #pragma once
 // The one seam through which core code tells the windows that something they
 // show has changed: a batch row, the whole batch, the status text, the
-// settings of the current item, the end of a job. Windows connect to the
+// settings of the current item, the start and the end of a job. Windows connect to the
 // signals with function-pointer connects and disconnect (or are destroyed)
 // on their own; nothing here knows a window, and no window's connections
 // touch the engine's start path. Headless runs simply have no receivers.
@@ -32,6 +32,8 @@ public:
     void NotifyItemChanged(const batchObject *item);
     void NotifyStatusText(const QString &text);
     void NotifySettingsChanged() { emit SettingsChanged(); }
+    // A job controller has started the item's job.
+    void NotifyJobStarted(const batchObject *item);
     // The item's job has ended (row -1 when the item has left the batch).
     void NotifyJobEnded(const batchObject *item);
 
@@ -41,6 +43,7 @@ signals:
     void StatusTextChanged(const QString &text);
     // The settings list of the current item needs a redraw.
     void SettingsChanged();
+    void JobStarted(int row);
     void JobEnded(int row);
 
 private:

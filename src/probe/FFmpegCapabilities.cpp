@@ -1,10 +1,12 @@
 #include "probe/FFmpegCapabilities.h"
 
 #include "model/TextRules.h"
+#include "platform/CommandLine.h"
 #include "probe/ToolRun.h"
 
 #include <QDateTime>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <atomic>
 #include <mutex>
@@ -35,11 +37,28 @@ struct StoredCheck {
     QDateTime modified;
     QString text;
     bool xvid = false, vorbis = false, vidstab = false, drawText = false, mapChannel = false;
+    QStringList filters;
 };
 
 std::mutex storedMutex;
 StoredCheck stored;
 std::atomic<int> checkCount{0};
+// The filter listing of the last check run (read by EnsureFFmpegCapabilities
+// under storedMutex right after the check).
+std::mutex lastFiltersMutex;
+QStringList lastFilters;
+
+void SetLastFilters(const QStringList &filters)
+{
+    std::lock_guard lock(lastFiltersMutex);
+    lastFilters = filters;
+}
+
+QStringList LastFilters()
+{
+    std::lock_guard lock(lastFiltersMutex);
+    return lastFilters;
+}
 
 } // namespace
 
@@ -74,6 +93,7 @@ QString CheckFFmpegCapabilitiesOf(const QString &ffmpeg, bool codecs, int timeou
         // A program that cannot start, or hangs, supports nothing; asking it
         // twice more would only repeat the failure (or the wait).
         ClearFlags();
+        SetLastFilters({});
         if (first.timedOut)
             return QStringLiteral("The FFmpeg.exe file did not answer within %1 seconds and was stopped.")
                 .arg(timeoutMs / 1000);
@@ -89,6 +109,7 @@ QString CheckFFmpegCapabilitiesOf(const QString &ffmpeg, bool codecs, int timeou
 
     const ShellResult filters = RunToolResponsive(ffmpeg, {QStringLiteral("-filters")}, timeoutMs);
     FFmpegHasDrawText = filters.started && !filters.timedOut && ContainsText(filters.output, QStringLiteral("drawtext"));
+    SetLastFilters(filters.started && !filters.timedOut ? ParseFilterListing(filters.output) : QStringList());
 
     const ShellResult mapChannel = RunToolResponsive(ffmpeg, {QStringLiteral("-map_channel")}, timeoutMs);
     FFmpegSupportsMapChannel = mapChannel.started && !mapChannel.timedOut
@@ -125,6 +146,7 @@ QString EnsureFFmpegCapabilities()
         stored.vidstab = FFmpegHasVidStab;
         stored.drawText = FFmpegHasDrawText;
         stored.mapChannel = FFmpegSupportsMapChannel;
+        stored.filters = LastFilters();
         return text;
     }
     FFmpegHasXvid = stored.xvid;
@@ -133,6 +155,111 @@ QString EnsureFFmpegCapabilities()
     FFmpegHasDrawText = stored.drawText;
     FFmpegSupportsMapChannel = stored.mapChannel;
     return stored.text;
+}
+
+QStringList FFmpegFilterNames()
+{
+    if (FFmpegExecutable.isEmpty())
+        return {};
+    EnsureFFmpegCapabilities();
+    std::lock_guard lock(storedMutex);
+    return stored.filters;
+}
+
+QStringList ParseFilterListing(const QString &text)
+{
+    // " TSC name    V->V   description": three flag columns, the name, the
+    // input and output kinds.
+    static const QRegularExpression row(QStringLiteral("^ [T.][S.][C.] +(\\S+) +\\S*->\\S*"));
+    QStringList names;
+    for (const QString &line : text.split(u'\n')) {
+        const QRegularExpressionMatch match = row.match(line);
+        if (match.hasMatch())
+            names << match.captured(1);
+    }
+    return names;
+}
+
+namespace {
+
+// The filter names of one graph text: chains split at "," and ";" and the
+// name read after the input labels, up to "=" or an output label; a
+// backslash escapes the next character and quoted text is skipped.
+QStringList FilterNamesOfGraph(const QString &graph)
+{
+    QStringList names;
+    QString current;
+    bool quoted = false;
+    const auto finish = [&] {
+        QString name = current.trimmed();
+        while (name.startsWith(u'[')) {
+            const qsizetype close = name.indexOf(u']');
+            if (close < 0)
+                break;
+            name = name.mid(close + 1).trimmed();
+        }
+        const qsizetype end = name.indexOf(QRegularExpression(QStringLiteral("[=\\[@ ]")));
+        if (end >= 0)
+            name.truncate(end);
+        // A placeholder ("***LUFS***") is filled by the worker before the run.
+        if (!name.isEmpty() && !name.contains(QStringLiteral("***")))
+            names << name;
+        current.clear();
+    };
+    bool inName = true;
+    for (qsizetype i = 0; i < graph.size(); ++i) {
+        const QChar c = graph.at(i);
+        if (c == u'\\') {
+            ++i;
+            continue;
+        }
+        if (c == u'\'') {
+            quoted = !quoted;
+            continue;
+        }
+        if (quoted)
+            continue;
+        if (c == u',' || c == u';') {
+            if (inName)
+                finish();
+            current.clear();
+            inName = true;
+            continue;
+        }
+        if (!inName)
+            continue;
+        if (c == u'=') {
+            finish();
+            inName = false;
+            continue;
+        }
+        current += c;
+    }
+    if (inName)
+        finish();
+    return names;
+}
+
+} // namespace
+
+QStringList FiltersMissingFrom(const QString &line, const QStringList &available)
+{
+    QStringList missing;
+    if (available.isEmpty())
+        return missing;
+    static const QRegularExpression graphOption(
+        QStringLiteral("^-(vf|af|lavfi|filter_complex|filter(:[avs](:\\d+)?)?)$"));
+    const QStringList arguments = SplitCommandLine(line);
+    for (qsizetype i = 0; i + 1 < arguments.size(); ++i) {
+        if (!graphOption.match(arguments.at(i)).hasMatch())
+            continue;
+        for (const QString &name : FilterNamesOfGraph(arguments.at(i + 1))) {
+            if (!available.contains(name) && !missing.contains(name))
+                missing << name;
+        }
+        ++i;
+    }
+    return missing;
 }
 
 int FFmpegCapabilityCheckCount()

@@ -9,6 +9,7 @@
 #include "model/BatchGlobals.h"
 
 #include <QString>
+#include <QStringList>
 
 // Each run of the check is stopped after this (a hung executable must not freeze the program).
 constexpr int CapabilityTimeoutMs = 15000;
@@ -27,6 +28,17 @@ QString CheckFFmpegCapabilitiesOf(const QString &ffmpeg, bool codecs, int timeou
 // (and no flag changed) when no executable is set. The start-up and every
 // import call this.
 QString EnsureFFmpegCapabilities();
+// The filter names that the executable in use lists under " -filters", from
+// the same once-per-executable check; empty when no executable is set or it
+// listed none (then nothing is known about its filters).
+QStringList FFmpegFilterNames();
+// The names of a " -filters" listing (its rows after the legend).
+QStringList ParseFilterListing(const QString &text);
+// The filters a command line names in its filter graphs (-vf, -af,
+// -filter_complex, -lavfi, -filter:v and the like) that are not in available,
+// each once, in line order; empty when available is empty.
+QStringList FiltersMissingFrom(const QString &line, const QStringList &available);
+
 // How often the check has really run since the program started (benchmarks,
 // tests).
 int FFmpegCapabilityCheckCount();

@@ -2,7 +2,7 @@
 
 #include "command/AssemblyContext.h"
 #include "command/AssemblyRequest.h"
-#include "command/JobStartHooks.h"
+#include "engine/JobStartHooks.h"
 #include "model/AdvancedObject.h"
 #include "model/AudioObject.h"
 #include "model/BatchGlobals.h"

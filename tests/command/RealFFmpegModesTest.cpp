@@ -6,8 +6,9 @@
 #include "command/AssemblyContext.h"
 #include "command/BuildFFmpegCommandLine.h"
 #include "command/DashCommandLines.h"
-#include "command/JobStartHooks.h"
-#include "command/JobStarters.h"
+#include "engine/JobStartHooks.h"
+#include "engine/JobStarters.h"
+#include "engine/MainEngine.h"
 #include "command/MultiPassCommandLines.h"
 #include "model/AdvancedObject.h"
 #include "model/AudioObject.h"
@@ -23,6 +24,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTest>
 #include <QFileInfo>
 #include <QProcessEnvironment>
 
@@ -248,16 +250,20 @@ TEST_F(RealFFmpegModesTest, ConcatMergeOfHostileNamesCopiesEveryClip)
     ASSERT_FALSE(copies.isEmpty());
     for (const QString &copy : copies)
         RealItem(copy);
-    QList<EngineJob> jobs;
-    JobHooks().StartEngine = [&](const EngineJob &job) { jobs << job; };
     ASSERT_TRUE(StartConcatMerge(0, MergeRequest()));
-    ASSERT_EQ(jobs.size(), 1);
+    // The starter started the merge's controller, which runs the line to its
+    // end and removes its list.
+    const std::shared_ptr<MainEngine> engine = BatchItems[0]->Engine;
+    ASSERT_TRUE(engine);
+    const QStringList workFiles = engine->Job().WorkFiles;
     const QString line = BatchItems[0]->encode_FFmpegCommandLine;
-    ExpectClean(Run(line), line);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return engine->End() != MainEngine::EndKind::None; }, 120000));
+    EXPECT_EQ(engine->End(), MainEngine::EndKind::Succeeded)
+        << S(line) << "\n" << S(BatchItems[0]->EncodeTerminalOutput.get().right(600));
     const QString probe = Probe(BatchItems[0]->outputFile);
     EXPECT_NEAR(ProbeValue(probe, "format", "duration").toDouble(), 2.0 * copies.size(), 0.5);
-    for (const QString &file : jobs[0].WorkFiles)
-        QFile::remove(file);
+    for (const QString &file : workFiles)
+        EXPECT_FALSE(QFileInfo::exists(file));
 }
 
 TEST_F(RealFFmpegModesTest, ConcatProtocolJoinsTransportStreams)

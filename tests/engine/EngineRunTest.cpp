@@ -3,7 +3,7 @@
 #include "EngineTestSupport.h"
 #include "model/WatchFolderState.h"
 
-#include "command/JobStarters.h"
+#include "engine/JobStarters.h"
 #include "command/MultiPassCommandLines.h"
 #include "engine/BatchDispatcher.h"
 #include "import/ImportFiles.h"
@@ -508,10 +508,11 @@ TEST_F(EngineRunTest, AfterFinishedActionsWaitForTheWholeBatch)
     const auto item = NewItem(source, output, Line(source, X264(), output));
     const auto queued = NewItem(source, out + QStringLiteral("/later.mkv"), QString());
     Prefs().PrefAfterFinished = 4; // "Shutdown System"
-    ResetJobHooks();               // no dispatcher: the queued item stays queued
+    ++RunningJobCount; // another job holds the only slot: the queued item stays queued
     queued->SetStatus(BatchItemStatus::Queued);
     EXPECT_EQ(Run(item), MainEngine::EndKind::Succeeded);
     EXPECT_EQ(actions.shutdowns, 0) << "shut down with an item still queued";
+    --RunningJobCount;
     BatchItems.removeAll(queued);
     const QString output2 = out + QStringLiteral("/last2.mkv");
     const auto again = NewItem(source, output2, Line(source, X264(), output2));

@@ -4,7 +4,8 @@
 // for the controller's windows, the desktop actions and the dialogs, and
 // helpers that make items and run jobs to their end with the real ffmpeg.
 
-#include "command/JobStartHooks.h"
+#include "engine/EngineJob.h"
+#include "engine/JobStartHooks.h"
 #include "engine/EngineUi.h"
 #include "engine/FFmpegEngine.h"
 #include "engine/MainEngine.h"
@@ -70,7 +71,6 @@ protected:
         if (MediaFixtures::ffmpeg().isEmpty())
             GTEST_SKIP() << "ffmpeg is not installed on this machine";
         ResetProcessState();
-        InstallEngineHooks();
         FFmpegExecutable = MediaFixtures::ffmpeg();
         FFmpegEngine::GraceMs = 400;
         m_previousUi = SetEngineUiHandler(&ui);

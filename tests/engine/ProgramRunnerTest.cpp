@@ -1,7 +1,7 @@
 // The program runner on its own, and the job's own work folder.
 #include "EngineTestSupport.h"
 
-#include "command/JobStarters.h"
+#include "engine/JobStarters.h"
 #include "command/MultiPassCommandLines.h"
 #include "engine/ProgramRunner.h"
 
@@ -93,19 +93,21 @@ TEST_F(ProgramRunnerTest, ConcatMergeListLivesInTheJobsFolder)
 {
     NewItem(fx().mp4(), QString(), QString());
     NewItem(fx().mp4(), QString(), QString());
-    QList<EngineJob> jobs;
-    JobHooks().StartEngine = [&](const EngineJob &job) { jobs << job; };
     ASSERT_TRUE(StartConcatMerge(0, MergeRequest()));
-    ASSERT_EQ(jobs.size(), 1);
-    ASSERT_TRUE(jobs[0].WorkFolder);
-    const QString folder = jobs[0].WorkFolder->path();
-    EXPECT_TRUE(jobs[0].WorkFiles.value(0).startsWith(folder + QLatin1Char('/')));
-    EXPECT_TRUE(QFileInfo::exists(jobs[0].WorkFiles.value(0)));
+    // The starter started the merge's controller itself.
+    std::shared_ptr<MainEngine> engine = BatchItems[0]->Engine;
+    ASSERT_TRUE(engine);
+    const EngineJob &job = engine->Job();
+    ASSERT_TRUE(job.WorkFolder);
+    const QString folder = job.WorkFolder->path();
+    EXPECT_TRUE(job.WorkFiles.value(0).startsWith(folder + QLatin1Char('/')));
+    EXPECT_TRUE(QFileInfo::exists(job.WorkFiles.value(0)));
     // The last holder of the job lets the folder go.
-    jobs.clear();
+    WaitForEnd(engine);
+    engine.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(QFileInfo::exists(folder));
-    BatchItems[0]->SetStatus(BatchItemStatus::Idle);
-    RunningJobCount = 0;
+    EXPECT_EQ(RunningJobCount.load(), 0);
 }
 
 } // namespace

@@ -183,3 +183,52 @@ TEST(ProbeIsFFmpegExecutable, AnswerMustBeginWithTheVersionLine)
 }
 
 } // namespace
+
+TEST(ProbeFFmpegFilters, RealBuildListsItsFiltersAndTheLineCheckFindsTheMissingOnes)
+{
+    QV_REQUIRE_FFMPEG();
+    const QString saved = FFmpegExecutable;
+    FFmpegExecutable = MediaFixtures::ffmpeg();
+    const QStringList names = FFmpegFilterNames();
+    EXPECT_TRUE(names.contains("scale"));
+    EXPECT_TRUE(names.contains("drawtext"));
+    EXPECT_TRUE(names.contains("yadif"));
+    EXPECT_FALSE(names.contains("Filters:"));
+    const QString line = " -i \"/m/a b.mp4\" -vf \"yadif=1,mcdeint=mode=fast,scale=320:-2\" -y \"/o/a.mp4\"";
+    const QStringList expected = names.contains("mcdeint") ? QStringList() : QStringList{"mcdeint"};
+    EXPECT_EQ(FiltersMissingFrom(line, names), expected);
+    FFmpegExecutable = saved;
+}
+
+TEST(ProbeFFmpegFilters, ABuildWithoutAFilterIsTold)
+{
+    FakeFFmpeg fake;
+    fake.mode("text")
+        .text("ffmpeg version 6.0 --enable-libvidstab")
+        .filtersText("Filters:\n  T.. = Timeline support\n TSC scale             V->V       Scale the input video size.\n"
+                     " ..C drawtext          V->V       Draw text.\n ... anull             A->A       Pass through.\n")
+        .mapChannelText("");
+    const QString saved = FFmpegExecutable;
+    FFmpegExecutable = FakeFFmpeg::path();
+    const QStringList names = FFmpegFilterNames();
+    EXPECT_EQ(names, (QStringList{"scale", "drawtext", "anull"}));
+
+    struct Case {
+        const char *line;
+        QStringList missing;
+    };
+    const Case cases[] = {
+        {" -i a.mp4 -vf \"mcdeint=mode=fast,scale=2:2\" -y b.mp4", {"mcdeint"}},
+        {" -i a.mp4 -vf \"drawtext=text='a\\, b, mcdeint':x=1,scale=2:2\" -af anull -y b.mp4", {}},
+        {" -i a.mp4 -filter_complex \"[0:v]scale=2:2[v];[v]mcdeint[out];[0:a]anull,atempo=2\" -y b.mp4",
+         {"mcdeint", "atempo"}},
+        {" -i a.mp4 -filter:v:0 nnedi=weights=w,nnedi -y b.mp4", {"nnedi"}},
+        {" -i mcdeint.mp4 -c:v libx264 -y b.mp4", {}},
+        {" -i a.mp4 -af ***LUFS***,anull -y b.mp4", {}},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(FiltersMissingFrom(QString::fromUtf8(c.line), names), c.missing) << c.line;
+    // Nothing known about the build: nothing is refused.
+    EXPECT_TRUE(FiltersMissingFrom(" -vf mcdeint", {}).isEmpty());
+    FFmpegExecutable = saved;
+}

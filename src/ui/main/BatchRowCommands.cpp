@@ -1,6 +1,6 @@
 #include "ui/main/BatchRowCommands.h"
 
-#include "command/JobStartHooks.h"
+#include "engine/JobStartHooks.h"
 #include "model/BatchGlobals.h"
 #include "model/BatchQueries.h"
 #include "model/OutputFileName.h"

@@ -1,7 +1,7 @@
 #include "ui/main/MainWindow.h"
 
-#include "command/JobStartHooks.h"
-#include "command/JobStarters.h"
+#include "engine/JobStartHooks.h"
+#include "engine/JobStarters.h"
 #include "engine/EngineUi.h"
 #include "engine/MainEngine.h"
 #include "import/HandleDroppedFiles.h"
@@ -135,7 +135,6 @@ MainWindow::~MainWindow()
         SetEngineUiHandler(nullptr);
     SetThumbnailRedrawHook(nullptr);
     JobStartHooks &jobs = JobHooks();
-    jobs.FireBatchDispatcher = m_previousFireDispatcher;
     jobs.ShowRightPage = m_previousShowRightPage;
     jobs.CloseVisibleEditors = m_previousCloseEditors;
     ResetImportHooks();
@@ -147,16 +146,9 @@ void MainWindow::InstallHooks()
     SetEngineUiHandler(m_engineUi.get());
     SetThumbnailRedrawHook(&RedrawBatchListAfterThumbnail);
 
-    InstallEngineHooks();
     JobStartHooks &jobs = JobHooks();
-    m_previousFireDispatcher = jobs.FireBatchDispatcher;
     m_previousShowRightPage = jobs.ShowRightPage;
     m_previousCloseEditors = jobs.CloseVisibleEditors;
-    // One dispatcher: a starter (or a job's end) brings its next tick forward.
-    jobs.FireBatchDispatcher = [this] {
-        BatchHandlerTimer->setInterval(10);
-        BatchHandlerTimer->start();
-    };
     jobs.ShowRightPage = [this](int page) { ShowRightPage(page); };
     jobs.CloseVisibleEditors = [] { MainWindowHook().CloseEditorWindows(); };
 
@@ -477,9 +469,17 @@ void MainWindow::ConnectNotifier()
         BatchListBox->InvalidateCell(row, 0);
         CanvasLeftPane->update();
     });
-    connect(core, &BatchNotifier::JobEnded, this, [this](int) {
+    // A job's start or end brings the next tick of the window's dispatch
+    // (and of its progress and animation timers) forward.
+    const auto tickSoon = [this] {
+        BatchHandlerTimer->setInterval(10);
+        BatchHandlerTimer->start();
+    };
+    connect(core, &BatchNotifier::JobStarted, this, tickSoon);
+    connect(core, &BatchNotifier::JobEnded, this, [this, tickSoon](int) {
         BatchListBox->viewport()->update();
         CanvasLeftPane->update();
+        tickSoon();
     });
     connect(core, &BatchNotifier::StatusTextChanged, filecountLabel, &QLabel::setText);
     connect(core, &BatchNotifier::SettingsChanged, this, [this] { SettingsListbox->viewport()->update(); });
@@ -512,7 +512,7 @@ void MainWindow::BatchHandlerTimer_Action()
         return;
     // Every free job slot is filled at once, on the same path as the headless
     // dispatch.
-    const BatchDispatchRound step = DispatchQueuedJobs([](int) { UpdateBatchStatusLabel(); });
+    const BatchDispatchRound step = DispatchQueuedJobs();
     if (step.workCount == 0) {
         ProgressUpdateTimer->stop();
         animationTimer->stop();

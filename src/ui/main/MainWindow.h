@@ -260,7 +260,6 @@ private:
     DesignLayout *m_layout;
     std::unique_ptr<ControlTable<NoRecord>> m_controls;
     std::unique_ptr<EngineUiHandler> m_engineUi;
-    std::function<void()> m_previousFireDispatcher;
     std::function<void(int)> m_previousShowRightPage;
     std::function<void()> m_previousCloseEditors;
     bool m_preferencesSaved = false;

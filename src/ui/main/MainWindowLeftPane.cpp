@@ -2,8 +2,8 @@
 
 // The left command pane: its painting, pointer handling and commands.
 
-#include "command/JobStartHooks.h"
-#include "command/JobStarters.h"
+#include "engine/JobStartHooks.h"
+#include "engine/JobStarters.h"
 #include "import/ShowOpenFilesDialog.h"
 #include "model/BatchGlobals.h"
 #include "model/BatchQueries.h"

@@ -1,6 +1,6 @@
 #include "support/state/ProcessState.h"
 
-#include "command/JobStartHooks.h"
+#include "engine/JobStartHooks.h"
 #include "import/ImportHooks.h"
 #include "import/ImportSettingsTemplate.h"
 #include "model/BatchGlobals.h"

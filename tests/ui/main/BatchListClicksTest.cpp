@@ -2,7 +2,7 @@
 // control, keys and the context menu.
 #include "BatchListTestSupport.h"
 
-#include "command/JobStartHooks.h"
+#include "engine/JobStartHooks.h"
 #include "support/DialogRecorder.h"
 #include "ui/main/BatchListBox.h"
 #include "ui/main/BatchListModel.h"

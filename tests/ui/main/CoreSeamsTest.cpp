@@ -2,7 +2,7 @@
 // own job hooks; when the window goes, the engine's start path stays.
 #include "AppSession.h"
 
-#include "command/JobStarters.h"
+#include "engine/JobStarters.h"
 #include "model/BatchGlobals.h"
 #include "model/BatchNotifier.h"
 #include "model/BatchQueries.h"

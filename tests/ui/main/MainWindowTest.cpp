@@ -6,7 +6,7 @@
 #include "platform/Folders.h"
 #include "settings_files/Preferences.h"
 #include "settings_files/PreferencesFile.h"
-#include "command/JobStartHooks.h"
+#include "engine/JobStartHooks.h"
 #include "platform/CommandLine.h"
 #include "platform/Dialogs.h"
 #include "support/MediaFixtures.h"

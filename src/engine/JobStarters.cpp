@@ -1,8 +1,10 @@
-#include "command/JobStarters.h"
+#include "engine/JobStarters.h"
 
 #include "command/AssemblyContext.h"
 #include "command/BuildFFmpegCommandLine.h"
-#include "command/JobStartHooks.h"
+#include "engine/BatchDispatcher.h"
+#include "engine/JobStartHooks.h"
+#include "engine/MainEngine.h"
 #include "command/MergeCommandLines.h"
 #include "command/OutputFileNaming.h"
 #include "command/PreviewCommandLine.h"
@@ -14,6 +16,7 @@
 #include "model/batchObject.h"
 #include "platform/Dialogs.h"
 #include "platform/Folders.h"
+#include "probe/FFmpegCapabilities.h"
 #include "settings_files/Preferences.h"
 
 #include <QFileInfo>
@@ -37,7 +40,21 @@ void ReleaseLineOutputs(const batchObject &item)
 bool Assemble(int row, const QString &mode, const AssemblyRequest &request, AssemblyContext *finalContext = nullptr)
 {
     try {
-        return BuildFFmpegCommandLine(row, mode, request, finalContext);
+        if (!BuildFFmpegCommandLine(row, mode, request, finalContext))
+            return false;
+        // A line that names a filter the ffmpeg in use lacks cannot run.
+        const auto item = BatchItemAt(row);
+        const QStringList missing =
+            item ? FiltersMissingFrom(item->encode_FFmpegCommandLine, FFmpegFilterNames()) : QStringList();
+        if (!missing.isEmpty()) {
+            ReleaseLineOutputs(*item);
+            ShowMessage(QStringLiteral("The FFmpeg in use lacks a filter this job needs: %1.")
+                            .arg(missing.join(QStringLiteral(", "))),
+                        QStringLiteral("Remove the filter from the item's settings or choose another FFmpeg "
+                                       "in the preferences."));
+            return false;
+        }
+        return true;
     } catch (const std::exception &e) {
         if (const auto item = BatchItemAt(row))
             ReleaseLineOutputs(*item);
@@ -117,8 +134,7 @@ bool StartMerge(int row, const MergeRequest &mergeRequest, bool concat)
     job.Merging = true;
     job.countedAsRunningJob = true;
     ++RunningJobCount;
-    JobHooks().StartEngine(job);
-    JobHooks().FireBatchDispatcher();
+    MainEngine::Start(job);
     return true;
 }
 
@@ -176,7 +192,7 @@ bool StartBatchItemConversion(int row)
     item->EncodeTerminalOutput.clear();
     UpdateBatchStatusLabel();
     Notifier().NotifyRowChanged(row);
-    JobHooks().FireBatchDispatcher();
+    DispatchQueuedJobs();
     JobHooks().ShowRightPage(2);
     return true;
 }
@@ -201,7 +217,7 @@ bool StartPreview(int row, const PreviewRequest &preview)
     job.preview = true;
     job.previewPlayer = PreviewPlayerForRow(Prefs().PrefPreviewPlayer);
     job.WorkFiles << item->outputPreviewFile;
-    JobHooks().StartEngine(job);
+    MainEngine::Start(job);
     return true;
 }
 
@@ -232,7 +248,7 @@ bool StartImagesToMovie(int row, const ImagesToMovieRequest &itm)
     item->SetStatus(BatchItemStatus::Queued);
     item->EncodeTerminalOutput.clear();
     UpdateBatchStatusLabel();
-    JobHooks().FireBatchDispatcher();
+    DispatchQueuedJobs();
     JobHooks().CloseImagesToMovieDialog();
     return true;
 }
@@ -321,6 +337,6 @@ bool StartMakeISO(int row, const MakeISORequest &dvd)
         job.AllSourceFiles << source->sourcePath;
     job.countedAsRunningJob = true;
     ++RunningJobCount;
-    JobHooks().StartEngine(job);
+    MainEngine::Start(job);
     return true;
 }

@@ -1,22 +1,29 @@
-// The job starters, with recorders in place of the windows and the job
-// controller.
-#include "AssemblyTestSupport.h"
+// The job starters, with recorders in place of the windows. The jobs they
+// start run under the real controller with a program that does not exist, so
+// each ends at once (failed) when the events are let through.
+#include "command/AssemblyTestSupport.h"
 #include "model/BatchNotifier.h"
 
-#include "command/JobStartHooks.h"
-#include "command/JobStarters.h"
+#include "engine/JobStartHooks.h"
+#include "engine/JobStarters.h"
+#include "engine/MainEngine.h"
 #include "model/AdvancedObject.h"
 #include "model/BatchGlobals.h"
 #include "model/GeneralObject.h"
 #include "model/batchObject.h"
 #include "settings_files/Preferences.h"
+#include "probe/FFmpegCapabilities.h"
 #include "support/DialogRecorder.h"
+#include "support/MediaFixtures.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
+
+#include <algorithm>
 #include <QStringList>
+#include <QTest>
 
 namespace {
 
@@ -31,8 +38,7 @@ protected:
     void SetUp() override
     {
         AssemblyTest::SetUp();
-        JobHooks().StartEngine = [this](const EngineJob &job) { jobs << job; };
-        JobHooks().FireBatchDispatcher = [this] { events << "dispatcher"; };
+        FFmpegExecutable = home->path() + QStringLiteral("/no-ffmpeg-here");
         JobHooks().CloseVisibleEditors = [this] { events << "close editors"; };
         JobHooks().EditCommandLine = [this](int row) {
             events << QStringLiteral("edit %1").arg(row);
@@ -46,18 +52,44 @@ protected:
                          [this](int row) { events << QStringLiteral("redraw %1").arg(row); });
         QObject::connect(&Notifier(), &BatchNotifier::StatusTextChanged, &receiver,
                          [this](const QString &) { events << "status label"; });
+        QObject::connect(&Notifier(), &BatchNotifier::JobStarted, &receiver,
+                         [this](int row) { events << QStringLiteral("started %1").arg(row); });
         JobHooks().ShowRightPage = [this](int page) { events << QStringLiteral("page %1").arg(page); };
         JobHooks().ResetMergeDialog = [this] { events << "reset merge"; };
         JobHooks().ResetMakeISODialog = [this] { events << "reset dvd"; };
         JobHooks().CloseImagesToMovieDialog = [this] { events << "close itm"; };
     }
+    void TearDown() override
+    {
+        // Every job a starter started ends before the batch goes.
+        EXPECT_TRUE(WaitForJobs());
+        QObject::disconnect(&Notifier(), nullptr, &receiver, nullptr);
+        FFmpegExecutable.clear();
+        AssemblyTest::TearDown();
+    }
+    static bool WaitForJobs()
+    {
+        return QTest::qWaitFor(
+            [] { return std::none_of(BatchItems.cbegin(), BatchItems.cend(), [](const auto &i) { return i->Engine; }); },
+            30000);
+    }
+    // The job a starter handed to the item's controller (an empty job when
+    // none was started).
+    static EngineJob StartedJob(int row)
+    {
+        const auto item = BatchItems.value(row);
+        return item && item->Engine ? item->Engine->Job() : EngineJob();
+    }
+    // With every job slot taken, a conversion stays queued.
+    static void TakeEveryJobSlot() { RunningJobCount = MaxBatchThreads(); }
+
     std::shared_ptr<batchObject> Item(const QString &name = QStringLiteral("clip.mkv"))
     {
         return AddTestItem(SourceFolder() + u'/' + name, OutputFolderPath());
     }
 
     QObject receiver;
-    QList<EngineJob> jobs;
+    DialogRecorder endDialogs; // the failed ends' messages
     QStringList events;
     bool editAccepts = true;
     QString editedText;
@@ -72,12 +104,18 @@ TEST_F(JobStartersTest, ConversionIsQueuedWithoutDialogs)
     DialogRecorder dialogs;
     ASSERT_TRUE(StartBatchItemConversion(0));
     EXPECT_EQ(dialogs.Count(), 0);
-    EXPECT_EQ(item->Status(), BatchItemStatus::Queued);
+    // The starter runs the dispatch itself: with a slot free, the queued item
+    // is started at once, by the dispatcher.
+    EXPECT_EQ(item->Status(), BatchItemStatus::Encoding);
     EXPECT_TRUE(item->EncodeTerminalOutput.isEmpty());
     EXPECT_FALSE(item->encode_FFmpegCommandLine.isEmpty());
-    EXPECT_EQ(S(events.join(", ")), "close editors, status label, redraw 0, dispatcher, page 2");
-    EXPECT_TRUE(jobs.isEmpty());
-    EXPECT_EQ(RunningJobCount.load(), 0);
+    EXPECT_EQ(S(events.join(", ")),
+              "close editors, status label, redraw 0, redraw 0, started 0, status label, page 2");
+    const EngineJob job = StartedJob(0);
+    EXPECT_EQ(job.item, item);
+    EXPECT_FALSE(job.preview || job.Merging || job.makeISO || job.ITM);
+    EXPECT_TRUE(job.countedAsRunningJob);
+    EXPECT_EQ(RunningJobCount.load(), 1);
 }
 
 TEST_F(JobStartersTest, ModifierRequestOpensTheEditorOnce)
@@ -87,6 +125,7 @@ TEST_F(JobStartersTest, ModifierRequestOpensTheEditorOnce)
     ASSERT_TRUE(StartBatchItemConversion(0));
     EXPECT_TRUE(events.contains("edit 0"));
     EXPECT_FALSE(SaveAsRequested);
+    ASSERT_TRUE(WaitForJobs());
     events.clear();
     ASSERT_TRUE(StartBatchItemConversion(0));
     EXPECT_FALSE(events.contains("edit 0"));
@@ -95,6 +134,7 @@ TEST_F(JobStartersTest, ModifierRequestOpensTheEditorOnce)
 TEST_F(JobStartersTest, EditedLineIsTheOneQueued)
 {
     auto item = Item();
+    TakeEveryJobSlot();
     Prefs().PrefEditCommandLine = true;
     editedText = " -i edited -y out.mp4";
     ASSERT_TRUE(StartBatchItemConversion(0));
@@ -111,7 +151,7 @@ TEST_F(JobStartersTest, QuittingTheEditorQueuesNothing)
     EXPECT_TRUE(CommandLineEditCancelled);
     EXPECT_EQ(item->Status(), BatchItemStatus::Idle);
     EXPECT_FALSE(item->encode_FFmpegCommandLine.isEmpty()); // the assembled line stays
-    EXPECT_FALSE(events.contains("dispatcher"));
+    EXPECT_FALSE(events.contains("started 0"));
     EXPECT_FALSE(QFileInfo::exists(item->outputFile)); // its reservation went again
 }
 
@@ -125,6 +165,7 @@ TEST_F(JobStartersTest, DefaultEditorAsksThroughTheDialogHandler)
     ASSERT_TRUE(StartBatchItemConversion(0));
     EXPECT_EQ(dialogs.Count(DialogKind::Ask), 1);
     EXPECT_EQ(S(item->encode_FFmpegCommandLine), " -i typed -y typed.mp4");
+    ASSERT_TRUE(WaitForJobs());
     dialogs.AnswerNext(QString());
     EXPECT_FALSE(StartBatchItemConversion(0));
 }
@@ -168,6 +209,7 @@ TEST_F(JobStartersTest, DashItemsAreAssembledAsDashWhateverTheirPasses)
 TEST_F(JobStartersTest, AQueuedRowIsAssembledAgainAndStaysQueued)
 {
     auto item = Item();
+    TakeEveryJobSlot();
     item->SetStatus(BatchItemStatus::Queued);
     item->encode_FFmpegCommandLine = "earlier";
     ASSERT_TRUE(StartBatchItemConversion(0));
@@ -182,20 +224,22 @@ TEST_F(JobStartersTest, PreviewStartsItsOwnJobOutsideTheQueue)
     PreviewRequest preview;
     preview.startSeconds = 1;
     ASSERT_TRUE(StartPreview(0, preview));
-    ASSERT_EQ(jobs.size(), 1);
-    EXPECT_TRUE(jobs[0].preview);
-    EXPECT_FALSE(jobs[0].Merging);
-    EXPECT_EQ(jobs[0].batchNumber, 0);
-    EXPECT_EQ(S(jobs[0].previewPlayer), "FFmpeg-Pipe");
-    EXPECT_EQ(jobs[0].item, item);
+    const auto engine = item->Engine;
+    ASSERT_TRUE(engine);
+    const EngineJob job = StartedJob(0);
+    EXPECT_TRUE(job.preview);
+    EXPECT_FALSE(job.Merging);
+    EXPECT_EQ(job.batchNumber, 0);
+    EXPECT_EQ(S(job.previewPlayer), "FFmpeg-Pipe");
+    EXPECT_EQ(job.item, item);
     EXPECT_EQ(RunningJobCount.load(), 8);
-    EXPECT_FALSE(events.contains("dispatcher"));
+    EXPECT_EQ(events.count("started 0"), 1);
     EXPECT_FALSE(events.contains("close editors"));
     EXPECT_EQ(item->Status(), BatchItemStatus::Encoding);
     EXPECT_TRUE(item->encode_FFmpegCommandLine.get().startsWith(" -ss 00:00:01 -i "));
     // A second start while the first runs is refused.
     EXPECT_FALSE(StartPreview(0, preview));
-    EXPECT_EQ(jobs.size(), 1);
+    EXPECT_EQ(item->Engine, engine);
 }
 
 TEST_F(JobStartersTest, PreviewIgnoresTheEditorPreference)
@@ -212,12 +256,13 @@ TEST_F(JobStartersTest, ConcatMergeWritesItsOwnListAndStartsAMergeJob)
     Item("b c.mp4");
     MergeRequest merge;
     ASSERT_TRUE(StartConcatMerge(0, merge));
-    ASSERT_EQ(jobs.size(), 1);
-    EXPECT_TRUE(jobs[0].Merging);
-    EXPECT_TRUE(jobs[0].countedAsRunningJob);
+    ASSERT_TRUE(first->Engine);
+    const EngineJob job = StartedJob(0);
+    EXPECT_TRUE(job.Merging);
+    EXPECT_TRUE(job.countedAsRunningJob);
     EXPECT_EQ(RunningJobCount.load(), 1);
-    ASSERT_EQ(jobs[0].WorkFiles.size(), 1);
-    const QString list = jobs[0].WorkFiles[0];
+    ASSERT_EQ(job.WorkFiles.size(), 1);
+    const QString list = job.WorkFiles[0];
     EXPECT_TRUE(first->encode_FFmpegCommandLine.get().contains("-f concat -i \"" + list + "\""));
     QFile file(list);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -235,7 +280,7 @@ TEST_F(JobStartersTest, QuitMergeEditResetsTheDialogAndWritesNoList)
     editAccepts = false;
     ToolDialogOpen = true;
     EXPECT_FALSE(StartConcatMerge(0, MergeRequest()));
-    EXPECT_TRUE(jobs.isEmpty());
+    EXPECT_FALSE(BatchItems[0]->Engine);
     EXPECT_TRUE(events.contains("reset merge"));
     EXPECT_FALSE(ToolDialogOpen);
     EXPECT_EQ(RunningJobCount.load(), 0);
@@ -257,8 +302,8 @@ TEST_F(JobStartersTest, ComplexMergeRefusesABusyFirstItem)
     EXPECT_EQ(dialogs.Count(DialogKind::Message), 1);
     first->SetStatus(BatchItemStatus::Idle);
     ASSERT_TRUE(StartComplexFilterMerge(0, MergeRequest()));
-    ASSERT_EQ(jobs.size(), 1);
-    EXPECT_TRUE(jobs[0].Merging);
+    ASSERT_TRUE(first->Engine);
+    EXPECT_TRUE(StartedJob(0).Merging);
     EXPECT_TRUE(first->encode_FFmpegCommandLine.get().contains(" -filter_complex "));
 }
 
@@ -268,10 +313,14 @@ TEST_F(JobStartersTest, ImagesToMovieIsQueuedAndClosesItsDialog)
     item->ITMInputFileForITM = "\"" + SourceFolder() + "/img_%03d.png\"";
     item->ITMImageSourceFrameDuration = "Default";
     item->ITMImageSourceStart = "NA";
+    item->ITM = true; // set by the images-to-movie dialog
     ASSERT_TRUE(StartImagesToMovie(0, ImagesToMovieRequest()));
-    EXPECT_EQ(item->Status(), BatchItemStatus::Queued);
-    EXPECT_EQ(S(events.join(", ")), "close editors, status label, dispatcher, close itm");
+    // Queued and dispatched at once: the slot is free.
+    EXPECT_EQ(item->Status(), BatchItemStatus::Encoding);
+    EXPECT_TRUE(StartedJob(0).ITM);
+    EXPECT_EQ(S(events.join(", ")), "close editors, status label, redraw 0, started 0, status label, close itm");
 
+    ASSERT_TRUE(WaitForJobs());
     events.clear();
     item->SetStatus(BatchItemStatus::Idle);
     item->EncodeTerminalOutput = "kept";
@@ -297,8 +346,8 @@ TEST_F(JobStartersTest, MakeIsoHandsTheDialogChoicesToTheJob)
     dvd.removeVOBFiles = false;
     dvd.burnISO = true;
     ASSERT_TRUE(StartMakeISO(0, dvd));
-    ASSERT_EQ(jobs.size(), 1);
-    const EngineJob &job = jobs[0];
+    ASSERT_TRUE(BatchItems[0]->Engine);
+    const EngineJob job = StartedJob(0);
     EXPECT_TRUE(job.makeISO);
     EXPECT_EQ(job.batchNumber, 0);
     EXPECT_EQ(job.item, BatchItems[0]);
@@ -313,7 +362,8 @@ TEST_F(JobStartersTest, MakeIsoHandsTheDialogChoicesToTheJob)
     EXPECT_FALSE(job.DVDWorkFolder.isEmpty());
     EXPECT_EQ(RunningJobCount.load(), 1);
     EXPECT_TRUE(BatchItems[0]->encode_FFmpegCommandLine.get().contains("***inputfileString***"));
-    EXPECT_EQ(BatchItems[0]->Status(), BatchItemStatus::Idle);
+    // The controller, started by the starter itself, marks its item.
+    EXPECT_EQ(BatchItems[0]->Status(), BatchItemStatus::Encoding);
 }
 
 TEST_F(JobStartersTest, DvdRowsMapToTheAuthoringChoices)
@@ -342,7 +392,7 @@ TEST_F(JobStartersTest, MakeIsoIsRefusedWhileAJobRunsAndQuitResetsTheDialog)
     editAccepts = false;
     ToolDialogOpen = true;
     EXPECT_FALSE(StartMakeISO(0, MakeISORequest()));
-    EXPECT_TRUE(jobs.isEmpty());
+    EXPECT_FALSE(BatchItems[0]->Engine);
     EXPECT_TRUE(events.contains("reset dvd"));
     EXPECT_FALSE(ToolDialogOpen);
     EXPECT_EQ(RunningJobCount.load(), 0);
@@ -357,5 +407,26 @@ TEST_F(JobStartersTest, AFailingBuilderIsReportedAndQueuesNothing)
     EXPECT_TRUE(dialogs.Saw("broken record"));
     EXPECT_EQ(item->Status(), BatchItemStatus::Idle);
     EXPECT_FALSE(QFileInfo::exists(item->outputFile));
-    EXPECT_FALSE(events.contains("dispatcher"));
+    EXPECT_FALSE(events.contains("started 0"));
+}
+
+TEST_F(JobStartersTest, ALineWithAFilterTheFFmpegLacksIsRefusedBeforeItRuns)
+{
+    QV_REQUIRE_FFMPEG();
+    FFmpegExecutable = MediaFixtures::ffmpeg();
+    if (FFmpegFilterNames().contains("mcdeint"))
+        GTEST_SKIP() << "this ffmpeg has mcdeint";
+    auto item = Item();
+    AssemblyBuilders().VideoFilterChain = [](AssemblyContext &) { return QStringLiteral(" -vf yadif,mcdeint=mode=fast"); };
+    DialogRecorder dialogs;
+    EXPECT_FALSE(StartBatchItemConversion(0));
+    EXPECT_TRUE(dialogs.Saw("lacks a filter this job needs: mcdeint."));
+    EXPECT_EQ(item->Status(), BatchItemStatus::Idle);
+    EXPECT_FALSE(item->Engine);
+    EXPECT_FALSE(QFileInfo::exists(item->outputFile));
+    // The filters it has pass.
+    AssemblyBuilders().VideoFilterChain = [](AssemblyContext &) { return QStringLiteral(" -vf yadif"); };
+    TakeEveryJobSlot();
+    EXPECT_TRUE(StartBatchItemConversion(0));
+    EXPECT_EQ(item->Status(), BatchItemStatus::Queued);
 }

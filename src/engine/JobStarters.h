@@ -2,9 +2,9 @@
 // The starters of every job kind. Each closes the editor windows, has the
 // command line assembled, offers it for editing when the preferences ask for
 // it, and then either queues the item for the batch dispatcher (conversions,
-// images to movie) or hands the job to the job controller at once (previews,
-// merges, DVD ISO images). They run on the user-interface thread and reach
-// windows and the job controller only through JobHooks().
+// images to movie) and runs the dispatch, or starts the job's controller at
+// once (previews, merges, DVD ISO images). They run on the user-interface
+// thread and reach windows only through JobHooks() and the notifier.
 //
 // Each returns true when the job was queued or started. When the user quits
 // the command-line editor, or the line cannot be built (the user is told

@@ -1,30 +1,19 @@
-#include "command/JobStartHooks.h"
+#include "engine/JobStartHooks.h"
 
 #include "model/BatchGlobals.h"
 #include "model/BatchQueries.h"
 #include "model/batchObject.h"
 #include "platform/Dialogs.h"
-#include "platform/Folders.h"
 
 bool SaveAsRequested = false;
 bool CommandLineEditCancelled = false;
 bool ToolDialogOpen = false;
-
-std::shared_ptr<QTemporaryDir> NewJobWorkFolder()
-{
-    auto folder = std::make_shared<QTemporaryDir>(TemporaryFolder() + QStringLiteral("/quorvane-job-XXXXXX"));
-    if (!folder->isValid())
-        return nullptr;
-    return folder;
-}
 
 namespace {
 
 JobStartHooks DefaultHooks()
 {
     JobStartHooks hooks;
-    hooks.StartEngine = [](const EngineJob &) {};
-    hooks.FireBatchDispatcher = [] {};
     hooks.CloseVisibleEditors = [] {};
     hooks.EditCommandLine = [](int row) {
         const auto item = BatchItemAt(row);
