@@ -5,11 +5,6 @@
 #include "command/ArgumentBuilders.h"
 #include "command/AssemblyContext.h"
 
-QString BuildSubtitleArguments(AssemblyContext &)
-{
-    return QString();
-}
-
 QString BuildAudioSplitArguments(AssemblyContext &, const QString &)
 {
     return QString();
