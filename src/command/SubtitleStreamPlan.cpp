@@ -2,6 +2,8 @@
 
 #include "command/BuildStreamMapArguments.h"
 #include "command/SubtitleBurnArguments.h"
+#include "command/filters/FilterText.h"
+#include "command/filters/VideoChainSteps.h"
 #include "model/AudioObject.h"
 #include "model/SubtitleObject.h"
 #include "model/TextRules.h"
@@ -43,9 +45,8 @@ QString MetadataArguments(const batchObject &item, const SubtitleObject &record,
     QString title;
     if (!record.StreamName.isEmpty()) {
         // One argument whatever the title holds: a double quote is written as three.
-        QString name = record.StreamName;
-        name.replace(u'"', QStringLiteral("\"\"\""));
-        title = QStringLiteral(" -metadata:s:s:") + number + QStringLiteral(" title=\"") + name + u'"';
+        title = QStringLiteral(" -metadata:s:s:") + number + QStringLiteral(" title=\"")
+                + CommandLineQuoted(record.StreamName) + u'"';
     }
     QString disposition;
     if (dispositionIndex >= 0) {
@@ -81,20 +82,6 @@ bool IsImageSubtitleFile(const QString &fileName)
     const QString extension = QFileInfo(fileName).suffix();
     return SameText(extension, QStringLiteral("sub")) || SameText(extension, QStringLiteral("idx"))
            || SameText(extension, QStringLiteral("mks"));
-}
-
-// A text typed for an option that stands as an argument of its own: one
-// argument whatever it holds.
-QString OneArgument(const QString &text)
-{
-    for (const QChar c : text) {
-        if (c.isSpace() || c == u'"') {
-            QString quoted = text;
-            quoted.replace(u'"', QStringLiteral("\"\"\""));
-            return u'"' + quoted + u'"';
-        }
-    }
-    return text;
 }
 
 } // namespace
@@ -198,9 +185,9 @@ SubtitleStreamPlan PlanSoftSubtitleStreams(const batchObject &item, int firstInp
             stream.map = QStringLiteral(" -map ") + QString::number(input) + QStringLiteral(":0");
             if (!SameText(record->ExternalSubtitleCharEncoding, QStringLiteral("Auto"))
                 && !record->ExternalSubtitleCharEncoding.isEmpty())
-                stream.extraInput += QStringLiteral(" -sub_charenc ") + OneArgument(record->ExternalSubtitleCharEncoding);
+                stream.extraInput += QStringLiteral(" -sub_charenc ") + OneArgumentText(record->ExternalSubtitleCharEncoding);
             if (!record->SubtitleOffset.isEmpty() && record->SubtitleOffset != QLatin1String("0"))
-                stream.extraInput += QStringLiteral(" -itsoffset ") + OneArgument(record->SubtitleOffset);
+                stream.extraInput += QStringLiteral(" -itsoffset ") + OneArgumentText(record->SubtitleOffset);
             stream.extraInput += QStringLiteral(" -i ") + QuotePath(file);
             stream.streamArgs = CodecArgument(stream.number, stream.codec)
                                 + MetadataArguments(item, *record, stream.number, dispositionIndex,
