@@ -13,6 +13,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -149,4 +150,17 @@ struct AssemblyContext
     // the quoted graph ending in overlay[out], " -map [out] "). It takes the
     // place of the video filter chain.
     QString SubtitleOverlayArgument;
+
+    // The number of soft subtitle streams the output carries (set by
+    // BuildSubtitleArguments).
+    int SoftSubtitleStreamCount = 0;
+
+    // The video maps at the head of both forms of the stream maps (set by
+    // BuildStreamMapArguments): the overlay graph's output takes their place.
+    QString VideoStreamMaps;
+
+    // What the builders tell the user about settings they passed by (a
+    // subtitle without a file, one the container cannot carry), one text
+    // each; the window that started the assembly shows them.
+    QStringList Notices;
 };

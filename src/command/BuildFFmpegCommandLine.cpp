@@ -20,6 +20,7 @@
 #include "model/TextRules.h"
 #include "model/batchObject.h"
 #include "platform/CommandLine.h"
+#include "platform/Dialogs.h"
 #include "platform/Folders.h"
 #include "probe/ChapterMetadataFile.h"
 #include "settings_files/Preferences.h"
@@ -121,10 +122,17 @@ bool BuildFFmpegCommandLine(int row, const QString &mode)
 bool BuildFFmpegCommandLine(int row, const QString &mode, const AssemblyRequest &request,
                             AssemblyContext *finalContext)
 {
-    const std::optional<Refusal> refusal = AssembleFFmpegCommandLine(row, mode, request, finalContext);
-    if (refusal)
+    AssemblyContext own;
+    AssemblyContext *ctx = finalContext ? finalContext : &own;
+    const std::optional<Refusal> refusal = AssembleFFmpegCommandLine(row, mode, request, ctx);
+    if (refusal) {
         ShowRefusal(*refusal);
-    return !refusal;
+        return false;
+    }
+    // What the builders passed by, once the line stands.
+    for (const QString &notice : std::as_const(ctx->Notices))
+        ShowMessage(notice);
+    return true;
 }
 
 std::optional<Refusal> AssembleFFmpegCommandLine(int row, const QString &modeText, const AssemblyRequest &request,
@@ -235,13 +243,19 @@ std::optional<Refusal> AssembleFFmpegCommandLine(int row, const QString &modeTex
         break;
     }
 
+    // The burned-in stream is never mapped; " -sn" keeps the source's other
+    // subtitle streams out only when the output carries no soft stream.
+    const QString noSubtitles = ctx.SoftSubtitleStreamCount == 0 ? QStringLiteral(" -sn") : QString();
     if (!ctx.SubtitleBurnFilter.isEmpty()) {
-        p.chain = p.chain.isEmpty() ? QStringLiteral(" -vf ") + ctx.SubtitleBurnFilter + QStringLiteral(" -sn")
-                                    : p.chain + u',' + ctx.SubtitleBurnFilter + QStringLiteral(" -sn");
+        p.chain = p.chain.isEmpty() ? QStringLiteral(" -vf ") + ctx.SubtitleBurnFilter + noSubtitles
+                                    : p.chain + u',' + ctx.SubtitleBurnFilter + noSubtitles;
     }
+    // The overlay graph's output takes the place of the video maps only:
+    // audio, soft subtitles and chapters keep theirs.
     if (!ctx.SubtitleOverlayArgument.isEmpty()) {
-        ctx.AllStreamsMapped = true;
-        p.chain += ctx.SubtitleOverlayArgument + QStringLiteral(" -sn");
+        p.chain += ctx.SubtitleOverlayArgument + noSubtitles;
+        if (!ctx.VideoStreamMaps.isEmpty() && p.streamMaps.startsWith(ctx.VideoStreamMaps))
+            p.streamMaps.remove(0, ctx.VideoStreamMaps.size());
     }
     // Without subtitle settings no subtitle stream of the source is carried over.
     if (item->EncodeSubtitleObjects.isEmpty() && !general->EncodeOption_AllwayAllStream

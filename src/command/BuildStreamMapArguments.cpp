@@ -2,6 +2,7 @@
 
 #include "command/ArgumentBuilders.h"
 #include "command/AssemblyContext.h"
+#include "command/SubtitleStreamPlan.h"
 #include "command/filters/AudioFilterSections.h"
 #include "model/AudioObject.h"
 #include "model/BatchGlobals.h"
@@ -76,6 +77,7 @@ QString BuildStreamMapArguments(AssemblyContext &ctx)
             ++mappedVideo;
         }
     }
+    ctx.VideoStreamMaps = piece;
     besideMerge = piece + QStringLiteral(" -map ") + QLatin1String(kAudioMergeOutputLabel);
 
     for (const auto &audio : item.EncodeAudioStreamsObjects) {
@@ -130,18 +132,10 @@ QString BuildStreamMapArguments(AssemblyContext &ctx)
 
     // Subtitle and chapter maps stand in both forms.
     QString rest;
-    for (const auto &subtitle : item.EncodeSubtitleObjects) {
-        if (!SameText(subtitle->Type, QStringLiteral("soft")))
-            continue;
-        if (subtitle->StreamCopy >= 1) {
-            const QString id =
-                GetStreamMapID(NthLine(item.SubtitlesStreams, subtitle->StreamCopy - 1));
-            if (!id.isEmpty())
-                rest += QStringLiteral(" -map ") + id;
-        } else if (subtitle->SoftUseExternalFile) {
-            rest += QStringLiteral(" -map ") + QString::number(nextInput++) + QStringLiteral(":0");
-        }
-    }
+    const SubtitleStreamPlan subtitles = PlanSoftSubtitleStreams(item, nextInput);
+    for (const SoftSubtitleStream &stream : subtitles.streams)
+        rest += stream.map;
+    nextInput += subtitles.inputsUsed;
 
     for (const auto &chapters : item.EncodeChaptersObjects) {
         if (chapters->ChaptersNotCopyChapters) {

@@ -1,7 +1,9 @@
 #include "engine/FFmpegEngine.h"
 
 #include "command/DashCommandLines.h"
+#include "command/BuildStreamMapArguments.h"
 #include "command/MultiPassCommandLines.h"
+#include "command/SubtitleBurnArguments.h"
 #include "command/filters/FilterText.h"
 #include "command/filters/StabilisationFilters.h"
 #include "engine/AnalysisResults.h"
@@ -11,6 +13,7 @@
 #include "model/AdvancedObject.h"
 #include "model/FilterObject.h"
 #include "model/GeneralObject.h"
+#include "model/SubtitleObject.h"
 #include "model/TextRules.h"
 #include "model/batchObject.h"
 #include "platform/CommandLine.h"
@@ -161,16 +164,8 @@ FFmpegEngine::PassResult FFmpegEngine::RunConversionLine(const QString &line, co
     run.args = command.first;
     if (command.piped)
         run.pipeTail = command.second;
-    if (m_item->EncodeNeedsFONTCONFIGPATH) {
-        // The fonts.conf for burned-in subtitles lives in the user's own
-        // application-data folder (the program folder is not writable).
-        const QString folder = ApplicationDataFolder();
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        if (QFileInfo::exists(folder + QStringLiteral("/fonts.conf")))
-            env.insert(QStringLiteral("FONTCONFIG_FILE"), folder + QStringLiteral("/fonts.conf"));
-        env.insert(QStringLiteral("FONTCONFIG_PATH"), folder);
-        run.environment = env;
-    }
+    // Burned-in subtitles find their fonts through the system's fontconfig:
+    // the line runs in the program's own environment.
     return RunProgram(run, true, onLine);
 }
 
@@ -412,6 +407,44 @@ void FFmpegEngine::VidStabPass()
         FillPlaceholder(QLatin1String(VidStabTransformsPlaceholder), input, input);
 }
 
+void FFmpegEngine::SubtitleExtractionPass()
+{
+    const QString placeholder = QLatin1String(ExtractedSubtitlePlaceholder);
+    if (!m_item->encode_FFmpegCommandLine.get().contains(placeholder)
+        && !m_item->encode_FFmpegCommandLinePass1.get().contains(placeholder))
+        return;
+    // The burned-in record that takes a stream of the source.
+    QString streamId;
+    for (const auto &record : m_item->EncodeSubtitleObjects) {
+        if (record && SameText(record->Type, QStringLiteral("hard")) && !record->HardburningUseExternalFile) {
+            streamId = GetStreamMapID(NthLine(m_item->SubtitlesStreams, record->StreamHardBurnStreamID));
+            break;
+        }
+    }
+    const QString file = WorkFile(QLatin1String(ExtractedSubtitleFileName));
+    if (file.isEmpty())
+        return; // no work folder: the job's failure is published
+    m_item->StatusText = QStringLiteral("Extracting subtitles..");
+    bool ok = false;
+    if (!streamId.isEmpty())
+        AnalysisRun({QStringLiteral("-i"), m_item->sourcePath, QStringLiteral("-map"), streamId, QStringLiteral("-y"),
+                     file},
+                    &ok);
+    if (!ok || QFileInfo(file).size() < 2) {
+        // The conversion runs without the burned-in subtitles, and says so.
+        m_item->EncodeTerminalOutput.append(
+            QStringLiteral("Error reading subtitles. The embedded subtitle format (probably image subtitles) is not "
+                           "suitable for hardburn subtitles. Quorvane will skip hardburning subtitles.")
+            + CrLf);
+        QFile empty(file);
+        if (empty.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            empty.write("[Script Info]\nScriptType: v4.00+\n\n[Events]\n"
+                        "Format: Layer, Start, End, Style, Name, MarginL, MarginR, MarginV, Effect, Text\n");
+    }
+    const QString path = SubtitleFilterFilePath(file);
+    FillPlaceholder(placeholder, path, path);
+}
+
 void FFmpegEngine::SetPending(JobOutcome outcome, const QString &why)
 {
     m_pendingOutcome = outcome;
@@ -553,7 +586,8 @@ void FFmpegEngine::Event_Run()
         progressmax = sourceSeconds > 0 ? sourceSeconds : jobSeconds;
         for (void (FFmpegEngine::*pass)() : {&FFmpegEngine::BlackFramePass, &FFmpegEngine::LufsPass,
                                              &FFmpegEngine::LoudnormPass, &FFmpegEngine::CropPass,
-                                             &FFmpegEngine::NormalisationPass, &FFmpegEngine::VidStabPass}) {
+                                             &FFmpegEngine::NormalisationPass, &FFmpegEngine::VidStabPass,
+                                             &FFmpegEngine::SubtitleExtractionPass}) {
             if (Cancelled())
                 break;
             (this->*pass)();

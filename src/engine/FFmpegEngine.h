@@ -116,6 +116,9 @@ private:
     void CropPass();
     void NormalisationPass();
     void VidStabPass();
+    // Extracts the text subtitle stream to burn in into the job's work
+    // folder and fills its placeholder in the lines.
+    void SubtitleExtractionPass();
     void CoverArtStep();
     void ThumbnailStep();
     void ContactSheetStep();
@@ -129,7 +132,7 @@ private:
     PassResult RunProgram(const ProgramRun &run, bool capture, const LineHandler &onLine = {});
     PassResult RunProgram(const QString &program, const QStringList &args, bool capture, const LineHandler &onLine,
                           bool scanPhrases = true);
-    // A conversion line of the item: split, the fontconfig environment added.
+    // A conversion line of the item, split.
     PassResult RunConversionLine(const QString &line, const LineHandler &onLine);
     // A file name in the job's work folder; empty (with the job's failure
     // published) when the folder could not be made.

@@ -151,7 +151,9 @@ TEST_F(AssemblerTest, BurnedInPictureSubtitleTakesThePlaceOfTheFilterChain)
     };
     ASSERT_TRUE(Build());
     EXPECT_FALSE(chainBuilt);
-    EXPECT_EQ(S(Line(item)), S(" -i " + Q(Source()) + " <AC> -c:v libx264 -s 640x360 <SUB> <GEN> <ADV> <CONT> <AF>"
+    // The graph's output takes the place of the video maps only: the other
+    // maps stay (the stand-in map builder names no video map).
+    EXPECT_EQ(S(Line(item)), S(" -i " + Q(Source()) + " <MAP> <AC> -c:v libx264 -s 640x360 <SUB> <GEN> <ADV> <CONT> <AF>"
                                + overlay + " -sn <META> -y " + Q(Out())));
 }
 

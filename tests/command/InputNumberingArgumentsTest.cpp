@@ -118,3 +118,70 @@ TEST_F(InputNumbering, MapsPointAtTheInputsTheBuildersAdd)
     EXPECT_TRUE(probe.contains(QStringLiteral("TAG:title=Second")));
     EXPECT_EQ(probe.count(QStringLiteral("[CHAPTER]")), 2);
 }
+
+// Subtitles from files and from the source, with a record between them that
+// has no file: the subtitle builder's inputs and stream arguments agree with
+// the stream selection's numbers, and the output carries every stream.
+TEST_F(InputNumbering, SubtitleFilesAndSourceStreamsKeepTheirNumbers)
+{
+    QV_REQUIRE_FFMPEG();
+    MediaFixtures &fixtures = MediaFixtures::instance();
+    const QString source = fixtures.mkv();
+    ASSERT_FALSE(source.isEmpty()) << fixtures.lastError().toStdString();
+    const QString folder = fixtures.newOutputFolder();
+    const QString extraAudio = folder + QStringLiteral("/voice.wav");
+    ASSERT_TRUE(fixtures.runFFmpeg({"-f", "lavfi", "-i", "sine=frequency=880:sample_rate=22050", "-t", "1", "-ac",
+                                    "1", extraAudio}));
+    const QString first = folder + QStringLiteral("/first, it's.srt");
+    const QString second = folder + QStringLiteral("/second [b].srt");
+    ASSERT_TRUE(WriteText(first, "1\n00:00:00,000 --> 00:00:00,800\nOne\n\n"));
+    ASSERT_TRUE(WriteText(second, "1\n00:00:00,000 --> 00:00:00,800\nTwo\n\n"));
+
+    batchObject &item = NewItem();
+    item.sourcePath = source;
+    item.EncodeContainer = QStringLiteral("MKV");
+    item.VideoStreams = QStringLiteral("Stream #0:0(und): Video: h264 (High), yuv420p, 320x240, 25 fps");
+    item.SubtitlesStreams = QStringLiteral("Stream #0:3(eng): Subtitle: subrip\r\n");
+    AddVideo(item, QStringLiteral("PassThru"));
+    AudioObject &external = AddAudio(item);
+    external.codec = QStringLiteral("PassThru");
+    external.ExternalFile = extraAudio;
+    external.ExternalaudioStreams = QStringLiteral("Stream #0:0: Audio: pcm_s16le, 22050 Hz, mono");
+    const auto soft = [&](const QString &file) -> SubtitleObject & {
+        SubtitleObject &s = AddSubtitle(item, QStringLiteral("Soft"));
+        s.SoftUseExternalFile = true;
+        s.ExternalSoftSubtitleFile = file;
+        return s;
+    };
+    soft(first).StreamLangauge = QStringLiteral("English [eng]");
+    soft(QString()); // no file: no input, no number
+    SubtitleObject &fromSource = AddSubtitle(item, QStringLiteral("Soft"));
+    fromSource.StreamCopy = 1;
+    fromSource.StreamName = QStringLiteral("From the source");
+    soft(second).StreamLangauge = QStringLiteral("German [ger]");
+    AddChapters(item).ChaptersCreateChapterMarkers = true;
+    const QString chapterFile = ChapterMetadataFilePath(item);
+    ASSERT_TRUE(WriteText(chapterFile, ";FFMETADATA1\n[CHAPTER]\nTIMEBASE=1/1000\nSTART=0\nEND=500\ntitle=A\n"));
+
+    AssemblyContext ctx;
+    AtRow(ctx, Row());
+    const QString video = BuildVideoCodecArguments(ctx);
+    const QString maps = BuildStreamMapArguments(ctx);
+    const QString audio = BuildAudioCodecArguments(ctx);
+    const QString subtitles = BuildSubtitleArguments(ctx);
+    ctx.ExtraInputArgs += BuildChapterArguments(ctx);
+    const QString line = QStringLiteral(" -i ") + QuotePath(source) + ctx.ExtraInputArgs + maps + video + audio
+                         + subtitles;
+    SCOPED_TRACE(line.toStdString());
+    EXPECT_EQ(maps, " -map 0:0 -map 1:0 -map 2:0 -map 0:3 -map 3:0 -map_chapters 4");
+    EXPECT_TRUE(subtitles.contains(QStringLiteral(" -metadata:s:s:2 language=ger")));
+    EXPECT_EQ(Inputs(SplitCommandLine(line)), QStringList({source, extraAudio, first, second, chapterFile}));
+
+    const QString out = folder + QStringLiteral("/numbered subs.mkv");
+    const FFmpegRun run = RunFFmpegLine({}, line, {"-t", "1", out});
+    ASSERT_TRUE(run.clean()) << run.output.toStdString();
+    const QString probe = fixtures.probe(out);
+    EXPECT_EQ(ProbeStreamValue(probe, QStringLiteral("subtitle"), QStringLiteral("TAG:language"), 0), "eng");
+    EXPECT_EQ(ProbeStreamValue(probe, QStringLiteral("subtitle"), QStringLiteral("TAG:title"), 1), "From the source");
+    EXPECT_EQ(ProbeStreamValue(probe, QStringLiteral("subtitle"), QStringLiteral("TAG:language"), 2), "ger");
+}

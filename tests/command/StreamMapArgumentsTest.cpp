@@ -56,6 +56,14 @@ protected:
         a.streamID = streamID;
         return a;
     }
+    // A soft subtitle from a file (a record without a file has no stream).
+    static SubtitleObject &ExternalSubtitle(batchObject &item, const QString &type)
+    {
+        SubtitleObject &s = AddSubtitle(item, type);
+        s.SoftUseExternalFile = true;
+        s.ExternalSoftSubtitleFile = QStringLiteral("/subs/film.srt");
+        return s;
+    }
     QString Build() { return BuildStreamMapArguments(AtRow(ctx, Row())); }
 
     AssemblyContext ctx;
@@ -71,7 +79,7 @@ TEST_F(StreamMap, FullMixNumbersTheExtraInputsInOrder)
     AddVideo(item);
     AddAudio(item);
     External(item);
-    AddSubtitle(item, QStringLiteral("Soft")).SoftUseExternalFile = true;
+    ExternalSubtitle(item, QStringLiteral("Soft"));
     AddChapters(item).ChaptersCreateChapterMarkers = true;
     EXPECT_EQ(Build(), " -map 0:0 -map 0:1 -map 1:0 -map 2:0 -map_chapters 3");
 }
@@ -177,7 +185,7 @@ TEST_F(StreamMap, ExternalStreamWithoutIdStillTakesItsInput)
     batchObject &item = Source();
     External(item, 7); // no such line
     External(item, 1);
-    AddSubtitle(item, QStringLiteral("soft")).SoftUseExternalFile = true;
+    ExternalSubtitle(item, QStringLiteral("soft"));
     EXPECT_EQ(Build(), " -map 2:1 -map 3:0");
 }
 
@@ -190,7 +198,7 @@ TEST_F(StreamMap, Subtitles)
     both.StreamCopy = 1;
     both.SoftUseExternalFile = true; // a source stream: no input counted
     AddSubtitle(item, QStringLiteral("Soft")); // neither: nothing
-    AddSubtitle(item, QStringLiteral("SOFT")).SoftUseExternalFile = true;
+    ExternalSubtitle(item, QStringLiteral("SOFT"));
     AddChapters(item).ChaptersCreateChapterMarkers = true;
     EXPECT_EQ(Build(), " -map 0:5 -map 0:4 -map 1:0 -map_chapters 2");
 }
