@@ -163,6 +163,7 @@ void MainWindow::InstallHooks()
         ChangeMainPanel(0);
         CanvasLeftPane->update();
     };
+    import.ShowSettingsPage = [this](int page) { ShowRightPage(page); };
     import.StartConversion = [](int row) { StartBatchItemConversion(row); };
     import.RaiseMainWindow = [this] {
         raise();
