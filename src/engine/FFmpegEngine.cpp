@@ -665,14 +665,19 @@ bool FFmpegEngine::MultiPassCode()
         lines << m_item->encode_FFmpegCommandLinePass3.get();
     lines << m_item->encode_FFmpegCommandLine.get();
     static const char *const names[] = {"Encoding Pass one..", "Encoding Pass two..", "Encoding Pass three.."};
-    m_item->EncodeTerminalOutput.clear();
     PassResult result;
     for (int i = 0; i < lines.size(); ++i) {
         m_item->StatusText = QLatin1String(names[qMin(i, 2)]);
         m_item->Encoding_Progress.store(0);
         progressvalue = 0;
         const QString line = WithJobPassLog(lines.at(i));
-        m_item->EncodeTerminalOutput.append(QuotePath(FFmpegProgram) + QLatin1Char(' ') + line + CrLf + CrLf);
+        // Each preparatory pass starts the console text afresh; the final
+        // pass follows the last of them.
+        const QString commandText = QuotePath(FFmpegProgram) + QLatin1Char(' ') + line + CrLf + CrLf;
+        if (i + 1 < lines.size())
+            m_item->EncodeTerminalOutput = commandText;
+        else
+            m_item->EncodeTerminalOutput.append(commandText);
         result = RunConversionLine(
             line, [this](const QString &text) { TimeProgress(ReadProgressLine(text), WideSizeSeparator); });
         if (result.outcome != JobOutcome::Success)

@@ -4,6 +4,7 @@
 #include "model/batchObject.h"
 #include "platform/Dialogs.h"
 #include "settings_files/Preferences.h"
+#include "settings_files/PreferencesFile.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -27,11 +28,17 @@ QString FindAssociatedSubtitle(const QString &sourcePath)
     return QString();
 }
 
-SubtitleAnswer AskSubtitleUse(const QString &question, bool canBurnIn)
+SubtitleAnswer AskSubtitleUse(const QString &question, bool canBurnIn, bool *dontShowAgain)
 {
+    auto ask = [&](const QString &explanation, DialogButtons buttons) {
+        if (!dontShowAgain)
+            return AskConfirm(question, explanation, buttons);
+        return AskConfirmWithCheckBox(question, explanation, buttons, QStringLiteral("Don't show anymore"),
+                                      dontShowAgain);
+    };
     if (canBurnIn) {
-        switch (AskConfirm(question, QStringLiteral("Yes: Hardburn.  No: Soft Subtitles.  Cancel: Ignore."),
-                           DialogButtons::YesNoCancel)) {
+        switch (ask(QStringLiteral("Yes: Hardburn.  No: Soft Subtitles.  Cancel: Ignore."),
+                    DialogButtons::YesNoCancel)) {
         case DialogAnswer::Yes:
             return SubtitleAnswer::Hard;
         case DialogAnswer::No:
@@ -41,8 +48,7 @@ SubtitleAnswer AskSubtitleUse(const QString &question, bool canBurnIn)
         }
         return SubtitleAnswer::Ignore;
     }
-    return AskConfirm(question, QStringLiteral("OK: Soft Subtitles.  Cancel: Ignore."), DialogButtons::OkCancel)
-                   == DialogAnswer::Yes
+    return ask(QStringLiteral("OK: Soft Subtitles.  Cancel: Ignore."), DialogButtons::OkCancel) == DialogAnswer::Yes
                ? SubtitleAnswer::Soft
                : SubtitleAnswer::Ignore;
 }
@@ -56,11 +62,17 @@ void AddAssociatedSubtitle(batchObject &item)
         return;
     SubtitleAnswer answer = SubtitleAnswer::Ignore;
     switch (Prefs().PrefSubsAutoAdding) {
-    case RowAsk:
+    case RowAsk: {
+        bool dontShowAgain = false;
         answer = AskSubtitleUse(QStringLiteral("Associated subtitle file found.\nDo you want to use this as "
                                                "Hardburning subtitles or Soft Subtitles?"),
-                                true);
+                                true, &dontShowAgain);
+        if (dontShowAgain) {
+            Prefs().PrefSubsAutoAdding = RowIgnore;
+            SavePreferences();
+        }
         break;
+    }
     case RowSoft:
         answer = SubtitleAnswer::Soft;
         break;

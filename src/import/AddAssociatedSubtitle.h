@@ -16,9 +16,13 @@ enum class SubtitleAnswer { Hard, Soft, Ignore };
 QString FindAssociatedSubtitle(const QString &sourcePath);
 
 // Asks the user how to use a subtitle file: question is the first line;
-// without canBurnIn only a soft subtitle can be chosen.
-SubtitleAnswer AskSubtitleUse(const QString &question, bool canBurnIn);
+// without canBurnIn only a soft subtitle can be chosen. With dontShowAgain
+// the question also offers "Don't show anymore", and *dontShowAgain tells
+// whether it was ticked.
+SubtitleAnswer AskSubtitleUse(const QString &question, bool canBurnIn, bool *dontShowAgain = nullptr);
 
 // For the item just imported (the last of BatchItems). "Ignore" leaves the
-// item's subtitles as they are; the import goes on either way.
+// item's subtitles as they are; the import goes on either way. A ticked
+// "Don't show anymore" sets the preference to "Ignore" and writes the
+// preferences at once; the answer given with it still holds for this file.
 void AddAssociatedSubtitle(batchObject &item);

@@ -95,7 +95,16 @@ void Complete(const QStringList &presetFiles, const QStringList &withoutFFmpeg, 
         ShowMessage(QStringLiteral("No FFmpeg executable is chosen."),
                     QStringLiteral("The files are added with the description that MediaInfo gives. Choose an "
                                    "FFmpeg executable in the FFmpeg manager to read the streams of new files."));
-        added += ReadMediaInfoIntoItems(withoutFFmpeg);
+        const int described = ReadMediaInfoIntoItems(withoutFFmpeg);
+        added += described;
+        if (described > 0 && !BatchItems.isEmpty()) {
+            // The last new item is selected and shown, on the settings
+            // pane's page for items without ffmpeg.
+            CurrentBatchIndex = int(BatchItems.size()) - 1;
+            ImportHook().SelectBatchRow(CurrentBatchIndex);
+            ImportHook().ShowMainPanel();
+            ImportHook().ShowSettingsPage(3);
+        }
         return;
     }
     if (BatchItems.isEmpty())

@@ -9,6 +9,7 @@ ImportHooks Defaults()
     hooks.ApplyItemContainer = [](bool) {};
     hooks.SelectBatchRow = [](int) {};
     hooks.ShowMainPanel = [] {};
+    hooks.ShowSettingsPage = [](int) {};
     hooks.StartConversion = [](int) {};
     hooks.ShowWaitWindow = [] {};
     hooks.CloseWaitWindow = [] {};

@@ -19,6 +19,9 @@ struct ImportHooks {
     std::function<void(int row)> SelectBatchRow;
     // Shows the main panel's first page and repaints the panes. Default: nothing.
     std::function<void()> ShowMainPanel;
+    // Shows the settings pane with its page and makes it visible. Default:
+    // nothing.
+    std::function<void(int page)> ShowSettingsPage;
     // Starts the conversion of the item at the row. Default: nothing.
     std::function<void(int row)> StartConversion;
     // The please-wait window over the main window, and the main window

@@ -72,6 +72,17 @@ DialogAnswer AskConfirm(const QString &text, const QString &explanation, DialogB
     return CurrentDialogHandler().Confirm(text, explanation, buttons);
 }
 
+DialogAnswer AskConfirmWithCheckBox(const QString &text, const QString &explanation, DialogButtons buttons,
+                                    const QString &checkBoxText, bool *ticked)
+{
+    bool checked = false;
+    const DialogAnswer answer = CurrentDialogHandler().ConfirmWithCheckBox(text, explanation, buttons, checkBoxText,
+                                                                          checked);
+    if (ticked)
+        *ticked = checked;
+    return answer;
+}
+
 QStringList AskOpenFiles(const QString &title, const QString &filter, const QString &startFolder)
 {
     return CurrentDialogHandler().OpenFiles(title, filter, startFolder);

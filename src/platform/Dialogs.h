@@ -19,6 +19,16 @@ public:
     // A short message and its explanation.
     virtual void Message(const QString &text, const QString &explanation) = 0;
     virtual DialogAnswer Confirm(const QString &text, const QString &explanation, DialogButtons buttons) = 0;
+    // A confirmation that also offers a check box (such as "Don't show
+    // anymore"), unticked when it opens; ticked tells how it was left. A
+    // handler without check boxes asks the plain confirmation.
+    virtual DialogAnswer ConfirmWithCheckBox(const QString &text, const QString &explanation, DialogButtons buttons,
+                                             const QString &checkBoxText, bool &ticked)
+    {
+        Q_UNUSED(checkBoxText);
+        ticked = false;
+        return Confirm(text, explanation, buttons);
+    }
     // The chosen files; empty when cancelled.
     virtual QStringList OpenFiles(const QString &title, const QString &filter, const QString &startFolder) = 0;
     virtual QString OpenFile(const QString &title, const QString &filter, const QString &startFolder) = 0;
@@ -37,6 +47,10 @@ void ShowMessage(const QString &text, const QString &explanation = {});
 // Callers treat every answer but Yes as a refusal.
 DialogAnswer AskConfirm(const QString &text, const QString &explanation = {},
                         DialogButtons buttons = DialogButtons::YesNo);
+// The confirmation with a check box; *ticked (when given) tells whether it
+// was ticked.
+DialogAnswer AskConfirmWithCheckBox(const QString &text, const QString &explanation, DialogButtons buttons,
+                                    const QString &checkBoxText, bool *ticked);
 QStringList AskOpenFiles(const QString &title, const QString &filter = {}, const QString &startFolder = {});
 QString AskOpenFile(const QString &title, const QString &filter = {}, const QString &startFolder = {});
 QString AskSaveFile(const QString &title, const QString &suggestedPath = {}, const QString &filter = {});

@@ -261,7 +261,15 @@ TEST_F(EngineRunTest, TwoAndThreePassRuns)
                                                   + PassArgument(3, prefix) + QStringLiteral(" -f null -");
         EXPECT_EQ(Run(item), MainEngine::EndKind::Succeeded) << qPrintable(ui.consoleText);
         EXPECT_GT(SizeOf(output), 0);
-        EXPECT_EQ(ui.consoleText.count(QStringLiteral("-passlogfile")), passes + 1);
+        // The console text restarts with each preparatory pass: it holds the
+        // last of them and the final pass.
+        EXPECT_EQ(ui.consoleText.count(QStringLiteral("-passlogfile")), 2) << qPrintable(ui.consoleText);
+        const QString lastPreparatory = passes == 1 ? QStringLiteral(" -pass 1 ") : QStringLiteral(" -pass 3 ");
+        const QString firstLine = ui.consoleText.section(QStringLiteral("\r\n"), 0, 0);
+        EXPECT_TRUE(firstLine.startsWith(QuotePath(FFmpegExecutable) + QLatin1Char(' '))) << qPrintable(firstLine);
+        EXPECT_TRUE(firstLine.contains(lastPreparatory)) << qPrintable(firstLine);
+        EXPECT_EQ(ui.consoleText.count(QStringLiteral(" -pass 1 ")), passes == 1 ? 1 : 0);
+        EXPECT_EQ(ui.consoleText.count(QStringLiteral(" -pass 2 ")), 1);
         EXPECT_TRUE(PassLogFiles(output).isEmpty()) << "the pass logs stay behind";
     }
 }

@@ -13,6 +13,7 @@
 #include "platform/Folders.h"
 #include "platform/Tools.h"
 #include "probe/ChapterMetadataFile.h"
+#include "settings_files/PreferencesFile.h"
 #include "settings_files/PresetFile.h"
 
 #include <QFileInfo>
@@ -412,6 +413,57 @@ TEST_F(ImportRun, ASubtitleFileBesideTheClip)
     ImportFiles({clip});
     EXPECT_TRUE(BatchItems.last()->EncodeSubtitleObjects.isEmpty());
     EXPECT_EQ(dialogs->Count(), 0);
+}
+
+// "Don't show anymore" on the subtitle question: the answer given with it
+// still holds for this file; the preference becomes "Ignore" and is written
+// at once, so the later files of the run and later runs are not looked up.
+TEST_F(ImportRun, DontShowAnymoreOnTheSubtitleQuestion)
+{
+    REQUIRE_FFMPEG_OR_SKIP();
+    const QString dir = Folder(QStringLiteral("asked once"));
+    const QString clip = dir + QStringLiteral("/clip.mp4");
+    const QString take = dir + QStringLiteral("/take.mp4");
+    ASSERT_TRUE(CopyTo(Fixture(&MediaFixtures::mp4), clip));
+    ASSERT_TRUE(CopyTo(Fixture(&MediaFixtures::mp4), take));
+    ASSERT_TRUE(WriteFile(dir + QStringLiteral("/clip.srt"), "1\n00:00:00,000 --> 00:00:01,000\nHi\n\n"));
+    ASSERT_TRUE(WriteFile(dir + QStringLiteral("/take.srt"), "1\n00:00:00,000 --> 00:00:01,000\nHo\n\n"));
+    Prefs().PrefSubsAutoAdding = 1;
+    QFile::remove(PreferencesFilePath());
+
+    // Not ticked: the preference stays, every file is asked about.
+    dialogs->AnswerNext(DialogAnswer::No);
+    dialogs->AnswerNext(DialogAnswer::No);
+    ImportFiles({clip, take});
+    ASSERT_EQ(BatchItems.size(), 2);
+    ASSERT_EQ(dialogs->Count(DialogKind::Confirm), 2);
+    EXPECT_EQ(dialogs->Last().texts.value(2), QStringLiteral("Don't show anymore"));
+    EXPECT_EQ(Prefs().PrefSubsAutoAdding, 1);
+    EXPECT_FALSE(QFileInfo::exists(PreferencesFilePath()));
+
+    // Ticked with "Hardburn": this file burns its subtitle in, the next one
+    // is not asked about and gets none. (No template: it would bring the
+    // current item's subtitles along.)
+    dialogs->Clear();
+    CurrentBatchIndex = -1;
+    ImportSettingsTemplate.reset();
+    dialogs->AnswerNextTicked(DialogAnswer::Yes);
+    ImportFiles({clip, take});
+    ASSERT_EQ(BatchItems.size(), 4);
+    EXPECT_EQ(dialogs->Count(DialogKind::Confirm), 1);
+    ASSERT_EQ(BatchItems[2]->EncodeSubtitleObjects.size(), 1);
+    EXPECT_EQ(BatchItems[2]->EncodeSubtitleObjects.first()->Type, QStringLiteral("Hard"));
+    EXPECT_EQ(BatchItems[2]->EncodeSubtitleObjects.first()->ExternalHardburningSubtitleFile,
+              dir + QStringLiteral("/clip.srt"));
+    EXPECT_TRUE(BatchItems[3]->EncodeSubtitleObjects.isEmpty());
+    EXPECT_EQ(Prefs().PrefSubsAutoAdding, 0);
+
+    // The choice is in the preferences file already.
+    ASSERT_TRUE(QFileInfo::exists(PreferencesFilePath()));
+    Prefs() = Preferences();
+    ASSERT_EQ(Prefs().PrefSubsAutoAdding, 1);
+    LoadPreferences(QSize(1920, 1080));
+    EXPECT_EQ(Prefs().PrefSubsAutoAdding, 0);
 }
 
 TEST_F(ImportRun, PresetFilesAreInstalledAfterConfirmation)

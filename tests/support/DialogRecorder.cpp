@@ -20,6 +20,12 @@ void DialogRecorder::AnswerNext(DialogAnswer answer)
     m_answers.push_back({answer, {}});
 }
 
+void DialogRecorder::AnswerNextTicked(DialogAnswer answer)
+{
+    QMutexLocker lock(&m_mutex);
+    m_answers.push_back({answer, {}, true});
+}
+
 void DialogRecorder::AnswerNext(const QString &text)
 {
     QMutexLocker lock(&m_mutex);
@@ -95,6 +101,14 @@ void DialogRecorder::Message(const QString &text, const QString &explanation)
 DialogAnswer DialogRecorder::Confirm(const QString &text, const QString &explanation, DialogButtons buttons)
 {
     return Record(DialogKind::Confirm, {text, explanation}, buttons).answer;
+}
+
+DialogAnswer DialogRecorder::ConfirmWithCheckBox(const QString &text, const QString &explanation,
+                                                DialogButtons buttons, const QString &checkBoxText, bool &ticked)
+{
+    const Answer answer = Record(DialogKind::Confirm, {text, explanation, checkBoxText}, buttons);
+    ticked = answer.ticked;
+    return answer.answer;
 }
 
 QStringList DialogRecorder::OpenFiles(const QString &title, const QString &filter, const QString &startFolder)

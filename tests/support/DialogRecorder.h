@@ -20,7 +20,8 @@ struct RecordedDialog {
     // The texts in the order of the handler's parameters: (text, explanation)
     // for a message or confirmation, (title, filter, startFolder) for the open
     // choosers, (title, suggestedPath, filter) to save, (title, startFolder)
-    // for a folder, (prompt, default) to ask.
+    // for a folder, (prompt, default) to ask; a confirmation with a check box
+    // adds the check box's caption as a third text.
     QStringList texts;
     DialogButtons buttons = DialogButtons::YesNo; // confirmations only
 };
@@ -35,6 +36,8 @@ public:
 
     // Answers for the next questions, used in order. A message takes none.
     void AnswerNext(DialogAnswer answer);
+    // An answer to a confirmation with a check box, given with it ticked.
+    void AnswerNextTicked(DialogAnswer answer);
     void AnswerNext(const QString &text);      // a file, folder or line of text
     void AnswerNext(const QStringList &files); // the files of OpenFiles
 
@@ -48,6 +51,8 @@ public:
 
     void Message(const QString &text, const QString &explanation) override;
     DialogAnswer Confirm(const QString &text, const QString &explanation, DialogButtons buttons) override;
+    DialogAnswer ConfirmWithCheckBox(const QString &text, const QString &explanation, DialogButtons buttons,
+                                     const QString &checkBoxText, bool &ticked) override;
     QStringList OpenFiles(const QString &title, const QString &filter, const QString &startFolder) override;
     QString OpenFile(const QString &title, const QString &filter, const QString &startFolder) override;
     QString SaveFile(const QString &title, const QString &suggestedPath, const QString &filter) override;
@@ -58,6 +63,7 @@ private:
     struct Answer {
         DialogAnswer answer = DialogAnswer::Cancel;
         QStringList texts;
+        bool ticked = false;
     };
     Answer Record(DialogKind kind, const QStringList &texts, DialogButtons buttons = DialogButtons::YesNo);
 

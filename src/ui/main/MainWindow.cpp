@@ -161,6 +161,7 @@ void MainWindow::InstallHooks()
         ChangeMainPanel(0);
         CanvasLeftPane->update();
     };
+    import.ShowSettingsPage = [this](int page) { ShowRightPage(page); };
     import.StartConversion = [](int row) { StartBatchItemConversion(row); };
     import.RaiseMainWindow = [this] {
         raise();
@@ -407,6 +408,35 @@ bool MainWindow::Event_CancelClose(bool)
 void MainWindow::Event_Close()
 {
     MainWindowHook().QuitApplication();
+}
+
+void MainWindow::Event_QuitSignal()
+{
+    if (m_quitOnSignal)
+        return;
+    m_quitOnSignal = true;
+    auto quit = [this] {
+        SavePreferencesOnQuit();
+        MainWindowHook().QuitApplication();
+    };
+    if (!AnyItemConverting()) {
+        quit();
+        return;
+    }
+    StopAllItems();
+    CanvasLeftPane->update();
+    // The jobs end through their own stop ("q", terminate, kill); the
+    // quit follows the last end, without blocking the event loop.
+    auto *wait = new QTimer(this);
+    wait->setInterval(50);
+    connect(wait, &QTimer::timeout, this, [wait, quit] {
+        if (AnyItemConverting())
+            return;
+        wait->stop();
+        wait->deleteLater();
+        quit();
+    });
+    wait->start();
 }
 
 void MainWindow::Event_DropObject(const QStringList &files, int dropRow)

@@ -169,6 +169,10 @@ public:
     void Event_Open();
     bool Event_CancelClose(bool appQuitting);
     void Event_Close();
+    // A termination signal of the session (logout, Ctrl+C): the program
+    // quits without asking. Running jobs are stopped as Stop does and allowed
+    // to end; then the preferences are written once and the program quits.
+    void Event_QuitSignal();
     void Event_DropObject(const QStringList &files, int dropRow);
 
 
@@ -267,6 +271,7 @@ private:
     // read back from the panels' geometry.
     bool m_leftPaneWide = true;
     bool m_closing = false;
+    bool m_quitOnSignal = false;
     QImage RightToolBarWatchFolder;
     QTimer *m_searchDelay = nullptr;
 };

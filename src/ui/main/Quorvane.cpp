@@ -5,6 +5,7 @@
 #include "model/ThemeAssets.h"
 #include "platform/Dialogs.h"
 #include "platform/Folders.h"
+#include "platform/QuitSignals.h"
 #include "probe/FFmpegCapabilities.h"
 #include "settings_files/Preferences.h"
 #include "settings_files/PreferencesFile.h"
@@ -38,6 +39,13 @@ Quorvane::Quorvane(bool installDialogs, QObject *parent)
         // Every way out writes the preferences once.
         if (MainWindow *window = ExistingMainWindow())
             window->SavePreferencesOnQuit();
+    });
+    m_quitSignals = new QuitSignals(this);
+    connect(m_quitSignals, &QuitSignals::QuitRequested, this, [] {
+        if (MainWindow *window = ExistingMainWindow())
+            window->Event_QuitSignal();
+        else
+            MainWindowHook().QuitApplication();
     });
 }
 

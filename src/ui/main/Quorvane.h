@@ -3,10 +3,12 @@
 // splash, applies the appearance, puts the start-up defaults in place, makes
 // the settings folder, loads the preferences, sees that an ffmpeg is set,
 // starts the quiet update check and shows the main window. It also follows
-// appearance changes and writes the preferences on the way out.
+// appearance changes and writes the preferences on the way out, also when
+// the session ends the program with SIGTERM or SIGINT.
 
 #include <QObject>
 
+class QuitSignals;
 class WidgetDialogHandler;
 
 class Quorvane : public QObject
@@ -34,4 +36,5 @@ protected:
 private:
     void StartUp();
     WidgetDialogHandler *m_dialogs = nullptr;
+    QuitSignals *m_quitSignals = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "ui/main/WidgetDialogHandler.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -10,6 +11,44 @@ namespace {
 QWidget *DialogParent()
 {
     return QApplication::activeWindow();
+}
+
+// A question box with the buttons asked for and, when given, a check box
+// below the texts; *ticked tells how the check box was left.
+DialogAnswer RunConfirmation(const QString &text, const QString &explanation, DialogButtons buttons,
+                             QCheckBox *check, bool *ticked = nullptr)
+{
+    QMessageBox box(DialogParent());
+    box.setIcon(QMessageBox::Warning);
+    box.setWindowTitle(QStringLiteral("Quorvane"));
+    box.setText(text);
+    if (!explanation.isEmpty())
+        box.setInformativeText(explanation);
+    switch (buttons) {
+    case DialogButtons::YesNo:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        break;
+    case DialogButtons::YesNoCancel:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        break;
+    case DialogButtons::OkCancel:
+        box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+        break;
+    }
+    if (check)
+        box.setCheckBox(check);
+    const int pressed = box.exec();
+    if (check && ticked)
+        *ticked = check->isChecked();
+    switch (pressed) {
+    case QMessageBox::Yes:
+    case QMessageBox::Ok:
+        return DialogAnswer::Yes;
+    case QMessageBox::No:
+        return DialogAnswer::No;
+    default:
+        return DialogAnswer::Cancel;
+    }
 }
 
 } // namespace
@@ -29,32 +68,16 @@ void WidgetDialogHandler::Message(const QString &text, const QString &explanatio
 DialogAnswer WidgetDialogHandler::Confirm(const QString &text, const QString &explanation,
                                           DialogButtons buttons)
 {
-    QMessageBox box(DialogParent());
-    box.setIcon(QMessageBox::Warning);
-    box.setWindowTitle(QStringLiteral("Quorvane"));
-    box.setText(text);
-    if (!explanation.isEmpty())
-        box.setInformativeText(explanation);
-    switch (buttons) {
-    case DialogButtons::YesNo:
-        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-        break;
-    case DialogButtons::YesNoCancel:
-        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-        break;
-    case DialogButtons::OkCancel:
-        box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
-        break;
-    }
-    switch (box.exec()) {
-    case QMessageBox::Yes:
-    case QMessageBox::Ok:
-        return DialogAnswer::Yes;
-    case QMessageBox::No:
-        return DialogAnswer::No;
-    default:
-        return DialogAnswer::Cancel;
-    }
+    return RunConfirmation(text, explanation, buttons, nullptr);
+}
+
+DialogAnswer WidgetDialogHandler::ConfirmWithCheckBox(const QString &text, const QString &explanation,
+                                                      DialogButtons buttons, const QString &checkBoxText,
+                                                      bool &ticked)
+{
+    // The box owns the check box and deletes it with itself.
+    auto *check = new QCheckBox(checkBoxText);
+    return RunConfirmation(text, explanation, buttons, check, &ticked);
 }
 
 QStringList WidgetDialogHandler::OpenFiles(const QString &title, const QString &filter,

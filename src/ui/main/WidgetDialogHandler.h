@@ -10,6 +10,8 @@ class WidgetDialogHandler final : public DialogHandler
 public:
     void Message(const QString &text, const QString &explanation) override;
     DialogAnswer Confirm(const QString &text, const QString &explanation, DialogButtons buttons) override;
+    DialogAnswer ConfirmWithCheckBox(const QString &text, const QString &explanation, DialogButtons buttons,
+                                     const QString &checkBoxText, bool &ticked) override;
     QStringList OpenFiles(const QString &title, const QString &filter, const QString &startFolder) override;
     QString OpenFile(const QString &title, const QString &filter, const QString &startFolder) override;
     QString SaveFile(const QString &title, const QString &suggestedPath, const QString &filter) override;
