@@ -151,11 +151,12 @@ TEST_F(OptionSearchTest, ThreeKeyReleasesGiveOneSearchHalfASecondAfterTheLast)
     };
     QElapsedTimer clock;
     clock.start();
+    qint64 lastKey = 0;
     for (const char *key : {"c", "r", "f"}) {
         QTest::keyClicks(&field, QString::fromLatin1(key));
+        lastKey = clock.elapsed();
         QTest::qWait(100);
     }
-    const qint64 lastKey = clock.elapsed() - 100;
     EXPECT_EQ(search->SearchCount(), 0);
     QSignalSpy fired(&search->Timer(), &QTimer::timeout);
     ASSERT_TRUE(fired.wait(2000));
