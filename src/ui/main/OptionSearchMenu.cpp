@@ -13,6 +13,7 @@ OptionSearch::OptionSearch(QLineEdit *field)
 {
     popUp = [](QMenu &menu, QPoint at) { return menu.exec(at); };
     m_timer.setSingleShot(true);
+    m_timer.setTimerType(Qt::PreciseTimer); // a coarse timer may fire up to 5 % early
     m_timer.setInterval(DelayMs);
     connect(&m_timer, &QTimer::timeout, this, &OptionSearch::SearchMenuContent);
     field->installEventFilter(this);
