@@ -6,6 +6,7 @@
 #include "ui/editors/WindowSettings.h"
 #include "ui/main/EditorStandIn.h"
 #include "ui/main/MainWindowHooks.h"
+#include "ui/main/PresetMenu.h"
 #include "ui/main/SettingsEditorWindow.h"
 
 #include <QAction>
@@ -165,7 +166,7 @@ EditorActions DefaultActions()
     a.ShowMediaInfo = ShowMediaInfoText;
     a.ShowPreview = [](int) { EditorWindowOf(EditorKind::Preview).ShowWindow(); };
     a.ShowTerminal = [](const std::shared_ptr<batchObject> &) {};
-    a.ShowPresetMenu = [](QPoint) {};
+    a.ShowPresetMenu = [](QPoint at) { ::ShowPresetMenu(at); };
     a.ShowCheckIntegrity = [] { EditorWindowOf(EditorKind::CheckIntegrity).ShowWindow(); };
     a.PopupMenu = DefaultPopupMenu;
     return a;
@@ -204,9 +205,13 @@ void CloseVisibleEditors(std::initializer_list<EditorKind> kinds)
 
 void CloseEditorWindows()
 {
+    // The filter, audio-filter and trimming windows hold indexes into the
+    // item's records too: left open they would write into the wrong record,
+    // or past the end, once the records are replaced.
     CloseVisibleEditors({EditorKind::Settings, EditorKind::VideoSettings, EditorKind::AudioSettings,
                          EditorKind::AdvancedSettings, EditorKind::Cropping, EditorKind::ColorAdjustments,
-                         EditorKind::Overlay, EditorKind::Preview});
+                         EditorKind::Overlay, EditorKind::Preview, EditorKind::Filters,
+                         EditorKind::AudioFilters, EditorKind::Trimming});
 }
 
 EditorActions &EditorAction()

@@ -65,8 +65,9 @@ void SetEditorWindow(EditorKind kind, EditorWindow *window);
 void OpenSettingsEditor(int panel, const QString &title);
 // Hides each of the kinds that is visible, in the order given.
 void CloseVisibleEditors(std::initializer_list<EditorKind> kinds);
-// The per-item editors closed when no item is current any more: general,
-// video, audio, advanced, crop, colour, overlay and preview windows.
+// The per-item editors closed when no item is current any more or its records
+// are replaced: general, video, audio, advanced, crop, colour, overlay,
+// preview, filter, audio-filter and trimming windows.
 void CloseEditorWindows();
 
 // What the quality-measurement window of an item is opened with.

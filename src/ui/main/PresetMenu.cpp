@@ -1,0 +1,98 @@
+#include "ui/main/PresetMenu.h"
+
+#include "model/BatchGlobals.h"
+#include "settings_files/BuiltInPresetTable.h"
+#include "settings_files/PresetFile.h"
+#include "settings_files/UserPresetList.h"
+
+#include <QAction>
+#include <QMenu>
+
+namespace {
+
+const char *const kUserPresetProperty = "quorvaneUserPreset";
+
+QAction *AddEntry(QMenu &menu, const QString &text, const QString &path, bool user)
+{
+    QAction *action = menu.addAction(text);
+    action->setData(path);
+    action->setProperty(kUserPresetProperty, user);
+    return action;
+}
+
+} // namespace
+
+void BuildPresetMenu(QMenu &menu)
+{
+    menu.setToolTipsVisible(true);
+    bool first = true;
+    for (PresetMenuCategory category : PresetMenuCategories()) {
+        QMenu *sub = menu.addMenu(PresetMenuTitle(category));
+        sub->setToolTipsVisible(true);
+        for (const BuiltInPresetRow *row : PresetMenuRows(category)) {
+            QAction *action = AddEntry(*sub, row->menuText, BuiltInPresetPath(row->fileName), false);
+            const QString unavailable = PresetUnavailableReason(*row);
+            if (!unavailable.isEmpty()) {
+                action->setEnabled(false);
+                action->setToolTip(unavailable);
+            }
+        }
+        if (first)
+            menu.addSeparator();
+        first = false;
+    }
+    menu.addSeparator();
+    QMenu *user = menu.addMenu(UserPresetsMenuTitle());
+    for (const UserPresetEntry &entry : ListUserPresets())
+        AddEntry(*user, entry.displayName, entry.path, true);
+}
+
+std::optional<PresetMenuChoice> PresetChoiceOf(const QAction *action)
+{
+    if (!action || action->isSeparator() || action->menu() || !action->property(kUserPresetProperty).isValid())
+        return std::nullopt;
+    PresetMenuChoice choice;
+    choice.text = action->text();
+    if (action->property(kUserPresetProperty).toBool())
+        choice.userPresetPath = action->data().toString();
+    return choice;
+}
+
+PresetMenuPopper &PresetMenuPopUp()
+{
+    static PresetMenuPopper popper = [](QMenu &menu, QPoint at) { return menu.exec(at); };
+    return popper;
+}
+
+void ResetPresetMenuPopUp()
+{
+    PresetMenuPopUp() = [](QMenu &menu, QPoint at) { return menu.exec(at); };
+}
+
+std::optional<PresetMenuChoice> PopUpPresetMenu(QPoint at)
+{
+    QMenu menu;
+    BuildPresetMenu(menu);
+    return PresetChoiceOf(PresetMenuPopUp()(menu, at));
+}
+
+void ShowPresetMenu(QPoint at)
+{
+    if (!CurrentBatchItem())
+        return;
+    const std::optional<PresetMenuChoice> choice = PopUpPresetMenu(at);
+    if (!choice)
+        return;
+    if (const std::optional<Refusal> refusal = ApplyPresetChoice(*choice))
+        ShowRefusal(*refusal);
+}
+
+void ShowPresetMenuForFirstItem(QPoint at)
+{
+    if (const std::optional<Refusal> refusal = PresetTargetRefusal(0)) {
+        ShowRefusal(*refusal);
+        return;
+    }
+    CurrentBatchIndex = 0;
+    ShowPresetMenu(at);
+}
