@@ -8,7 +8,6 @@
 #include "ui/main/MainWindowHooks.h"
 
 #include <QAction>
-#include <QComboBox>
 #include <QDir>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -24,8 +23,8 @@ QString StandInTitle(EditorKind kind)
 {
     switch (kind) {
     case EditorKind::Settings: return QStringLiteral("General Options");
-    case EditorKind::VideoSettings: return QStringLiteral("Video Settings");
-    case EditorKind::AudioSettings: return QStringLiteral("Audio Settings");
+    case EditorKind::VideoSettings: // real windows, never a stand-in
+    case EditorKind::AudioSettings: return {};
     case EditorKind::AdvancedSettings: return QStringLiteral("Advanced Options");
     case EditorKind::Filters: return QStringLiteral("Video Filters");
     case EditorKind::AudioFilters: return QStringLiteral("Audio Filters");
@@ -77,14 +76,6 @@ EditorWindow *RealWindowOf(EditorKind kind)
     }
 }
 
-QStringList RowsOf(const QComboBox &box)
-{
-    QStringList rows;
-    for (int i = 0; i < box.count(); ++i)
-        rows.append(box.itemText(i));
-    return rows;
-}
-
 struct Windows {
     std::array<QPointer<EditorStandIn>, KindCount> standIns;
     std::array<EditorWindow *, KindCount> installed{};
@@ -132,17 +123,10 @@ EditorActions DefaultActions()
     a.LoadGeneralSettingsPage = [](int) {};
     a.LoadAdvancedSettingsWindow = [](int) {};
     a.LoadMetadataPage = [](int) {};
-    a.LoadVideoSettingsWindow = [](int item) { LoadVideoSettingsWindow(item); };
-    a.LoadAudioSettingsWindow = [](int item, int audio) { LoadAudioSettingsWindow(item, audio); };
     a.LoadSubtitlePage = [](int, int) {};
     a.LoadHardburnSubtitlePage = [](int, int) {};
     a.LoadFilterEditor = [](int, int) { return false; };
     a.ApplyChapterPage = [](const ChapterPageData &) {};
-    a.VideoCodecRows = [] { return RowsOf(*WindowVideoSettingsInstance().Convert_VideoCodec); };
-    a.SelectVideoCodecRow = [](int row) { WindowVideoSettingsInstance().Convert_VideoCodec->setCurrentIndex(row); };
-    a.AudioCodecRows = [] { return RowsOf(*WindowAudioSettingsInstance().Convert_AudioCodec); };
-    a.SelectAudioCodecRow = [](int row) { WindowAudioSettingsInstance().Convert_AudioCodec->setCurrentIndex(row); };
-    a.UpdateVideoBitrate = [] { WindowVideoSettingsInstance().updateVideoBitrateInWindowSettings(); };
     a.SelectAdvancedPage = [](int row) {
         EditorWindow &w = EditorWindowOf(EditorKind::AdvancedSettings);
         w.SetPage(row);
