@@ -18,10 +18,12 @@
 #include "model/ChaptersObject.h"
 #include "model/GeneralObject.h"
 #include "model/TextRules.h"
+#include "model/VideoObject.h"
 #include "model/batchObject.h"
 #include "platform/CommandLine.h"
 #include "platform/Dialogs.h"
 #include "platform/Folders.h"
+#include "probe/ChannelLayoutRows.h"
 #include "probe/ChapterMetadataFile.h"
 #include "settings_files/Preferences.h"
 
@@ -92,10 +94,39 @@ std::optional<Refusal> CheckStreamsAndExtension(const batchObject &item)
                            QStringLiteral("Choose a codec (or \"Passthru\" to copy the stream) in the audio "
                                           "settings of the item.")};
     }
-    return std::nullopt;
+    return CheckStoredStreamRows(item);
 }
 
 } // namespace
+
+std::optional<Refusal> CheckStoredStreamRows(const batchObject &item)
+{
+    const auto outside = [](int row, int rows) { return rows > 0 && (row < 0 || row >= rows); };
+    const auto refuse = [](const QString &stream, const QString &what, int row) {
+        return Refusal{QStringLiteral("%1 of this item names a %2 that its source does not have.").arg(stream, what),
+                       QStringLiteral("The stored row %1 is not in the list (settings pasted or taken from another "
+                                      "file?). Open the stream's settings and choose it again.")
+                           .arg(row + 1)};
+    };
+    const int videoRows = int(SplitLines(item.VideoStreams).size());
+    for (int i = 0; i < item.EncodeVideoStreamsObjects.size(); ++i) {
+        const VideoObject &record = *item.EncodeVideoStreamsObjects.at(i);
+        if (outside(record.SelectedstreamID, videoRows))
+            return refuse(QStringLiteral("Video stream %1").arg(i + 1), QStringLiteral("source stream"),
+                          record.SelectedstreamID);
+    }
+    for (int i = 0; i < item.EncodeAudioStreamsObjects.size(); ++i) {
+        const AudioObject &record = *item.EncodeAudioStreamsObjects.at(i);
+        const QString &streams = record.ExternalFile.isEmpty() ? item.AudioStreams : record.ExternalaudioStreams;
+        const QString stream = QStringLiteral("Audio stream %1").arg(i + 1);
+        if (outside(record.streamID, int(SplitLines(streams).size())))
+            return refuse(stream, QStringLiteral("source stream"), record.streamID);
+        const QString line = NthLine(streams, record.streamID);
+        if (!line.isEmpty() && outside(record.ChannelMapping, int(ChannelMappingRows(line).rows.size())))
+            return refuse(stream, QStringLiteral("channel"), record.ChannelMapping);
+    }
+    return std::nullopt;
+}
 
 AssemblyMode AssemblyModeOf(const QString &mode)
 {

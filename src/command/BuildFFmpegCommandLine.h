@@ -14,6 +14,8 @@
 
 #include <optional>
 
+class batchObject;
+
 struct AssemblyContext;
 
 enum class AssemblyMode { Convert, Dash, Preview, ComplexFilterMerge, ConcatMerge, ImagesToMovie, MakeISO };
@@ -38,3 +40,10 @@ bool BuildFFmpegCommandLine(int row, const QString &mode, const AssemblyRequest 
 // BuildFFmpegCommandLine does.
 std::optional<Refusal> AssembleFFmpegCommandLine(int row, const QString &mode, const AssemblyRequest &request,
                                                  AssemblyContext *finalContext = nullptr);
+
+// The row numbers the item's stream records store (a video record's source
+// stream, an audio record's source stream and channel choice), checked
+// against the rows the item's stream texts give: the refusal for the first
+// one outside them. The editors clamp such rows when they show them; an item
+// converted without opening them is checked here before its line is built.
+std::optional<Refusal> CheckStoredStreamRows(const batchObject &item);

@@ -11,6 +11,7 @@
 #include "model/BatchGlobals.h"
 #include "model/GeneralObject.h"
 #include "model/SubtitleObject.h"
+#include "model/VideoObject.h"
 #include "model/batchObject.h"
 #include "platform/CommandLine.h"
 #include "platform/Folders.h"
@@ -590,4 +591,60 @@ TEST_F(AssemblerTest, StreamsWithoutCodecAndExtensionsThatAreNoneAreRefused)
     item->EncodeAudioStreamsObjects[0]->codec.clear();
     item->AudioStreams.clear();
     EXPECT_FALSE(AssembleFFmpegCommandLine(0, QString(), AssemblyRequest()).has_value());
+}
+
+// Row numbers stored in the stream records that name no row of the item's
+// stream texts (a paste or a template from another file) are refused
+// before the line is built, whether or not an editor showed them: a source
+// stream that is not there would silently drop the stream, a channel the
+// stream does not have makes ffmpeg fail.
+TEST_F(AssemblerTest, StoredStreamRowsOutsideTheItemsStreamsAreRefused)
+{
+    auto item = Item();
+    item->AudioStreams = QStringLiteral("Stream #0:1(eng): Audio: aac (LC), 48000 Hz, stereo, fltp\r\n"
+                                        "Stream #0:2(ger): Audio: aac (LC), 48000 Hz, 5.1, fltp\r\n");
+    VideoObject &video = *item->EncodeVideoStreamsObjects[0];
+    AudioObject &audio = *item->EncodeAudioStreamsObjects[0];
+    audio.codec = QStringLiteral("AAC");
+    struct Case {
+        int videoStream, audioStream, channel;
+        const char *externalStreams; // "" for the source's own streams
+        const char *text;            // "" when the line is built
+    } cases[] = {
+        {0, 0, 0, "", ""},
+        {0, 0, 2, "", ""}, // the right front channel of the stereo stream
+        {0, 1, 6, "", ""}, // the sixth channel of the 5.1 stream
+        {1, 0, 0, "", "Video stream 1 of this item names a source stream that its source does not have."},
+        {-1, 0, 0, "", "Video stream 1 of this item names a source stream that its source does not have."},
+        {0, 2, 0, "", "Audio stream 1 of this item names a source stream that its source does not have."},
+        {0, -1, 0, "", "Audio stream 1 of this item names a source stream that its source does not have."},
+        {0, 0, 3, "", "Audio stream 1 of this item names a channel that its source does not have."},
+        {0, 1, 7, "", "Audio stream 1 of this item names a channel that its source does not have."},
+        {0, 0, -1, "", "Audio stream 1 of this item names a channel that its source does not have."},
+        {0, 1, 0, "Stream #1:0: Audio: mp3, 44100 Hz, mono, fltp\r\n",
+         "Audio stream 1 of this item names a source stream that its source does not have."},
+        {0, 0, 1, "Stream #1:0: Audio: mp3, 44100 Hz, mono, fltp\r\n", ""},
+    };
+    DialogRecorder dialogs;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(QStringLiteral("video %1 audio %2 channel %3 %4")
+                         .arg(c.videoStream).arg(c.audioStream).arg(c.channel).arg(c.externalStreams).toStdString());
+        item->encode_FFmpegCommandLine = "earlier";
+        item->outputFile.clear();
+        video.SelectedstreamID = c.videoStream;
+        audio.streamID = c.audioStream;
+        audio.ChannelMapping = c.channel;
+        audio.ExternalFile = *c.externalStreams ? SourceFolder() + QStringLiteral("/other.mp3") : QString();
+        audio.ExternalaudioStreams = QLatin1String(c.externalStreams);
+        const std::optional<Refusal> refusal = AssembleFFmpegCommandLine(0, QString(), AssemblyRequest());
+        if (!*c.text) {
+            EXPECT_FALSE(refusal.has_value()) << S(refusal->text);
+            continue;
+        }
+        ASSERT_TRUE(refusal.has_value());
+        EXPECT_EQ(S(refusal->text), S(QLatin1String(c.text)));
+        EXPECT_FALSE(refusal->explanation.isEmpty());
+        EXPECT_EQ(S(Line(item)), "earlier");
+    }
+    EXPECT_EQ(dialogs.Count(DialogKind::Message), 0);
 }

@@ -20,6 +20,12 @@ QString &FillingCodec()
     return codec;
 }
 
+bool &TableFilling()
+{
+    static bool filling = false;
+    return filling;
+}
+
 const VideoCodecBlock *BlockOf(const VideoOptionTable &table, const QString &codec)
 {
     for (const VideoCodecBlock &block : table.blocks)
@@ -44,6 +50,11 @@ QString VideoCodecBeingFilled()
     return FillingCodec();
 }
 
+bool ContainerTableFilling()
+{
+    return TableFilling();
+}
+
 void FillVideoOptions(const VideoOptionTable &table, const QString &codec, bool refill)
 {
     const std::shared_ptr<batchObject> item = CurrentBatchItem();
@@ -51,6 +62,7 @@ void FillVideoOptions(const VideoOptionTable &table, const QString &codec, bool 
         return;
     ContainerOptionTarget &target = CurrentContainerOptionTarget();
     const QScopedValueRollback<QString> filling(FillingCodec(), codec);
+    const QScopedValueRollback<bool> tableFilling(TableFilling(), true);
     const ContainerStep extensions[] = {Replace(C::Convert_FileExtension, table.extensions, RowFilter::StreamExtensions),
                                         Kept(C::Convert_FileExtension, 0)};
     if (refill) {
@@ -75,6 +87,7 @@ void FillAudioOptions(std::span<const AudioFill> fills, const QString &videoCode
         return;
     // No handler may store into a stream that does not exist.
     const QScopedValueRollback<bool> loading(LoadingControls);
+    const QScopedValueRollback<bool> tableFilling(TableFilling(), true);
     if (item->EncodeAudioStreamsObjects.isEmpty())
         LoadingControls = true;
     const AudioFill *fill = FillOf(fills, videoCodec);

@@ -186,6 +186,11 @@ void FillVideoOptions(const VideoOptionTable &table, const QString &codec, bool 
 // item still holds.
 QString VideoCodecBeingFilled();
 
+// True while a video or audio table fills the lists: the handlers its
+// choices run store their fields, and the routine that ran the table
+// rebuilds the settings list once afterwards (a handler does not).
+bool ContainerTableFilling();
+
 // One fill of an audio table.
 struct AudioFill {
     std::span<const char *const> videoCodecs; // the names that choose it

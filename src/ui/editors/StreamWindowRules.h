@@ -4,6 +4,8 @@
 // shown for a preset, the enabled states that follow a codec and the
 // hardware encoders on offer. The windows only bind their controls to these.
 
+#include "probe/ChannelLayoutRows.h"
+
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -22,18 +24,6 @@ QString StreamRowText(const QString &description);
 // "audio:" (any case) the stream text from "Stream #" on ("No Codec" without
 // one). Lines end with CR LF or LF; a last line without a line end counts.
 QStringList ProbeAudioStreams(const QString &probeReport);
-
-// The channel-specifier rows of an audio stream description.
-struct ChannelMenu {
-    QStringList rows;
-    QString layoutName; // the layout recognised; empty when none was named
-    bool selectFirst = false;
-};
-// The named layouts are looked for in table order, each with its comma
-// ("5.1," is not found in "5.1(side),"); else the whole number before
-// " channels" gives "Default" and one "Channel N" row per channel; else the
-// single unselected row "Default".
-ChannelMenu ChannelMappingRows(const QString &description);
 
 // The height the width derives for an aspect row (2: the width text itself;
 // 3-11: the even number nearest to the width times the ratio); nothing for

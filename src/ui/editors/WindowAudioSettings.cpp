@@ -5,6 +5,7 @@
 #include "model/LanguageList.h"
 #include "model/TextRules.h"
 #include "options/containers/ApplyContainerOptions.h"
+#include "options/containers/VideoOptionFrame.h"
 #include "platform/Dialogs.h"
 #include "platform/Folders.h"
 #include "platform/Tools.h"
@@ -247,7 +248,9 @@ void WindowAudioSettings::CodecChanged()
         return;
     }
     audio->codec = codec;
-    ContainerDispatchHook().UpdateSettingsListbox();
+    // A table's choice: the routine that ran it rebuilds the list once.
+    if (!ContainerTableFilling())
+        ContainerDispatchHook().UpdateSettingsListbox();
 }
 
 void WindowAudioSettings::StreamChanged()

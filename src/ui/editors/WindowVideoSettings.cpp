@@ -397,14 +397,7 @@ void WindowVideoSettings::CodecChanged()
         return;
     }
     CurrentAudioIndex = 0;
-    for (const VideoContainerRow &row : VideoContainerRows()) {
-        if (!ContainsText(item->EncodeContainer, row.key))
-            continue;
-        if (row.FillVideoOptions)
-            row.FillVideoOptions(codec, false);
-        if (row.hasAudioTable && row.FillAudioOptions)
-            row.FillAudioOptions(codec);
-    }
+    RunVideoAndAudioTables(item->EncodeContainer, codec);
     const QString previous = video->codec;
     video->codec = codec;
     if (GeneralObject *general = General()) {

@@ -10,7 +10,6 @@
 #include "ui/main/SettingsEditorWindow.h"
 
 #include <QAction>
-#include <QComboBox>
 #include <QDir>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -25,9 +24,9 @@ constexpr int KindCount = int(EditorKind::CheckIntegrity) + 1;
 QString StandInTitle(EditorKind kind)
 {
     switch (kind) {
-    case EditorKind::Settings: return {}; // the real window answers, never a stand-in
-    case EditorKind::VideoSettings: return QStringLiteral("Video Settings");
-    case EditorKind::AudioSettings: return QStringLiteral("Audio Settings");
+    case EditorKind::Settings: // real windows, never a stand-in
+    case EditorKind::VideoSettings:
+    case EditorKind::AudioSettings: return {};
     case EditorKind::AdvancedSettings: return QStringLiteral("Advanced Options");
     case EditorKind::Filters: return QStringLiteral("Video Filters");
     case EditorKind::AudioFilters: return QStringLiteral("Audio Filters");
@@ -79,14 +78,6 @@ EditorWindow *RealWindowOf(EditorKind kind)
     }
 }
 
-QStringList RowsOf(const QComboBox &box)
-{
-    QStringList rows;
-    for (int i = 0; i < box.count(); ++i)
-        rows.append(box.itemText(i));
-    return rows;
-}
-
 struct Windows {
     std::array<QPointer<EditorStandIn>, KindCount> standIns;
     std::array<EditorWindow *, KindCount> installed{};
@@ -133,14 +124,7 @@ EditorActions DefaultActions()
     EditorActions a;
     a.LoadAdvancedSettingsWindow = [](int) {};
     a.LoadMetadataPage = [](int) {};
-    a.LoadVideoSettingsWindow = [](int item) { LoadVideoSettingsWindow(item); };
-    a.LoadAudioSettingsWindow = [](int item, int audio) { LoadAudioSettingsWindow(item, audio); };
     a.LoadFilterEditor = [](int, int) { return false; };
-    a.VideoCodecRows = [] { return RowsOf(*WindowVideoSettingsInstance().Convert_VideoCodec); };
-    a.SelectVideoCodecRow = [](int row) { WindowVideoSettingsInstance().Convert_VideoCodec->setCurrentIndex(row); };
-    a.AudioCodecRows = [] { return RowsOf(*WindowAudioSettingsInstance().Convert_AudioCodec); };
-    a.SelectAudioCodecRow = [](int row) { WindowAudioSettingsInstance().Convert_AudioCodec->setCurrentIndex(row); };
-    a.UpdateVideoBitrate = [] { WindowVideoSettingsInstance().updateVideoBitrateInWindowSettings(); };
     a.SelectAdvancedPage = [](int row) {
         EditorWindow &w = EditorWindowOf(EditorKind::AdvancedSettings);
         w.SetPage(row);
@@ -232,6 +216,8 @@ void ResetEditorWindows()
         delete standIn.data();
     w.installed.fill(nullptr);
     WindowSettingsInstance().hide();
+    WindowVideoSettingsInstance().hide();
+    WindowAudioSettingsInstance().hide();
 }
 
 QString AdvancedPageTitle(int row)

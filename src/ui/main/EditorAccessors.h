@@ -3,7 +3,8 @@
 // windows: one single window per kind, made hidden on first use and hidden
 // (never destroyed) when closed. Each window kind answers through the small
 // EditorWindow interface; until a kind's real window is built, a plain
-// stand-in window answers for it (it keeps its size, title and page). The
+// stand-in window answers for it (it keeps its size, title and page); the
+// video and audio settings windows are real and their callers call them. The
 // operations that only a real window can do (fill itself from an item, list
 // its codecs, grab a frame) are replaceable actions, doing nothing until the
 // windows install theirs. User-interface thread only.
@@ -92,16 +93,7 @@ struct EditorActions {
     // itself (OpenSettingsEditor).
     std::function<void(int item)> LoadAdvancedSettingsWindow;
     std::function<void(int item)> LoadMetadataPage;
-    std::function<void(int item)> LoadVideoSettingsWindow;
-    std::function<void(int item, int audio)> LoadAudioSettingsWindow;
     std::function<bool(int item, int filter)> LoadFilterEditor;
-    // The stream editors' codec lists and their choice (choosing stores the
-    // codec in the stream and rebuilds the settings list).
-    std::function<QStringList()> VideoCodecRows;
-    std::function<void(int row)> SelectVideoCodecRow;
-    std::function<QStringList()> AudioCodecRows;
-    std::function<void(int row)> SelectAudioCodecRow;
-    std::function<void()> UpdateVideoBitrate;
     // The advanced window's page selector row and its category button.
     std::function<void(int row)> SelectAdvancedPage;
     std::function<void(int category)> SetAdvancedCategory;

@@ -1,3 +1,4 @@
+#include "ui/editors/WindowAudioSettings.h"
 #include "ui/main/MainWindow.h"
 
 // The settings page's add-setting buttons, the save-preset button and the
@@ -203,7 +204,7 @@ void MainWindow::AddButtonSettings2_MouseUp(int, int)
     if (!FinishAction(outcome) || !outcome.openEditor)
         return;
     CurrentAudioIndex = outcome.index;
-    EditorAction().LoadAudioSettingsWindow(CurrentBatchIndex, CurrentAudioIndex);
+    LoadAudioSettingsWindow(CurrentBatchIndex, CurrentAudioIndex);
     EditorWindowOf(EditorKind::AudioSettings).ShowWindow();
 }
 

@@ -12,11 +12,15 @@
 #include "model/batchObject.h"
 #include "platform/Dialogs.h"
 #include "probe/ChapterMetadataFile.h"
+#include "ui/editors/WindowAudioSettings.h"
 #include "ui/editors/WindowSettings.h"
+#include "ui/editors/WindowVideoSettings.h"
 #include "ui/main/BatchRowCommands.h"
 #include "ui/main/EditorAccessors.h"
 #include "ui/main/FilterEditorOpener.h"
 #include "ui/main/MainWindowHooks.h"
+
+#include <QComboBox>
 
 namespace {
 
@@ -33,25 +37,37 @@ bool InRange(const QList<T> &list, int i)
     return i >= 0 && i < list.size();
 }
 
+QStringList RowsOf(const QComboBox &box)
+{
+    QStringList rows;
+    for (int i = 0; i < box.count(); ++i)
+        rows.append(box.itemText(i));
+    return rows;
+}
+
+// The codec list of the stream's window as a menu; a chosen row is chosen
+// in the window, whose handler stores it.
 void CodecMenu(const batchObject &item, QChar kind, int index, QPoint menuAt)
 {
     EditorActions &e = EditorAction();
     if (kind == QLatin1Char('V')) {
-        e.LoadVideoSettingsWindow(CurrentBatchIndex);
-        const int chosen = e.PopupMenu(e.VideoCodecRows(), menuAt);
+        LoadVideoSettingsWindow(CurrentBatchIndex);
+        QComboBox &codecs = *WindowVideoSettingsInstance().Convert_VideoCodec;
+        const int chosen = e.PopupMenu(RowsOf(codecs), menuAt);
         if (chosen >= 0) {
             CurrentAudioIndex = 0;
-            e.SelectVideoCodecRow(chosen);
+            codecs.setCurrentIndex(chosen);
         }
         return;
     }
     if (!InRange(item.EncodeAudioStreamsObjects, index))
         return;
     CurrentAudioIndex = index;
-    e.LoadAudioSettingsWindow(CurrentBatchIndex, index);
-    const int chosen = e.PopupMenu(e.AudioCodecRows(), menuAt);
+    LoadAudioSettingsWindow(CurrentBatchIndex, index);
+    QComboBox &codecs = *WindowAudioSettingsInstance().Convert_AudioCodec;
+    const int chosen = e.PopupMenu(RowsOf(codecs), menuAt);
     if (chosen >= 0)
-        e.SelectAudioCodecRow(chosen);
+        codecs.setCurrentIndex(chosen);
 }
 
 void AdvancedOptions(const batchObject &item, QChar kind, int index)
@@ -73,7 +89,7 @@ void AdvancedOptions(const batchObject &item, QChar kind, int index)
         if (!InRange(item.EncodeAudioStreamsObjects, index) || !item.EncodeAudioStreamsObjects.at(index))
             return;
         CurrentAudioIndex = index;
-        e.LoadAudioSettingsWindow(CurrentBatchIndex, index);
+        LoadAudioSettingsWindow(CurrentBatchIndex, index);
         const QString codec = item.EncodeAudioStreamsObjects.at(index)->codec;
         const int page = AdvancedPageOfAudioCodec(codec);
         if (page < 0)
@@ -192,15 +208,15 @@ bool EditRow(batchObject &item, const SettingsRowRef &ref, QChar kind, int index
     case 'V':
         if (item.EncodeVideoStreamsObjects.isEmpty())
             return true;
-        e.LoadVideoSettingsWindow(CurrentBatchIndex);
-        e.UpdateVideoBitrate();
+        LoadVideoSettingsWindow(CurrentBatchIndex);
+        WindowVideoSettingsInstance().updateVideoBitrateInWindowSettings();
         ShowIfHidden(EditorWindowOf(EditorKind::VideoSettings));
         return true;
     case 'A':
         if (!InRange(item.EncodeAudioStreamsObjects, index))
             return true;
         CurrentAudioIndex = index;
-        e.LoadAudioSettingsWindow(CurrentBatchIndex, index);
+        LoadAudioSettingsWindow(CurrentBatchIndex, index);
         ShowIfHidden(EditorWindowOf(EditorKind::AudioSettings));
         return true;
     case 'T':

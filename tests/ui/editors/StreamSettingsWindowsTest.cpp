@@ -150,7 +150,9 @@ TEST_F(StreamSettingsWindows, PresetRowsFillTheBitrateWithoutZeroOrNegative)
 
 TEST_F(StreamSettingsWindows, EnabledStatesFollowTheCodec)
 {
-    SetFFmpegEncoderNamesForTesting(QSet<QString>{"h264_nvenc", "libx264"});
+    // An ffmpeg that lists NVENC for H.264 only (and the AAC encoder, which
+    // the audio table of every codec offers).
+    SetFFmpegEncoderNamesForTesting(QSet<QString>{"h264_nvenc", "libx264", "aac"});
     const struct {
         const char *codec;
         bool encoding;

@@ -96,7 +96,20 @@ protected:
         return BatchItems.first().get();
     }
 
-    // The rows an MP4 item's tables give the windows.
+    // The container chosen for the item as a user chooses it: the real
+    // container tables fill the windows' lists and store their choices, then
+    // the H.264 row is chosen (its tables give the streams their codecs).
+    void ChooseContainer(batchObject &item, const QString &container, const QString &extension)
+    {
+        item.EncodeContainer = container;
+        item.EncodeFileExtension = extension;
+        ApplyContainerOptions(container, true);
+        ContainerOptionTarget &t = CurrentContainerOptionTarget();
+        t.SelectRow(ContainerControl::Convert_VideoCodec, t.Rows(ContainerControl::Convert_VideoCodec).indexOf("H264"));
+    }
+
+    // Rows like those an MP4 item's tables give the windows, with the DTS and
+    // XVID rows of other containers, for the tests of the windows' own handlers.
     void FillLists()
     {
         ContainerOptionTarget &t = CurrentContainerOptionTarget();

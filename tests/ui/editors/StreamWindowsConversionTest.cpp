@@ -26,9 +26,7 @@ TEST_F(StreamWindowsConversion, EditsInTheWindowsReachTheOutput)
     QV_REQUIRE_TOOLS();
     batchObject *item = Import(MediaFixtures::instance().mp4());
     ASSERT_NE(item, nullptr);
-    item->EncodeContainer = "MP4";
-    item->EncodeFileExtension = ".mp4";
-    FillLists();
+    ChooseContainer(*item, "MP4", ".mp4");
     auto lineNow = [item] {
         item->outputFile.clear();
         EXPECT_TRUE(BuildFFmpegCommandLine(0, QString()));
@@ -44,7 +42,7 @@ TEST_F(StreamWindowsConversion, EditsInTheWindowsReachTheOutput)
 
     Choose(video->Convert_VideoCodec, "H264");
     Choose(video->VideoResolution, "160x120 (QQVGA)");
-    Choose(video->VideoFPS, "15");
+    Choose(video->VideoFPS, "15fps");
     video->VideoMode2->click();
     video->VideoCRF->setValue(30);
     Choose(audio->Convert_AudioCodec, "MP3");
@@ -78,9 +76,7 @@ TEST_F(StreamWindowsConversion, AnExternalAudioFileBecomesAStreamOfTheOutput)
     QV_REQUIRE_TOOLS();
     batchObject *item = Import(MediaFixtures::instance().mp4());
     ASSERT_NE(item, nullptr);
-    item->EncodeContainer = "MKV";
-    item->EncodeFileExtension = ".mkv";
-    FillLists();
+    ChooseContainer(*item, "MKV", ".mkv");
     ASSERT_TRUE(LoadAudioSettingsWindow(0, 0));
     AudioObject &a = *item->EncodeAudioStreamsObjects[0];
 

@@ -22,9 +22,9 @@ TEST_F(StreamWindowsScreenshot, DISABLED_CaptureUnderX)
     QV_REQUIRE_TOOLS();
     batchObject *item = Import(MediaFixtures::instance().mkv());
     ASSERT_NE(item, nullptr);
-    FillLists();
     ASSERT_FALSE(item->EncodeAudioStreamsObjects.isEmpty());
-    // The choices the container tables would have made for the item.
+    ChooseContainer(*item, "MKV", ".mkv");
+    // Choices a user made in the lists the tables filled.
     VideoObject &v = *item->EncodeVideoStreamsObjects.value(0);
     v.codec = "H264";
     v.resolution = "1280x720 (HD720)";

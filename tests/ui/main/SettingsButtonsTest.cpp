@@ -151,8 +151,6 @@ TEST_F(SettingsButtons, AudioStreamCopiesTheLastOneWithoutItsFileAndOpensItsEdit
     last.streamID = 1;
     last.ExternalFile = "/media/commentary.ac3";
     last.AudioExternalFileDisplay = "commentary.ac3";
-    int loaded = -1;
-    EditorAction().LoadAudioSettingsWindow = [&](int, int audio) { loaded = audio; };
     Click(w->AddButtonSettings2);
     ASSERT_EQ(item->EncodeAudioStreamsObjects.size(), 3);
     const AudioObject &added = *item->EncodeAudioStreamsObjects[2];
@@ -163,8 +161,7 @@ TEST_F(SettingsButtons, AudioStreamCopiesTheLastOneWithoutItsFileAndOpensItsEdit
     EXPECT_TRUE(added.ExternalFile.isEmpty());
     EXPECT_TRUE(added.AudioExternalFileDisplay.isEmpty());
     EXPECT_EQ(last.ExternalFile, "/media/commentary.ac3");
-    EXPECT_EQ(CurrentAudioIndex, 2);
-    EXPECT_EQ(loaded, 2);
+    EXPECT_EQ(CurrentAudioIndex, 2); // the real audio window is filled from this stream
     EXPECT_TRUE(EditorWindowOf(EditorKind::AudioSettings).IsVisible());
     EXPECT_EQ(w->SettingsListbox->CellText(w->SettingsListbox->RowCount() - 1, 2), "A2");
 

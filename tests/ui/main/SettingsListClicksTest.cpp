@@ -10,14 +10,20 @@
 #include "support/MediaFixtures.h"
 #include "SettingsWindowShows.h"
 #include "ui/editors/ChapterListModel.h"
+#include "options/containers/ApplyContainerOptions.h"
+#include "options/containers/FFmpegEncoderList.h"
+#include "ui/controls/SliderHUD.h"
+#include "ui/editors/StreamWindowsTarget.h"
+#include "ui/editors/WindowAudioSettings.h"
+#include "ui/editors/WindowVideoSettings.h"
 #include "ui/main/EditorStandIn.h"
 #include "ui/main/MainWindowHooks.h"
 #include "ui/main/SettingsListClicks.h"
 #include "ui/main/SettingsListbox.h"
 #include "ui/main/UpdateSettingsListbox.h"
 
-#include <QFile>
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QTest>
 
@@ -53,25 +59,42 @@ protected:
         EditorActions &e = EditorAction();
         e.LoadAdvancedSettingsWindow = [this](int i) { log.log << QStringLiteral("LoadAdvanced %1").arg(i); };
         e.LoadMetadataPage = [this](int i) { log.log << QStringLiteral("LoadMetadata %1").arg(i); };
-        e.LoadVideoSettingsWindow = [this](int i) { log.log << QStringLiteral("LoadVideo %1").arg(i); };
-        e.LoadAudioSettingsWindow = [this](int i, int a) { log.log << QStringLiteral("LoadAudio %1 %2").arg(i).arg(a); };
         e.LoadFilterEditor = [this](int i, int f) {
             log.log << QStringLiteral("LoadFilter %1 %2").arg(i).arg(f);
             return true;
         };
-        e.UpdateVideoBitrate = [this] { log.log << QStringLiteral("Bitrate"); };
         e.SelectAdvancedPage = [this](int row) { log.log << QStringLiteral("AdvancedPage %1").arg(row); };
         e.SetAdvancedCategory = [this](int c) { log.log << QStringLiteral("Category %1").arg(c); };
-        e.VideoCodecRows = [] { return QStringList{"H264", "H265"}; };
-        e.AudioCodecRows = [] { return QStringList{"AAC", "MP3"}; };
-        e.SelectVideoCodecRow = [this](int r) { log.log << QStringLiteral("VideoCodec %1 audio %2").arg(r).arg(CurrentAudioIndex); };
-        e.SelectAudioCodecRow = [this](int r) { log.log << QStringLiteral("AudioCodec %1").arg(r); };
         e.InitialiseColorAdjustments = [this] { log.log << QStringLiteral("InitColor"); };
         e.CroppingGetMovieImage = [this] { log.log << QStringLiteral("CropImage"); };
         e.CroppingUpdateDisplay = [this](bool) { log.log << QStringLiteral("CropDisplay"); };
         e.InitialiseOverlay = [this] { log.log << QStringLiteral("InitOverlay"); };
         e.SetUpTrimming = [this](const TrimmingSetup &s) { trimming = s; };
         e.PreviewTrim = [this] { log.log << QStringLiteral("PreviewTrim"); };
+        // The real stream windows, with the lists the item's container gives
+        // them when its row becomes current (every codec row offered).
+        SetFFmpegEncoderNamesForTesting(std::nullopt);
+        InstallStreamWindows();
+        LoadingControls = true;
+        ApplyContainerOptions(item->EncodeContainer, true);
+        LoadingControls = false;
+    }
+    void TearDown() override
+    {
+        WindowVideoSettingsInstance().hide();
+        WindowAudioSettingsInstance().hide();
+        SetContainerOptionTarget(nullptr);
+        ResetContainerDispatchHooks();
+        ResetFFmpegEncoderNames();
+    }
+    static WindowVideoSettings &VideoWindow() { return WindowVideoSettingsInstance(); }
+    static WindowAudioSettings &AudioWindow() { return WindowAudioSettingsInstance(); }
+    static QStringList RowsOf(const QComboBox &box)
+    {
+        QStringList rows;
+        for (int i = 0; i < box.count(); ++i)
+            rows << box.itemText(i);
+        return rows;
     }
 
     bool ClickAt(const QString &text, const QString &kind, QPoint at, int row = 3)
@@ -201,14 +224,28 @@ TEST_F(SettingsListClicks_, EditRowsOpenTheirEditors)
     EXPECT_EQ(filters.Page(), 31);
     EXPECT_EQ(filters.Title(), QStringLiteral("Metadata"));
 
+    // The video window shows the item's record, with the bitrate of its
+    // preset row worked out (H.264 at 1920x1080 and 25 fps).
+    VideoObject &v = *item->EncodeVideoStreamsObjects.first();
+    v.CRF = 31;
+    v.bitratePreset = 4;
+    v.bitrateManual = QStringLiteral("1");
     EXPECT_TRUE(Edit(" Video (H264)", "V0"));
     EXPECT_TRUE(Window(EditorKind::VideoSettings, true).IsVisible());
-    item->EncodeAudioStreamsObjects.append(std::make_shared<AudioObject>());
+    EXPECT_EQ(VideoWindow().Convert_VideoCodec->currentText(), QStringLiteral("H264"));
+    EXPECT_EQ(VideoWindow().VideoCRF->value(), 31);
+    EXPECT_EQ(v.bitrateManual, QStringLiteral("8087.04"));
+    auto second = std::make_shared<AudioObject>();
+    second->codec = QStringLiteral("MP3");
+    second->MetadataName = QStringLiteral("Commentary");
+    item->EncodeAudioStreamsObjects.append(second);
     EXPECT_TRUE(Edit(" Audio 2 (AAC)", "A1"));
     EXPECT_EQ(CurrentAudioIndex, 1);
     EXPECT_TRUE(Window(EditorKind::AudioSettings, true).IsVisible());
+    EXPECT_EQ(AudioWindow().Convert_AudioCodec->currentText(), QStringLiteral("MP3"));
+    EXPECT_EQ(AudioWindow().Convert_AudioMetaDataName->text(), QStringLiteral("Commentary"));
     EXPECT_EQ(log.log, (QStringList{"LoadAdvanced 0",
-                                    "LoadMetadata 0", "LoadVideo 0", "Bitrate", "LoadAudio 0 1"}));
+                                    "LoadMetadata 0"}));
 
     // Filter rows whose names hold "Video" or "Audio" open no stream editor.
     Window(EditorKind::VideoSettings, true).CloseWindow();
@@ -404,16 +441,24 @@ TEST_F(SettingsListClicks_, AdvancedButtonAndCodecMenuOfStreamRows)
     // Codec menus: the audio row's index is kept even when dismissed.
     log.log.clear();
     log.menuChoice = QString();
+    // The menu is the audio window's codec list, loaded for the clicked stream.
     EXPECT_TRUE(ClickAt(" Audio 2 (PCM_S16LE)", "A1", CodecOfStreamRow));
     EXPECT_EQ(CurrentAudioIndex, 1);
-    EXPECT_EQ(log.menus.last(), (QStringList{"AAC", "MP3"}));
-    EXPECT_FALSE(log.log.join(' ').contains(QStringLiteral("AudioCodec")));
+    EXPECT_EQ(log.menus.last(), RowsOf(*AudioWindow().Convert_AudioCodec));
+    EXPECT_TRUE(log.menus.last().contains(QStringLiteral("MP3")));
+    EXPECT_EQ(AudioWindow().Convert_AudioCodec->currentText(), QStringLiteral("PCM_S16LE"));
+    EXPECT_EQ(pcm->codec, QStringLiteral("PCM_S16LE"));
     log.menuChoice = QStringLiteral("MP3");
     EXPECT_TRUE(ClickAt(" Audio 2 (PCM_S16LE)", "A1", CodecOfStreamRow));
-    EXPECT_TRUE(log.log.contains(QStringLiteral("AudioCodec 1")));
+    EXPECT_EQ(pcm->codec, QStringLiteral("MP3"));
+    EXPECT_EQ(item->EncodeAudioStreamsObjects.first()->codec, QStringLiteral("AAC"));
+    // The video codec is chosen with the first audio stream current.
     log.menuChoice = QStringLiteral("H265");
     EXPECT_TRUE(ClickAt(" Video (H264)", "V0", CodecOfStreamRow));
-    EXPECT_TRUE(log.log.contains(QStringLiteral("VideoCodec 1 audio 0")));
+    EXPECT_EQ(log.menus.last(), RowsOf(*VideoWindow().Convert_VideoCodec));
+    EXPECT_EQ(item->EncodeVideoStreamsObjects.first()->codec, QStringLiteral("H265"));
+    EXPECT_EQ(CurrentAudioIndex, 0);
+    EXPECT_EQ(pcm->codec, QStringLiteral("MP3"));
     // The codec menu and the advanced options stay open to a converting item.
     item->IsConverting = true;
     EXPECT_TRUE(ClickAt(" Video (H264)", "V0", CodecOfStreamRow));
@@ -472,7 +517,8 @@ TEST_F(SettingsListClicks_, TheListDispatchesRealClicks)
     const QRect audio = list.visualRect(list.model()->index(3, 0));
     QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::NoModifier, audio.topLeft() + EditOfStreamRow);
     EXPECT_TRUE(Window(EditorKind::AudioSettings, true).IsVisible());
-    EXPECT_EQ(log.log.last(), QStringLiteral("LoadAudio 0 0"));
+    EXPECT_EQ(CurrentAudioIndex, 0);
+    EXPECT_EQ(AudioWindow().Convert_AudioCodec->currentText(), QStringLiteral("AAC"));
 }
 
 } // namespace

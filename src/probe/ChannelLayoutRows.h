@@ -1,0 +1,19 @@
+#pragma once
+// The channel-specifier rows of an audio stream description: the audio
+// window offers them, and a stored channel choice is checked against them
+// before a line is assembled.
+
+#include <QString>
+#include <QStringList>
+
+// The channel-specifier rows of an audio stream description.
+struct ChannelMenu {
+    QStringList rows;
+    QString layoutName; // the layout recognised; empty when none was named
+    bool selectFirst = false;
+};
+// The named layouts are looked for in table order, each with its comma
+// ("5.1," is not found in "5.1(side),"); else the whole number before
+// " channels" gives "Default" and one "Channel N" row per channel; else the
+// single unselected row "Default".
+ChannelMenu ChannelMappingRows(const QString &description);
