@@ -28,6 +28,7 @@ class QPainter;
 class QPushButton;
 class QStackedWidget;
 class QTimer;
+class OptionSearch;
 class SettingsListbox;
 class EngineUiHandler;
 struct NoRecord;
@@ -221,12 +222,14 @@ public slots:
     void AddButtonSettings13_MouseUp(int x, int y);
     // The save-preset button: saves the current item's settings as a user preset.
     void CanvasSavePreset_MouseUp(int x, int y);
-    // The option search field: every key release restarts the 500 ms delay
-    // of the search (SearchRequested).
-    void SearchField1_KeyUp();
+    // The preset selector: the preset menu for the current item.
+    void CanvasPresetSelectorLeftPage_MouseUp(int x, int y);
+    // The option search behind SearchField1 (owned by the field).
+    OptionSearch *SearchFieldSearch() const { return m_optionSearch; }
 
 signals:
-    // The option search runs: 500 ms after the last key release in the field.
+    // The option search runs: 500 ms after the last key release in the
+    // field, just before its results pop up.
     void SearchRequested(const QString &text);
 
 protected:
@@ -273,7 +276,7 @@ private:
     bool m_closing = false;
     bool m_quitOnSignal = false;
     QImage RightToolBarWatchFolder;
-    QTimer *m_searchDelay = nullptr;
+    OptionSearch *m_optionSearch = nullptr;
 };
 
 // The main window, made (with its opening) on the first call.

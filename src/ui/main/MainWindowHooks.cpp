@@ -1,5 +1,6 @@
 #include "ui/main/MainWindowHooks.h"
 
+#include "engine/JobStartHooks.h"
 #include "model/BatchGlobals.h"
 #include "platform/Dialogs.h"
 #include "platform/Tools.h"
@@ -101,8 +102,16 @@ MainWindowHooks Defaults()
     hooks.ShowUpdateNotice = [](const QString &line1, const QString &line2, bool) { ShowMessage(line1, line2); };
     hooks.OpenUrl = [](const QString &url) { QDesktopServices::openUrl(QUrl(url)); };
     hooks.Notify = DefaultNotify;
-    hooks.ShowMerge = [] { NotAvailable(QStringLiteral("Merging")); };
-    hooks.ShowMakeISO = [] { NotAvailable(QStringLiteral("Making a DVD")); };
+    // Until the tools exist they close at once, and the left pane works again.
+    hooks.ShowMerge = [] {
+        NotAvailable(QStringLiteral("Merging"));
+        ToolDialogOpen = false;
+    };
+    hooks.PrepareMakeISO = [] { return MakeDVDWindowRows{}; };
+    hooks.ShowMakeISO = [] {
+        NotAvailable(QStringLiteral("Making a DVD"));
+        ToolDialogOpen = false;
+    };
     hooks.ShowMTI = [] { NotAvailable(QStringLiteral("Converting a movie to images")); };
     hooks.ShowITM = [] { NotAvailable(QStringLiteral("Converting images to a movie")); };
     hooks.ShowExtractSubtitles = [](const QStringList &, int) {

@@ -6,6 +6,8 @@
 // windows install theirs when they exist, tests install recorders. The
 // defaults act through platform/Dialogs and Qt. User-interface thread only.
 
+#include "ui/main/ToolCommandSteps.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -32,8 +34,12 @@ struct MainWindowHooks {
     std::function<void(const QString &url)> OpenUrl;
     // The desktop notification "Finished Processing" for an output file.
     std::function<void(const QString &file)> Notify;
-    // Tool dialogs of the left pane.
+    // Tool dialogs of the left pane. Merge and DVD ISO clear ToolDialogOpen
+    // when they start their job or are closed.
     std::function<void()> ShowMerge;
+    // Readies the DVD ISO tool for the batch (page, frame rate, progress
+    // controls) and answers the border and aspect rows it shows.
+    std::function<MakeDVDWindowRows()> PrepareMakeISO;
     std::function<void()> ShowMakeISO;
     std::function<void()> ShowMTI;
     std::function<void()> ShowITM;

@@ -17,6 +17,7 @@
 #include "ui/main/EventCanvas.h"
 #include "ui/main/MainWindowFonts.h"
 #include "ui/main/MainWindowHooks.h"
+#include "ui/main/ToolCommandSteps.h"
 #include "ui/main/UpdateSettingsListbox.h"
 
 #include <QGuiApplication>
@@ -209,6 +210,10 @@ void MainWindow::MergeCommand()
     CurrentBatchIndex = 0;
     ClickedRow = 0;
     BatchListBox->SelectRow(0);
+    PrepareFirstItemForMerge();
+    BatchListBox->SelectRow(CurrentBatchIndex);
+    ClickedRow = CurrentBatchIndex;
+    BatchListBox->viewport()->update();
     MainWindowHook().ShowMerge();
 }
 
@@ -225,6 +230,12 @@ void MainWindow::MakeDVDCommand()
     CurrentBatchIndex = 0;
     ClickedRow = 0;
     BatchListBox->SelectRow(0);
+    if (!PrepareFirstItemForDVD()) {
+        ToolDialogOpen = false;
+        return;
+    }
+    BatchListBox->viewport()->update();
+    ApplyDVDBorders(MainWindowHook().PrepareMakeISO());
     MainWindowHook().ShowMakeISO();
 }
 

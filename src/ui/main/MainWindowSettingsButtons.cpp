@@ -19,6 +19,8 @@
 #include "ui/main/EditorAccessors.h"
 #include "ui/main/EventCanvas.h"
 #include "ui/main/MainWindowHooks.h"
+#include "ui/main/OptionSearchMenu.h"
+#include "ui/main/PresetMenuApply.h"
 #include "ui/main/UpdateSettingsListbox.h"
 
 #include <QDir>
@@ -29,28 +31,6 @@
 #include <QTimer>
 
 namespace {
-
-// Calls back on every key release of the watched widget.
-class KeyReleaseWatcher final : public QObject
-{
-public:
-    KeyReleaseWatcher(QObject *parent, std::function<void()> onRelease)
-        : QObject(parent)
-        , m_onRelease(std::move(onRelease))
-    {
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::KeyRelease)
-            m_onRelease();
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    std::function<void()> m_onRelease;
-};
 
 // The common end of a button's action: the prompt, the refusal or the
 // rebuilt settings list. True when a record was added or found.
@@ -181,16 +161,21 @@ void MainWindow::BindSettingsButtons()
         CanvasPresetSelectorLeftPage->update();
     });
 
-    m_searchDelay = new QTimer(this);
-    m_searchDelay->setSingleShot(true);
-    m_searchDelay->setInterval(500);
-    connect(m_searchDelay, &QTimer::timeout, this, [this] { emit SearchRequested(SearchField1->text()); });
-    SearchField1->installEventFilter(new KeyReleaseWatcher(SearchField1, [this] { SearchField1_KeyUp(); }));
+    connect(CanvasPresetSelectorLeftPage, &EventCanvas::MouseUp, this, &MainWindow::CanvasPresetSelectorLeftPage_MouseUp);
+
+    // The search keeps its own wait after the last key release.
+    m_optionSearch = AttachOptionSearch(SearchField1);
+    m_optionSearch->searched = [this](const QString &text) { emit SearchRequested(text); };
 }
 
-void MainWindow::SearchField1_KeyUp()
+void MainWindow::CanvasPresetSelectorLeftPage_MouseUp(int, int)
 {
-    m_searchDelay->start();
+    // Like the batch row's selector: an item that is queued or converting
+    // offers no menu.
+    if (PresetTargetRefusal(CurrentBatchIndex))
+        return;
+    const QWidget *selector = CanvasPresetSelectorLeftPage;
+    EditorAction().ShowPresetMenu(selector->mapToGlobal(QPoint(0, selector->height())));
 }
 
 void MainWindow::AddButtonSettings1_MouseUp(int, int)

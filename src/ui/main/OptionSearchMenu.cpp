@@ -34,6 +34,8 @@ void OptionSearch::KeyReleased()
 void OptionSearch::SearchMenuContent()
 {
     ++m_searches;
+    if (searched)
+        searched(m_field->text());
     const QStringList matches = SearchMatches(m_field->text());
     if (matches.isEmpty())
         return;

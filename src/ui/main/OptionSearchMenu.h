@@ -31,6 +31,8 @@ public:
 
     // How the menu is popped up (tests choose); the default runs it.
     std::function<QAction *(QMenu &menu, QPoint at)> popUp;
+    // Told the field's text when a search runs, before its menu pops up.
+    std::function<void(const QString &text)> searched;
     // Runs of SearchMenuContent so far.
     int SearchCount() const { return m_searches; }
     QTimer &Timer() { return m_timer; }

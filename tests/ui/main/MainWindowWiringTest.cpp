@@ -1,0 +1,232 @@
+// The main window's wiring inside the running program: the option search
+// behind the search field, the preset selector's menu, and what Merge and
+// Make DVD do to the first item before their tool opens.
+#include "AppSession.h"
+#include "SettingsTestItems.h"
+
+#include "engine/JobStartHooks.h"
+#include "model/BatchGlobals.h"
+#include "model/BatchQueries.h"
+#include "settings_files/Preferences.h"
+#include "ui/editors/WindowSettings.h"
+#include "ui/editors/WindowVideoSettings.h"
+#include "ui/main/BatchListBox.h"
+#include "ui/main/EditorAccessors.h"
+#include "ui/main/EventCanvas.h"
+#include "ui/main/MainWindow.h"
+#include "ui/main/MainWindowHooks.h"
+#include "ui/main/OptionSearchMenu.h"
+#include "ui/main/PresetMenu.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace settings_test;
+
+namespace {
+
+QAction *FindAction(QMenu &menu, const QString &text)
+{
+    for (QAction *a : menu.actions()) {
+        if (a->menu()) {
+            if (QAction *found = FindAction(*a->menu(), text))
+                return found;
+        } else if (a->text() == text) {
+            return a;
+        }
+    }
+    return nullptr;
+}
+
+class MainWindowWiring : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(app.Start());
+        w = app.Window();
+        ASSERT_NE(w, nullptr);
+        FFmpegExecutable = QStringLiteral("/usr/bin/ffmpeg");
+        Prefs().PrefShowPassthruWizard = false;
+        Prefs().PrefOpenOptionWindow = false;
+    }
+    void TearDown() override
+    {
+        ResetPresetMenuPopUp();
+        ResetEditorActions();
+        ResetEditorWindows();
+        ToolDialogOpen = false;
+    }
+
+    std::shared_ptr<batchObject> AddItem(const QString &videoCodec, const QString &container = "MP4")
+    {
+        auto item = NewItem();
+        item->EncodeContainer = container;
+        item->VideoStreams = QStringLiteral("Stream #0:0: Video: h264, yuv420p, 640x360, 25 fps");
+        if (!videoCodec.isEmpty())
+            AddVideo(*item, videoCodec);
+        AddAudio(*item, "MP3");
+        BatchItems.append(item);
+        RefreshBatchList();
+        return item;
+    }
+
+    AppSession app;
+    MainWindow *w = nullptr;
+};
+
+TEST_F(MainWindowWiring, TypingInTheSearchFieldShowsTheResultsOnceAndOpensTheChoice)
+{
+    OptionSearch *search = w->SearchFieldSearch();
+    ASSERT_NE(search, nullptr);
+    QStringList shown;
+    search->popUp = [&shown](QMenu &menu, QPoint) -> QAction * {
+        for (QAction *a : menu.actions())
+            shown << a->text();
+        return menu.actions().isEmpty() ? nullptr : menu.actions().first();
+    };
+    QSignalSpy requested(w, &MainWindow::SearchRequested);
+    w->SearchField1->setFocus();
+    QTest::keyClicks(w->SearchField1, QStringLiteral("crf"));
+    EXPECT_EQ(search->SearchCount(), 0);
+    ASSERT_TRUE(requested.wait(3000));
+    EXPECT_EQ(requested.takeFirst().value(0).toString(), "crf");
+    EXPECT_EQ(search->SearchCount(), 1) << "three key releases, one search";
+    EXPECT_EQ(shown, QStringList{"-crf    Constant Rate Factor [VIDEO OPTIONS]"});
+    EXPECT_TRUE(EditorWindowOf(EditorKind::VideoSettings).IsVisible());
+    EXPECT_TRUE(w->SearchField1->text().isEmpty());
+    // No second wait is running: the window keeps no timer of its own.
+    EXPECT_FALSE(requested.wait(800));
+    EXPECT_EQ(search->SearchCount(), 1);
+}
+
+TEST_F(MainWindowWiring, ThePresetSelectorAppliesTheChosenBuiltInPresetToTheCurrentItem)
+{
+    auto item = AddItem("MPEG4");
+    w->BatchListBox->SelectRow(0);
+    ASSERT_EQ(CurrentBatchIndex, 0);
+    int menus = 0;
+    PresetMenuPopUp() = [&](QMenu &menu, QPoint) -> QAction * {
+        ++menus;
+        return FindAction(menu, QStringLiteral("MATROSKA Container [.mkv]"));
+    };
+    QTest::mouseClick(w->CanvasPresetSelectorLeftPage, Qt::LeftButton, Qt::NoModifier, QPoint(20, 10));
+    EXPECT_EQ(menus, 1);
+    EXPECT_EQ(item->EncodeContainer, "MKV");
+    EXPECT_EQ(item->EncodePreset, "MATROSKA Container [.mkv]");
+    ASSERT_FALSE(item->EncodeVideoStreamsObjects.isEmpty());
+    EXPECT_EQ(item->EncodeVideoStreamsObjects.first()->codec, "H264");
+
+    // A queued item offers no menu and keeps its settings.
+    item->SetStatus(BatchItemStatus::Queued);
+    QTest::mouseClick(w->CanvasPresetSelectorLeftPage, Qt::LeftButton, Qt::NoModifier, QPoint(20, 10));
+    EXPECT_EQ(menus, 1);
+    item->SetStatus(BatchItemStatus::Idle);
+}
+
+TEST_F(MainWindowWiring, MergeAppliesTheFirstItemsContainerWithLoadingHeldBeforeTheToolOpens)
+{
+    auto first = AddItem("H264", "MKV");
+    AddItem("H264");
+    w->BatchListBox->SelectRow(1);
+    QStringList seen;
+    MainWindowHook().ShowMerge = [&] {
+        seen << QStringLiteral("merge dialog=%1 loading=%2 current=%3 row=%4")
+                    .arg(ToolDialogOpen)
+                    .arg(LoadingControls)
+                    .arg(CurrentBatchIndex)
+                    .arg(w->ClickedRow);
+    };
+    app.ClickLeftPaneRow(3);
+    EXPECT_EQ(seen, QStringList{"merge dialog=1 loading=0 current=0 row=0"});
+    // The windows were filled for the first item's container while loading:
+    // its settings stay as they were.
+    EXPECT_EQ(first->EncodeContainer, "MKV");
+    EXPECT_EQ(first->EncodeVideoStreamsObjects.first()->codec, "H264");
+    EXPECT_EQ(first->EncodeAudioStreamsObjects.first()->codec, "MP3");
+}
+
+TEST_F(MainWindowWiring, MakeDVDGivesTheFirstItemTheDVDSettingsAndItsBorderFilter)
+{
+    const struct {
+        MakeDVDWindowRows rows;
+        const char *filter; // nullptr: none added
+        bool wide, standard;
+    } cases[] = {
+        {{MakeDVDWindowRows::AutoPadding, MakeDVDWindowRows::Wide}, "Padding", true, false},
+        {{MakeDVDWindowRows::AutoCropping, MakeDVDWindowRows::Standard}, "Cropping", false, true},
+        {{MakeDVDWindowRows::AutoPadding, MakeDVDWindowRows::FullResolution}, "Padding", false, false},
+        {{MakeDVDWindowRows::NoBorders, MakeDVDWindowRows::Wide}, nullptr, false, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.filter ? c.filter : "none");
+        BatchItems.clear();
+        auto first = AddItem("H264");
+        auto second = AddItem("H264");
+        first->EncodeVideoStreamsObjects.first()->bitratePreset = 3;
+        w->BatchListBox->SelectRow(1);
+        QStringList seen;
+        MainWindowHook().PrepareMakeISO = [&] {
+            seen << QStringLiteral("prepare dialog=%1 current=%2").arg(ToolDialogOpen).arg(CurrentBatchIndex);
+            return c.rows;
+        };
+        MainWindowHook().ShowMakeISO = [&] { seen << QStringLiteral("show"); };
+        app.ClickLeftPaneRow(4);
+        EXPECT_EQ(seen, (QStringList{"prepare dialog=1 current=0", "show"}));
+        EXPECT_EQ(first->EncodeContainer, "VOB");
+        EXPECT_EQ(first->EncodePreset, "VOB Container [.vob]");
+        ASSERT_FALSE(first->EncodeVideoStreamsObjects.isEmpty());
+        EXPECT_EQ(first->EncodeVideoStreamsObjects.first()->codec, "MPEG2VIDEO");
+        EXPECT_EQ(first->EncodeVideoStreamsObjects.first()->bitratePreset, 0);
+        EXPECT_EQ(first->EncodeGeneralObject.first()->EncodeOption_TargetFileSize, "4500");
+        EXPECT_EQ(WindowSettingsInstance().VideoFileSize->text(), "4500");
+        EXPECT_EQ(WindowVideoSettingsInstance().VideoBitRatePreset->currentIndex(), 0);
+        if (c.filter) {
+            ASSERT_EQ(first->EncodeFilterObjects.size(), 1);
+            const FilterObject &f = *first->EncodeFilterObjects.first();
+            EXPECT_EQ(f.filterType, c.filter);
+            EXPECT_EQ(f.filterKind, "Video");
+            const bool padding = QString(c.filter) == "Padding";
+            EXPECT_EQ(padding ? f.PadAutoto196 : f.CropAutoto196, c.wide);
+            EXPECT_EQ(padding ? f.PadAutoto43 : f.CropAutoto43, c.standard);
+        } else {
+            EXPECT_TRUE(first->EncodeFilterObjects.isEmpty());
+        }
+        // The other items keep their settings.
+        EXPECT_EQ(second->EncodeContainer, "MP4");
+        EXPECT_TRUE(second->EncodeFilterObjects.isEmpty());
+        EXPECT_TRUE(second->EncodeGeneralObject.first()->EncodeOption_TargetFileSize.isEmpty());
+        ToolDialogOpen = false;
+    }
+
+    // A padding filter the item has already gets the aspect; none is added.
+    BatchItems.clear();
+    auto first = AddItem("H264");
+    AddFilter(*first, "Padding", "Video");
+    first->EncodeFilterObjects.first()->PadAutoto43 = true;
+    MainWindowHook().PrepareMakeISO = [] { return MakeDVDWindowRows{}; };
+    MainWindowHook().ShowMakeISO = [] {};
+    app.ClickLeftPaneRow(4);
+    ASSERT_EQ(first->EncodeFilterObjects.size(), 1);
+    EXPECT_TRUE(first->EncodeFilterObjects.first()->PadAutoto196);
+    EXPECT_FALSE(first->EncodeFilterObjects.first()->PadAutoto43);
+}
+
+TEST_F(MainWindowWiring, TheStandInToolsCloseAtOnceAndTheLeftPaneWorksAgain)
+{
+    AddItem("H264");
+    AddItem("H264");
+    app.ClickLeftPaneRow(3);
+    EXPECT_FALSE(ToolDialogOpen);
+    app.ClickLeftPaneRow(4);
+    EXPECT_FALSE(ToolDialogOpen);
+    EXPECT_EQ(app.Dialogs().Count(), 2);
+}
+
+} // namespace
