@@ -212,3 +212,25 @@ QString MediaFixtures::newOutputFolder()
     QDir().mkpath(dir);
     return dir;
 }
+
+QString MediaFixtures::ProbeValue(const QString &probe, const QString &section, const QString &key)
+{
+    bool in = false;
+    QString value;
+    for (const QString &raw : probe.split(u'\n')) {
+        const QString line = raw.trimmed();
+        if (line == QLatin1String("[STREAM]") || line == QLatin1String("[FORMAT]")) {
+            in = section == QLatin1String("format") && line == QLatin1String("[FORMAT]");
+            value.clear();
+        } else if (line == QLatin1String("[/STREAM]") || line == QLatin1String("[/FORMAT]")) {
+            if (in)
+                return value;
+        } else if (line == QLatin1String("codec_type=") + section) {
+            in = true;
+        } else if (line.startsWith(key + u'=')) {
+            value = line.mid(key.size() + 1);
+        }
+    }
+    return QString();
+}
+

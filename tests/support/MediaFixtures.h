@@ -41,6 +41,10 @@ public:
     bool runFFmpeg(const QStringList &args, QString *output = nullptr);
     // ffprobe -show_streams/-show_format as "key=value" lines; empty on failure.
     QString probe(const QString &file);
+    // The value of key in the first [STREAM] of the codec type section
+    // ("video", "audio", "subtitle") of a probe() text, or of [FORMAT] for
+    // "format"; empty when absent.
+    static QString ProbeValue(const QString &probe, const QString &section, const QString &key);
 
 private:
     MediaFixtures();

@@ -134,7 +134,7 @@ QPointer<WindowAudioSettings> &TheWindow()
 } // namespace
 
 WindowAudioSettings::WindowAudioSettings(QWidget *parent)
-    : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowCloseButtonHint | Qt::WindowTitleHint)
+    : HidingWindow(parent, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowCloseButtonHint | Qt::WindowTitleHint)
     , m_probe(std::make_unique<ExternalAudioProbe>())
 {
     setWindowTitle(QStringLiteral("Audio Options"));
@@ -381,21 +381,6 @@ bool WindowAudioSettings::LoadFrom(batchObject &item, int audioIndex)
     if (!notices.isEmpty())
         ShowMessage(QStringLiteral("Some stored choices are not offered and were reset."), notices.join(u'\n'));
     return true;
-}
-
-void WindowAudioSettings::closeEvent(QCloseEvent *event)
-{
-    event->ignore();
-    hide();
-}
-
-void WindowAudioSettings::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        hide();
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }
 
 WindowAudioSettings &WindowAudioSettingsInstance()

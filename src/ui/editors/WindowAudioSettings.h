@@ -11,7 +11,7 @@
 #include "model/batchObject.h"
 #include "ui/controls/ControlTable.h"
 
-#include <QWidget>
+#include "ui/controls/HidingWindow.h"
 
 #include <memory>
 
@@ -21,7 +21,7 @@ class QComboBox;
 class QLineEdit;
 class QPushButton;
 
-class WindowAudioSettings : public QWidget
+class WindowAudioSettings : public HidingWindow
 {
     Q_OBJECT
 
@@ -63,10 +63,6 @@ public:
     QCheckBox *Convert_AudioNormalisation = nullptr;
     QComboBox *Convert_AudioNormalisationTreshold = nullptr;
     QCheckBox *Convert_AudioSplitChannels = nullptr;
-
-protected:
-    void closeEvent(QCloseEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     AudioObject *Record() const;

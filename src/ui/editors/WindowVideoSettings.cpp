@@ -210,7 +210,7 @@ AdvancedObject *AdvancedOf(const std::shared_ptr<batchObject> &item)
 } // namespace
 
 WindowVideoSettings::WindowVideoSettings(QWidget *parent)
-    : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowCloseButtonHint | Qt::WindowTitleHint)
+    : HidingWindow(parent, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowCloseButtonHint | Qt::WindowTitleHint)
 {
     setWindowTitle(QStringLiteral("Video Options"));
     setFixedSize(520, 780);
@@ -621,21 +621,6 @@ void WindowVideoSettings::LoadFrom(batchObject &item)
     }
     if (!notices.isEmpty())
         ShowMessage(QStringLiteral("Some stored choices are not offered and were reset."), notices.join(u'\n'));
-}
-
-void WindowVideoSettings::closeEvent(QCloseEvent *event)
-{
-    event->ignore();
-    hide();
-}
-
-void WindowVideoSettings::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        hide();
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }
 
 WindowVideoSettings &WindowVideoSettingsInstance()

@@ -13,7 +13,7 @@
 #include "ui/controls/ControlTable.h"
 
 #include <QCheckBox>
-#include <QWidget>
+#include "ui/controls/HidingWindow.h"
 
 #include <functional>
 #include <memory>
@@ -39,7 +39,7 @@ protected:
     void nextCheckState() override {}
 };
 
-class WindowVideoSettings : public QWidget
+class WindowVideoSettings : public HidingWindow
 {
     Q_OBJECT
 
@@ -91,10 +91,6 @@ public:
     QCheckBox *Convert_VideoForceCBR = nullptr;
     QCheckBox *Convert_VideoForceFrameRate = nullptr;
     QCheckBox *Convert_VideoDoNotScale = nullptr;
-
-protected:
-    void closeEvent(QCloseEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     VideoObject *Record() const;

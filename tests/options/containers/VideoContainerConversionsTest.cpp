@@ -37,28 +37,6 @@ QString ProbedAudioCodec(const QString &row)
     return row == QLatin1String("OGG") ? QStringLiteral("vorbis") : row.toLower();
 }
 
-// The value of key in the first [STREAM] of the type, or of [FORMAT].
-QString ProbeValue(const QString &probe, const QString &section, const QString &key)
-{
-    bool in = false;
-    QString value;
-    for (const QString &raw : probe.split(u'\n')) {
-        const QString line = raw.trimmed();
-        if (line == QLatin1String("[STREAM]") || line == QLatin1String("[FORMAT]")) {
-            in = section == QLatin1String("format") && line == QLatin1String("[FORMAT]");
-            value.clear();
-        } else if (line == QLatin1String("[/STREAM]") || line == QLatin1String("[/FORMAT]")) {
-            if (in)
-                return value;
-        } else if (line == QLatin1String("codec_type=") + section) {
-            in = true;
-        } else if (line.startsWith(key + u'=')) {
-            value = line.mid(key.size() + 1);
-        }
-    }
-    return QString();
-}
-
 struct Job {
     QString name, line, output, videoCodec, audioCodec, tag;
     ShellResult run;
@@ -154,12 +132,12 @@ TEST_F(VideoContainerConversions, EveryCodecRowConvertsWithItsDefaultAudioRow)
         if (job.run.exitCode != 0)
             continue;
         const QString probe = MediaFixtures::instance().probe(job.output);
-        const QString format = ProbeValue(probe, "format", "format_name");
+        const QString format = MediaFixtures::ProbeValue(probe, "format", "format_name");
         EXPECT_TRUE(format.contains(job.output.endsWith(".mkv") ? QLatin1String("matroska") : QLatin1String("mov")))
             << format;
-        EXPECT_EQ(ProbeValue(probe, "video", "codec_name"), job.videoCodec) << job.line;
-        EXPECT_EQ(ProbeValue(probe, "audio", "codec_name"), job.audioCodec) << job.line;
+        EXPECT_EQ(MediaFixtures::ProbeValue(probe, "video", "codec_name"), job.videoCodec) << job.line;
+        EXPECT_EQ(MediaFixtures::ProbeValue(probe, "audio", "codec_name"), job.audioCodec) << job.line;
         if (!job.tag.isEmpty() && !job.output.endsWith(".mkv")) // Matroska stores no tag
-            EXPECT_EQ(ProbeValue(probe, "video", "codec_tag_string"), job.tag) << job.line;
+            EXPECT_EQ(MediaFixtures::ProbeValue(probe, "video", "codec_tag_string"), job.tag) << job.line;
     }
 }

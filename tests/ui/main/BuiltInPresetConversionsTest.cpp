@@ -29,28 +29,6 @@
 
 namespace {
 
-// The value of key in the first [STREAM] of the type, or of [FORMAT].
-QString ProbeValue(const QString &probe, const QString &section, const QString &key)
-{
-    bool in = false;
-    QString value;
-    for (const QString &raw : probe.split(u'\n')) {
-        const QString line = raw.trimmed();
-        if (line == QLatin1String("[STREAM]") || line == QLatin1String("[FORMAT]")) {
-            in = section == QLatin1String("format") && line == QLatin1String("[FORMAT]");
-            value.clear();
-        } else if (line == QLatin1String("[/STREAM]") || line == QLatin1String("[/FORMAT]")) {
-            if (in)
-                return value;
-        } else if (line == QLatin1String("codec_type=") + section) {
-            in = true;
-        } else if (line.startsWith(key + u'=')) {
-            value = line.mid(key.size() + 1);
-        }
-    }
-    return QString();
-}
-
 struct Job {
     QString name, line, output;
     const BuiltInPresetContent *content = nullptr;
@@ -128,20 +106,20 @@ TEST(BuiltInPresetConversions, EveryPresetConvertsAClipToWhatItsNamePromises)
         if (job.run.exitCode != 0)
             continue;
         const QString probe = MediaFixtures::instance().probe(job.output);
-        EXPECT_TRUE(ProbeValue(probe, "format", "format_name").contains(c.probedFormat))
-            << ProbeValue(probe, "format", "format_name").toStdString();
-        EXPECT_EQ(ProbeValue(probe, "video", "codec_name"), c.probedVideo) << job.line.toStdString();
-        EXPECT_EQ(ProbeValue(probe, "audio", "codec_name"), c.probedAudio) << job.line.toStdString();
+        EXPECT_TRUE(MediaFixtures::ProbeValue(probe, "format", "format_name").contains(c.probedFormat))
+            << MediaFixtures::ProbeValue(probe, "format", "format_name").toStdString();
+        EXPECT_EQ(MediaFixtures::ProbeValue(probe, "video", "codec_name"), c.probedVideo) << job.line.toStdString();
+        EXPECT_EQ(MediaFixtures::ProbeValue(probe, "audio", "codec_name"), c.probedAudio) << job.line.toStdString();
         // ffmpeg 5.1 cannot decode animated WebP: its probe shows no size.
         const bool sizeShown = c.probedFormat != QLatin1String("webp");
         if (sizeShown && c.width > 0) {
-            EXPECT_EQ(ProbeValue(probe, "video", "width"), QString::number(c.width));
-            EXPECT_EQ(ProbeValue(probe, "video", "height"), QString::number(c.height));
+            EXPECT_EQ(MediaFixtures::ProbeValue(probe, "video", "width"), QString::number(c.width));
+            EXPECT_EQ(MediaFixtures::ProbeValue(probe, "video", "height"), QString::number(c.height));
         } else if (sizeShown && !c.probedVideo.isEmpty()) {
-            EXPECT_EQ(ProbeValue(probe, "video", "width"), QStringLiteral("320"));
+            EXPECT_EQ(MediaFixtures::ProbeValue(probe, "video", "width"), QStringLiteral("320"));
         }
         if (!c.probedPixelFormat.isEmpty())
-            EXPECT_EQ(ProbeValue(probe, "video", "pix_fmt"), c.probedPixelFormat) << job.line.toStdString();
+            EXPECT_EQ(MediaFixtures::ProbeValue(probe, "video", "pix_fmt"), c.probedPixelFormat) << job.line.toStdString();
     }
     ResetProcessState();
 }
