@@ -133,8 +133,12 @@ void Complete(const QStringList &presetFiles, const QStringList &withoutFFmpeg, 
 
 void Run(const ImportRequest &request)
 {
+    // The template is taken from the row selected as the import begins; with
+    // none selected the new items keep what the current preset gives them.
     if (const std::shared_ptr<batchObject> current = CurrentBatchItem())
         CopyBatchItem(*current);
+    else
+        ImportSettingsTemplate.reset();
     if (!FFmpegExecutable.isEmpty())
         EnsureFFmpegCapabilities(); // runs only for a new or changed executable
 

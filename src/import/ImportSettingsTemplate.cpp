@@ -4,7 +4,9 @@
 #include "model/AudioObject.h"
 #include "model/FilterObject.h"
 #include "model/GeneralObject.h"
+#include "import/PasteBatchItemSettings.h"
 #include "model/MetadataObject.h"
+#include "model/RecordCopies.h"
 #include "model/SubtitleObject.h"
 #include "model/VideoObject.h"
 #include "model/batchObject.h"
@@ -12,29 +14,6 @@
 std::shared_ptr<batchObject> ImportSettingsTemplate;
 
 namespace {
-
-template <class R>
-std::shared_ptr<R> CopyRecord(const R &from)
-{
-    auto copy = std::make_shared<R>();
-    CopyFields(from, *copy);
-    return copy;
-}
-
-std::shared_ptr<FilterObject> CopyRecord(const FilterObject &from)
-{
-    return CopyFilter(from);
-}
-
-template <class R>
-QList<std::shared_ptr<R>> CopyList(const QList<std::shared_ptr<R>> &from)
-{
-    QList<std::shared_ptr<R>> copies;
-    for (const auto &record : from)
-        if (record)
-            copies << CopyRecord(*record);
-    return copies;
-}
 
 // Each record of from replaces the record of the same index in to, or is
 // appended; records of to beyond from's count stay.
@@ -44,7 +23,7 @@ void OverlayList(const QList<std::shared_ptr<R>> &from, QList<std::shared_ptr<R>
     for (qsizetype i = 0; i < from.size(); ++i) {
         if (!from[i])
             continue;
-        auto copy = CopyRecord(*from[i]);
+        auto copy = CopyRecordOf(*from[i]);
         if (i < to.size())
             to[i] = copy;
         else
@@ -58,9 +37,9 @@ void ReplaceFirst(const QList<std::shared_ptr<R>> &from, QList<std::shared_ptr<R
     if (from.isEmpty() || !from.first())
         return;
     if (to.isEmpty())
-        to << CopyRecord(*from.first());
+        to << CopyRecordOf(*from.first());
     else
-        to[0] = CopyRecord(*from.first());
+        to[0] = CopyRecordOf(*from.first());
 }
 
 } // namespace
@@ -70,13 +49,13 @@ void CopyItemSettings(const batchObject &from, batchObject &to)
     if (&from == &to)
         return;
     CopyFields(from, to);
-    to.EncodeGeneralObject = CopyList(from.EncodeGeneralObject);
-    to.EncodeAdvancedObject = CopyList(from.EncodeAdvancedObject);
-    to.EncodeVideoStreamsObjects = CopyList(from.EncodeVideoStreamsObjects);
-    to.EncodeAudioStreamsObjects = CopyList(from.EncodeAudioStreamsObjects);
-    to.EncodeSubtitleObjects = CopyList(from.EncodeSubtitleObjects);
-    to.EncodeFilterObjects = CopyList(from.EncodeFilterObjects);
-    to.EncodeMetadataObjects = CopyList(from.EncodeMetadataObjects);
+    to.EncodeGeneralObject = CopyRecordList(from.EncodeGeneralObject);
+    to.EncodeAdvancedObject = CopyRecordList(from.EncodeAdvancedObject);
+    to.EncodeVideoStreamsObjects = CopyRecordList(from.EncodeVideoStreamsObjects);
+    to.EncodeAudioStreamsObjects = CopyRecordList(from.EncodeAudioStreamsObjects);
+    to.EncodeSubtitleObjects = CopyRecordList(from.EncodeSubtitleObjects);
+    to.EncodeFilterObjects = CopyRecordList(from.EncodeFilterObjects);
+    to.EncodeMetadataObjects = CopyRecordList(from.EncodeMetadataObjects);
 }
 
 bool CopyBatchItem(const batchObject &item)
@@ -96,12 +75,15 @@ bool CloneBatchItem(batchObject &item)
     CopyFields(t, item);
     if (!t.EncodeVideoStreamsObjects.isEmpty() && !item.EncodeVideoStreamsObjects.isEmpty()
         && t.EncodeVideoStreamsObjects.first())
-        item.EncodeVideoStreamsObjects[0] = CopyRecord(*t.EncodeVideoStreamsObjects.first());
+        item.EncodeVideoStreamsObjects[0] = CopyRecordOf(*t.EncodeVideoStreamsObjects.first());
     ReplaceFirst(t.EncodeGeneralObject, item.EncodeGeneralObject);
     ReplaceFirst(t.EncodeAdvancedObject, item.EncodeAdvancedObject);
     ReplaceFirst(t.EncodeMetadataObjects, item.EncodeMetadataObjects);
     OverlayList(t.EncodeAudioStreamsObjects, item.EncodeAudioStreamsObjects);
     OverlayList(t.EncodeFilterObjects, item.EncodeFilterObjects);
     OverlayList(t.EncodeSubtitleObjects, item.EncodeSubtitleObjects);
+    // External files and stream rows of the template's file do not belong to
+    // the new one.
+    ResetForeignSourceSettings(item);
     return true;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The settings template of the import: a copy of the settings of the item
 // that was current when an import began, which every new item of that import
-// (and of later imports that begin with no current item) takes over.
+// takes over; an import that begins with no current item has none.
 //
 // The copies here move what the import needs: the item-level settings (the
 // fields of batchObject that a settings copy carries) and new copies of the
@@ -12,13 +12,12 @@
 
 class batchObject;
 
-// None until the first import that began with a current item.
+// None while the last import began with no current item.
 extern std::shared_ptr<batchObject> ImportSettingsTemplate;
 
 // Gives to the item-level settings of from and new copies of all of its
 // general, advanced, video, audio, subtitle, filter and metadata records,
-// in place of to's own. Nothing happens when both are the same item. The
-// batch list's settings paste uses it too.
+// in place of to's own. Nothing happens when both are the same item.
 void CopyItemSettings(const batchObject &from, batchObject &to);
 
 // Replaces ImportSettingsTemplate by a new item holding copies of the
@@ -31,5 +30,7 @@ bool CopyBatchItem(const batchObject &item);
 // record when the template has one; then every audio, filter and subtitle
 // record of the template, by index, replacing the item's record of that
 // index or appended. The item's records beyond the template's count stay.
+// External files and stream rows that the item's source does not have are
+// reset (ResetForeignSourceSettings).
 // False (and nothing changed) while there is no template.
 bool CloneBatchItem(batchObject &item);

@@ -9,6 +9,8 @@
 // colour values only while EncodeOption_ColorUseSource is off (with it on the
 // values come from each item's own source).
 
+#include <QList>
+
 #include <memory>
 
 class AdvancedObject;
@@ -35,3 +37,15 @@ inline std::shared_ptr<GeneralObject> CopyRecordOf(const GeneralObject &from) { 
 inline std::shared_ptr<MetadataObject> CopyRecordOf(const MetadataObject &from) { return CopyMetadataObject(from); }
 inline std::shared_ptr<SubtitleObject> CopyRecordOf(const SubtitleObject &from) { return CopySubtitleObject(from); }
 inline std::shared_ptr<VideoObject> CopyRecordOf(const VideoObject &from) { return CopyVideoObject(from); }
+
+// Copies of every record of a list, in order; empty places are left out.
+template <class R>
+QList<std::shared_ptr<R>> CopyRecordList(const QList<std::shared_ptr<R>> &from)
+{
+    QList<std::shared_ptr<R>> copies;
+    copies.reserve(from.size());
+    for (const auto &record : from)
+        if (record)
+            copies << CopyRecordOf(*record);
+    return copies;
+}

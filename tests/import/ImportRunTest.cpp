@@ -658,3 +658,42 @@ TEST_F(ImportRun, EachItemOfTheSameSourceHasItsOwnChapterFile)
     EXPECT_FALSE(QFileInfo::exists(second));
     QFile::remove(chapters);
 }
+
+// The settings template comes from the row selected as the import begins;
+// an import begun with no row selected gives the new items the preset's
+// settings, not those of an earlier import's row. External files of the
+// selected row stay with it.
+TEST_F(ImportRun, TheTemplateNeedsARowSelectedAsTheImportBegins)
+{
+    REQUIRE_FFMPEG_OR_SKIP();
+    const QString mp4 = Fixture(&MediaFixtures::mp4);
+    ASSERT_FALSE(mp4.isEmpty());
+    const QString dir = Folder(QStringLiteral("template"));
+    const QString second = dir + QStringLiteral("/second.mp4");
+    const QString third = dir + QStringLiteral("/third.mp4");
+    ASSERT_TRUE(CopyTo(mp4, second));
+    ASSERT_TRUE(CopyTo(mp4, third));
+
+    ImportFiles({mp4});
+    ASSERT_EQ(BatchItems.size(), 1);
+    batchObject &first = *BatchItems.first();
+    ASSERT_EQ(first.EncodeGeneralObject.size(), 1);
+    ASSERT_FALSE(first.EncodeGeneralObject.first()->EncodeOption_AddRTP);
+    ASSERT_EQ(first.EncodeAudioStreamsObjects.size(), 1);
+    first.EncodeGeneralObject.first()->EncodeOption_AddRTP = true;
+    first.EncodeAudioStreamsObjects.first()->ExternalFile = dir + QStringLiteral("/commentary.ac3");
+
+    CurrentBatchIndex = 0;
+    ImportFiles({second});
+    ASSERT_EQ(BatchItems.size(), 2);
+    EXPECT_TRUE(BatchItems[1]->EncodeGeneralObject.first()->EncodeOption_AddRTP) << "the selected row's settings";
+    ASSERT_EQ(BatchItems[1]->EncodeAudioStreamsObjects.size(), 1);
+    EXPECT_TRUE(BatchItems[1]->EncodeAudioStreamsObjects.first()->ExternalFile.isEmpty());
+    EXPECT_FALSE(first.EncodeAudioStreamsObjects.first()->ExternalFile.isEmpty());
+
+    CurrentBatchIndex = -1;
+    ImportFiles({third});
+    ASSERT_EQ(BatchItems.size(), 3);
+    EXPECT_FALSE(BatchItems[2]->EncodeGeneralObject.first()->EncodeOption_AddRTP) << "the preset's settings";
+    EXPECT_EQ(ImportSettingsTemplate, nullptr);
+}

@@ -5,26 +5,12 @@
 // Each check tells the user why and answers true; the caller then leaves the
 // action undone. The checks only read the item.
 
+#include "model/SettingsConflictRules.h"
+
 #include <QString>
 
 class batchObject;
 class QComboBox;
-
-struct SettingsRefusal {
-    bool refused = false;
-    // The message and its explanation; empty when the refusal has no text.
-    QString message;
-    QString explanation;
-};
-
-// Whether the item's codec of the given kind may not become passthru: kind
-// "Video" or "Audio" with a filter of that kind present, "HardburnSubtitles"
-// with a burned-in subtitle present. Another kind refuses, without text,
-// when a filter of that kind is present.
-SettingsRefusal FindPassThruConflict(const batchObject &item, const QString &kind);
-// Whether no video filter may be added to the item: it has no video stream,
-// or its first video stream is copied unchanged.
-SettingsRefusal FindVideoFilterBlock(const batchObject &item);
 
 // FindPassThruConflict for the current batch item, with its message shown.
 // False when no item is current.

@@ -1,6 +1,6 @@
 #include "ui/main/BatchSettingsClipboard.h"
 
-#include "import/ImportSettingsTemplate.h"
+#include "import/PasteBatchItemSettings.h"
 #include "model/BatchGlobals.h"
 #include "model/batchObject.h"
 #include "platform/Dialogs.h"
@@ -14,12 +14,6 @@ std::weak_ptr<batchObject> &Copied()
 }
 
 } // namespace
-
-PasteSettingsFunction &PasteBatchItemSettingsFunction()
-{
-    static PasteSettingsFunction paste = CopyItemSettings;
-    return paste;
-}
 
 void CopyBatchItemSettings(const std::shared_ptr<batchObject> &item)
 {
@@ -41,24 +35,41 @@ void ForgetCopiedSettings()
     Copied().reset();
 }
 
-bool AcceptsPastedSettings(const batchObject &item)
-{
-    return !item.IsConverting.load() && item.Status() == BatchItemStatus::Idle;
-}
-
 QList<int> PasteCopiedSettings(const QList<int> &rows)
 {
     QList<int> pasted;
     const auto source = CopiedSettingsItem();
     if (!source)
         return pasted;
+    int busy = 0;
+    QList<SettingsRefusal> refusals;
+    QStringList notices;
     for (int row : rows) {
         const auto target = BatchItemAt(row);
-        if (!target || target == source || !AcceptsPastedSettings(*target))
+        if (!target || target == source)
             continue;
-        PasteBatchItemSettingsFunction()(*source, *target);
-        pasted.append(row);
+        if (!AcceptsPastedSettings(*target)) {
+            ++busy;
+            continue;
+        }
+        const PasteSettingsOutcome outcome = PasteBatchItemSettings(*source, *target);
+        if (outcome.pasted) {
+            pasted.append(row);
+            for (const QString &notice : outcome.notices)
+                if (!notices.contains(notice))
+                    notices << notice;
+        } else if (outcome.refusal.refused && !refusals.contains(outcome.refusal)) {
+            refusals << outcome.refusal;
+        }
     }
+    if (busy > 0)
+        ShowMessage(busy == 1 ? QStringLiteral("1 file is queued or converting and keeps its settings.")
+                              : QStringLiteral("%1 files are queued or converting and keep their settings.").arg(busy),
+                    QStringLiteral("Paste again once their conversion has finished or been stopped."));
+    for (const SettingsRefusal &refusal : refusals)
+        ShowMessage(refusal.message, refusal.explanation);
+    if (!notices.isEmpty())
+        ShowMessage(QStringLiteral("Some settings were not pasted."), notices.join(u'\n'));
     return pasted;
 }
 

@@ -8,7 +8,6 @@
 
 #include <QList>
 
-#include <functional>
 #include <memory>
 
 class batchObject;
@@ -19,19 +18,14 @@ void CopyBatchItemSettings(const std::shared_ptr<batchObject> &item);
 std::shared_ptr<batchObject> CopiedSettingsItem();
 void ForgetCopiedSettings();
 
-// Pastes the copied settings into the items of the rows (skipping busy
-// items and the copied item itself). Returns the rows pasted into; none
-// when nothing is copied.
+// Pastes the copied settings into the items of the rows
+// (PasteBatchItemSettings), skipping the copied item itself. Queued and
+// converting items are skipped and the user is told so once; a paste that
+// the conflict checks refuse leaves its item unchanged and shows the check's
+// message; what did not travel (trimming, external files, foreign stream
+// rows) is told in one notice. Returns the rows pasted into; none when
+// nothing is copied.
 QList<int> PasteCopiedSettings(const QList<int> &rows);
 // Asks first, then pastes into every item of the batch as above. Returns
 // the rows pasted into; none when nothing is copied or the user declines.
 QList<int> PasteCopiedSettingsToAll();
-
-// Whether pasting into the item is allowed now (not queued, not converting).
-bool AcceptsPastedSettings(const batchObject &item);
-
-// The copy of the settings themselves: by default the import's settings
-// copy (CopyItemSettings: the item-level settings and new copies of the
-// option records, chapters excepted). Replaceable.
-using PasteSettingsFunction = std::function<void(const batchObject &from, batchObject &to)>;
-PasteSettingsFunction &PasteBatchItemSettingsFunction();

@@ -3,6 +3,7 @@
 #include "BatchListTestSupport.h"
 
 #include "engine/JobStartHooks.h"
+#include "model/FilterObject.h"
 #include "support/DialogRecorder.h"
 #include "ui/main/BatchListBox.h"
 #include "ui/main/BatchListModel.h"
@@ -298,6 +299,43 @@ TEST_F(BatchListClicks, CopyAndPasteByKeysFollowTheCopiedItem)
     BatchItems.removeAll(a);
     list->Rebuild(int(BatchItems.size()));
     EXPECT_EQ(CopiedSettingsItem(), nullptr);
+}
+
+// The user learns why rows kept their settings: busy rows are skipped and
+// counted, a result the editors would refuse shows the check's message, and
+// what stays with the copied file is listed.
+TEST_F(BatchListClicks, PasteTellsWhatItLeftAlone)
+{
+    auto a = MakeItem("a.mkv");
+    auto b = MakeItem("b.mkv");
+    auto queued = MakeItem("q.mkv", RunState::Queued);
+    auto c = MakeItem("c.mkv");
+    a->EncodePresetName = QStringLiteral("From A");
+    a->EncodeTrimming = true;
+    Show({a, b, queued, c});
+    ContextMenu(0, QStringLiteral("Copy Settings"));
+
+    dialogs.AnswerNext(DialogAnswer::Yes);
+    ContextMenu(0, QStringLiteral("Paste Settings to All"));
+    EXPECT_EQ(b->EncodePresetName, QStringLiteral("From A"));
+    EXPECT_EQ(c->EncodePresetName, QStringLiteral("From A"));
+    EXPECT_EQ(queued->EncodePresetName, QStringLiteral("MP4 H264"));
+    EXPECT_TRUE(dialogs.Saw(QStringLiteral("1 file is queued or converting and keeps its settings.")));
+    EXPECT_TRUE(dialogs.Saw(QStringLiteral("Some settings were not pasted.")));
+    EXPECT_EQ(dialogs.Count(DialogKind::Message), 2) << "one message for every row together";
+
+    // A crop filter with passthru video: refused with the editors' message.
+    dialogs.Clear();
+    a->EncodePresetName = QStringLiteral("Passthru");
+    a->EncodeVideoStreamsObjects.first()->codec = QStringLiteral("PassThru");
+    a->EncodeFilterObjects << std::make_shared<FilterObject>();
+    a->EncodeFilterObjects.first()->filterKind = QStringLiteral("Video");
+    a->EncodeFilterObjects.first()->filterType = QStringLiteral("Cropping");
+    ContextMenu(1, QStringLiteral("Paste Settings"));
+    EXPECT_EQ(b->EncodePresetName, QStringLiteral("From A"));
+    EXPECT_TRUE(b->EncodeFilterObjects.isEmpty());
+    EXPECT_TRUE(dialogs.Saw(
+        QStringLiteral("You cannot set the video codec to 'Passthru' when video filters are present.")));
 }
 
 TEST_F(BatchListClicks, ContextMenuCommands)
