@@ -92,7 +92,7 @@ SettingsRefusal FindPasteConflict(const batchObject &item)
 {
     const auto &video = item.EncodeVideoStreamsObjects;
     if (!video.isEmpty() && video.first() && IsPassThru(video.first()->codec)) {
-        for (const QString kind : {QStringLiteral("Video"), QStringLiteral("HardburnSubtitles")}) {
+        for (const QString &kind : {QStringLiteral("Video"), QStringLiteral("HardburnSubtitles")}) {
             const SettingsRefusal r = FindPassThruConflict(item, kind);
             if (r.refused)
                 return r;
