@@ -17,16 +17,6 @@ constexpr const char *Codecs[] = {"PassThru", "H264",   "H264RGB", "H265",      
 constexpr const char *Mpeg1FrameRates[] = {"Original", "20fps", "23.976fps NTSC", "25fps PAL", "29.97fps NTSC",
                                            "50fps",    "59.94fps", "24fps"};
 
-constexpr ContainerStep H264Steps[] = {
-    Use(StandardLists), Use(H264Rates), Select(C::Convert_VideoPixFormat, PixYUV420p),
-    Select(C::VideoBitRatePreset, PresetHighQuality), Select(C::VideoBFrames, 5), Text(C::VideoFOURCC, "")};
-constexpr ContainerStep H264RgbSteps[] = {
-    Use(StandardLists), Use(H264Rates), Select(C::Convert_VideoPixFormat, PixRGB24),
-    Select(C::VideoBitRatePreset, PresetHighQuality), Select(C::VideoBFrames, 5), Text(C::VideoFOURCC, "")};
-constexpr ContainerStep H265Steps[] = {
-    Use(StandardLists), Use(H265Rates), Select(C::Convert_VideoPixFormat, PixYUV420p),
-    Value(C::Convert_AdvancedLoop, 0), Select(C::VideoBitRatePreset, PresetHighQuality), Use(X265Panel),
-    Text(C::VideoFOURCC, "hvc1")};
 constexpr ContainerStep Mpeg2Steps[] = {
     Use(Mpeg2Lists), Value(C::Convert_AdvancedLoop, 0), Select(C::Convert_AdvancedTrellis, 0),
     Value(C::Convert_AdvancedCopyTimestamp, 1), Select(C::VideoBFrames, 0), Use(HighQualityTail)};
@@ -80,7 +70,7 @@ constexpr ContainerStep DxvSteps[] = {
 
 // In the order the names are compared.
 constexpr VideoCodecBlock Blocks[] = {
-    {"H264", H264Steps},         {"H264RGB", H264RgbSteps},   {"H265", H265Steps},     {"MPEG2VIDEO", Mpeg2Steps},
+    {"H264", H264BlockSteps},         {"H264RGB", H264RgbBlockSteps},   {"H265", H265BlockSteps},     {"MPEG2VIDEO", Mpeg2Steps},
     {"MPEG1VIDEO", Mpeg1Steps},  {"MPEG4", Mpeg4Steps},       {"THEORA", PlainSteps},  {"XVID", XvidSteps},
     {"VP8", VpxSteps},           {"VP9", VpxSteps},           {"HUFFYUV", HuffyuvSteps}, {"PRORES", ProresSteps},
     {"QUICKTIME RLE", QtrleSteps}, {"RAWVIDEO", PlainSteps},  {"FFV1", PlainSteps},    {"AV1", Av1Steps},

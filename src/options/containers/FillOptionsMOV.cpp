@@ -22,18 +22,10 @@ constexpr const char *TelevisionSizes[] = {"720x480 (NTSC)", "720x576 (PAL)"};
 constexpr const char *PalRate[] = {"25fps PAL"};
 constexpr const char *SvqBitrate[] = {"2700"};
 
-constexpr ContainerStep H264Steps[] = {
-    Use(StandardLists), Value(C::VideoCRF, 20), Value(C::VideoQuality, -1), Use(H264Rates),
-    Select(C::Convert_VideoPixFormat, PixYUV420p), Select(C::VideoBitRatePreset, PresetHighQuality),
-    Select(C::VideoBFrames, 5), Text(C::VideoFOURCC, "")};
-constexpr ContainerStep H264RgbSteps[] = {
-    Use(StandardLists), Value(C::VideoCRF, 20), Value(C::VideoQuality, -1), Use(H264Rates),
-    Select(C::Convert_VideoPixFormat, PixRGB24), Select(C::VideoBitRatePreset, PresetHighQuality),
-    Select(C::VideoBFrames, 5), Text(C::VideoFOURCC, "")};
-constexpr ContainerStep H265Steps[] = {
-    Use(StandardLists), Use(H265Rates), Select(C::Convert_VideoPixFormat, PixYUV420p),
-    Value(C::Convert_AdvancedLoop, 0), Select(C::VideoBitRatePreset, PresetHighQuality), Use(X265Panel),
-    Text(C::VideoFOURCC, "hvc1")};
+constexpr ContainerStep H264Steps[] = {Use(StandardLists), Value(C::VideoCRF, 20), Value(C::VideoQuality, -1),
+                                       Use(H264Tail)};
+constexpr ContainerStep H264RgbSteps[] = {Use(StandardLists), Value(C::VideoCRF, 20), Value(C::VideoQuality, -1),
+                                          Use(H264RgbTail)};
 // Offered only where the ffmpeg in use has an H.266 encoder; no tag.
 constexpr ContainerStep H266Steps[] = {
     Use(StandardLists), Value(C::VideoMode1, 1), Value(C::VideoQuality, 35), Use(H265Rates),
@@ -148,7 +140,7 @@ constexpr ContainerStep DxvSteps[] = {
 // In the order the names are compared. AYUV had no block: the fill of V408,
 // its neighbouring packed 4:4:4 codec.
 constexpr VideoCodecBlock Blocks[] = {
-    {"H264", H264Steps},       {"H264RGB", H264RgbSteps},   {"H265", H265Steps},        {"H266", H266Steps},
+    {"H264", H264Steps},       {"H264RGB", H264RgbSteps},   {"H265", H265BlockSteps},        {"H266", H266Steps},
     {"MPEG2VIDEO", Mpeg2Steps}, {"MPEG1VIDEO", Mpeg1Steps}, {"QUICKTIME RLE", QtrleSteps}, {"MPEG4", Mpeg4Steps},
     {"SVQ1", Svq1Steps},       {"FFV1", PlainSteps},        {"PRORES", ProresSteps},    {"DNxHD", DnxhdSteps},
     {"DNxHR", DnxhrSteps},     {"V210", V210Steps},         {"V308", V308Steps},        {"V410", V410Steps},

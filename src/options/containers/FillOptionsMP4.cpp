@@ -8,16 +8,6 @@ using namespace videolists;
 constexpr const char *Extensions[] = {".mp4", ".m4v", ".h264", ".hevc"};
 constexpr const char *Codecs[] = {"PassThru", "H264", "H264RGB", "H265", "MPEG2VIDEO", "MPEG4", "MJPEG", "AV1"};
 
-constexpr ContainerStep H264Steps[] = {
-    Use(StandardLists), Use(H264Rates), Select(C::Convert_VideoPixFormat, PixYUV420p),
-    Select(C::VideoBitRatePreset, PresetHighQuality), Select(C::VideoBFrames, 5), Text(C::VideoFOURCC, "")};
-constexpr ContainerStep H264RgbSteps[] = {
-    Use(StandardLists), Use(H264Rates), Select(C::Convert_VideoPixFormat, PixRGB24),
-    Select(C::VideoBitRatePreset, PresetHighQuality), Select(C::VideoBFrames, 5), Text(C::VideoFOURCC, "")};
-constexpr ContainerStep H265Steps[] = {
-    Use(StandardLists), Use(H265Rates), Select(C::Convert_VideoPixFormat, PixYUV420p),
-    Value(C::Convert_AdvancedLoop, 0), Select(C::VideoBitRatePreset, PresetHighQuality), Use(X265Panel),
-    Text(C::VideoFOURCC, "hvc1")};
 constexpr ContainerStep Mpeg2Steps[] = {
     Use(Mpeg2Lists), Value(C::Convert_AdvancedLoop, 0), Select(C::Convert_AdvancedTrellis, 0),
     Value(C::Convert_AdvancedCopyTimestamp, 1), Select(C::VideoMotionEstimation, 0), Select(C::VideoBFrames, 0),
@@ -29,7 +19,7 @@ constexpr ContainerStep MjpegSteps[] = {Use(StandardLists), Use(PlainEncoder), U
 constexpr ContainerStep Av1Steps[] = {Use(StandardLists), Use(Av1Panel), Use(PlainEncoder), Use(HighQualityTail)};
 
 constexpr VideoCodecBlock Blocks[] = {
-    {"H264", H264Steps},   {"H264RGB", H264RgbSteps}, {"H265", H265Steps}, {"MPEG2VIDEO", Mpeg2Steps},
+    {"H264", H264BlockSteps},   {"H264RGB", H264RgbBlockSteps}, {"H265", H265BlockSteps}, {"MPEG2VIDEO", Mpeg2Steps},
     {"MPEG4", Mpeg4Steps}, {"MJPEG", MjpegSteps},     {"AV1", Av1Steps},
 };
 constexpr VideoOptionTable Table{Extensions, Codecs, Blocks};

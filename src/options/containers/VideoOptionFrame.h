@@ -144,6 +144,24 @@ inline constexpr ContainerStep HighQualityTailSteps[] = {Select(C::VideoBitRateP
                                                          Text(C::VideoFOURCC, "")};
 inline constexpr ContainerFragment HighQualityTail{"high quality tail", HighQualityTailSteps};
 
+// The codec blocks that stand alike in several containers' tables (the MOV
+// H.264 blocks set their constant quality before the rates, then take the
+// same tail).
+inline constexpr ContainerStep H264TailSteps[] = {
+    Use(H264Rates), Select(C::Convert_VideoPixFormat, PixYUV420p), Select(C::VideoBitRatePreset, PresetHighQuality),
+    Select(C::VideoBFrames, 5), Text(C::VideoFOURCC, "")};
+inline constexpr ContainerFragment H264Tail{"H.264 tail", H264TailSteps};
+inline constexpr ContainerStep H264RgbTailSteps[] = {
+    Use(H264Rates), Select(C::Convert_VideoPixFormat, PixRGB24), Select(C::VideoBitRatePreset, PresetHighQuality),
+    Select(C::VideoBFrames, 5), Text(C::VideoFOURCC, "")};
+inline constexpr ContainerFragment H264RgbTail{"H.264 RGB tail", H264RgbTailSteps};
+inline constexpr ContainerStep H264BlockSteps[] = {Use(StandardLists), Use(H264Tail)};
+inline constexpr ContainerStep H264RgbBlockSteps[] = {Use(StandardLists), Use(H264RgbTail)};
+inline constexpr ContainerStep H265BlockSteps[] = {
+    Use(StandardLists), Use(H265Rates), Select(C::Convert_VideoPixFormat, PixYUV420p),
+    Value(C::Convert_AdvancedLoop, 0), Select(C::VideoBitRatePreset, PresetHighQuality), Use(X265Panel),
+    Text(C::VideoFOURCC, "hvc1")};
+
 // Audio lists.
 inline constexpr const char *SampleRates[] = {"Original", "22050Hz", "32000Hz", "44100Hz",
                                               "48000Hz",  "96000Hz", "192000Hz"};

@@ -56,27 +56,7 @@ QString AudioValue(const QString &probe, const QString &key)
 
 } // namespace
 
-class AudioOnlyConversions : public ContainerTest
-{
-protected:
-    void SetUp() override
-    {
-        ContainerTest::SetUp();
-        ResetImportHooks();
-        ResetCurrentPresetToDefault();
-        Prefs() = Preferences();
-        dialogs = std::make_unique<DialogRecorder>();
-    }
-    void TearDown() override
-    {
-        dialogs.reset();
-        ResetImportHooks();
-        ContainerTest::TearDown();
-    }
-
-    TempHome home;
-    std::unique_ptr<DialogRecorder> dialogs;
-};
+using AudioOnlyConversions = ContainerConversionTest;
 
 TEST_F(AudioOnlyConversions, EveryContainerExtensionAndCodecRowConverts)
 {

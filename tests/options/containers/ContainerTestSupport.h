@@ -13,6 +13,11 @@
 #include "options/containers/ContainerOptionTarget.h"
 #include "options/containers/FFmpegEncoderList.h"
 #include "options/containers/ItemRecordTarget.h"
+#include "import/ImportHooks.h"
+#include "settings_files/Preferences.h"
+#include "settings_files/PresetGlobals.h"
+#include "support/DialogRecorder.h"
+#include "support/TempHome.h"
 
 #include <QStringList>
 
@@ -84,4 +89,28 @@ protected:
     int listRebuilds = 0;
     int loaderRounds = 0;
     QStringList calls;
+};
+
+// Real conversions of imported items: a temporary home, the default preset,
+// fresh preferences and a dialog recorder.
+class ContainerConversionTest : public ContainerTest
+{
+protected:
+    void SetUp() override
+    {
+        ContainerTest::SetUp();
+        ResetImportHooks();
+        ResetCurrentPresetToDefault();
+        Prefs() = Preferences();
+        dialogs = std::make_unique<DialogRecorder>();
+    }
+    void TearDown() override
+    {
+        dialogs.reset();
+        ResetImportHooks();
+        ContainerTest::TearDown();
+    }
+
+    TempHome home;
+    std::unique_ptr<DialogRecorder> dialogs;
 };

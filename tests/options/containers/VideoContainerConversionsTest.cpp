@@ -44,27 +44,7 @@ struct Job {
 
 } // namespace
 
-class VideoContainerConversions : public ContainerTest
-{
-protected:
-    void SetUp() override
-    {
-        ContainerTest::SetUp();
-        ResetImportHooks();
-        ResetCurrentPresetToDefault();
-        Prefs() = Preferences();
-        dialogs = std::make_unique<DialogRecorder>();
-    }
-    void TearDown() override
-    {
-        dialogs.reset();
-        ResetImportHooks();
-        ContainerTest::TearDown();
-    }
-
-    TempHome home;
-    std::unique_ptr<DialogRecorder> dialogs;
-};
+using VideoContainerConversions = ContainerConversionTest;
 
 TEST_F(VideoContainerConversions, EveryCodecRowConvertsWithItsDefaultAudioRow)
 {
