@@ -4,14 +4,22 @@
 //     as the same stored lines started directly (ratio, target <= 1.01, and
 //     the controller's own CPU time per job, target <= 1 % of its wall time);
 //  2. the main window's dispatcher path (the one-second dispatcher tick, the
-//     10 ms kick after a job's end, the job limit) at 1, 2, 4 and 8 parallel
-//     jobs against the same lines run that many at a time directly (as
-//     "xargs -P"), for short and longer clips; exit codes and output sizes
-//     are checked on both sides (target at 8 jobs <= 1.05);
+//     10 ms kick after a job's start or end, the controller's refill at a
+//     job's end, the job limit) at 1, 2, 4 and 8 parallel jobs against the
+//     same lines run that many at a time directly (as "xargs -P"), for short
+//     and longer clips; exit codes and output sizes are checked on both
+//     sides (target at 8 jobs <= 1.05). Beside the wall times it prints how
+//     busy each side kept its slots, which the machine's speed swings touch
+//     far less than the wall times;
 //  3. the import of one and of N clips against the same probe and mediainfo
 //     runs (target for one file <= 1.2).
 //
-//   bench_engine_overhead [clips] [seconds per clip]
+// Each parallel case is measured in several rounds, the two sides taking
+// turns to go first; the median of the rounds' ratios is printed with the
+// lowest and highest, as the machine's own noise is often larger than the
+// difference being measured.
+//
+//   bench_engine_overhead [clips] [seconds per clip] [rounds] [sections, e.g. "23"]
 #include "engine/BatchDispatcher.h"
 #include "engine/MainEngine.h"
 #include "import/ImportFiles.h"
@@ -34,6 +42,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileInfo>
+#include <QHash>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
@@ -43,6 +52,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -80,25 +90,84 @@ QString MakeClip(const QString &ffmpeg, const QString &file, int seconds, const 
     return made.exitCode == 0 ? file : QString();
 }
 
-// The lines run "width" at a time, directly: a new one starts as soon as one
-// ends (polled every 2 ms). False when a run failed or wrote nothing.
-bool RunDirectPool(const QString &ffmpeg, const QStringList &lines, const QStringList &outputs, int width)
-{
-    std::vector<std::unique_ptr<ShellRunner>> running;
-    int next = 0;
+// What one side of a parallel case did: whether every run succeeded and
+// wrote its output, and how long the slots were busy. "busy" adds up each
+// job's own time (process start to end directly; the controller's job start
+// to its end in the window path, so the engine's own work counts as busy
+// time of ours); "occupancy" is that sum over width x span, the share of
+// the slots the dispatcher kept filled.
+struct PoolRun {
     bool ok = true;
+    double wall = 0;
+    double busy = 0;
+    double span = 0;
+    double ownCpu = 0; // this process's CPU seconds, worker threads included
+};
+
+double Occupancy(const PoolRun &run, int width)
+{
+    return run.span > 0 ? run.busy / (width * run.span) : 0;
+}
+
+// Runs the two sides "rounds" times, taking turns to go first, and gives
+// each round's pair of results to "take".
+template <class Theirs, class Ours, class Take>
+void TakeTurns(int rounds, Theirs theirs, Ours ours, Take take)
+{
+    for (int round = 0; round < rounds; ++round) {
+        if (round % 2 == 0) {
+            const auto t = theirs();
+            take(t, ours());
+        } else {
+            const auto o = ours();
+            take(theirs(), o);
+        }
+    }
+}
+
+// The median, lowest and highest of the rounds' ratios.
+struct RatioSpread {
+    double median = 0, lowest = 0, highest = 0;
+};
+
+RatioSpread SpreadOf(std::vector<double> ratios)
+{
+    std::sort(ratios.begin(), ratios.end());
+    return ratios.empty() ? RatioSpread{} : RatioSpread{ratios.at(ratios.size() / 2), ratios.front(), ratios.back()};
+}
+
+// The lines run "width" at a time, directly: a new one starts as soon as one
+// ends (polled every 2 ms).
+PoolRun RunDirectPool(const QString &ffmpeg, const QStringList &lines, const QStringList &outputs, int width)
+{
+    struct Running {
+        std::unique_ptr<ShellRunner> runner;
+        qint64 startedNs;
+    };
+    PoolRun run;
+    const double cpuBefore = OwnCpuSeconds();
+    QElapsedTimer clock;
+    clock.start();
+    qint64 firstStart = -1, lastEnd = 0;
+    std::vector<Running> running;
+    int next = 0;
     while (next < lines.size() || !running.empty()) {
         while (next < lines.size() && int(running.size()) < width) {
             auto runner = std::make_unique<ShellRunner>();
-            ok = runner->StartCommandLine(ffmpeg, lines.at(next)) && ok;
-            running.push_back(std::move(runner));
+            run.ok = runner->StartCommandLine(ffmpeg, lines.at(next)) && run.ok;
+            const qint64 now = clock.nsecsElapsed();
+            if (firstStart < 0)
+                firstStart = now;
+            running.push_back({std::move(runner), now});
             ++next;
         }
         for (auto it = running.begin(); it != running.end();) {
-            (*it)->ReadAll();
-            if ((*it)->WaitForFinished(0)) {
-                (*it)->ReadAll();
-                ok = (*it)->ExitCode() == 0 && ok;
+            it->runner->ReadAll();
+            if (it->runner->WaitForFinished(0)) {
+                lastEnd = clock.nsecsElapsed();
+                run.busy += (lastEnd - it->startedNs) / 1e9;
+                it->runner->ReadAll();
+                run.ok = it->runner->ExitCode() == 0 && run.ok;
                 it = running.erase(it);
             } else {
                 ++it;
@@ -106,15 +175,21 @@ bool RunDirectPool(const QString &ffmpeg, const QStringList &lines, const QStrin
         }
         QThread::msleep(2);
     }
+    // From the first start asked for to the last end seen.
+    run.wall = lastEnd / 1e9;
+    run.span = (lastEnd - qMax<qint64>(firstStart, 0)) / 1e9;
+    run.ownCpu = OwnCpuSeconds() - cpuBefore;
     for (const QString &output : outputs)
-        ok = QFileInfo(output).size() > 0 && ok;
-    return ok;
+        run.ok = QFileInfo(output).size() > 0 && run.ok;
+    return run;
 }
 
 // The same lines queued as batch items and run by the main window's
-// dispatcher path: a one-second tick, kicked 10 ms after each job's end.
-bool RunWindowPath(const QStringList &sources, const QStringList &lines, const QStringList &outputs, int width,
-                   int seconds)
+// dispatcher path: the start command's own dispatch, a one-second tick,
+// brought forward to 10 ms by a job's start or end, and the controller's
+// own refill when a job ends.
+PoolRun RunWindowPath(const QStringList &sources, const QStringList &lines, const QStringList &outputs, int width,
+                      int seconds)
 {
     Prefs().PrefMaxBatchThreads = width - 1;
     BatchItems.clear();
@@ -129,10 +204,15 @@ bool RunWindowPath(const QStringList &sources, const QStringList &lines, const Q
         item->SetStatus(BatchItemStatus::Queued);
         BatchItems << item;
     }
+    PoolRun run;
+    QElapsedTimer clock;
+    qint64 firstStart = -1, lastEnd = 0;
+    QHash<int, qint64> startedNs;
     QEventLoop loop;
+    QObject context;
     QTimer tick;
     bool done = false;
-    QObject::connect(&tick, &QTimer::timeout, [&] {
+    QObject::connect(&tick, &QTimer::timeout, &context, [&] {
         tick.setInterval(1000);
         if (DispatchQueuedJobs().workCount == 0) {
             done = true;
@@ -140,13 +220,28 @@ bool RunWindowPath(const QStringList &sources, const QStringList &lines, const Q
         }
     });
     // A job's start or end brings the tick forward, as in the window.
-    QObject::connect(&Notifier(), &BatchNotifier::JobStarted, &tick, [&](int) { tick.start(10); });
-    QObject::connect(&Notifier(), &BatchNotifier::JobEnded, &tick, [&](int) { tick.start(10); });
-    tick.start(10);
+    QObject::connect(&Notifier(), &BatchNotifier::JobStarted, &context, [&](int row) {
+        const qint64 now = clock.nsecsElapsed();
+        if (firstStart < 0)
+            firstStart = now;
+        startedNs.insert(row, now);
+        tick.start(10);
+    });
+    QObject::connect(&Notifier(), &BatchNotifier::JobEnded, &context, [&](int row) {
+        lastEnd = clock.nsecsElapsed();
+        if (startedNs.contains(row))
+            run.busy += (lastEnd - startedNs.take(row)) / 1e9;
+        tick.start(10);
+    });
+    // As the start command does once the items are queued.
+    tick.start(1000);
+    const double cpuBefore = OwnCpuSeconds();
+    clock.start();
+    DispatchQueuedJobs();
     QTimer::singleShot(600000, &loop, &QEventLoop::quit);
-    // A job's end fires the dispatcher; the loop ends once nothing is left.
+    // The loop ends once nothing is left.
     QTimer watch;
-    QObject::connect(&watch, &QTimer::timeout, [&] {
+    QObject::connect(&watch, &QTimer::timeout, &context, [&] {
         if (std::none_of(BatchItems.begin(), BatchItems.end(), [](const auto &item) {
                 return item->Engine || item->Status() != BatchItemStatus::Idle;
             })) {
@@ -156,13 +251,17 @@ bool RunWindowPath(const QStringList &sources, const QStringList &lines, const Q
     });
     watch.start(5);
     loop.exec();
-    bool ok = done;
+    // From the first start asked for to the last end seen, as directly.
+    run.wall = lastEnd / 1e9;
+    run.span = (lastEnd - qMax<qint64>(firstStart, 0)) / 1e9;
+    run.ownCpu = OwnCpuSeconds() - cpuBefore;
+    run.ok = done;
     for (const auto &item : std::as_const(BatchItems))
-        ok = item->IsConverted.load() && ok;
+        run.ok = item->IsConverted.load() && run.ok;
     for (const QString &output : outputs)
-        ok = QFileInfo(output).size() > 0 && ok;
+        run.ok = QFileInfo(output).size() > 0 && run.ok;
     BatchItems.clear();
-    return ok;
+    return run;
 }
 
 } // namespace
@@ -172,6 +271,8 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     const int clips = argc > 1 ? qMax(1, atoi(argv[1])) : 4;
     const int seconds = argc > 2 ? qMax(1, atoi(argv[2])) : 10;
+    const int rounds = argc > 3 ? qMax(1, atoi(argv[3])) : 5;
+    const QString sections = argc > 4 ? QString::fromLocal8Bit(argv[4]) : QStringLiteral("123");
     const QString ffmpeg = FindFFmpeg();
     if (ffmpeg.isEmpty()) {
         std::fprintf(stderr, "ffmpeg is not installed\n");
@@ -237,29 +338,40 @@ int main(int argc, char *argv[])
         return wall.nsecsElapsed() / 1e9;
     };
 
-    direct(); // warm-up: caches and the encoder's first start
-    const double d1 = direct();
-    const double e1 = engine();
-    const double e2 = engine();
-    const double d2 = direct();
-    const double directWall = (d1 + d2) / 2;
-    const double engineWall = (e1 + e2) / 2;
-    const double cpuPerJob = controllerCpu / (2.0 * clips);
-    const double wallPerJob = engineWall / clips;
-    std::printf("clips %d x %d s\n", clips, seconds);
-    std::printf("direct ffmpeg      %.3f s\n", directWall);
-    std::printf("through the engine %.3f s\n", engineWall);
-    std::printf("ratio              %.4f (target <= 1.01)\n", engineWall / directWall);
-    std::printf("controller CPU     %.4f s per job = %.3f %% of the job's wall time (target <= 1 %%)\n", cpuPerJob,
-                100.0 * cpuPerJob / wallPerJob);
+    if (sections.contains(u'1')) {
+        direct(); // warm-up: caches and the encoder's first start
+        double directSum = 0, engineSum = 0;
+        std::vector<double> ratios;
+        TakeTurns(rounds, direct, engine, [&](double d, double e) {
+            directSum += d;
+            engineSum += e;
+            ratios.push_back(e / d);
+        });
+        const RatioSpread spread = SpreadOf(ratios);
+        const double directWall = directSum / rounds;
+        const double engineWall = engineSum / rounds;
+        const double cpuPerJob = controllerCpu / (double(rounds) * clips);
+        const double wallPerJob = engineWall / clips;
+        std::printf("clips %d x %d s\n", clips, seconds);
+        std::printf("direct ffmpeg      %.3f s\n", directWall);
+        std::printf("through the engine %.3f s\n", engineWall);
+        std::printf("ratio              %.4f of the sums, median %.4f (%.4f-%.4f) over %d rounds (target <= 1.01)\n",
+                    engineWall / directWall, spread.median, spread.lowest, spread.highest, rounds);
+        std::printf("controller CPU     %.4f s per job = %.3f %% of the job's wall time (target <= 1 %%)\n",
+                    cpuPerJob, 100.0 * cpuPerJob / wallPerJob);
+    }
 
     // 2. The window's dispatcher path against the same lines run in parallel.
-    std::printf("\nparallel jobs: window dispatcher path against the lines run N-wide directly\n");
+    if (sections.contains(u'2'))
+        std::printf("\nparallel jobs: window dispatcher path against the lines run N-wide directly (%d rounds)\n",
+                    rounds);
     struct Size {
         int seconds;
         const char *frame;
     };
     for (const Size size : {Size{1, "320x240"}, Size{4, "640x360"}, Size{10, "640x360"}}) {
+        if (!sections.contains(u'2'))
+            break;
         QStringList parallelSources;
         for (int i = 0; i < 8; ++i) {
             const QString clip = MakeClip(ffmpeg, dir.filePath(QStringLiteral("p%1_%2.mp4").arg(size.seconds).arg(i)),
@@ -287,33 +399,45 @@ int main(int argc, char *argv[])
             auto timeDirect = [&] {
                 for (const QString &o : directOutputs)
                     QFile::remove(o);
-                QElapsedTimer t;
-                t.start();
-                const bool ok = RunDirectPool(ffmpeg, lines, directOutputs, width);
-                return std::pair{t.nsecsElapsed() / 1e9, ok};
+                return RunDirectPool(ffmpeg, lines, directOutputs, width);
             };
             auto timeWindow = [&] {
                 for (const QString &o : windowOutputs)
                     QFile::remove(o);
-                QElapsedTimer t;
-                t.start();
-                const bool ok = RunWindowPath(sourcesUsed, windowLines, windowOutputs, width, size.seconds);
-                return std::pair{t.nsecsElapsed() / 1e9, ok};
+                return RunWindowPath(sourcesUsed, windowLines, windowOutputs, width, size.seconds);
             };
             timeDirect(); // warm-up
-            const auto [d1, dok1] = timeDirect();
-            const auto [w1, wok1] = timeWindow();
-            const auto [w2, wok2] = timeWindow();
-            const auto [d2, dok2] = timeDirect();
-            const double dw = (d1 + d2) / 2;
-            const double ww = (w1 + w2) / 2;
-            std::printf("%d s %s clips, %2d jobs %d-wide: direct %.3f s%s, window path %.3f s%s, ratio %.3f%s\n",
-                        size.seconds, size.frame, jobs, width, dw, dok1 && dok2 ? "" : " (FAILED)", ww,
-                        wok1 && wok2 ? "" : " (FAILED)", ww / dw, width == 8 ? " (target <= 1.05)" : "");
+            std::vector<double> ratios;
+            double directSum = 0, windowSum = 0, directOccupancy = 0, windowOccupancy = 0, directCpu = 0,
+                   windowCpu = 0;
+            bool directOk = true, windowOk = true;
+            TakeTurns(rounds, timeDirect, timeWindow, [&](const PoolRun &d, const PoolRun &w) {
+                directOk = directOk && d.ok;
+                windowOk = windowOk && w.ok;
+                directSum += d.wall;
+                windowSum += w.wall;
+                directOccupancy += Occupancy(d, width);
+                windowOccupancy += Occupancy(w, width);
+                directCpu += d.ownCpu;
+                windowCpu += w.ownCpu;
+                ratios.push_back(w.wall / d.wall);
+            });
+            const RatioSpread spread = SpreadOf(ratios);
+            std::printf("%d s %s clips, %2d jobs %d-wide: direct %.3f s%s, window path %.3f s%s, ratio of sums %.3f, "
+                        "median %.3f (%.3f-%.3f)%s; slots busy %.1f %% direct, %.1f %% window; own CPU per job %.1f ms "
+                        "direct, %.1f ms window\n",
+                        size.seconds, size.frame, jobs, width, directSum / rounds, directOk ? "" : " (FAILED)",
+                        windowSum / rounds, windowOk ? "" : " (FAILED)", windowSum / directSum, spread.median,
+                        spread.lowest, spread.highest,
+                        width == 8 ? " (target <= 1.05)" : "", 100 * directOccupancy / rounds,
+                        100 * windowOccupancy / rounds, 1000 * directCpu / (rounds * jobs),
+                        1000 * windowCpu / (rounds * jobs));
+            std::fflush(stdout);
         }
     }
 
-    // 3. The import against the same probe and mediainfo runs.
+    if (!sections.contains(u'3'))
+        return 0;
     std::printf("\nimport against its own probe and mediainfo runs\n");
     ResetCurrentPresetToDefault();
     OutputFolder = dir.path();
@@ -345,14 +469,19 @@ int main(int argc, char *argv[])
             return s;
         };
         tools(); // warm-up
-        const double t1 = tools();
-        const double i1 = import();
-        const double i2 = import();
-        const double t2 = tools();
-        const double tw = (t1 + t2) / 2;
-        const double iw = (i1 + i2) / 2;
-        std::printf("%d file(s): probe%s runs %.4f s, import %.4f s, ratio %.3f%s\n", count,
-                    mediainfo.isEmpty() ? "" : " + mediainfo", tw, iw, iw / tw, count == 1 ? " (target <= 1.2)" : "");
+        double toolsSum = 0, importSum = 0;
+        std::vector<double> ratios;
+        TakeTurns(rounds, tools, import, [&](double t, double i) {
+            toolsSum += t;
+            importSum += i;
+            ratios.push_back(i / t);
+        });
+        const RatioSpread spread = SpreadOf(ratios);
+        std::printf("%d file(s): probe%s runs %.4f s, import %.4f s, ratio of sums %.3f, median %.3f (%.3f-%.3f)%s\n",
+                    count, mediainfo.isEmpty() ? "" : " + mediainfo", toolsSum / rounds, importSum / rounds,
+                    importSum / toolsSum, spread.median, spread.lowest, spread.highest,
+                    count == 1 ? " (target <= 1.2)" : "");
+        std::fflush(stdout);
     }
     std::printf("capability checks run: %d\n", FFmpegCapabilityCheckCount());
     return 0;

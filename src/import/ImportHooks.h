@@ -11,9 +11,11 @@ struct ImportHooks {
     // The passthru and stream wizard for the current item (it may set the
     // item's output stream records). Default: nothing.
     std::function<void()> RunPassthruWizard;
-    // Applies the current item's container to the editor windows: the
-    // container options (following the item's own video codec) when the item
-    // has a video record, else the audio-only container. Default: nothing.
+    // Applies the current item's container to the editor windows (or to the
+    // headless container target): the container options (following the
+    // item's own video codec) when the item has a video record, else the
+    // audio-only container. The caller holds LoadingControls, so the item's
+    // records keep their values. Default: exactly that.
     std::function<void(bool hasVideo)> ApplyItemContainer;
     // Scrolls the batch list to its end and selects the row. Default: nothing.
     std::function<void(int row)> SelectBatchRow;

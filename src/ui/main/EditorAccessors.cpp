@@ -1,5 +1,6 @@
 #include "ui/main/EditorAccessors.h"
 
+#include "options/containers/ApplyContainerOptions.h"
 #include "probe/MediaInfo.h"
 #include "ui/editors/WindowAudioSettings.h"
 #include "ui/editors/WindowVideoSettings.h"
@@ -141,7 +142,9 @@ EditorActions DefaultActions()
     a.SetUpTrimming = [](const TrimmingSetup &) {};
     a.PreviewTrim = [] {};
     a.BuildSliderImages = [](int) {};
-    a.ApplyContainerOptions = [](const QString &, bool) {};
+    // The stream windows take the container's lists; what the lists do not
+    // offer is the loaders' to report, so the result is not used here.
+    a.ApplyContainerOptions = [](const QString &container, bool refill) { ::ApplyContainerOptions(container, refill); };
     a.InitialiseWizard = [](bool show) {
         if (show)
             EditorWindowOf(EditorKind::StreamWizard).ShowWindow();

@@ -1,0 +1,68 @@
+// After an import the stream windows hold the lists of the new current
+// item's container, and applying them changed none of the item's records.
+#include "StreamWindowTestSupport.h"
+
+namespace {
+
+class ImportContainerLists : public StreamWindowTest
+{
+protected:
+    static QStringList RowsOf(const QComboBox &box)
+    {
+        QStringList rows;
+        for (int i = 0; i < box.count(); ++i)
+            rows << box.itemText(i);
+        return rows;
+    }
+    // The item imported with the container step left out, for comparison.
+    std::shared_ptr<batchObject> ImportWithoutContainerStep(const QString &file)
+    {
+        const auto saved = ImportHook().ApplyItemContainer;
+        ImportHook().ApplyItemContainer = [](bool) {};
+        ResetBatchGlobals();
+        Import(file);
+        ImportHook().ApplyItemContainer = saved;
+        return BatchItems.value(0);
+    }
+};
+
+TEST_F(ImportContainerLists, TheWindowsTakeTheImportedItemsContainerAndItsRecordsStay)
+{
+    QV_REQUIRE_TOOLS();
+    for (const QString &file : {MediaFixtures::instance().mp4(), MediaFixtures::instance().wav()}) {
+        SCOPED_TRACE(file.toStdString());
+        const auto plain = ImportWithoutContainerStep(file);
+        ASSERT_TRUE(plain);
+
+        ResetBatchGlobals();
+        CurrentContainerOptionTarget().ReplaceRows(ContainerControl::Convert_VideoCodec, {"stale"});
+        CurrentContainerOptionTarget().ReplaceRows(ContainerControl::Convert_AudioCodec, {"stale"});
+        batchObject *item = Import(file);
+        ASSERT_TRUE(item);
+        EXPECT_FALSE(LoadingControls);
+        const QStringList audioRows = RowsOf(*audio->Convert_AudioCodec);
+        EXPECT_FALSE(audioRows.contains(QStringLiteral("stale"))) << audioRows.join(u',');
+        EXPECT_FALSE(audioRows.isEmpty());
+        if (!item->EncodeVideoStreamsObjects.isEmpty()) {
+            const QStringList videoRows = RowsOf(*video->Convert_VideoCodec);
+            EXPECT_TRUE(videoRows.contains(QStringLiteral("H264"))) << videoRows.join(u',');
+            // The same rows as the item's container gives when applied by hand.
+            LoadingControls = true;
+            ApplyContainerOptions(item->EncodeContainer, true);
+            LoadingControls = false;
+            EXPECT_EQ(RowsOf(*video->Convert_VideoCodec), videoRows);
+        }
+
+        ASSERT_EQ(item->EncodeVideoStreamsObjects.size(), plain->EncodeVideoStreamsObjects.size());
+        ASSERT_EQ(item->EncodeAudioStreamsObjects.size(), plain->EncodeAudioStreamsObjects.size());
+        for (int i = 0; i < item->EncodeVideoStreamsObjects.size(); ++i)
+            EXPECT_EQ(DifferentFields(*item->EncodeVideoStreamsObjects[i], *plain->EncodeVideoStreamsObjects[i]),
+                      QStringList());
+        for (int i = 0; i < item->EncodeAudioStreamsObjects.size(); ++i)
+            EXPECT_EQ(DifferentFields(*item->EncodeAudioStreamsObjects[i], *plain->EncodeAudioStreamsObjects[i]),
+                      QStringList());
+        EXPECT_EQ(item->EncodeContainer, plain->EncodeContainer);
+    }
+}
+
+} // namespace
