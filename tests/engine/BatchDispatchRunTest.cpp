@@ -2,6 +2,7 @@
 #include "EngineTestSupport.h"
 
 #include "engine/BatchDispatcher.h"
+#include "model/BatchNotifier.h"
 
 namespace {
 
@@ -38,6 +39,34 @@ TEST_F(BatchDispatchRun, OneDispatchFillsEveryFreeSlotAndNeverMore)
     ASSERT_TRUE(QTest::qWaitFor([&] {
         return std::all_of(items.begin(), items.end(), [](const auto &item) { return !item->Engine; });
     }, 60000));
+    EXPECT_EQ(RunningJobCount.load(), 0);
+}
+
+TEST_F(BatchDispatchRun, AJobsEndFillsItsSlotWithoutATick)
+{
+    Prefs().PrefMaxBatchThreads = 1; // two at once
+    const QString source = fx().mp4();
+    QList<std::shared_ptr<batchObject>> items;
+    for (int i = 0; i < 5; ++i) {
+        const QString output = out + QStringLiteral("/refill%1.mp4").arg(i);
+        items << NewItem(source, output, Line(source, X264(), output));
+        items.last()->SetStatus(BatchItemStatus::Queued);
+    }
+    int mostAtOnce = 0;
+    QObject context;
+    QObject::connect(&Notifier(), &BatchNotifier::JobStarted, &context,
+                     [&](int) { mostAtOnce = qMax(mostAtOnce, RunningJobCount.load()); });
+    // One dispatch only: every later start comes from a job's end.
+    EXPECT_EQ(DispatchQueuedJobs().startedCount, 2);
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return std::all_of(items.begin(), items.end(),
+                           [](const auto &item) { return !item->Engine && item->Status() == BatchItemStatus::Idle; });
+    }, 120000));
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_TRUE(items.at(i)->IsConverted.load()) << i;
+        EXPECT_GT(QFileInfo(items.at(i)->outputFile).size(), 0) << i;
+    }
+    EXPECT_EQ(mostAtOnce, 2);
     EXPECT_EQ(RunningJobCount.load(), 0);
 }
 
