@@ -472,7 +472,10 @@ void BatchListDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
     painter->restore();
 }
 
-QSize BatchListDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &) const
+QSize BatchListDelegate::sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const
 {
-    return QSize(option.rect.width(), BatchRowHeight);
+    // The list gives every row its whole width; a list narrower than the
+    // layout's narrowest row scrolls sideways instead of letting the two
+    // columns run into each other.
+    return QSize(BatchRowMinimumWidth, BatchRowHeight);
 }

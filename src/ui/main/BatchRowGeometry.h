@@ -72,7 +72,7 @@ BatchRowControl BatchRowHitTest(const BatchRowState &state, int width, QPoint po
 QString BatchRowControlName(BatchRowControl control);
 
 // The narrowest row the layout is made for: below it the two columns would
-// meet. The main window's smallest size leaves the list wider than this.
+// meet. A batch list narrower than this scrolls sideways.
 constexpr int BatchRowMinimumWidth = 560;
 
 // Everything else a row draws, each in its own place: no two elements and no

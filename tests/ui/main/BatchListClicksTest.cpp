@@ -9,6 +9,7 @@
 #include "ui/main/BatchListModel.h"
 
 #include <QContextMenuEvent>
+#include <QScrollBar>
 #include <QCoreApplication>
 #include <QTemporaryDir>
 #include <QTest>
@@ -104,6 +105,31 @@ TEST_F(BatchListClicks, EachLargeRowControlRunsItsCommand)
         EXPECT_EQ(CurrentBatchIndex, 0);
         EXPECT_TRUE(log.log.contains(QStringLiteral("Container MP4 loading")));
     }
+}
+
+TEST_F(BatchListClicks, ANarrowListScrollsSidewaysAndItsControlsStillAnswer)
+{
+    Show({MakeItem(QStringLiteral("a.mkv"))});
+    // Wide: the row takes the whole width and nothing scrolls.
+    EXPECT_EQ(Cell(0).width(), list->viewport()->width());
+    EXPECT_EQ(list->horizontalScrollBar()->maximum(), 0);
+
+    // Narrower than the layout's narrowest row: the row keeps that width and
+    // the list scrolls, so the two columns never run into each other.
+    list->resize(400, 600);
+    QCoreApplication::processEvents();
+    ASSERT_LT(list->viewport()->width(), BatchRowMinimumWidth);
+    EXPECT_EQ(Cell(0).width(), BatchRowMinimumWidth);
+    EXPECT_GT(list->horizontalScrollBar()->maximum(), 0);
+
+    // The right column's controls are reached by scrolling and answer there.
+    list->horizontalScrollBar()->setValue(list->horizontalScrollBar()->maximum());
+    QCoreApplication::processEvents();
+    EXPECT_LT(Cell(0).left(), 0);
+    log.log.clear();
+    CurrentBatchIndex = -1;
+    Click(0, C::StatusButton);
+    EXPECT_EQ(log.Commands(), QStringList{QStringLiteral("Start")});
 }
 
 TEST_F(BatchListClicks, StatusButtonStartsDequeuesAndStops)
