@@ -90,6 +90,19 @@ QString MakeClip(const QString &ffmpeg, const QString &file, int seconds, const 
     return made.exitCode == 0 ? file : QString();
 }
 
+// A batch item as the import leaves it, with the stored line to run.
+std::shared_ptr<batchObject> BenchItem(const QString &source, const QString &output, const QString &line, int seconds)
+{
+    auto item = std::make_shared<batchObject>();
+    item->EncodeGeneralObject << std::make_shared<GeneralObject>();
+    item->EncodeAdvancedObject << std::make_shared<AdvancedObject>();
+    item->sourcePath = source;
+    item->outputFile = output;
+    item->PlayTime = QStringLiteral("00:00:%1.00").arg(seconds, 2, 10, QLatin1Char('0'));
+    item->encode_FFmpegCommandLine = line;
+    return item;
+}
+
 // What one side of a parallel case did: whether every run succeeded and
 // wrote its output, and how long the slots were busy. "busy" adds up each
 // job's own time (process start to end directly; the controller's job start
@@ -194,13 +207,7 @@ PoolRun RunWindowPath(const QStringList &sources, const QStringList &lines, cons
     Prefs().PrefMaxBatchThreads = width - 1;
     BatchItems.clear();
     for (int i = 0; i < lines.size(); ++i) {
-        auto item = std::make_shared<batchObject>();
-        item->EncodeGeneralObject << std::make_shared<GeneralObject>();
-        item->EncodeAdvancedObject << std::make_shared<AdvancedObject>();
-        item->sourcePath = sources.at(i);
-        item->outputFile = outputs.at(i);
-        item->PlayTime = QStringLiteral("00:00:%1.00").arg(seconds, 2, 10, QLatin1Char('0'));
-        item->encode_FFmpegCommandLine = lines.at(i);
+        auto item = BenchItem(sources.at(i), outputs.at(i), lines.at(i), seconds);
         item->SetStatus(BatchItemStatus::Queued);
         BatchItems << item;
     }
@@ -313,13 +320,8 @@ int main(int argc, char *argv[])
         QElapsedTimer wall;
         wall.start();
         for (int i = 0; i < clips; ++i) {
-            auto item = std::make_shared<batchObject>();
-            item->EncodeGeneralObject << std::make_shared<GeneralObject>();
-            item->EncodeAdvancedObject << std::make_shared<AdvancedObject>();
-            item->sourcePath = sources.at(i);
-            item->outputFile = dir.filePath(QStringLiteral("engine%1.mp4").arg(i));
-            item->PlayTime = QStringLiteral("00:00:%1.00").arg(seconds, 2, 10, QLatin1Char('0'));
-            item->encode_FFmpegCommandLine = Line(item->sourcePath, item->outputFile);
+            const QString output = dir.filePath(QStringLiteral("engine%1.mp4").arg(i));
+            auto item = BenchItem(sources.at(i), output, Line(sources.at(i), output), seconds);
             BatchItems = {item};
             EngineJob job;
             job.item = item;

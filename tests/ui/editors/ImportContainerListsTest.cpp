@@ -1,19 +1,13 @@
 // After an import the stream windows hold the lists of the new current
 // item's container, and applying them changed none of the item's records.
 #include "StreamWindowTestSupport.h"
+#include "support/ComboRows.h"
 
 namespace {
 
 class ImportContainerLists : public StreamWindowTest
 {
 protected:
-    static QStringList RowsOf(const QComboBox &box)
-    {
-        QStringList rows;
-        for (int i = 0; i < box.count(); ++i)
-            rows << box.itemText(i);
-        return rows;
-    }
     // The item imported with the container step left out, for comparison.
     std::shared_ptr<batchObject> ImportWithoutContainerStep(const QString &file)
     {
@@ -40,17 +34,17 @@ TEST_F(ImportContainerLists, TheWindowsTakeTheImportedItemsContainerAndItsRecord
         batchObject *item = Import(file);
         ASSERT_TRUE(item);
         EXPECT_FALSE(LoadingControls);
-        const QStringList audioRows = RowsOf(*audio->Convert_AudioCodec);
+        const QStringList audioRows = ComboRows(*audio->Convert_AudioCodec);
         EXPECT_FALSE(audioRows.contains(QStringLiteral("stale"))) << audioRows.join(u',');
         EXPECT_FALSE(audioRows.isEmpty());
         if (!item->EncodeVideoStreamsObjects.isEmpty()) {
-            const QStringList videoRows = RowsOf(*video->Convert_VideoCodec);
+            const QStringList videoRows = ComboRows(*video->Convert_VideoCodec);
             EXPECT_TRUE(videoRows.contains(QStringLiteral("H264"))) << videoRows.join(u',');
             // The same rows as the item's container gives when applied by hand.
             LoadingControls = true;
             ApplyContainerOptions(item->EncodeContainer, true);
             LoadingControls = false;
-            EXPECT_EQ(RowsOf(*video->Convert_VideoCodec), videoRows);
+            EXPECT_EQ(ComboRows(*video->Convert_VideoCodec), videoRows);
         }
 
         ASSERT_EQ(item->EncodeVideoStreamsObjects.size(), plain->EncodeVideoStreamsObjects.size());

@@ -1,6 +1,7 @@
 // A row that becomes current in the batch list gives the stream windows the
 // lists of its own container, and choosing it changes none of its records.
 #include "BatchListTestSupport.h"
+#include "support/ComboRows.h"
 
 #include "options/containers/ApplyContainerOptions.h"
 #include "options/containers/ContainerOptionTarget.h"
@@ -18,14 +19,6 @@
 using namespace batchlist_test;
 
 namespace {
-
-QStringList RowsOf(const QComboBox &box)
-{
-    QStringList rows;
-    for (int i = 0; i < box.count(); ++i)
-        rows << box.itemText(i);
-    return rows;
-}
 
 class RowContainerLists : public ::testing::Test
 {
@@ -60,7 +53,7 @@ protected:
         LoadingControls = true;
         ApplyContainerOptions(BatchItems.at(row)->EncodeContainer, true);
         LoadingControls = false;
-        return RowsOf(*WindowVideoSettingsInstance().Convert_VideoCodec);
+        return ComboRows(*WindowVideoSettingsInstance().Convert_VideoCodec);
     }
 
     static void ClickRow(BatchListBox &list, int row)
@@ -92,7 +85,7 @@ TEST_F(RowContainerLists, ChoosingARowFillsTheWindowsFromItsContainerAndStoresNo
     const QString mkvAudioCodec = mkv->EncodeAudioStreamsObjects[0]->codec;
     ClickRow(list, 1);
     EXPECT_EQ(CurrentBatchIndex, 1);
-    EXPECT_EQ(RowsOf(*WindowVideoSettingsInstance().Convert_VideoCodec), mkvRows);
+    EXPECT_EQ(ComboRows(*WindowVideoSettingsInstance().Convert_VideoCodec), mkvRows);
     EXPECT_FALSE(LoadingControls);
     // The lists changed; the item's own choices did not.
     EXPECT_EQ(mkv->EncodeVideoStreamsObjects[0]->codec, mkvVideoCodec);
@@ -101,7 +94,7 @@ TEST_F(RowContainerLists, ChoosingARowFillsTheWindowsFromItsContainerAndStoresNo
 
     ClickRow(list, 0);
     EXPECT_EQ(CurrentBatchIndex, 0);
-    EXPECT_EQ(RowsOf(*WindowVideoSettingsInstance().Convert_VideoCodec), mp4Rows);
+    EXPECT_EQ(ComboRows(*WindowVideoSettingsInstance().Convert_VideoCodec), mp4Rows);
     EXPECT_EQ(mp4->EncodeVideoStreamsObjects[0]->codec, QStringLiteral("H264"));
 }
 

@@ -1,6 +1,7 @@
 // Clicks on the settings rows: removal by kind, and each row's editor
 // reached through its accessor, sized, titled and on its page.
 #include "BatchListTestSupport.h"
+#include "support/ComboRows.h"
 
 #include "model/ChaptersObject.h"
 #include "model/FilterObject.h"
@@ -89,13 +90,6 @@ protected:
     }
     static WindowVideoSettings &VideoWindow() { return WindowVideoSettingsInstance(); }
     static WindowAudioSettings &AudioWindow() { return WindowAudioSettingsInstance(); }
-    static QStringList RowsOf(const QComboBox &box)
-    {
-        QStringList rows;
-        for (int i = 0; i < box.count(); ++i)
-            rows << box.itemText(i);
-        return rows;
-    }
 
     bool ClickAt(const QString &text, const QString &kind, QPoint at, int row = 3)
     {
@@ -444,7 +438,7 @@ TEST_F(SettingsListClicks_, AdvancedButtonAndCodecMenuOfStreamRows)
     // The menu is the audio window's codec list, loaded for the clicked stream.
     EXPECT_TRUE(ClickAt(" Audio 2 (PCM_S16LE)", "A1", CodecOfStreamRow));
     EXPECT_EQ(CurrentAudioIndex, 1);
-    EXPECT_EQ(log.menus.last(), RowsOf(*AudioWindow().Convert_AudioCodec));
+    EXPECT_EQ(log.menus.last(), ComboRows(*AudioWindow().Convert_AudioCodec));
     EXPECT_TRUE(log.menus.last().contains(QStringLiteral("MP3")));
     EXPECT_EQ(AudioWindow().Convert_AudioCodec->currentText(), QStringLiteral("PCM_S16LE"));
     EXPECT_EQ(pcm->codec, QStringLiteral("PCM_S16LE"));
@@ -455,7 +449,7 @@ TEST_F(SettingsListClicks_, AdvancedButtonAndCodecMenuOfStreamRows)
     // The video codec is chosen with the first audio stream current.
     log.menuChoice = QStringLiteral("H265");
     EXPECT_TRUE(ClickAt(" Video (H264)", "V0", CodecOfStreamRow));
-    EXPECT_EQ(log.menus.last(), RowsOf(*VideoWindow().Convert_VideoCodec));
+    EXPECT_EQ(log.menus.last(), ComboRows(*VideoWindow().Convert_VideoCodec));
     EXPECT_EQ(item->EncodeVideoStreamsObjects.first()->codec, QStringLiteral("H265"));
     EXPECT_EQ(CurrentAudioIndex, 0);
     EXPECT_EQ(pcm->codec, QStringLiteral("MP3"));
