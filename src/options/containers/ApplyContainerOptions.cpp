@@ -1,13 +1,16 @@
 #include "options/containers/ApplyContainerOptions.h"
 
+#include "model/AdvancedObject.h"
 #include "model/AudioObject.h"
 #include "model/BatchGlobals.h"
+#include "model/GeneralObject.h"
 #include "model/TextRules.h"
 #include "model/VideoObject.h"
 #include "model/batchObject.h"
 #include "options/containers/ContainerOptionTarget.h"
 #include "options/containers/FillContainerTables.h"
 #include "options/containers/FillAudioOnlyOptions.h"
+#include "options/containers/StreamChoices.h"
 
 #include <QScopedValueRollback>
 
@@ -269,17 +272,30 @@ ContainerApplyResult ApplyAudioOptionsForContainer(const QString &containerName,
     return result;
 }
 
-void ChooseVideoCodec(const QString &codec)
+CodecChoice ChooseVideoCodec(const QString &codec)
 {
     const std::shared_ptr<batchObject> item = CurrentBatchItem();
     if (!item || LoadingControls || item->EncodeVideoStreamsObjects.isEmpty())
-        return;
+        return CodecChoice::Ignored;
+    if (SameText(codec, QStringLiteral("PassThru")) && RefuseVideoPassThru())
+        return CodecChoice::Refused;
+    if (!CodecKeepsHardware(codec) && !item->EncodeAdvancedObject.isEmpty())
+        SetHardwareChoice(*item->EncodeAdvancedObject.first(), std::nullopt);
     CurrentAudioIndex = 0;
     RunVideoAndAudioTables(item->EncodeContainer, codec);
-    item->EncodeVideoStreamsObjects.first()->codec = codec;
-    if (SameText(codec, QStringLiteral("XVID")))
-        CurrentContainerOptionTarget().SetText(ContainerControl::VideoFOURCC, QStringLiteral("XVID"));
+    VideoObject &video = *item->EncodeVideoStreamsObjects.first();
+    const QString previous = video.codec;
+    video.codec = codec;
+    // The tag that one codec choice set does not stay on another codec.
+    ContainerOptionTarget &target = CurrentContainerOptionTarget();
+    const QString xvid = QStringLiteral("XVID");
+    if (SameText(codec, xvid))
+        target.SetText(ContainerControl::VideoFOURCC, xvid);
+    else if (SameText(previous, xvid) && !item->EncodeGeneralObject.isEmpty()
+             && SameText(item->EncodeGeneralObject.first()->EncodeOption_FOURCC, xvid))
+        target.SetText(ContainerControl::VideoFOURCC, QString());
     ContainerDispatchHook().UpdateSettingsListbox();
+    return CodecChoice::Stored;
 }
 
 bool RunVideoAndAudioTables(const QString &containerName, const QString &codec)

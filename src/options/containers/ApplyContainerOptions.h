@@ -8,6 +8,8 @@
 // loaders run; on every way out (a table or loader that throws included) it
 // gets back the value the caller had.
 
+#include "options/containers/StreamChoices.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -34,12 +36,18 @@ ContainerApplyResult ApplyAudioOnlyContainer(const QString &containerName);
 // container, the settings list, and the audio loader on stream 0.
 ContainerApplyResult ApplyAudioOptionsForContainer(const QString &containerName, bool useItemCodec);
 
-// A video codec chosen in the video window (its change handler, once the
-// flag is clear and stream copy is allowed): the current audio stream
-// becomes stream 0, the video and audio tables of the item's own container
-// run for the codec (refill false), then the codec is stored into the first
-// video stream ("XVID" also gets its FOURCC).
-void ChooseVideoCodec(const QString &codec);
+// A video codec chosen: the codec list's change, made by the user, the
+// settings list's codec menu or a table, in a window or in the headless
+// target. Outside a load and with a current item that has a video stream:
+// a pass-through that the item's video filters or burned-in subtitles forbid
+// is refused (every reason told, nothing changed); else a codec without a
+// hardware encoder in the ffmpeg in use drops the hardware choice, the
+// current audio stream becomes stream 0, the video and audio tables of the
+// item's own container run for the codec (refill false), the codec is
+// stored into the first video stream, the FOURCC follows ("XVID" for the
+// codec "XVID"; the tag "XVID" goes when the stream leaves that codec), and
+// the settings list is rebuilt.
+CodecChoice ChooseVideoCodec(const QString &codec);
 // The video table (refill false) and audio table of the container named
 // (whole name) for codec; false when it has no video table. A video stream
 // added to an item runs the tables of the item's own container this way.

@@ -46,6 +46,11 @@ QString ContainerControlName(ContainerControl control)
     case C::Convert_AVHieLevel: return QStringLiteral("Convert_AVHieLevel");
     case C::Convert_AdvancedLoop: return QStringLiteral("Convert_AdvancedLoop");
     case C::Convert_AdvancedILDCT: return QStringLiteral("Convert_AdvancedILDCT");
+#define QV_EDITOR_CONTROL_NAME(name)                                                                                 \
+    case C::name:                                                                                                      \
+        return QStringLiteral(#name);
+        QV_EDITOR_CONTROLS(QV_EDITOR_CONTROL_NAME)
+#undef QV_EDITOR_CONTROL_NAME
     }
     return QString();
 }

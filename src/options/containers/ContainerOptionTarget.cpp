@@ -1,5 +1,8 @@
 #include "options/containers/ContainerOptionTarget.h"
 
+#include "model/VideoObject.h"
+#include "model/batchObject.h"
+#include "options/containers/ContainerSteps.h"
 #include "options/containers/ItemRecordTarget.h"
 
 namespace {
@@ -22,4 +25,14 @@ ContainerOptionTarget &CurrentContainerOptionTarget()
 void SetContainerOptionTarget(ContainerOptionTarget *target)
 {
     InstalledTarget() = target;
+}
+
+QString VideoCodecInHand(const ContainerOptionTarget &target, const batchObject &item)
+{
+    QString codec = target.StepRun() ? target.StepRun()->videoCodec : QString();
+    if (codec.isEmpty())
+        codec = target.SelectedText(ContainerControl::Convert_VideoCodec);
+    if (codec.isEmpty() && !item.EncodeVideoStreamsObjects.isEmpty() && item.EncodeVideoStreamsObjects.first())
+        codec = item.EncodeVideoStreamsObjects.first()->codec;
+    return codec;
 }

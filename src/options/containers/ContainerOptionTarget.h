@@ -12,6 +12,8 @@
 //   LoadingControls is set. A row outside the list selects nothing and runs
 //   no handler.
 // - SetEnabled runs no handler.
+// While a table's steps run, the target serves that run (StepRun): the
+// handlers its changes run can ask what the run is filling for.
 // User-interface thread only.
 
 #include "options/containers/ContainerControl.h"
@@ -19,10 +21,16 @@
 #include <QString>
 #include <QStringList>
 
+class batchObject;
+struct StepContext;
+
 class ContainerOptionTarget
 {
 public:
     virtual ~ContainerOptionTarget() = default;
+
+    // The step run the target serves at the moment; null between runs.
+    const StepContext *StepRun() const { return m_run; }
 
     virtual void ReplaceRows(ContainerControl control, const QStringList &rows) = 0;
     virtual void RemoveRows(ContainerControl control) = 0;
@@ -38,7 +46,35 @@ public:
     virtual int SelectedRow(ContainerControl control) const = 0;
     // The selected row's text (an editable box: its text); empty when none.
     virtual QString SelectedText(ContainerControl control) const = 0;
+
+private:
+    friend class StepRunScope;
+    const StepContext *m_run = nullptr;
 };
+
+// Makes the target serve a step run while the scope lasts; the run it
+// served before (an outer run) comes back at the end.
+class StepRunScope
+{
+public:
+    StepRunScope(ContainerOptionTarget &target, const StepContext &context)
+        : m_target(target)
+        , m_previous(target.m_run)
+    {
+        target.m_run = &context;
+    }
+    ~StepRunScope() { m_target.m_run = m_previous; }
+    StepRunScope(const StepRunScope &) = delete;
+    StepRunScope &operator=(const StepRunScope &) = delete;
+
+private:
+    ContainerOptionTarget &m_target;
+    const StepContext *m_previous;
+};
+
+// The video codec the target's controls work for: the one the table that
+// runs fills for, else the one its codec list shows, else the item's own.
+QString VideoCodecInHand(const ContainerOptionTarget &target, const batchObject &item);
 
 // The target the tables fill: the one installed, else a headless
 // ItemRecordTarget that stores into the current item's records.

@@ -7,7 +7,6 @@
 #include "options/containers/ContainerFieldBindings.h"
 #include "options/containers/ContainerOptionTarget.h"
 #include "options/containers/IndexOfAudioCodecInList.h"
-#include "options/containers/VideoOptionFrame.h"
 
 #include <QMap>
 
@@ -27,7 +26,12 @@ int IndexOfText(const QStringList &rows, const QString &text)
 class BlockRun
 {
 public:
-    explicit BlockRun(ContainerOptionTarget &target) : m_target(target) {}
+    BlockRun(ContainerOptionTarget &target, const StepContext &context)
+        : m_target(target)
+        , m_context(context)
+        , m_serving(target, context)
+    {
+    }
 
     void Run(ContainerBlock block)
     {
@@ -45,7 +49,7 @@ private:
             for (const char *row : step.rows)
                 tableRows << QString::fromUtf8(row);
             m_tableRows.insert(c, tableRows);
-            m_target.ReplaceRows(c, OfferedRows(m_target, step));
+            m_target.ReplaceRows(c, OfferedRows(m_target, step, m_context));
             break;
         }
         case StepOp::RemoveRows:
@@ -108,12 +112,14 @@ private:
     }
 
     ContainerOptionTarget &m_target;
+    const StepContext &m_context;
+    StepRunScope m_serving;
     QMap<ContainerControl, QStringList> m_tableRows;
 };
 
 } // namespace
 
-QStringList OfferedRows(ContainerOptionTarget &target, const ContainerStep &step)
+QStringList OfferedRows(ContainerOptionTarget &target, const ContainerStep &step, const StepContext &context)
 {
     QStringList rows;
     const QString extension = step.filter == RowFilter::Encoders
@@ -126,14 +132,22 @@ QStringList OfferedRows(ContainerOptionTarget &target, const ContainerStep &step
         const QString row = QString::fromUtf8(raw);
         if (step.filter == RowFilter::Encoders && (!CodecRowHasEncoder(row) || !ExtensionHoldsCodec(extension, row)))
             continue;
-        if (step.filter == RowFilter::StreamExtensions && !ExtensionHoldsStreams(row, VideoCodecBeingFilled(), hasAudio))
+        if (step.filter == RowFilter::StreamExtensions && !ExtensionHoldsStreams(row, context.videoCodec, hasAudio))
             continue;
         rows << row;
     }
     return rows;
 }
 
+void RunContainerBlock(ContainerOptionTarget &target, ContainerBlock block, const StepContext &context)
+{
+    BlockRun(target, context).Run(block);
+}
+
 void RunContainerBlock(ContainerOptionTarget &target, ContainerBlock block)
 {
-    BlockRun(target).Run(block);
+    const StepContext *serving = target.StepRun();
+    // A copy: the outer run's context stays whole whatever the inner run does.
+    const StepContext context = serving ? *serving : StepContext();
+    RunContainerBlock(target, block, context);
 }

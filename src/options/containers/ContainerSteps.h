@@ -58,11 +58,22 @@ struct ContainerFragment {
 
 using ContainerBlock = std::span<const ContainerStep>;
 
-// Runs the steps in order against the target; fragments run in place.
+// What one run of a table carries from step to step, and what the change
+// handlers its steps run may ask of it (through the target's StepRun): the
+// video codec a video table fills for, empty in the other tables.
+struct StepContext {
+    QString videoCodec;
+};
+
+// Runs the steps in order against the target; fragments run in place. The
+// target serves the run (StepRun) until it returns.
+void RunContainerBlock(ContainerOptionTarget &target, ContainerBlock block, const StepContext &context);
+// A run of the same context as the run the target serves at the moment
+// (a handler's own steps), else of an empty one.
 void RunContainerBlock(ContainerOptionTarget &target, ContainerBlock block);
 
 // The rows a ReplaceRows step hands to the target.
-QStringList OfferedRows(ContainerOptionTarget &target, const ContainerStep &step);
+QStringList OfferedRows(ContainerOptionTarget &target, const ContainerStep &step, const StepContext &context);
 
 // Step builders for the tables.
 namespace steps {

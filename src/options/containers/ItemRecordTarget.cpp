@@ -1,32 +1,16 @@
 #include "options/containers/ItemRecordTarget.h"
 
+#include "model/AudioObject.h"
 #include "model/BatchGlobals.h"
-#include "model/FilterObject.h"
-#include "model/VideoMath.h"
-#include "model/TextRules.h"
 #include "model/VideoObject.h"
 #include "model/batchObject.h"
-#include "options/containers/ContainerFieldBindings.h"
 #include "options/containers/ApplyContainerOptions.h"
-#include "options/containers/FillDNxHDBitrates.h"
-#include "options/containers/VideoOptionFrame.h"
-
-#include <algorithm>
+#include "options/containers/ContainerFieldBindings.h"
+#include "options/containers/StreamChoices.h"
 
 namespace {
 
 using C = ContainerControl;
-
-QString FirstVideoCodec(const batchObject &item)
-{
-    return item.EncodeVideoStreamsObjects.isEmpty() ? QString() : item.EncodeVideoStreamsObjects.first()->codec;
-}
-
-bool HasAudioFilter(const batchObject &item)
-{
-    return std::any_of(item.EncodeFilterObjects.cbegin(), item.EncodeFilterObjects.cend(),
-                       [](const auto &f) { return f && SameText(f->filterKind, QStringLiteral("Audio")); });
-}
 
 // Rows laid out by the windows and never replaced by a table.
 struct LaidOutRows {
@@ -87,16 +71,6 @@ const QList<LaidOutRows> &LaidOut()
     return rows;
 }
 
-// The video codec the window works for: the one a table is filling for,
-// else the one the codec list shows, else the item's.
-QString CodecInHand(const ItemRecordTarget &target, const batchObject &item)
-{
-    QString codec = VideoCodecBeingFilled();
-    if (codec.isEmpty())
-        codec = target.SelectedText(C::Convert_VideoCodec);
-    return codec.isEmpty() ? FirstVideoCodec(item) : codec;
-}
-
 } // namespace
 
 ItemRecordTarget::ItemRecordTarget()
@@ -110,51 +84,6 @@ ItemRecordTarget::ItemRecordTarget()
     }
 }
 
-void ItemRecordTarget::SizeFields()
-{
-    const QString size = SelectedText(C::VideoResolution);
-    QString width, height;
-    const bool fixed = size.isEmpty() || SameText(size, QStringLiteral("Original")) || SameText(size, QStringLiteral("Ignore"));
-    if (SameText(size, QStringLiteral("Custom"))) {
-        width = height = QStringLiteral("100");
-    } else if (!fixed) {
-        const qsizetype x = size.indexOf(u'x');
-        width = size.left(x);
-        height = size.mid(x + 1);
-        const qsizetype bracket = height.indexOf(u'(');
-        if (bracket >= 0)
-            height = height.left(bracket).trimmed();
-    }
-    SetText(C::VideoResolutionX, width);
-    SetText(C::VideoResolutionY, height);
-    SetEnabled(C::VideoResolutionX, !fixed);
-    SetEnabled(C::VideoResolutionY, !fixed);
-    SelectRow(C::Convert_ASpectratio, 1);
-}
-
-void ItemRecordTarget::RefreshVideoBitrate(batchObject &item)
-{
-    const QString codec = CodecInHand(*this, item);
-    for (const char *own : {"DNxHD", "DNxHR", "DVVIDEO"})
-        if (SameText(codec, QLatin1String(own)))
-            return;
-    const QString size = SelectedRow(C::VideoResolution) <= 1
-                             ? item.VideoResolution
-                             : SelectedText(C::VideoResolutionX) + u'x' + SelectedText(C::VideoResolutionY);
-    const QString fps = SelectedRow(C::VideoFPS) <= 0 ? item.VideoFPS : SelectedText(C::VideoFPS);
-    const int preset = SelectedRow(C::VideoBitRatePreset);
-    if (preset >= 2) {
-        SetText(C::VideoBitrateManual, FormatReal(EstimateVideoBitrate(size, fps, preset, codec)));
-    } else if (preset == 1) {
-        double source = Val(item.VideoBitrate);
-        if (source <= 0)
-            source = Val(item.TotalBitRate) - Val(item.AudioBitrate);
-        SetText(C::VideoBitrateManual, FormatReal(source));
-    } else {
-        StoreBoundField(item, C::VideoBitrateManual, SelectedText(C::VideoBitrateManual), 0, 0);
-    }
-}
-
 void ItemRecordTarget::Changed(ContainerControl control)
 {
     RecordingContainerTarget::Changed(control);
@@ -163,32 +92,34 @@ void ItemRecordTarget::Changed(ContainerControl control)
         return;
 
     // What the handlers do whatever LoadingControls holds.
-    bool store = true;
     switch (control) {
     case C::Convert_AudioCodec: {
         const bool copy = SelectedRow(control) == 0;
         for (const C other : {C::Convert_AudioSampleRate, C::Convert_AudioBitrate, C::Convert_AudioChannels,
                               C::Convert_AudioSync})
             SetEnabled(other, !copy);
-        // Stream copy is refused while audio filters need the decoded audio.
-        store = !(copy && HasAudioFilter(*item));
-        break;
+        // The choice stores the codec itself; a refused one shows the stored codec again.
+        if (ChooseAudioCodec(*this) == CodecChoice::Refused)
+            ShowStoredCodec(control, item->EncodeAudioStreamsObjects.at(CurrentAudioIndex)->codec);
+        return;
     }
     case C::VideoResolution:
-        // The codec a table fills for is the one the reactions are for.
-        if (ContainsText(CodecInHand(*this, *item), QStringLiteral("DNxHD")))
-            FillDNxHDBitrates(*this);
-        if (ContainsText(CodecInHand(*this, *item), QStringLiteral("DVVIDEO")))
-            SetPALNTSCPreset(*this);
-        SizeFields();
-        break;
     case C::VideoFPS:
-        if (ContainsText(CodecInHand(*this, *item), QStringLiteral("DNxHD")))
-            FillDNxHDBitrates(*this);
-        break;
+        // The row is stored first: the bitrate estimate reads the record's size and rate.
+        if (!LoadingControls)
+            StoreBoundField(*item, control, SelectedText(control), SelectedRow(control), 0);
+        if (control == C::VideoResolution)
+            ChooseVideoResolution(*this);
+        else
+            ChooseVideoFrameRate(*this);
+        return;
     case C::VideoBitRatePreset:
         SetEnabled(C::VideoBitrateManual, SelectedRow(control) == 0);
-        break;
+        if (!LoadingControls) {
+            StoreBoundField(*item, control, SelectedText(control), SelectedRow(control), 0);
+            RefreshPresetVideoBitrate(*this);
+        }
+        return;
     case C::VideoMode1:
     case C::VideoMode2:
     case C::VideoMode3:
@@ -213,17 +144,27 @@ void ItemRecordTarget::Changed(ContainerControl control)
         SetEnabled(C::VideoGOPSize, Value(control) == 0);
         break;
     case C::Convert_VideoCodec:
-        // The handler stores the codec itself, after the tables.
-        if (!LoadingControls)
-            ChooseVideoCodec(SelectedText(control));
+        // The choice stores the codec itself, after the tables.
+        if (ChooseVideoCodec(SelectedText(control)) == CodecChoice::Refused && !item->EncodeVideoStreamsObjects.isEmpty())
+            ShowStoredCodec(control, item->EncodeVideoStreamsObjects.first()->codec);
         return;
     default:
         break;
     }
-    if (LoadingControls || !store)
+    if (LoadingControls)
         return;
     const ControlState s = State(control);
     StoreBoundField(*item, control, s.text, s.selected, s.value);
-    if (control == C::VideoResolution || control == C::VideoFPS || control == C::VideoBitRatePreset)
-        RefreshVideoBitrate(*item);
+}
+
+void ItemRecordTarget::ShowStoredCodec(ContainerControl control, const QString &codec)
+{
+    // The list shows the stored codec again, as the window's list does.
+    ControlState state = State(control);
+    const int row = int(state.rows.indexOf(codec));
+    if (row < 0)
+        return;
+    state.selected = row;
+    state.text = codec;
+    Preset(control, state);
 }

@@ -3,8 +3,10 @@
 // recording target keeps it, and each change handler as the editor windows
 // run it: what a handler does to other controls happens always, and unless
 // LoadingControls is set the change is stored into the current item's record
-// that the control is bound to (ContainerFieldBindings). So applying a
-// container without windows still changes the item.
+// that the control is bound to (ContainerFieldBindings). The choices that
+// the windows make too (codecs, size, frame rate, bitrate preset) run the
+// one rule of StreamChoices. So applying a container without windows still
+// changes the item, as the windows would.
 
 #include "options/containers/RecordingContainerTarget.h"
 
@@ -20,9 +22,7 @@ protected:
     void Changed(ContainerControl control) override;
 
 private:
-    // The width, height and aspect-ratio fields for the chosen size.
-    void SizeFields();
-    // The bitrate box and the stream's bitrate for the bitrate preset: the
-    // estimate for the codec in hand, the source's bitrate, or as typed.
-    void RefreshVideoBitrate(batchObject &item);
+    // A refused codec choice: the list selects the stored codec again,
+    // without running its handler.
+    void ShowStoredCodec(ContainerControl control, const QString &codec);
 };

@@ -14,18 +14,6 @@ namespace {
 using C = ContainerControl;
 using namespace steps;
 
-QString &FillingCodec()
-{
-    static QString codec;
-    return codec;
-}
-
-bool &TableFilling()
-{
-    static bool filling = false;
-    return filling;
-}
-
 const VideoCodecBlock *BlockOf(const VideoOptionTable &table, const QString &codec)
 {
     for (const VideoCodecBlock &block : table.blocks)
@@ -45,39 +33,28 @@ const AudioFill *FillOf(std::span<const AudioFill> fills, const QString &videoCo
 
 } // namespace
 
-QString VideoCodecBeingFilled()
-{
-    return FillingCodec();
-}
-
-bool ContainerTableFilling()
-{
-    return TableFilling();
-}
-
 void FillVideoOptions(const VideoOptionTable &table, const QString &codec, bool refill)
 {
     const std::shared_ptr<batchObject> item = CurrentBatchItem();
     if (!item || item->EncodeVideoStreamsObjects.isEmpty())
         return;
     ContainerOptionTarget &target = CurrentContainerOptionTarget();
-    const QScopedValueRollback<QString> filling(FillingCodec(), codec);
-    const QScopedValueRollback<bool> tableFilling(TableFilling(), true);
+    const StepContext context{codec};
     const ContainerStep extensions[] = {Replace(C::Convert_FileExtension, table.extensions, RowFilter::StreamExtensions),
                                         Kept(C::Convert_FileExtension, 0)};
     if (refill) {
         const ContainerStep lists[] = {extensions[0],
                                        Replace(C::Convert_VideoCodec, table.codecs, RowFilter::Encoders)};
-        RunContainerBlock(target, lists);
+        RunContainerBlock(target, lists, context);
     }
     const VideoCodecBlock *block = BlockOf(table, codec);
     if (!block)
         return;
     if (!refill)
-        RunContainerBlock(target, extensions);
+        RunContainerBlock(target, extensions, context);
     const ContainerStep defaults[] = {Use(videolists::CodecDefaults)};
-    RunContainerBlock(target, defaults);
-    RunContainerBlock(target, block->steps);
+    RunContainerBlock(target, defaults, context);
+    RunContainerBlock(target, block->steps, context);
 }
 
 void FillAudioOptions(std::span<const AudioFill> fills, const QString &videoCodec)
@@ -87,7 +64,6 @@ void FillAudioOptions(std::span<const AudioFill> fills, const QString &videoCode
         return;
     // No handler may store into a stream that does not exist.
     const QScopedValueRollback<bool> loading(LoadingControls);
-    const QScopedValueRollback<bool> tableFilling(TableFilling(), true);
     if (item->EncodeAudioStreamsObjects.isEmpty())
         LoadingControls = true;
     const AudioFill *fill = FillOf(fills, videoCodec);
@@ -105,5 +81,5 @@ void FillAudioOptions(std::span<const AudioFill> fills, const QString &videoCode
         Replace(C::Convert_AudioChannels, fill->layouts),
         Kept(C::Convert_AudioChannels, fill->layoutRow),
     };
-    RunContainerBlock(CurrentContainerOptionTarget(), block);
+    RunContainerBlock(CurrentContainerOptionTarget(), block, StepContext());
 }

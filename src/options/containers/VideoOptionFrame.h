@@ -196,18 +196,14 @@ struct VideoOptionTable {
 // codec and the codec rows the ffmpeg in use can encode, neither selected;
 // then the block of the codec (whole name, letter case ignored), which on a
 // codec change (no refill) first offers the extensions again for the new
-// codec, keeping the item's where it is still offered. User-interface thread.
-void FillVideoOptions(const VideoOptionTable &table, const QString &codec, bool refill);
-
-// The codec a video table is filling for at the moment (empty outside one):
-// the video window's bitrate estimate is made for it, not for the codec the
-// item still holds.
-QString VideoCodecBeingFilled();
-
-// True while a video or audio table fills the lists: the handlers its
+// codec, keeping the item's where it is still offered. Every run carries the
+// codec (StepContext): the handlers its steps run, such as the bitrate
+// estimate, work for it rather than for the codec the item still holds.
+// While a table runs (the target serves a step run), the handlers its
 // choices run store their fields, and the routine that ran the table
 // rebuilds the settings list once afterwards (a handler does not).
-bool ContainerTableFilling();
+// User-interface thread.
+void FillVideoOptions(const VideoOptionTable &table, const QString &codec, bool refill);
 
 // One fill of an audio table.
 struct AudioFill {

@@ -173,14 +173,19 @@ void ConnectControlChange(QWidget *control, ControlKind kind, QObject *context, 
 {
     switch (kind) {
     case ControlKind::LineEdit:
-        QObject::connect(static_cast<QLineEdit *>(control), &QLineEdit::textEdited, context, handler);
+        QObject::connect(static_cast<QLineEdit *>(control), &QLineEdit::textChanged, context, handler);
         break;
     case ControlKind::CheckBox:
         QObject::connect(static_cast<QCheckBox *>(control), &QCheckBox::toggled, context, handler);
         break;
-    case ControlKind::PopupMenu:
-        QObject::connect(static_cast<QComboBox *>(control), &QComboBox::currentIndexChanged, context, handler);
+    case ControlKind::PopupMenu: {
+        auto *popup = static_cast<QComboBox *>(control);
+        QObject::connect(popup, &QComboBox::currentIndexChanged, context, handler);
+        // Typing into an editable box changes its text without a row choice.
+        if (popup->isEditable() && popup->lineEdit())
+            QObject::connect(popup->lineEdit(), &QLineEdit::textEdited, context, handler);
         break;
+    }
     case ControlKind::TextArea:
         QObject::connect(static_cast<QPlainTextEdit *>(control), &QPlainTextEdit::textChanged, context, handler);
         break;
@@ -202,7 +207,8 @@ void ConnectControlChange(QWidget *control, ControlKind kind, QObject *context, 
 }
 
 ControlTableBase::ControlTableBase(QWidget *window, DesignLayout *windowLayout, void *owner)
-    : m_owner(owner)
+    : QObject(window)
+    , m_owner(owner)
 {
     m_pages.push_back({window, windowLayout});
 }
@@ -217,7 +223,40 @@ DesignLayout *ControlTableBase::PageLayout(int page) const
     return page >= 0 && page < int(m_pages.size()) ? m_pages[size_t(page)].layout : nullptr;
 }
 
-QWidget *ControlTableBase::CreateOne(const char *name, ControlKind kind, int page, QRect design,
+void ControlTableBase::RunHandler(const ControlName &name) const
+{
+    if (!name.hasId)
+        return;
+    const auto handler = m_handlers.constFind(name.id);
+    if (handler != m_handlers.constEnd())
+        (*handler)();
+}
+
+QWidget *ControlTableSet::Control(const QString &name) const
+{
+    for (const ControlTableBase *table : m_tables)
+        if (QWidget *w = table->Control(name))
+            return w;
+    return nullptr;
+}
+
+QWidget *ControlTableSet::Control(ContainerControl id) const
+{
+    for (const ControlTableBase *table : m_tables)
+        if (QWidget *w = table->Control(id))
+            return w;
+    return nullptr;
+}
+
+bool ControlTableSet::RunChange(ContainerControl id) const
+{
+    for (ControlTableBase *table : m_tables)
+        if (table->RunChange(id))
+            return true;
+    return false;
+}
+
+QWidget *ControlTableBase::CreateOne(const ControlName &name, ControlKind kind, int page, QRect design,
                                      DesignLayout::Locks locks, const char *caption, const char *tooltip,
                                      QWidget *(*make)(QWidget *), void (*assign)(void *, QWidget *), int pages)
 {
@@ -292,13 +331,17 @@ QWidget *ControlTableBase::CreateOne(const char *name, ControlKind kind, int pag
         break;
     }
     }
-    const QString controlName = QString::fromLatin1(name);
+    const QString controlName = name.Text();
     w->setObjectName(controlName);
     if (tooltip)
         w->setToolTip(QString::fromUtf8(tooltip));
     layout->add(w, design, locks);
     Q_ASSERT(!m_byName.contains(controlName));
     m_byName.insert(controlName, w);
+    if (name.hasId) {
+        Q_ASSERT(!m_byId.contains(name.id));
+        m_byId.insert(name.id, w);
+    }
     m_order.append(controlName);
     if (assign)
         assign(m_owner, w);

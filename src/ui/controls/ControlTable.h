@@ -1,25 +1,35 @@
 #pragma once
 // Control tables: a window's controls as rows transcribed from its design
-// (name, kind, page, design rectangle and locks, caption or popup rows,
-// tooltip, the record field the control edits and its stored form). One
-// factory creates the rows in order and places them through DesignLayout;
-// one loader fills every bound control from a record (under
-// LoadingControlsGuard) and one storer writes a control back, so that plain
-// change handlers need no code. Special handlers stay code, connected by the
-// window to the control it reaches by name or through its member.
+// (name or id, kind, page, design rectangle and locks, caption or popup
+// rows, tooltip, the record field the control edits and its stored form).
+// One factory creates the rows in order and places them through
+// DesignLayout; one loader fills every bound control from a record (under
+// LoadingControlsGuard) and one storer writes a control back.
+//
+// The one change rule of every window: a control's change event runs on
+// every change, by the user or by code (a line edit's text, a box's tick, a
+// list's selected row, a slider's value). It stores the control's field
+// into the window's record unless LoadingControls is set, then runs the
+// handler registered for the control's id (OnChange), which checks
+// LoadingControls itself where it stores. So a plain control needs no code,
+// and no window finds a handler by the control's name.
 // User-interface thread only.
 
 #include "model/LoadingControlsGuard.h"
 #include "model/TextRules.h"
+#include "options/containers/ContainerControl.h"
 #include "ui/controls/DesignLayout.h"
 
 #include <QColor>
 #include <QHash>
+#include <QList>
+#include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
 
 #include <functional>
+#include <initializer_list>
 #include <span>
 #include <variant>
 #include <vector>
@@ -65,8 +75,10 @@ struct ControlValue {
 // The widget side of the binding (one implementation for every record).
 void WriteControlValue(QWidget *control, ControlKind kind, StoredForm form, double divisor, const ControlValue &value);
 ControlValue ReadControlValue(const QWidget *control, ControlKind kind, StoredForm form, double divisor);
-// The signal a control of this kind sends when the user changes it; handler
-// runs then (it is the window's to check LoadingControls).
+// Runs handler on every change of the control, by the user or by code: a
+// line edit's or text area's text, a check box's or radio button's tick, a
+// popup's selected row (an editable popup also on every typed change of its
+// text), a slider's value, a swatch's colour. Other kinds send none.
 void ConnectControlChange(QWidget *control, ControlKind kind, QObject *context, const std::function<void()> &handler);
 
 struct NoRecord {};
@@ -78,6 +90,9 @@ struct FieldRef {
     Member member;
     StoredForm form = StoredForm::None;
     double divisor = 1.0;
+    // The loader fills the control, but its change handler stores the field
+    // by a rule of its own (the plain store leaves it alone).
+    bool storedByHandler = false;
     bool bound() const { return form != StoredForm::None && member.index() != 0; }
 };
 
@@ -89,6 +104,11 @@ template <class Record> FieldRef<Record> ColourField(QColor Record::*m) { return
 template <class Record, class T> FieldRef<Record> DivisorField(T Record::*m, double divisor)
 {
     return {m, StoredForm::Divisor, divisor};
+}
+template <class Record> FieldRef<Record> StoredByHandler(FieldRef<Record> field)
+{
+    field.storedByHandler = true;
+    return field;
 }
 
 // Makes a custom control: &MakeControl<EventCanvas>.
@@ -113,9 +133,21 @@ void AssignControl(void *owner, QWidget *control)
     static_cast<typename Traits::Owner *>(owner)->*M = static_cast<typename Traits::Type>(control);
 }
 
+// A row's name: a plain name (labels, buttons, canvases), or the id of a
+// bound control, whose name the control then has.
+struct ControlName {
+    constexpr ControlName(const char *name) : text(name) {}
+    constexpr ControlName(ContainerControl control) : id(control), hasId(true) {}
+    QString Text() const { return hasId ? ContainerControlName(id) : QString::fromLatin1(text); }
+
+    const char *text = nullptr;
+    ContainerControl id = {};
+    bool hasId = false;
+};
+
 template <class Record = NoRecord>
 struct ControlRow {
-    const char *name;
+    ControlName name;
     ControlKind kind;
     // 0: the window itself; every PagePanel row adds its pages as the next
     // page numbers, in the order of the table.
@@ -130,14 +162,18 @@ struct ControlRow {
     int pages = 0; // PagePanel kinds
 };
 
-// The non-template part: creation, placement, pages and names.
-class ControlTableBase
+// The non-template part: creation, placement, pages, names, ids and handlers.
+class ControlTableBase : public QObject
 {
+    Q_OBJECT
+
 public:
-    // The window's own layout is page 0.
+    // The window's own layout is page 0; the table is a child of the window
+    // (whoever owns it deletes it first).
     ControlTableBase(QWidget *window, DesignLayout *windowLayout, void *owner);
 
     QWidget *Control(const QString &name) const { return m_byName.value(name); }
+    QWidget *Control(ContainerControl id) const { return m_byId.value(id); }
     template <class W>
     W *Get(const QString &name) const
     {
@@ -148,10 +184,38 @@ public:
     int PageCount() const { return int(m_pages.size()); }
     QStringList Names() const { return m_order; }
 
+    // The control's change handler, a member of the owner the table was
+    // made for: &W::CodecChanged. It runs after the plain store, on every
+    // change (while loading too).
+    template <class W>
+    void OnChange(ContainerControl id, void (W::*handler)())
+    {
+        W *owner = static_cast<W *>(m_owner);
+        m_handlers.insert(id, [owner, handler] { (owner->*handler)(); });
+    }
+    // What a change of the control runs (store, then handler), for a change
+    // that code made with the control's signals blocked. False when the
+    // table has no such control.
+    virtual bool RunChange(ContainerControl id) = 0;
+
+    // The controls the change rule serves, in row order; field: whether the
+    // control shows a record field (the loader fills it).
+    struct BoundControl {
+        QWidget *control;
+        bool field;
+    };
+    virtual QList<BoundControl> BoundControls() const = 0;
+
+signals:
+    // A change of a bound control outside a load, after its store and its
+    // handler ran (once per change).
+    void Edited(QWidget *control);
+
 protected:
-    QWidget *CreateOne(const char *name, ControlKind kind, int page, QRect design, DesignLayout::Locks locks,
+    QWidget *CreateOne(const ControlName &name, ControlKind kind, int page, QRect design, DesignLayout::Locks locks,
                        const char *caption, const char *tooltip, QWidget *(*make)(QWidget *),
                        void (*assign)(void *, QWidget *), int pages);
+    void RunHandler(const ControlName &name) const;
 
 private:
     struct PageEntry {
@@ -161,7 +225,40 @@ private:
     std::vector<PageEntry> m_pages;
     void *m_owner;
     QHash<QString, QWidget *> m_byName;
+    QHash<ContainerControl, QWidget *> m_byId;
+    QHash<ContainerControl, std::function<void()>> m_handlers;
     QStringList m_order;
+};
+
+// The tables of one window, asked together.
+class ControlTableSet
+{
+public:
+    ControlTableSet(std::initializer_list<ControlTableBase *> tables) : m_tables(tables) {}
+
+    QWidget *Control(const QString &name) const;
+    QWidget *Control(ContainerControl id) const;
+    template <class W>
+    W *Get(const QString &name) const
+    {
+        return qobject_cast<W *>(Control(name));
+    }
+    bool RunChange(ContainerControl id) const;
+    // The handler of the control, in whichever table holds it.
+    template <class W>
+    void OnChange(ContainerControl id, void (W::*handler)())
+    {
+        for (ControlTableBase *table : m_tables) {
+            if (table->Control(id)) {
+                table->OnChange(id, handler);
+                return;
+            }
+        }
+        Q_ASSERT_X(false, "ControlTableSet::OnChange", "no control of that id");
+    }
+
+private:
+    std::vector<ControlTableBase *> m_tables;
 };
 
 template <class Record = NoRecord>
@@ -178,7 +275,7 @@ public:
             QWidget *w = CreateOne(r.name, r.kind, r.page, QRect(r.left, r.top, r.width, r.height),
                                    DesignLayout::locksFrom(r.lockLeft, r.lockTop, r.lockRight, r.lockBottom),
                                    r.caption, r.tooltip, r.make, r.assign, r.pages);
-            if (r.field.bound())
+            if (r.field.bound() || r.name.hasId)
                 m_bound.push_back({w, r});
         }
     }
@@ -189,15 +286,16 @@ public:
     {
         LoadingControlsGuard loading;
         for (const Bound &b : m_bound)
-            WriteControlValue(b.control, b.row.kind, b.row.field.form, b.row.field.divisor,
-                              ValueOf(record, b.row.field));
+            if (b.row.field.bound())
+                WriteControlValue(b.control, b.row.kind, b.row.field.form, b.row.field.divisor,
+                                  ValueOf(record, b.row.field));
     }
 
-    // Writes the named control back into the record (false: no bound control of that name).
-    bool Store(const QString &name, Record &record) const
+    // Writes the control back into the record (false: no bound control of that id).
+    bool Store(ContainerControl id, Record &record) const
     {
         for (const Bound &b : m_bound) {
-            if (QLatin1String(b.row.name) == name) {
+            if (b.row.name.hasId && b.row.name.id == id && b.row.field.bound()) {
                 StoreOne(b, record);
                 return true;
             }
@@ -207,28 +305,36 @@ public:
     void StoreAll(Record &record) const
     {
         for (const Bound &b : m_bound)
-            StoreOne(b, record);
+            if (b.row.field.bound())
+                StoreOne(b, record);
     }
 
-    // The plain handlers: a user change of a bound control is stored into
-    // the record target() gives (none: nothing), then changed runs with the
-    // control's name. Nothing is stored while LoadingControls is set.
-    void BindChanges(QObject *context, std::function<Record *()> target,
-                     std::function<void(const QString &name)> changed = {})
+    // Connects every bound control to the change rule, storing into the
+    // record target() gives (none, or no target: nothing is stored).
+    void BindChanges(QObject *context, std::function<Record *()> target = {})
+    {
+        m_target = std::move(target);
+        for (size_t i = 0; i < m_bound.size(); ++i)
+            ConnectControlChange(m_bound[i].control, m_bound[i].row.kind, context, [this, i] { Changed(m_bound[i]); });
+    }
+
+    QList<BoundControl> BoundControls() const override
+    {
+        QList<BoundControl> controls;
+        for (const Bound &b : m_bound)
+            controls.append({b.control, b.row.field.bound()});
+        return controls;
+    }
+
+    bool RunChange(ContainerControl id) override
     {
         for (const Bound &b : m_bound) {
-            const QString name = QString::fromLatin1(b.row.name);
-            ConnectControlChange(b.control, b.row.kind, context, [this, name, target, changed] {
-                if (LoadingControls)
-                    return;
-                Record *record = target();
-                if (!record)
-                    return;
-                Store(name, *record);
-                if (changed)
-                    changed(name);
-            });
+            if (b.row.name.hasId && b.row.name.id == id) {
+                Changed(b);
+                return true;
+            }
         }
+        return false;
     }
 
 private:
@@ -236,6 +342,16 @@ private:
         QWidget *control;
         Row row;
     };
+
+    void Changed(const Bound &b)
+    {
+        if (!LoadingControls && b.row.field.bound() && !b.row.field.storedByHandler && m_target)
+            if (Record *record = m_target())
+                StoreOne(b, *record);
+        RunHandler(b.row.name);
+        if (!LoadingControls)
+            emit Edited(b.control);
+    }
 
     static ControlValue ValueOf(const Record &record, const FieldRef<Record> &field)
     {
@@ -282,4 +398,5 @@ private:
             b.row.field.member);
     }
     std::vector<Bound> m_bound;
+    std::function<Record *()> m_target;
 };

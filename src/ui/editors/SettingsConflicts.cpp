@@ -16,6 +16,8 @@ void Tell(const SettingsRefusal &r)
         ShowMessage(r.message, r.explanation);
 }
 
+} // namespace
+
 void ShowStoredCodec(QComboBox &codecList, const QString &storedCodec)
 {
     QScopedValueRollback<bool> loading(LoadingControls, true);
@@ -27,18 +29,6 @@ void ShowStoredCodec(QComboBox &codecList, const QString &storedCodec)
         codecList.setCurrentIndex(row);
 }
 
-} // namespace
-
-bool CheckPassThruConflict(const QString &kind)
-{
-    const auto item = CurrentBatchItem();
-    if (!item)
-        return false;
-    const SettingsRefusal r = FindPassThruConflict(*item, kind);
-    Tell(r);
-    return r.refused;
-}
-
 bool IsVideoFilterBlocked(int itemIndex)
 {
     const auto item = BatchItemAt(itemIndex);
@@ -47,27 +37,4 @@ bool IsVideoFilterBlocked(int itemIndex)
     const SettingsRefusal r = FindVideoFilterBlock(*item);
     Tell(r);
     return r.refused;
-}
-
-bool RefuseVideoPassThruChoice(QComboBox &codecList, const QString &storedCodec)
-{
-    if (codecList.currentIndex() != 0)
-        return false;
-    // Both checks run, so the user learns of every reason at once.
-    const bool filters = CheckPassThruConflict(QStringLiteral("Video"));
-    const bool subtitles = CheckPassThruConflict(QStringLiteral("HardburnSubtitles"));
-    if (!filters && !subtitles)
-        return false;
-    ShowStoredCodec(codecList, storedCodec);
-    return true;
-}
-
-bool RefuseAudioPassThruChoice(QComboBox &codecList, const QString &storedCodec)
-{
-    if (codecList.currentIndex() != 0)
-        return false;
-    if (!CheckPassThruConflict(QStringLiteral("Audio")))
-        return false;
-    ShowStoredCodec(codecList, storedCodec);
-    return true;
 }

@@ -105,8 +105,9 @@ void WindowSettings::FillGeneralPage(const batchObject &item)
     m_general->Page(GeneralPanel + 1)->setEnabled(true);
     m_item->Load(item);
     m_general->Load(*item.EncodeGeneralObject.first());
-    for (const char *name : {"Convert_XPassEncodig", "Convert_SetEncodeandTagedDate", "Convert_ExcludeOptions"}) {
-        auto *popup = Get<QComboBox>(QString::fromLatin1(name));
+    for (const ContainerControl id : {ContainerControl::Convert_XPassEncodig, ContainerControl::Convert_SetEncodeandTagedDate,
+                                      ContainerControl::Convert_ExcludeOptions}) {
+        auto *popup = Get<QComboBox>(id);
         NoteRow(popup, popup->currentIndex());
     }
 }
@@ -121,7 +122,7 @@ void WindowSettings::FillChaptersPage(const ChapterPageData &page)
     LoadingControlsGuard loading;
     m_general->Page(ChaptersPanel + 1)->setEnabled(true);
     FillRows(Convert_ChapterSelector, page.selectorRows);
-    Get<QCheckBox>(QStringLiteral("Convert_ChaptersEncodeSelectedChapter"))->setEnabled(page.encodeSelectedEnabled);
+    Get<QCheckBox>(ContainerControl::Convert_ChaptersEncodeSelectedChapter)->setEnabled(page.encodeSelectedEnabled);
     m_chapterList->SetRows(page.rows);
     const ChaptersObject &record = *item->EncodeChaptersObjects.first();
     m_chaptersTable->Load(record);
@@ -164,7 +165,7 @@ void WindowSettings::FillHardSubtitlePage(const batchObject &item, int subtitle)
     FillRows(Convert_HardburningSubtitleStream, StreamListRows(item.SubtitlesStreams));
     m_hard->Load(record);
     NoteRow(Convert_HardburningSubtitleStream, record.StreamHardBurnStreamID);
-    NoteRow(Get<QComboBox>(QStringLiteral("Convert_HardburningAlignment")), record.HardburnForceAlignment);
+    NoteRow(Get<QComboBox>(ContainerControl::Convert_HardburningAlignment), record.HardburnForceAlignment);
 }
 
 void LoadGeneralSettingsPage(int itemIndex)

@@ -2,11 +2,9 @@
 
 #include "ui/editors/StreamWindowRules.h"
 
-#include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
-#include <QLineEdit>
 #include <QSignalBlocker>
 
 QWidget *MakeSeparator(QWidget *parent)
@@ -29,16 +27,6 @@ void MakeEditableBox(QComboBox &box)
     box.setEditable(true);
     box.setCompleter(nullptr);
     box.setInsertPolicy(QComboBox::NoInsert);
-}
-
-void ConnectStreamControl(QWidget *control, QObject *context, const std::function<void()> &handler)
-{
-    if (auto *edit = qobject_cast<QLineEdit *>(control))
-        QObject::connect(edit, &QLineEdit::textChanged, context, handler);
-    else if (auto *check = qobject_cast<QCheckBox *>(control))
-        QObject::connect(check, &QCheckBox::toggled, context, handler);
-    else if (auto *box = qobject_cast<QComboBox *>(control))
-        QObject::connect(box, &QComboBox::currentIndexChanged, context, handler);
 }
 
 void ReplaceRowsSilently(QComboBox &box, const QStringList &rows)

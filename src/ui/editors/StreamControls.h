@@ -1,8 +1,8 @@
 #pragma once
 // Control helpers shared by the video and audio stream settings windows:
-// how their controls report changes, how code changes them (a refill runs
-// no handler; a selection made as a user's runs it once), and the loaders'
-// treatment of stored rows and texts that their lists do not hold.
+// how code changes them (a refill runs no handler; a selection made as a
+// user's runs it once), and the loaders' treatment of stored rows and texts
+// that their lists do not hold.
 // User-interface thread only.
 
 #include <QString>
@@ -21,10 +21,6 @@ QWidget *MakeSeparator(QWidget *parent);
 void PrepareStreamWindowLabels(QWidget &window);
 // An editable box without completion from its rows.
 void MakeEditableBox(QComboBox &box);
-
-// Runs handler on every change of the control, by the user or by code: a
-// line edit's text, a check box's state, a list's selected row.
-void ConnectStreamControl(QWidget *control, QObject *context, const std::function<void()> &handler);
 
 // Replaces the rows without running a handler; nothing is selected after.
 void ReplaceRowsSilently(QComboBox &box, const QStringList &rows);

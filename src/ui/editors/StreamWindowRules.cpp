@@ -75,22 +75,6 @@ std::optional<QString> DerivedHeight(const QString &widthText, int aspectRow)
     return QString::number(qint64(std::round(h * 0.5)) * 2);
 }
 
-ResolutionFields ResolutionRowFields(const QString &row)
-{
-    if (SameText(row, QStringLiteral("Original")) || SameText(row, QStringLiteral("Ignore")))
-        return {false, QString(), QString()};
-    if (SameText(row, QStringLiteral("Custom")))
-        return {true, QStringLiteral("100"), QStringLiteral("100")};
-    const int x = int(row.indexOf(QLatin1Char('x'), 0, Qt::CaseInsensitive));
-    if (x < 0)
-        return {true, row, QString()};
-    QString height = row.mid(x + 1);
-    const int paren = int(height.indexOf(QLatin1Char('(')));
-    if (paren >= 0)
-        height = height.left(qMax(0, paren - 1));
-    return {true, row.left(x), height};
-}
-
 bool NeedsEvenPictureSize(const QString &codec, const QString &pixelFormat)
 {
     if (SameText(codec, QStringLiteral("PassThru")))
@@ -117,35 +101,6 @@ QString EvenSizeText(const QString &sizeText)
     return QString::number(qMax(2, n - 1));
 }
 
-std::optional<QString> PresetBitrateText(const BitrateInputs &in)
-{
-    for (const char *own : {"DNxHD", "DNxHR", "DVVIDEO"})
-        if (SameText(in.codecText, QLatin1String(own)))
-            return std::nullopt;
-    auto estimate = [&](int level) -> double {
-        return EstimateVideoBitrate(in.frameSize, in.frameRate, level, in.itemCodec);
-    };
-    double value = 0;
-    if (in.presetRow >= 2) {
-        value = estimate(in.presetRow);
-    } else if (in.presetRow == 1) {
-        value = Val(in.sourceVideoBitrate);
-        if (value <= 0)
-            value = Val(in.sourceTotalBitrate) - Val(in.sourceAudioBitrate);
-        if (value <= 0)
-            value = estimate(4);
-    }
-    if (!(value > 0))
-        return std::nullopt;
-    return FormatReal(value);
-}
-
-bool IsBitrateNumber(const QString &text)
-{
-    static const QRegularExpression number(QStringLiteral("^\\d+(\\.\\d*)?$"));
-    return number.match(text).hasMatch();
-}
-
 std::optional<int> ModeButtonFor(int videomode, int crf)
 {
     if (videomode >= 1 && videomode <= 3)
@@ -153,45 +108,6 @@ std::optional<int> ModeButtonFor(int videomode, int crf)
     if (videomode == 0 && crf >= 1)
         return 2;
     return std::nullopt;
-}
-
-VideoCodecState VideoCodecControls(const QString &codecText)
-{
-    VideoCodecState s;
-    s.encoding = !SameText(codecText, QStringLiteral("PassThru"));
-    if (!s.encoding)
-        s.hardware = HardwareState::Keep;
-    else if (SameText(codecText, QStringLiteral("H264")) || SameText(codecText, QStringLiteral("H265"))
-             || SameText(codecText, QStringLiteral("AV1")))
-        s.hardware = HardwareState::Offer;
-    return s;
-}
-
-QList<HardwareEncoder> HardwareEncodersFor(const QString &codec, const std::optional<QSet<QString>> &encoders)
-{
-    QList<HardwareEncoder> found;
-    if (!encoders)
-        return found;
-    QString prefix;
-    if (SameText(codec, QStringLiteral("H264")))
-        prefix = QStringLiteral("h264");
-    else if (SameText(codec, QStringLiteral("H265")))
-        prefix = QStringLiteral("hevc");
-    else if (SameText(codec, QStringLiteral("AV1")))
-        prefix = QStringLiteral("av1");
-    else
-        return found;
-    const struct {
-        HardwareEncoder family;
-        const char *suffix;
-    } families[] = {{HardwareEncoder::QuickIntel, "_qsv"},
-                    {HardwareEncoder::NVEnc, "_nvenc"},
-                    {HardwareEncoder::AMF, "_amf"},
-                    {HardwareEncoder::Vulkan, "_vulkan"}};
-    for (const auto &f : families)
-        if (encoders->contains(prefix + QLatin1String(f.suffix)))
-            found.append(f.family);
-    return found;
 }
 
 bool AudioEncodingControlsEnabled(const QString &codecText)

@@ -1,6 +1,7 @@
 #include "ui/editors/StreamWindowsTarget.h"
 
 #include "options/containers/ApplyContainerOptions.h"
+#include "options/containers/ContainerSteps.h"
 #include "ui/controls/SliderHUD.h"
 #include "ui/editors/StreamControls.h"
 #include "ui/editors/WindowAudioSettings.h"
@@ -8,39 +9,39 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
 #include <QSignalBlocker>
 
-using C = ContainerControl;
+#include <optional>
 
 QWidget *StreamWindowsTarget::Widget(ContainerControl control) const
 {
-    switch (control) {
-    case C::Convert_AudioSync:
-    case C::Convert_AudioCodec:
-    case C::Convert_AudioSampleRate:
-    case C::Convert_AudioBitrate:
-    case C::Convert_AudioChannels:
-        return WindowAudioSettingsInstance().Control(ContainerControlName(control));
-    case C::Convert_VideoCodec:
-    case C::VideoResolution:
-    case C::VideoFPS:
-    case C::VideoBitrateManual:
-    case C::VideoBitRatePreset:
-    case C::VideoQuality:
-    case C::Convert_VideoPixFormat:
-        return WindowVideoSettingsInstance().Control(ContainerControlName(control));
-    default:
-        return nullptr;
-    }
+    if (QWidget *w = WindowAudioSettingsInstance().Control(control))
+        return w;
+    return WindowVideoSettingsInstance().Control(control);
 }
 
 void StreamWindowsTarget::Run(ContainerControl control) const
 {
-    const QString name = ContainerControlName(control);
-    if (Widget(control)->window() == ExistingWindowAudioSettings())
-        WindowAudioSettingsInstance().Changed(name);
-    else
-        WindowVideoSettingsInstance().Changed(name);
+    if (!WindowAudioSettingsInstance().RunChange(control))
+        WindowVideoSettingsInstance().RunChange(control);
+}
+
+ContainerOptionTarget &StreamWindowsTarget::Others() const
+{
+    return m_others ? *m_others : m_headless;
+}
+
+template <class F>
+void StreamWindowsTarget::ToOthers(F &&change) const
+{
+    // The other target serves the step run this one serves.
+    ContainerOptionTarget &others = Others();
+    std::optional<StepRunScope> serving;
+    if (StepRun())
+        serving.emplace(others, *StepRun());
+    change(others);
 }
 
 void StreamWindowsTarget::ReplaceRows(ContainerControl control, const QStringList &rows)
@@ -48,7 +49,7 @@ void StreamWindowsTarget::ReplaceRows(ContainerControl control, const QStringLis
     if (auto *box = qobject_cast<QComboBox *>(Widget(control)))
         ReplaceRowsSilently(*box, rows);
     else if (!Widget(control))
-        Others().ReplaceRows(control, rows);
+        ToOthers([&](ContainerOptionTarget &t) { t.ReplaceRows(control, rows); });
 }
 
 void StreamWindowsTarget::RemoveRows(ContainerControl control)
@@ -56,7 +57,7 @@ void StreamWindowsTarget::RemoveRows(ContainerControl control)
     if (auto *box = qobject_cast<QComboBox *>(Widget(control)))
         ReplaceRowsSilently(*box, {});
     else if (!Widget(control))
-        Others().RemoveRows(control);
+        ToOthers([&](ContainerOptionTarget &t) { t.RemoveRows(control); });
 }
 
 void StreamWindowsTarget::SelectRow(ContainerControl control, int row)
@@ -64,7 +65,7 @@ void StreamWindowsTarget::SelectRow(ContainerControl control, int row)
     if (auto *box = qobject_cast<QComboBox *>(Widget(control)))
         SelectFromCode(*box, row, [this, control] { Run(control); });
     else if (!Widget(control))
-        Others().SelectRow(control, row);
+        ToOthers([&](ContainerOptionTarget &t) { t.SelectRow(control, row); });
 }
 
 void StreamWindowsTarget::SetValue(ContainerControl control, int value)
@@ -72,22 +73,33 @@ void StreamWindowsTarget::SetValue(ContainerControl control, int value)
     QWidget *w = Widget(control);
     if (auto *slider = qobject_cast<SliderHUD *>(w)) {
         slider->setValue(value); // it raises its change once
-    } else if (auto *check = qobject_cast<QCheckBox *>(w)) {
+    } else if (auto *button = qobject_cast<QAbstractButton *>(w)) {
+        // A check box or radio button; a radio button set on turns the
+        // others of its group off (their own changes run).
         {
-            const QSignalBlocker blocker(check);
-            check->setChecked(value != 0);
+            const QSignalBlocker blocker(button);
+            button->setChecked(value != 0);
         }
         Run(control);
     } else if (!w) {
-        Others().SetValue(control, value);
+        ToOthers([&](ContainerOptionTarget &t) { t.SetValue(control, value); });
     }
 }
 
 void StreamWindowsTarget::SetText(ContainerControl control, const QString &text)
 {
-    auto *box = qobject_cast<QComboBox *>(Widget(control));
-    if (!Widget(control))
-        return Others().SetText(control, text);
+    QWidget *w = Widget(control);
+    if (!w)
+        return ToOthers([&](ContainerOptionTarget &t) { t.SetText(control, text); });
+    if (auto *field = qobject_cast<QLineEdit *>(w)) {
+        {
+            const QSignalBlocker blocker(field);
+            field->setText(text);
+        }
+        Run(control);
+        return;
+    }
+    auto *box = qobject_cast<QComboBox *>(w);
     if (!box || !box->isEditable())
         return;
     {
@@ -102,7 +114,7 @@ void StreamWindowsTarget::SetEnabled(ContainerControl control, bool enabled)
     if (QWidget *w = Widget(control))
         w->setEnabled(enabled);
     else
-        Others().SetEnabled(control, enabled);
+        ToOthers([&](ContainerOptionTarget &t) { t.SetEnabled(control, enabled); });
 }
 
 QStringList StreamWindowsTarget::Rows(ContainerControl control) const
@@ -134,6 +146,8 @@ QString StreamWindowsTarget::SelectedText(ContainerControl control) const
         return Others().SelectedText(control);
     if (auto *box = qobject_cast<QComboBox *>(w))
         return box->currentText();
+    if (auto *field = qobject_cast<QLineEdit *>(w))
+        return field->text();
     if (auto *slider = qobject_cast<SliderHUD *>(w))
         return QString::number(slider->value());
     return {};

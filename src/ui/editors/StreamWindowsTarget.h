@@ -1,8 +1,9 @@
 #pragma once
-// The container option tables acting on the real stream windows: the video
-// and audio controls the tables name are the windows' own widgets (made on
-// first use); the controls of windows not built here go to a headless
-// target that stores into the item. User-interface thread only.
+// The container option tables acting on the real stream windows: a control
+// the tables name is the widget of the video or audio window whose row
+// carries its id (the windows are made on first use), and a change made
+// there runs that row's change; the controls of windows not built here go
+// to a headless target that stores into the item. User-interface thread only.
 
 #include "options/containers/ContainerOptionTarget.h"
 #include "options/containers/ItemRecordTarget.h"
@@ -28,7 +29,9 @@ public:
 private:
     QWidget *Widget(ContainerControl control) const;
     void Run(ContainerControl control) const;
-    ContainerOptionTarget &Others() const { return m_others ? *m_others : m_headless; }
+    ContainerOptionTarget &Others() const;
+    template <class F>
+    void ToOthers(F &&change) const;
 
     mutable ItemRecordTarget m_headless;
     ContainerOptionTarget *m_others = nullptr;

@@ -5,7 +5,6 @@
 #include "model/LanguageList.h"
 #include "model/TextRules.h"
 #include "options/containers/ApplyContainerOptions.h"
-#include "options/containers/VideoOptionFrame.h"
 #include "platform/Dialogs.h"
 #include "platform/Folders.h"
 #include "platform/Tools.h"
@@ -14,6 +13,7 @@
 #include "ui/editors/SettingsConflicts.h"
 #include "ui/editors/StreamControls.h"
 #include "ui/editors/StreamWindowRules.h"
+#include "ui/editors/StreamWindowsTarget.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -30,6 +30,7 @@
 namespace {
 
 using W = WindowAudioSettings;
+using C = ContainerControl;
 using Plain = ControlRow<>;
 using ARow = ControlRow<AudioObject>;
 using IRow = ControlRow<batchObject>;
@@ -68,62 +69,64 @@ const Plain kAudioStatic[] = {
 
 // Filled by the loader first (the codec before the lists its handler moves).
 const ARow kAudioFirst[] = {
-    {"Convert_AudioCodec", Popup, 0, 177, 184, 200, 24, true, true, false, false, nullptr, nullptr,
-     TextField(&AudioObject::codec), nullptr, &AssignControl<&W::Convert_AudioCodec>},
-    {"Convert_AudioChannels", Popup, 0, 177, 290, 200, 24, true, true, false, false, nullptr, nullptr,
+    {C::Convert_AudioCodec, Popup, 0, 177, 184, 200, 24, true, true, false, false, nullptr, nullptr,
+     StoredByHandler(TextField(&AudioObject::codec)), nullptr, &AssignControl<&W::Convert_AudioCodec>},
+    {C::Convert_AudioChannels, Popup, 0, 177, 290, 200, 24, true, true, false, false, nullptr, nullptr,
      TextField(&AudioObject::channels), nullptr, &AssignControl<&W::Convert_AudioChannels>},
-    {"Convert_AudioSampleRate", Popup, 0, 177, 222, 200, 24, true, true, false, false, nullptr, nullptr,
+    {C::Convert_AudioSampleRate, Popup, 0, 177, 222, 200, 24, true, true, false, false, nullptr, nullptr,
      TextField(&AudioObject::sampelrate), nullptr, &AssignControl<&W::Convert_AudioSampleRate>},
-    {"Convert_AudioBitrate", Popup, 0, 177, 256, 200, 24, true, true, false, false, nullptr, nullptr,
+    {C::Convert_AudioBitrate, Popup, 0, 177, 256, 200, 24, true, true, false, false, nullptr, nullptr,
      TextField(&AudioObject::bitrate), nullptr, &AssignControl<&W::Convert_AudioBitrate>},
 };
 
 // The source stream, after its rows are rebuilt.
 const ARow kAudioStream[] = {
-    {"Convert_AudioStream", Popup, 0, 177, 96, 319, 24, true, true, false, false, nullptr, nullptr,
-     RowField(&AudioObject::streamID), nullptr, &AssignControl<&W::Convert_AudioStream>},
+    {C::Convert_AudioStream, Popup, 0, 177, 96, 319, 24, true, true, false, false, nullptr, nullptr,
+     StoredByHandler(RowField(&AudioObject::streamID)), nullptr, &AssignControl<&W::Convert_AudioStream>},
 };
 
-// After the channel-specifier rows are built.
+// After the channel-specifier rows are built. The file shown is the
+// external-file routines' to store.
 const ARow kAudioSecond[] = {
-    {"Convert_AudioMapChannelMapping", Popup, 0, 177, 128, 319, 24, true, true, false, false, nullptr, nullptr,
+    {C::Convert_AudioMapChannelMapping, Popup, 0, 177, 128, 319, 24, true, true, false, false, nullptr, nullptr,
      RowField(&AudioObject::ChannelMapping), nullptr, &AssignControl<&W::Convert_AudioMapChannelMapping>},
-    {"Convert_AudioLanguage", Popup, 0, 177, 324, 200, 24, true, true, false, false, nullptr, nullptr,
+    {C::Convert_AudioLanguage, Popup, 0, 177, 324, 200, 24, true, true, false, false, nullptr, nullptr,
      TextField(&AudioObject::language), nullptr, &AssignControl<&W::Convert_AudioLanguage>},
-    {"Convert_AudioExternalFileDisplay", Edit, 0, 178, 10, 290, 24, true, true, false, false, nullptr, nullptr,
-     TextField(&AudioObject::AudioExternalFileDisplay), nullptr, &AssignControl<&W::Convert_AudioExternalFileDisplay>},
-    {"Convert_Audioitoffset", Edit, 0, 177, 44, 100, 24, true, true, false, false, nullptr, nullptr,
+    {C::Convert_AudioExternalFileDisplay, Edit, 0, 178, 10, 290, 24, true, true, false, false, nullptr, nullptr,
+     StoredByHandler(TextField(&AudioObject::AudioExternalFileDisplay)), nullptr, &AssignControl<&W::Convert_AudioExternalFileDisplay>},
+    {C::Convert_Audioitoffset, Edit, 0, 177, 44, 100, 24, true, true, false, false, nullptr, nullptr,
      TextField(&AudioObject::AudioItOffset), nullptr, &AssignControl<&W::Convert_Audioitoffset>},
-    {"Convert_AudioSaveSeperate", Check, 0, 177, 424, 300, 22, true, true, false, false, "Save Audio to separate file",
+    {C::Convert_AudioSaveSeperate, Check, 0, 177, 424, 300, 22, true, true, false, false, "Save Audio to separate file",
      nullptr, FlagField(&AudioObject::EncodeAudioSaveSeperate), nullptr, &AssignControl<&W::Convert_AudioSaveSeperate>},
-    {"Convert_AudioMetaDataName", Edit, 0, 177, 358, 319, 24, true, true, false, false, nullptr, nullptr,
+    {C::Convert_AudioMetaDataName, Edit, 0, 177, 358, 319, 24, true, true, false, false, nullptr, nullptr,
      TextField(&AudioObject::MetadataName), nullptr, &AssignControl<&W::Convert_AudioMetaDataName>},
-    {"Convert_AudioSetAsDefault", Check, 0, 177, 395, 300, 22, true, true, false, false,
+    {C::Convert_AudioSetAsDefault, Check, 0, 177, 395, 300, 22, true, true, false, false,
      "Set as default Audio Stream", nullptr, FlagField(&AudioObject::EncodeAudioSetAsDefault), nullptr,
      &AssignControl<&W::Convert_AudioSetAsDefault>},
 };
 
 // The options of the item as a whole.
 const IRow kAudioItem[] = {
-    {"Convert_AudioNormalisation", Check, 0, 177, 510, 230, 22, true, true, false, false,
+    {C::Convert_AudioNormalisation, Check, 0, 177, 510, 230, 22, true, true, false, false,
      "Perform Audio Peak Normalisation", nullptr, FlagField(&batchObject::EncodeAudioNormalisation), nullptr,
      &AssignControl<&W::Convert_AudioNormalisation>},
-    {"Convert_AudioNormalisationTreshold", Popup, 0, 413, 510, 83, 24, true, true, false, false,
+    {C::Convert_AudioNormalisationTreshold, Popup, 0, 413, 510, 83, 24, true, true, false, false,
      "0 dB\n-1 dB\n-2 dB\n-3 dB\n-4 dB\n-5 dB", nullptr, RowField(&batchObject::EncodeAudioNormalisationTreshold),
      nullptr, &AssignControl<&W::Convert_AudioNormalisationTreshold>},
-    {"Convert_AudioSync", Popup, 0, 177, 475, 200, 24, true, true, false, false,
+    {C::Convert_AudioSync, Popup, 0, 177, 475, 200, 24, true, true, false, false,
      "Disable\nOnly on start\nOnly on first timestamp\nMatch every timestamp", SyncTip,
      RowField(&batchObject::EncodeAudioSyncType), nullptr, &AssignControl<&W::Convert_AudioSync>},
-    {"Convert_AudioSplitChannels", Check, 0, 177, 540, 320, 22, true, true, false, false,
+    {C::Convert_AudioSplitChannels, Check, 0, 177, 540, 320, 22, true, true, false, false,
      "Split Audio Channels into separate files", SplitTip, FlagField(&batchObject::EncodeAudioSplitChannels), nullptr,
      &AssignControl<&W::Convert_AudioSplitChannels>},
 };
 
-// The controls a pass-through codec disables, each with its caption.
-const char *const EncodingControls[] = {"Convert_AudioSampleRate", "Label7", "Convert_AudioBitrate", "Label8",
-                                        "Convert_AudioChannels", "Label9", "Convert_AudioSync", "Label11",
-                                        "Convert_AudioNormalisation", "Convert_AudioSplitChannels",
-                                        "Convert_AudioMetaDataName", "Label287"};
+// The controls a pass-through codec disables, and their captions.
+const ContainerControl EncodingControls[] = {C::Convert_AudioSampleRate, C::Convert_AudioBitrate,
+                                             C::Convert_AudioChannels,   C::Convert_AudioSync,
+                                             C::Convert_AudioNormalisation, C::Convert_AudioSplitChannels,
+                                             C::Convert_AudioMetaDataName};
+const char *const EncodingCaptions[] = {"Label7", "Label8", "Label9", "Label11", "Label287"};
 
 QPointer<WindowAudioSettings> &TheWindow()
 {
@@ -145,6 +148,8 @@ WindowAudioSettings::WindowAudioSettings(QWidget *parent)
     m_stream = std::make_unique<ControlTable<AudioObject>>(this, layout, this);
     m_second = std::make_unique<ControlTable<AudioObject>>(this, layout, this);
     m_item = std::make_unique<ControlTable<batchObject>>(this, layout, this);
+    m_tables = std::make_unique<ControlTableSet>(std::initializer_list<ControlTableBase *>{
+        m_static.get(), m_first.get(), m_stream.get(), m_second.get(), m_item.get()});
     m_static->Create(kAudioStatic);
     m_first->Create(kAudioFirst);
     m_stream->Create(kAudioStream);
@@ -161,10 +166,11 @@ WindowAudioSettings::WindowAudioSettings(QWidget *parent)
     Convert_Audioitoffset->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?\\d{0,5}")), Convert_Audioitoffset));
 
-    for (const QString &name : m_first->Names() + m_stream->Names() + m_second->Names() + m_item->Names())
-        ConnectStreamControl(Control(name), this, [this, name] { Changed(name); });
-    connect(Convert_AudioBitrate->lineEdit(), &QLineEdit::textEdited, this,
-            [this] { Changed(QStringLiteral("Convert_AudioBitrate")); });
+    m_tables->OnChange(C::Convert_AudioCodec, &W::CodecChanged);
+    m_tables->OnChange(C::Convert_AudioStream, &W::StreamChanged);
+    for (ControlTable<AudioObject> *table : {m_first.get(), m_stream.get(), m_second.get()})
+        table->BindChanges(this, [this] { return Record(); });
+    m_item->BindChanges(this, [] { return CurrentBatchItem().get(); });
     connect(PushButton4, &QPushButton::clicked, this, [this] {
         const QString file = AskOpenFile(QStringLiteral("Select media file"), MediaFileDialogFilters().join(";;"),
                                          DesktopFolder());
@@ -178,13 +184,17 @@ WindowAudioSettings::~WindowAudioSettings() = default;
 
 QWidget *WindowAudioSettings::Control(const QString &name) const
 {
-    for (const ControlTableBase *table :
-         {static_cast<const ControlTableBase *>(m_static.get()), static_cast<const ControlTableBase *>(m_first.get()),
-          static_cast<const ControlTableBase *>(m_stream.get()), static_cast<const ControlTableBase *>(m_second.get()),
-          static_cast<const ControlTableBase *>(m_item.get())})
-        if (QWidget *w = table->Control(name))
-            return w;
-    return nullptr;
+    return m_tables->Control(name);
+}
+
+QWidget *WindowAudioSettings::Control(ContainerControl id) const
+{
+    return m_tables->Control(id);
+}
+
+bool WindowAudioSettings::RunChange(ContainerControl id)
+{
+    return m_tables->RunChange(id);
 }
 
 AudioObject *WindowAudioSettings::Record() const
@@ -195,62 +205,23 @@ AudioObject *WindowAudioSettings::Record() const
     return item->EncodeAudioStreamsObjects.at(CurrentAudioIndex).get();
 }
 
-void WindowAudioSettings::StorePlain(const QString &name)
-{
-    if (LoadingControls)
-        return;
-    if (AudioObject *audio = Record())
-        if (m_first->Store(name, *audio) || m_stream->Store(name, *audio) || m_second->Store(name, *audio))
-            return;
-    if (const auto item = CurrentBatchItem())
-        m_item->Store(name, *item);
-}
-
-void WindowAudioSettings::Changed(const QString &name)
-{
-    if (name == QLatin1String("Convert_AudioCodec"))
-        return CodecChanged();
-    if (name == QLatin1String("Convert_AudioStream"))
-        return StreamChanged();
-    if (name == QLatin1String("Convert_AudioExternalFileDisplay"))
-        return; // shown only; the external-file routines keep the record
-    StorePlain(name);
-}
-
 void WindowAudioSettings::ApplyCodecStates(const QString &codecText)
 {
     const bool encoding = AudioEncodingControlsEnabled(codecText);
-    for (const char *name : EncodingControls)
-        Control(QLatin1String(name))->setEnabled(encoding);
+    for (const ContainerControl id : EncodingControls)
+        Control(id)->setEnabled(encoding);
+    for (const char *caption : EncodingCaptions)
+        Control(QLatin1String(caption))->setEnabled(encoding);
 }
 
 void WindowAudioSettings::CodecChanged()
 {
-    const QString codec = Convert_AudioCodec->currentText();
-    ApplyCodecStates(codec);
-    if (SameText(codec, QStringLiteral("mp2"))) {
-        const int row = Convert_AudioBitrate->findText(QStringLiteral("128kbit/s"), Qt::MatchFixedString);
-        SelectFromCode(*Convert_AudioBitrate, row >= 0 ? row : 3,
-                       [this] { Changed(QStringLiteral("Convert_AudioBitrate")); });
-    }
-    if (SameText(codec, QStringLiteral("DTS"))) {
-        const int row = Convert_AudioChannels->currentIndex();
-        if (row > 3 || row < 1)
-            SelectFromCode(*Convert_AudioChannels, 2, [this] { Changed(QStringLiteral("Convert_AudioChannels")); });
-    }
-    if (LoadingControls)
+    ApplyCodecStates(Convert_AudioCodec->currentText());
+    if (ChooseAudioCodec(StreamWindowsContainerTarget()) != CodecChoice::Refused)
         return;
-    AudioObject *audio = Record();
-    if (!audio)
-        return;
-    if (RefuseAudioPassThruChoice(*Convert_AudioCodec, audio->codec)) {
-        ApplyCodecStates(Convert_AudioCodec->currentText());
-        return;
-    }
-    audio->codec = codec;
-    // A table's choice: the routine that ran it rebuilds the list once.
-    if (!ContainerTableFilling())
-        ContainerDispatchHook().UpdateSettingsListbox();
+    if (const AudioObject *audio = Record())
+        ShowStoredCodec(*Convert_AudioCodec, audio->codec);
+    ApplyCodecStates(Convert_AudioCodec->currentText());
 }
 
 void WindowAudioSettings::StreamChanged()
@@ -418,7 +389,7 @@ void FillChannelMappingMenu(batchObject &item, const QString &description)
     }
     if (menu.selectFirst)
         SelectFromCode(*w.Convert_AudioMapChannelMapping, 0,
-                       [&w] { w.Changed(QStringLiteral("Convert_AudioMapChannelMapping")); });
+                       [&w] { w.RunChange(ContainerControl::Convert_AudioMapChannelMapping); });
     if (!menu.layoutName.isEmpty())
         item.AudioChannels = menu.layoutName;
 }

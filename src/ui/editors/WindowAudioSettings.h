@@ -4,7 +4,8 @@
 // whole: codec, sample rate, bitrate, channels, source stream and channel,
 // language, track name, time offset, the external audio file. One hidden
 // window for the whole run, hidden on close and Escape. Controls are rows of
-// control tables; the handlers that do more than store are the code below.
+// control tables; a row's id names its handler below, which calls the
+// choice's rule (StreamChoices) and keeps the controls' states.
 // User-interface thread only.
 
 #include "model/AudioObject.h"
@@ -42,8 +43,11 @@ public:
     // "C": back to the source's own audio streams.
     void RemoveExternalFile();
 
-    void Changed(const QString &name);
     QWidget *Control(const QString &name) const;
+    QWidget *Control(ContainerControl id) const;
+    // What a change of the control runs (its store, then its handler), for a
+    // change that code made silently; false when the window has no such control.
+    bool RunChange(ContainerControl id);
 
     QPushButton *PushButton4 = nullptr;
     QLineEdit *Convert_AudioExternalFileDisplay = nullptr;
@@ -69,7 +73,6 @@ private:
     void ApplyCodecStates(const QString &codecText);
     void CodecChanged();
     void StreamChanged();
-    void StorePlain(const QString &name);
     void ProbeFinished(const std::shared_ptr<batchObject> &item, const std::shared_ptr<AudioObject> &audio,
                        const QString &file, const QString &report);
     bool Shows(const std::shared_ptr<batchObject> &item, const std::shared_ptr<AudioObject> &audio) const;
@@ -79,6 +82,7 @@ private:
     std::unique_ptr<ControlTable<AudioObject>> m_stream;
     std::unique_ptr<ControlTable<AudioObject>> m_second;
     std::unique_ptr<ControlTable<batchObject>> m_item;
+    std::unique_ptr<ControlTableSet> m_tables;
     std::unique_ptr<ExternalAudioProbe> m_probe;
 };
 

@@ -163,64 +163,58 @@ SubtitleObject *WindowSettings::SubtitleRecord(int index) const
 
 void WindowSettings::ConnectHandlers()
 {
+    using C = ContainerControl;
+    using W = WindowSettings;
+    ControlTableSet &t = *m_tables;
+    t.OnChange(C::VideofourccSelector, &W::VideofourccSelector_Change);
+    t.OnChange(C::VideobrandSelector, &W::VideobrandSelector_Change);
+    for (const C field : {C::VideoFOURCC, C::VideoMaxMuxingQueueSize, C::Convert_Subtitleitoffset})
+        t.OnChange(field, &W::CheckTexts);
+    t.OnChange(C::VideoFileSizePresets, &W::VideoFileSizePresets_Change);
+    t.OnChange(C::Convert_XPassEncodig, &W::Convert_XPassEncodig_Change);
+    t.OnChange(C::Convert_ChapterSelector1, &W::Convert_ChapterSelector1_Change);
+    t.OnChange(C::Convert_SubtitleStreams, &W::Convert_SubtitleStreams_Change);
     m_general->BindChanges(this, [this] { return GeneralRecord(); });
     m_item->BindChanges(this, [this] { return CurrentItem().get(); });
     m_chaptersTable->BindChanges(this, [this] { return ChaptersRecord(); });
     m_soft->BindChanges(this, [this] { return SubtitleRecord(m_softIndex); });
     m_hard->BindChanges(this, [this] { return SubtitleRecord(m_hardIndex); });
-
-    connect(VideofourccSelector, &QComboBox::currentIndexChanged, this,
-            [this] { CodeSelector_Change(VideofourccSelector, VideoFOURCC, false); });
-    connect(VideobrandSelector, &QComboBox::currentIndexChanged, this,
-            [this] { CodeSelector_Change(VideobrandSelector, VideoBrand, true); });
-    connect(VideoFOURCC, &QLineEdit::textChanged, this,
-            [this](const QString &text) { CheckField(VideoFOURCC, CheckFourcc(text)); });
-    connect(VideoMaxMuxingQueueSize, &QLineEdit::textChanged, this,
-            [this](const QString &text) { CheckField(VideoMaxMuxingQueueSize, CheckMuxingQueueSize(text)); });
-    connect(Convert_Subtitleitoffset, &QLineEdit::textChanged, this,
-            [this](const QString &text) { CheckField(Convert_Subtitleitoffset, CheckSubtitleOffset(text)); });
-    connect(VideoFileSizePresets, &QComboBox::currentIndexChanged, this, [this] { VideoFileSizePresets_Change(); });
-    connect(Convert_XPassEncodig, &QComboBox::currentIndexChanged, this, [this] { Convert_XPassEncodig_Change(); });
     VideoFileSize->installEventFilter(this);
     VideoMaxMuxingQueueSize->installEventFilter(this);
 
-    connect(Convert_ChapterSelector1, &QComboBox::currentIndexChanged, this,
-            [this] { Convert_ChapterSelector1_Change(); });
-    connect(Get<QPushButton>(QStringLiteral("BevelButton1")), &QPushButton::clicked, this,
-            [this] { BevelButton1_Action(); });
-    connect(Get<QPushButton>(QStringLiteral("BevelButton2")), &QPushButton::clicked, this,
-            [this] { BevelButton2_Action(); });
-
-    connect(Convert_SubtitleStreams, &QComboBox::currentIndexChanged, this,
-            [this] { Convert_SubtitleStreams_Change(); });
-    connect(Get<QPushButton>(QStringLiteral("PushButton1")), &QPushButton::clicked, this,
-            [this] { PushButton1_Action(); });
-    connect(Get<QPushButton>(QStringLiteral("PushButton2")), &QPushButton::clicked, this,
-            [this] { PushButton2_Action(); });
-    connect(Get<ColourSwatch>(QStringLiteral("Convert_HardburningFontColor")), &ColourSwatch::clicked, this,
-            [this] { Swatch_Click(QStringLiteral("Convert_HardburningFontColor"), QStringLiteral("Choose a Font color")); });
-    connect(Get<ColourSwatch>(QStringLiteral("Convert_HardburningOutlineColor")), &ColourSwatch::clicked, this,
-            [this] {
-                Swatch_Click(QStringLiteral("Convert_HardburningOutlineColor"), QStringLiteral("Choose Outline color"));
-            });
+    connect(BevelButton1, &QPushButton::clicked, this, [this] { BevelButton1_Action(); });
+    connect(BevelButton2, &QPushButton::clicked, this, [this] { BevelButton2_Action(); });
+    connect(PushButton1, &QPushButton::clicked, this, [this] { PushButton1_Action(); });
+    connect(PushButton2, &QPushButton::clicked, this, [this] { PushButton2_Action(); });
+    connect(Convert_HardburningFontColor, &ColourSwatch::clicked, this,
+            [this] { Swatch_Click(Convert_HardburningFontColor, QStringLiteral("Choose a Font color")); });
+    connect(Convert_HardburningOutlineColor, &ColourSwatch::clicked, this,
+            [this] { Swatch_Click(Convert_HardburningOutlineColor, QStringLiteral("Choose Outline color")); });
 }
 
-void WindowSettings::CheckField(QLineEdit *field, const QString &refusal)
+void WindowSettings::CheckTexts()
 {
     // A text that the command line cannot take as it stands is marked; the
     // text stays as typed.
-    field->setToolTip(refusal);
-    field->setStyleSheet(refusal.isEmpty() ? QString() : QStringLiteral("QLineEdit { color: #c00000; }"));
+    for (auto [field, refusal] : {std::pair{VideoFOURCC, CheckFourcc(VideoFOURCC->text())},
+                                  std::pair{VideoMaxMuxingQueueSize, CheckMuxingQueueSize(VideoMaxMuxingQueueSize->text())},
+                                  std::pair{Convert_Subtitleitoffset, CheckSubtitleOffset(Convert_Subtitleitoffset->text())}}) {
+        field->setToolTip(refusal);
+        field->setStyleSheet(refusal.isEmpty() ? QString() : QStringLiteral("QLineEdit { color: #c00000; }"));
+    }
 }
 
-void WindowSettings::CodeSelector_Change(QComboBox *selector, QLineEdit *field, bool brand)
+void WindowSettings::VideofourccSelector_Change()
 {
-    if (LoadingControls)
-        return;
-    const int row = selector->currentIndex();
-    field->setText(brand ? BrandSelectorText(row) : FourccSelectorText(row, selector->currentText()));
-    if (GeneralObject *record = GeneralRecord())
-        m_general->Store(field->objectName(), *record);
+    // The field's own change stores what the selector writes into it.
+    if (!LoadingControls)
+        VideoFOURCC->setText(FourccSelectorText(VideofourccSelector->currentIndex(), VideofourccSelector->currentText()));
+}
+
+void WindowSettings::VideobrandSelector_Change()
+{
+    if (!LoadingControls)
+        VideoBrand->setText(BrandSelectorText(VideobrandSelector->currentIndex()));
 }
 
 void WindowSettings::VideoFileSizePresets_Change()
@@ -232,8 +226,7 @@ void WindowSettings::VideoFileSizePresets_Change()
     if (!item || !record)
         return;
     const int row = VideoFileSizePresets->currentIndex();
-    VideoFileSize->setText(SizePresetText(row, VideoFileSize->text(), item->Filesize));
-    m_general->Store(QStringLiteral("VideoFileSize"), *record);
+    VideoFileSize->setText(SizePresetText(row, VideoFileSize->text(), item->Filesize)); // its change stores it
     // A target size needs the bitrate mode: constant quality goes off. An item
     // without a video stream has nothing to switch.
     if (row < 1 || item->EncodeVideoStreamsObjects.isEmpty() || !item->EncodeVideoStreamsObjects.first())
@@ -257,8 +250,6 @@ void WindowSettings::VideoFileSize_LostFocus()
     if (!text.isEmpty() && text != QLatin1String("0"))
         return;
     VideoFileSize->setText(QString());
-    if (GeneralObject *record = GeneralRecord(); record && !LoadingControls)
-        m_general->Store(QStringLiteral("VideoFileSize"), *record);
     VideoFileSizePresets->setCurrentIndex(0); // "Disable"
 }
 
@@ -267,8 +258,6 @@ void WindowSettings::VideoMaxMuxingQueueSize_LostFocus()
     if (VideoMaxMuxingQueueSize->text() != QLatin1String("0"))
         return;
     VideoMaxMuxingQueueSize->setText(QString());
-    if (GeneralObject *record = GeneralRecord(); record && !LoadingControls)
-        m_general->Store(QStringLiteral("VideoMaxMuxingQueueSize"), *record);
 }
 
 void WindowSettings::Convert_XPassEncodig_Change()
@@ -298,7 +287,7 @@ void WindowSettings::Convert_XPassEncodig_Change()
 void WindowSettings::SetCreateChapterMarkers(bool on)
 {
     // The check box's own handler stores the value (never rebuilding the list).
-    Get<QCheckBox>(QStringLiteral("Convert_CreateChapterMarkers"))->setChecked(on);
+    Get<QCheckBox>(ContainerControl::Convert_CreateChapterMarkers)->setChecked(on);
 }
 
 void WindowSettings::Convert_ChapterSelector1_Change()
@@ -337,7 +326,7 @@ void WindowSettings::Convert_SubtitleStreams_Change()
     // radio button's own handler stores that).
     if (LoadingControls || Convert_SubtitleStreams->currentIndex() < 1)
         return;
-    Get<QRadioButton>(QStringLiteral("Convert_SubtitleCopyEmbendedSubtitleFile"))->setChecked(true);
+    Get<QRadioButton>(ContainerControl::Convert_SubtitleCopyEmbendedSubtitleFile)->setChecked(true);
 }
 
 void WindowSettings::PushButton1_Action()
@@ -362,9 +351,9 @@ void WindowSettings::PushButton1_Action()
         LoadingControlsGuard showing;
         Convert_SubtitleExternalFile->setText(subtitle->ExternalSoftSubtitleFile);
     }
-    auto *external = Get<QRadioButton>(QStringLiteral("Convert_SubtitleAddExternalSubtitleFile"));
+    auto *external = Get<QRadioButton>(ContainerControl::Convert_SubtitleAddExternalSubtitleFile);
     if (external->isChecked())
-        m_soft->Store(external->objectName(), *subtitle);
+        m_soft->Store(ContainerControl::Convert_SubtitleAddExternalSubtitleFile, *subtitle);
     else
         external->setChecked(true);
 }
@@ -383,9 +372,8 @@ void WindowSettings::PushButton2_Action()
     Convert_HardburningSubtitleExternalFile->setText(subtitle->ExternalHardburningSubtitleFile);
 }
 
-void WindowSettings::Swatch_Click(const QString &name, const QString &prompt)
+void WindowSettings::Swatch_Click(ColourSwatch *swatch, const QString &prompt)
 {
-    auto *swatch = Get<ColourSwatch>(name);
     // The swatch's change stores the colour (a cancel keeps it as it was).
     swatch->setColour(ColourChooser()(swatch->colour(), prompt));
 }

@@ -2,8 +2,8 @@
 // The general settings window: the editor of the current batch item's
 // general options, chapters, one soft subtitle and the burned-in subtitle,
 // one page each. Every control writes its field of the current record the
-// moment it changes (no OK step); the plain ones through the control tables'
-// binding, the rest through the handlers below. One hidden instance
+// moment it changes (no OK step), by the control tables' one change rule;
+// a row's id names the handler below that does more. One hidden instance
 // (WindowSettingsInstance), shown by its openers, hidden by a close request,
 // which on the chapters page writes the item's chapter file first.
 // User-interface thread only.
@@ -22,7 +22,9 @@ struct GeneralObject;
 struct SubtitleObject;
 struct ChapterPageData;
 class ChapterListModel;
+class ColourSwatch;
 class QComboBox;
+class QPushButton;
 class QLineEdit;
 class QStackedWidget;
 class QTableView;
@@ -53,12 +55,13 @@ public:
     // Where the window was at its latest close request (0 before the first).
     static QPoint SavedPosition();
 
-    // The controls by name (tests, the container option tables).
+    // The controls by name (tests) and by id.
     QWidget *Control(const QString &name) const;
-    template <class W>
-    W *Get(const QString &name) const
+    QWidget *Control(ContainerControl id) const;
+    template <class W, class Key>
+    W *Get(const Key &key) const
     {
-        return qobject_cast<W *>(Control(name));
+        return qobject_cast<W *>(Control(key));
     }
     ChapterListModel &Chapters() const { return *m_chapterList; }
 
@@ -96,6 +99,12 @@ public:
     QLineEdit *Convert_Subtitleitoffset = nullptr;
     QComboBox *Convert_HardburningSubtitleStream = nullptr;
     QLineEdit *Convert_HardburningSubtitleExternalFile = nullptr;
+    QPushButton *BevelButton1 = nullptr;
+    QPushButton *BevelButton2 = nullptr;
+    QPushButton *PushButton1 = nullptr;
+    QPushButton *PushButton2 = nullptr;
+    ColourSwatch *Convert_HardburningFontColor = nullptr;
+    ColourSwatch *Convert_HardburningOutlineColor = nullptr;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -114,7 +123,9 @@ private:
     SubtitleObject *SubtitleRecord(int index) const;
 
     // Handlers that do more than store a field.
-    void CodeSelector_Change(QComboBox *selector, QLineEdit *field, bool brand);
+    void VideofourccSelector_Change();
+    void VideobrandSelector_Change();
+    void CheckTexts();
     void VideoFileSizePresets_Change();
     bool VideoFileSize_KeyDown();
     void VideoFileSize_LostFocus();
@@ -126,7 +137,7 @@ private:
     void PushButton1_Action();
     void PushButton2_Action();
     void Convert_SubtitleStreams_Change();
-    void Swatch_Click(const QString &name, const QString &prompt);
+    void Swatch_Click(ColourSwatch *swatch, const QString &prompt);
     void CheckField(QLineEdit *field, const QString &refusal);
     void SetCreateChapterMarkers(bool on);
 
@@ -136,6 +147,7 @@ private:
     std::unique_ptr<ControlTable<ChaptersObject>> m_chaptersTable;
     std::unique_ptr<ControlTable<SubtitleObject>> m_soft;
     std::unique_ptr<ControlTable<SubtitleObject>> m_hard;
+    std::unique_ptr<ControlTableSet> m_tables;
     ChapterListModel *m_chapterList = nullptr;
     int m_softIndex = -1;
     int m_hardIndex = -1;

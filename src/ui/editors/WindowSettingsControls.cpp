@@ -5,10 +5,12 @@
 #include "model/ChaptersObject.h"
 #include "model/GeneralObject.h"
 #include "model/SubtitleObject.h"
+#include "ui/controls/ColourSwatch.h"
 
 #include <QComboBox>
 #include <QFrame>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QStackedWidget>
 #include <QLabel>
 #include <QTableView>
@@ -26,6 +28,7 @@ constexpr auto Slider = ControlKind::Slider;
 constexpr auto Swatch = ControlKind::Swatch;
 constexpr auto Custom = ControlKind::Custom;
 constexpr auto Panel = ControlKind::PagePanel;
+using Id = ContainerControl;
 
 class Separator : public QFrame
 {
@@ -50,99 +53,101 @@ using GRow = ControlRow<GeneralObject>;
 const GRow kGeneralControls[] = {
     {"PagePanel1", Panel, Window, 0, 0, 520, 750, true, true, true, false, nullptr, nullptr, {}, nullptr,
      &AssignControl<&WindowSettings::PagePanel1>, 5},
-    {"Convert_XPassEncodig", Popup, 2, 20, 12, 170, 24, true, true, false, false,
+    {Id::Convert_XPassEncodig, Popup, 2, 20, 12, 170, 24, true, true, false, false,
      "1 Pass Encoding\n2 Pass Encoding\n3 Pass Encoding", nullptr, RowField(&G::EncodeOption_XPassEncoding), nullptr,
      &AssignControl<&WindowSettings::Convert_XPassEncodig>},
     {"StartText391111", Label, 2, 215, 12, 160, 24, true, true, false, false, "Container Extension"},
-    {"Convert_ForceQTCompatibility", Check, 2, 20, 48, 480, 22, true, true, false, false, "Force QT compatibility",
+    {Id::Convert_ForceQTCompatibility, Check, 2, 20, 48, 480, 22, true, true, false, false, "Force QT compatibility",
      nullptr, FlagField(&G::EncodeOption_ForceQTCompatible)},
-    {"Convert_ForceKeyFramesChapter", Check, 2, 20, 72, 480, 22, true, true, false, false,
+    {Id::Convert_ForceKeyFramesChapter, Check, 2, 20, 72, 480, 22, true, true, false, false,
      "Force Keyframes at every chapter", "FFmpeg command: -force_key_frames",
      FlagField(&G::EncodeOption_ForceKeyFramesChapter)},
-    {"Convert_AllwayAllStream", Check, 2, 20, 96, 480, 22, true, true, false, false,
+    {Id::Convert_AllwayAllStream, Check, 2, 20, 96, 480, 22, true, true, false, false,
      "Always encode all available streams",
      "Enabling this will encode all available video, audio, subtitles and data streams from the source.\n"
      "If you want to include all available subtitles streams, you have to enable 'Copy Subtitles' too. Note: not "
      "all codecs support soft subtitles!",
      FlagField(&G::EncodeOption_AllwayAllStream)},
-    {"Convert_CopyAllDataStreams", Check, 2, 20, 120, 480, 22, true, true, false, false, "Copy all data streams",
+    {Id::Convert_CopyAllDataStreams, Check, 2, 20, 120, 480, 22, true, true, false, false, "Copy all data streams",
      "FFmpeg command: -c:d copy\n\nCopies all data streams", FlagField(&G::EncodeOption_CopyAllDataStreams)},
-    {"Convert_FinishShortestStream", Check, 2, 20, 144, 480, 22, true, true, false, false,
+    {Id::Convert_FinishShortestStream, Check, 2, 20, 144, 480, 22, true, true, false, false,
      "Finish encoding when the shortest input streams end", nullptr,
      FlagField(&G::EncodeOption_FinishShortestStream)},
     {"Separator1", Custom, 2, 20, 174, 480, 4, true, true, false, false, nullptr, nullptr, {}, NewSeparator},
     {"FileSizeText12", Label, 2, 20, 186, 190, 24, true, true, false, false, "Set Encode and Taged Date"},
-    {"Convert_SetEncodeandTagedDate", Popup, 2, 215, 186, 285, 24, true, true, false, false,
+    {Id::Convert_SetEncodeandTagedDate, Popup, 2, 215, 186, 285, 24, true, true, false, false,
      "Disabled\nCurrent Time\nOriginal Time", nullptr, RowField(&G::EncodeOption_AlwaysSetEncodeandTagDate)},
     {"StartText39111", Label, 2, 20, 216, 190, 24, true, true, false, false, "FOURCC"},
-    {"VideoFOURCC", Edit, 2, 215, 216, 140, 24, true, true, false, false, nullptr, nullptr,
+    {Id::VideoFOURCC, Edit, 2, 215, 216, 140, 24, true, true, false, false, nullptr, nullptr,
      TextField(&G::EncodeOption_FOURCC), nullptr, &AssignControl<&WindowSettings::VideoFOURCC>},
-    {"VideofourccSelector", Popup, 2, 360, 216, 140, 24, true, true, false, false,
+    {Id::VideofourccSelector, Popup, 2, 360, 216, 140, 24, true, true, false, false,
      "Disable\nManual\nXVID\nDIVX\nDX50\nDV25\nDV50\nFMP4\nMP2T\nMP2V\nMP4T\nMP4V\nMPEG\nMPG4\nMX5N\nMX5P\nXDV9\nhvc1",
      nullptr, {}, nullptr, &AssignControl<&WindowSettings::VideofourccSelector>},
     {"StartText39112", Label, 2, 20, 246, 190, 24, true, true, false, false, "Set Major Brand"},
-    {"VideoBrand", Edit, 2, 215, 246, 140, 24, true, true, false, false, nullptr, nullptr,
+    {Id::VideoBrand, Edit, 2, 215, 246, 140, 24, true, true, false, false, nullptr, nullptr,
      TextField(&G::EncodeOption_Brand), nullptr, &AssignControl<&WindowSettings::VideoBrand>},
-    {"VideobrandSelector", Popup, 2, 360, 246, 140, 24, true, true, false, false,
+    {Id::VideobrandSelector, Popup, 2, 360, 246, 140, 24, true, true, false, false,
      "Disable\nManual\nMP42 (MP4 v2 ISO 14496-14)\nMP43\nISOM\nQT", nullptr, {}, nullptr,
      &AssignControl<&WindowSettings::VideobrandSelector>},
     {"FileSizeText", Label, 2, 20, 276, 190, 24, true, true, false, false, "Target Filesize (MB)"},
-    {"VideoFileSize", Edit, 2, 215, 276, 140, 24, true, true, false, false, nullptr, nullptr,
+    {Id::VideoFileSize, Edit, 2, 215, 276, 140, 24, true, true, false, false, nullptr, nullptr,
      TextField(&G::EncodeOption_TargetFileSize), nullptr, &AssignControl<&WindowSettings::VideoFileSize>},
-    {"VideoFileSizePresets", Popup, 2, 360, 276, 140, 24, true, true, false, false,
+    {Id::VideoFileSizePresets, Popup, 2, 360, 276, 140, 24, true, true, false, false,
      "Disable\nManual\nSame as original\nCD\nDVD\nDVD-DL\nBLU-RAY\nBLU-RAY DL\nBLU-RAY TL", nullptr, {}, nullptr,
      &AssignControl<&WindowSettings::VideoFileSizePresets>},
     {"FileSizeText1", Label, 2, 20, 306, 190, 24, true, true, false, false, "Set Target Type"},
-    {"VideoTargetsType", Popup, 2, 215, 306, 285, 24, true, true, false, false,
+    {Id::VideoTargetsType, Popup, 2, 215, 306, 285, 24, true, true, false, false,
      "Disable\nPAL-DVD\nNTSC-DVD\nPAL-VCD\nNTSC-VCD\nPAL-SVCD\nNTSC-SVCD\nPAL-DV\nNTSC-DV\nPAL-DV50\nNTSC-DV50",
      nullptr, TextField(&G::EncodeOption_TargetType)},
     {"FileSizeText13", Label, 2, 20, 336, 190, 24, true, true, false, false, "Max Muxing Queue Size"},
-    {"VideoMaxMuxingQueueSize", Edit, 2, 215, 336, 140, 24, true, true, false, false, nullptr, nullptr,
+    {Id::VideoMaxMuxingQueueSize, Edit, 2, 215, 336, 140, 24, true, true, false, false, nullptr, nullptr,
      TextField(&G::EncodeOptionMaxMuxingQueueSize), nullptr,
      &AssignControl<&WindowSettings::VideoMaxMuxingQueueSize>},
     {"Separator2", Custom, 2, 20, 370, 480, 4, true, true, false, false, nullptr, nullptr, {}, NewSeparator},
     {"FileSizeText11", Label, 2, 20, 382, 190, 24, true, true, false, false, "Custom decode options"},
-    {"VideoUserDecodeOptions", Area, 2, 215, 382, 285, 70, true, true, false, false, nullptr, nullptr,
+    {Id::VideoUserDecodeOptions, Area, 2, 215, 382, 285, 70, true, true, false, false, nullptr, nullptr,
      TextField(&G::EncodeOption_Customdecodeoptions)},
     {"FileSizeText111", Label, 2, 20, 460, 190, 24, true, true, false, false, "Custom encode options"},
-    {"VideoUserencodeOptions", Area, 2, 215, 460, 285, 70, true, true, false, false, nullptr, nullptr,
+    {Id::VideoUserencodeOptions, Area, 2, 215, 460, 285, 70, true, true, false, false, nullptr, nullptr,
      TextField(&G::EncodeOption_CustomEncodeoptions)},
     {"FileSizeText112", Label, 2, 20, 538, 190, 24, true, true, false, false, "Custom filter options"},
-    {"VideoUserFilterOptions", Area, 2, 215, 538, 285, 70, true, true, false, false, nullptr, nullptr,
+    {Id::VideoUserFilterOptions, Area, 2, 215, 538, 285, 70, true, true, false, false, nullptr, nullptr,
      TextField(&G::EncodeOption_CustomFilteroptions)},
     {"FileSizeText113", Label, 2, 20, 616, 190, 24, true, true, false, false, "Exclude options"},
-    {"Convert_ExcludeOptions", Popup, 2, 215, 616, 285, 24, true, true, false, false,
+    {Id::Convert_ExcludeOptions, Popup, 2, 215, 616, 285, 24, true, true, false, false,
      "Nothing\nExclude only Video Options\nExclude only Audio Options\nExclude Audio and Video Options", nullptr,
      RowField(&G::EncodeOption_ExcludeOptions)},
 };
 
 // The one control of the general page that edits the item itself.
 const ControlRow<batchObject> kItemControls[] = {
-    {"Convert_FileExtension", Popup, 0, 380, 12, 120, 24, true, true, false, false, nullptr, nullptr,
+    {Id::Convert_FileExtension, Popup, 0, 380, 12, 120, 24, true, true, false, false, nullptr, nullptr,
      TextField(&batchObject::EncodeFileExtension)},
 };
 
 using C = ChaptersObject;
 // The chapters page (panel 2).
 const ControlRow<ChaptersObject> kChapterControls[] = {
-    {"Convert_NotCopyChapters", Check, 0, 20, 12, 480, 22, true, true, false, false,
+    {Id::Convert_NotCopyChapters, Check, 0, 20, 12, 480, 22, true, true, false, false,
      "Do not copy Chapters from Source File", nullptr, FlagField(&C::ChaptersNotCopyChapters)},
-    {"Convert_ChaptersEncodeSelectedChapter", Check, 0, 20, 38, 480, 22, true, true, false, false,
+    {Id::Convert_ChaptersEncodeSelectedChapter, Check, 0, 20, 38, 480, 22, true, true, false, false,
      "Only Encode Selected Chapter", nullptr, FlagField(&C::ChaptersEncodeSelectedChapter)},
     {"Label249", Label, 0, 20, 66, 120, 24, true, true, false, false, "Encode Chapter"},
-    {"Convert_ChapterSelector", Popup, 0, 145, 66, 355, 24, true, true, false, false, nullptr, nullptr,
+    {Id::Convert_ChapterSelector, Popup, 0, 145, 66, 355, 24, true, true, false, false, nullptr, nullptr,
      RowField(&C::ChaptersSelected), nullptr, &AssignControl<&WindowSettings::Convert_ChapterSelector>},
     {"Separator27", Custom, 0, 20, 100, 480, 4, true, true, false, false, nullptr, nullptr, {}, NewSeparator},
-    {"Convert_CreateChapterMarkers", Check, 0, 20, 110, 480, 22, true, true, false, false, "Create Chapter Markers",
+    {Id::Convert_CreateChapterMarkers, Check, 0, 20, 110, 480, 22, true, true, false, false, "Create Chapter Markers",
      nullptr, FlagField(&C::ChaptersCreateChapterMarkers)},
     {"Convert_ChapterListbox", Custom, 0, 20, 138, 480, 250, true, true, false, false, nullptr, nullptr, {}, NewTable,
      &AssignControl<&WindowSettings::Convert_ChapterListbox>},
     {"Label250", Label, 0, 200, 396, 120, 24, true, true, false, false, "Add Chapter"},
-    {"Convert_ChapterSelector1", Popup, 0, 325, 396, 175, 24, true, true, false, false,
+    {Id::Convert_ChapterSelector1, Popup, 0, 325, 396, 175, 24, true, true, false, false,
      "None\nEvery minute\nEvery 5 minutes\nEvery 10 minutes\nEvery 15 minutes\nEvery 30 minutes", nullptr, {},
      nullptr, &AssignControl<&WindowSettings::Convert_ChapterSelector1>},
-    {"BevelButton1", Button, 0, 20, 396, 34, 26, true, true, false, false, "+"},
-    {"BevelButton2", Button, 0, 58, 396, 34, 26, true, true, false, false, "-"},
+    {"BevelButton1", Button, 0, 20, 396, 34, 26, true, true, false, false, "+", nullptr, {}, nullptr,
+     &AssignControl<&WindowSettings::BevelButton1>},
+    {"BevelButton2", Button, 0, 58, 396, 34, 26, true, true, false, false, "-", nullptr, {}, nullptr,
+     &AssignControl<&WindowSettings::BevelButton2>},
 };
 
 const char *const kLanguages =
@@ -177,37 +182,38 @@ const char *const kCharsets =
 using S = SubtitleObject;
 // The soft-subtitle page (panel 3).
 const ControlRow<SubtitleObject> kSoftControls[] = {
-    {"Convert_SubtitleCopyEmbendedSubtitleFile", Radio, 0, 20, 12, 480, 22, true, true, false, false,
+    {Id::Convert_SubtitleCopyEmbendedSubtitleFile, Radio, 0, 20, 12, 480, 22, true, true, false, false,
      "Copy Embeded Subtitle stream", nullptr, FlagField(&S::SoftCopyEmbededSubtitleStream)},
     {"Label13", Label, 0, 20, 40, 120, 24, true, true, false, false, "Copy Subtitle"},
-    {"Convert_SubtitleStreams", Popup, 0, 145, 40, 355, 24, true, true, false, false, nullptr, nullptr,
+    {Id::Convert_SubtitleStreams, Popup, 0, 145, 40, 355, 24, true, true, false, false, nullptr, nullptr,
      RowField(&S::StreamCopy), nullptr, &AssignControl<&WindowSettings::Convert_SubtitleStreams>},
     {"Separator12", Custom, 0, 20, 74, 480, 4, true, true, false, false, nullptr, nullptr, {}, NewSeparator},
-    {"Convert_SubtitleAddExternalSubtitleFile", Radio, 0, 20, 84, 480, 22, true, true, false, false,
+    {Id::Convert_SubtitleAddExternalSubtitleFile, Radio, 0, 20, 84, 480, 22, true, true, false, false,
      "Add External Subtile File", nullptr, FlagField(&S::SoftUseExternalFile)},
-    {"PushButton1", Button, 0, 20, 112, 120, 26, true, true, false, false, "Set Subtitle"},
-    {"Convert_SubtitleExternalFile", Edit, 0, 145, 113, 355, 24, true, true, false, false, nullptr, nullptr,
+    {"PushButton1", Button, 0, 20, 112, 120, 26, true, true, false, false, "Set Subtitle", nullptr, {}, nullptr,
+     &AssignControl<&WindowSettings::PushButton1>},
+    {Id::Convert_SubtitleExternalFile, Edit, 0, 145, 113, 355, 24, true, true, false, false, nullptr, nullptr,
      TextField(&S::ExternalSoftSubtitleFile), nullptr, &AssignControl<&WindowSettings::Convert_SubtitleExternalFile>},
     {"Label24", Label, 0, 20, 146, 120, 24, true, true, false, false, "Time Offset"},
-    {"Convert_Subtitleitoffset", Edit, 0, 145, 146, 120, 24, true, true, false, false, nullptr, nullptr,
+    {Id::Convert_Subtitleitoffset, Edit, 0, 145, 146, 120, 24, true, true, false, false, nullptr, nullptr,
      TextField(&S::SubtitleOffset), nullptr, &AssignControl<&WindowSettings::Convert_Subtitleitoffset>},
-    {"Convert_SubtitleFixDuration", Check, 0, 285, 147, 215, 22, true, true, false, false, "Fix Subtitle Duration",
+    {Id::Convert_SubtitleFixDuration, Check, 0, 285, 147, 215, 22, true, true, false, false, "Fix Subtitle Duration",
      nullptr, FlagField(&S::FixDuration)},
     {"Label150", Label, 0, 20, 176, 120, 24, true, true, false, false, "Charset Encoding"},
-    {"Convert_SubtitleExternalCharsetEncoding", Popup, 0, 145, 176, 200, 24, true, true, false, false, kCharsets,
+    {Id::Convert_SubtitleExternalCharsetEncoding, Popup, 0, 145, 176, 200, 24, true, true, false, false, kCharsets,
      nullptr, TextField(&S::ExternalSubtitleCharEncoding)},
     {"Separator40", Custom, 0, 20, 210, 480, 4, true, true, false, false, nullptr, nullptr, {}, NewSeparator},
     {"Label295", Label, 0, 20, 222, 120, 24, true, true, false, false, "Subtitle Name"},
-    {"Convert_SubtitleMetaDataName", Edit, 0, 145, 222, 355, 24, true, true, false, false, nullptr, nullptr,
+    {Id::Convert_SubtitleMetaDataName, Edit, 0, 145, 222, 355, 24, true, true, false, false, nullptr, nullptr,
      TextField(&S::StreamName)},
     {"Label14", Label, 0, 20, 252, 120, 24, true, true, false, false, "Subtitle Language"},
-    {"Convert_SubtitleLanguage", Popup, 0, 145, 252, 240, 24, true, true, false, false, kLanguages, nullptr,
+    {Id::Convert_SubtitleLanguage, Popup, 0, 145, 252, 240, 24, true, true, false, false, kLanguages, nullptr,
      TextField(&S::StreamLangauge)},
-    {"Convert_SubtitleSetAsDefault", Check, 0, 145, 284, 355, 22, true, true, false, false,
+    {Id::Convert_SubtitleSetAsDefault, Check, 0, 145, 284, 355, 22, true, true, false, false,
      "Set as default Subtitle Stream", nullptr, FlagField(&S::setasdefault)},
-    {"Convert_SubtitleSetAsForced", Check, 0, 145, 308, 355, 22, true, true, false, false,
+    {Id::Convert_SubtitleSetAsForced, Check, 0, 145, 308, 355, 22, true, true, false, false,
      "Set as Forced Subtitle Stream", nullptr, FlagField(&S::setasforced)},
-    {"Convert_SubtitleForcedOnly", Check, 0, 145, 332, 355, 22, true, true, false, false, "Forced Subtitles Only",
+    {Id::Convert_SubtitleForcedOnly, Check, 0, 145, 332, 355, 22, true, true, false, false, "Forced Subtitles Only",
      nullptr, FlagField(&S::ForcedSubsOnly)},
 };
 
@@ -222,47 +228,49 @@ const char *const kFontSizes =
 
 // The burned-in subtitle page (panel 4).
 const ControlRow<SubtitleObject> kHardControls[] = {
-    {"Convert_HardburningUseExternalFile", Radio, 0, 20, 12, 480, 22, true, true, false, false,
+    {Id::Convert_HardburningUseExternalFile, Radio, 0, 20, 12, 480, 22, true, true, false, false,
      "Use External Subtitle file", nullptr, FlagField(&S::HardburningUseExternalFile)},
-    {"PushButton2", Button, 0, 20, 40, 120, 26, true, true, false, false, "Set Subtitle"},
-    {"Convert_HardburningSubtitleExternalFile", Edit, 0, 145, 41, 355, 24, true, true, false, false, nullptr,
+    {"PushButton2", Button, 0, 20, 40, 120, 26, true, true, false, false, "Set Subtitle", nullptr, {}, nullptr,
+     &AssignControl<&WindowSettings::PushButton2>},
+    {Id::Convert_HardburningSubtitleExternalFile, Edit, 0, 145, 41, 355, 24, true, true, false, false, nullptr,
      nullptr, TextField(&S::ExternalHardburningSubtitleFile), nullptr,
      &AssignControl<&WindowSettings::Convert_HardburningSubtitleExternalFile>},
     {"Label88", Label, 0, 20, 72, 120, 24, true, true, false, false, "Charset Encoding"},
-    {"Convert_SubtitleCharsetEncoding", Popup, 0, 145, 72, 160, 24, true, true, false, false, "Auto\nUTF-8\nUTF-16",
+    {Id::Convert_SubtitleCharsetEncoding, Popup, 0, 145, 72, 160, 24, true, true, false, false, "Auto\nUTF-8\nUTF-16",
      nullptr, TextField(&S::CharsetEncoding)},
     {"Separator13", Custom, 0, 20, 106, 480, 4, true, true, false, false, nullptr, nullptr, {}, NewSeparator},
-    {"Convert_HardburningUseEmbedded", Radio, 0, 20, 116, 480, 22, true, true, false, false,
+    {Id::Convert_HardburningUseEmbedded, Radio, 0, 20, 116, 480, 22, true, true, false, false,
      "Use Embedded Subtitle stream", nullptr, FlagField(&S::HardburningUseEmbededStream)},
     {"Label89", Label, 0, 20, 144, 120, 24, true, true, false, false, "Subtitle Stream"},
-    {"Convert_HardburningSubtitleStream", Popup, 0, 145, 144, 355, 24, true, true, false, false, nullptr, nullptr,
+    {Id::Convert_HardburningSubtitleStream, Popup, 0, 145, 144, 355, 24, true, true, false, false, nullptr, nullptr,
      RowField(&S::StreamHardBurnStreamID), nullptr,
      &AssignControl<&WindowSettings::Convert_HardburningSubtitleStream>},
-    {"Convert_HardburningScaler", Check, 0, 145, 174, 355, 22, true, true, false, false,
+    {Id::Convert_HardburningScaler, Check, 0, 145, 174, 355, 22, true, true, false, false,
      "Scale dvd and dvb subtitles", nullptr, FlagField(&S::HardburningScaler)},
     {"Separator38", Custom, 0, 20, 204, 480, 4, true, true, false, false, nullptr, nullptr, {}, NewSeparator},
-    {"Convert_HardburningForceStyle", Check, 0, 20, 214, 480, 22, true, true, false, false,
+    {Id::Convert_HardburningForceStyle, Check, 0, 20, 214, 480, 22, true, true, false, false,
      "Force Font Styling (Only for Text based subtitles)", nullptr, FlagField(&S::HardburnForceStyle)},
     {"Label327", Label, 0, 20, 242, 120, 24, true, true, false, false, "Font"},
-    {"Convert_HardburningFont", Popup, 0, 145, 242, 220, 24, true, true, false, false, kFonts, nullptr,
+    {Id::Convert_HardburningFont, Popup, 0, 145, 242, 220, 24, true, true, false, false, kFonts, nullptr,
      TextField(&S::HardburnForceFont)},
     {"Label328", Label, 0, 20, 272, 120, 24, true, true, false, false, "Font Size "},
-    {"Convert_HardburningFontSize", Popup, 0, 145, 272, 100, 24, true, true, false, false, kFontSizes, nullptr,
+    {Id::Convert_HardburningFontSize, Popup, 0, 145, 272, 100, 24, true, true, false, false, kFontSizes, nullptr,
      TextField(&S::HardburnForceSize)},
     {"Label329", Label, 0, 20, 302, 120, 24, true, true, false, false, "Font Color"},
-    {"Convert_HardburningFontColor", Swatch, 0, 145, 304, 40, 20, true, true, false, false, nullptr, nullptr,
-     ColourField(&S::HardburnForceColor)},
-    {"Convert_HardburningForceBackground", Check, 0, 145, 332, 355, 22, true, true, false, false, "Draw Background",
+    {Id::Convert_HardburningFontColor, Swatch, 0, 145, 304, 40, 20, true, true, false, false, nullptr, nullptr,
+     ColourField(&S::HardburnForceColor), nullptr, &AssignControl<&WindowSettings::Convert_HardburningFontColor>},
+    {Id::Convert_HardburningForceBackground, Check, 0, 145, 332, 355, 22, true, true, false, false, "Draw Background",
      nullptr, FlagField(&S::HardburningForceBackground)},
     {"Label330", Label, 0, 20, 360, 120, 24, true, true, false, false, "Background Color"},
-    {"Convert_HardburningOutlineColor", Swatch, 0, 145, 362, 40, 20, true, true, false, false, nullptr, nullptr,
-     ColourField(&S::HardburnForceOutlineColor)},
+    {Id::Convert_HardburningOutlineColor, Swatch, 0, 145, 362, 40, 20, true, true, false, false, nullptr, nullptr,
+     ColourField(&S::HardburnForceOutlineColor), nullptr,
+     &AssignControl<&WindowSettings::Convert_HardburningOutlineColor>},
     {"Label331", Label, 0, 20, 390, 120, 24, true, true, false, false, "Background Transp."},
-    {"Convert_HardburningTransparency", Slider, 0, 145, 392, 250, 20, true, true, false, false, "0\n255", nullptr,
+    {Id::Convert_HardburningTransparency, Slider, 0, 145, 392, 250, 20, true, true, false, false, "0\n255", nullptr,
      NumberField(&S::HardburnForceTransparency)},
     {"transpLabel", Label, 0, 400, 390, 60, 24, true, true, false, false, nullptr},
     {"Label376", Label, 0, 20, 420, 120, 24, true, true, false, false, "Position"},
-    {"Convert_HardburningAlignment", Popup, 0, 145, 420, 200, 24, true, true, false, false,
+    {Id::Convert_HardburningAlignment, Popup, 0, 145, 420, 200, 24, true, true, false, false,
      "Default\nBottom left\nBottom center\nBottom right\nTop left\nTop center\nTop right\nMiddle left\n"
      "Middle center\nMiddle right",
      nullptr, RowField(&S::HardburnForceAlignment)},
@@ -288,6 +296,8 @@ void WindowSettings::CreateControls()
     auto [hardPage, hardLayout] = onPage(5);
     m_hard = std::make_unique<ControlTable<SubtitleObject>>(hardPage, hardLayout, this);
     m_hard->Create(kHardControls);
+    m_tables = std::make_unique<ControlTableSet>(std::initializer_list<ControlTableBase *>{
+        m_general.get(), m_item.get(), m_chaptersTable.get(), m_soft.get(), m_hard.get()});
 
     // Each label stands right-aligned left of its control.
     for (QLabel *label : findChildren<QLabel *>())
@@ -296,11 +306,10 @@ void WindowSettings::CreateControls()
 
 QWidget *WindowSettings::Control(const QString &name) const
 {
-    for (const ControlTableBase *table :
-         {static_cast<const ControlTableBase *>(m_general.get()), static_cast<const ControlTableBase *>(m_item.get()),
-          static_cast<const ControlTableBase *>(m_chaptersTable.get()),
-          static_cast<const ControlTableBase *>(m_soft.get()), static_cast<const ControlTableBase *>(m_hard.get())})
-        if (QWidget *w = table->Control(name))
-            return w;
-    return nullptr;
+    return m_tables->Control(name);
+}
+
+QWidget *WindowSettings::Control(ContainerControl id) const
+{
+    return m_tables->Control(id);
 }

@@ -4,14 +4,13 @@
 #include "model/TextRules.h"
 #include "model/batchObject.h"
 #include "options/containers/ApplyContainerOptions.h"
-#include "options/containers/ContainerOptionTarget.h"
 #include "options/containers/FFmpegEncoderList.h"
-#include "options/containers/FillDNxHDBitrates.h"
 #include "platform/Dialogs.h"
 #include "ui/controls/SliderHUD.h"
 #include "ui/editors/SettingsConflicts.h"
 #include "ui/editors/StreamControls.h"
 #include "ui/editors/StreamWindowRules.h"
+#include "ui/editors/StreamWindowsTarget.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -32,10 +31,12 @@
 namespace {
 
 using W = WindowVideoSettings;
-using Plain = ControlRow<>;
+using C = ContainerControl;
 using VRow = ControlRow<VideoObject>;
 using GRow = ControlRow<GeneralObject>;
 constexpr auto Label = ControlKind::Label;
+constexpr auto Radio = ControlKind::RadioButton;
+constexpr auto Slider = ControlKind::Slider;
 constexpr auto Popup = ControlKind::PopupMenu;
 constexpr auto Edit = ControlKind::LineEdit;
 constexpr auto Check = ControlKind::CheckBox;
@@ -71,10 +72,10 @@ const char *const CBRTip = "Tries to achieve a constant bitrate by setting the -
 const char *const ForceFpsTip = "FFmpeg command: -force_fps\n\nForce the selected framerate, disable the best "
                                 "supported framerate selection.";
 
-// Labels, separators, buttons, sliders and the mode buttons: name, kind,
-// page, left, top, width, height, locks (left, top, right, bottom), caption,
-// tooltip.
-const Plain kVideoStatic[] = {
+// Labels, separators, buttons, sliders and the mode buttons: name or id,
+// kind, page, left, top, width, height, locks (left, top, right, bottom),
+// caption, tooltip, field (the loader fills the sliders last).
+const VRow kVideoStatic[] = {
     {"Label25", Label, 0, 10, 8, 150, 24, true, true, false, false, "Video Stream"},
     {"Label1", Label, 0, 10, 40, 150, 24, true, true, false, false, "Codec"},
     {"Convert_VideoHardwareAccelerated", Custom, 0, 173, 70, 245, 22, true, true, false, false, nullptr, nullptr, {},
@@ -87,23 +88,23 @@ const Plain kVideoStatic[] = {
     {"Label3", Label, 0, 10, 164, 150, 24, true, true, false, false, "Aspect Ratio"},
     {"Label4", Label, 0, 10, 197, 150, 24, true, true, false, false, "Pixel Format"},
     {"Separator7", Custom, 0, 23, 228, 480, 4, true, true, false, false, nullptr, nullptr, {}, NewLine},
-    {"VideoMode1", Custom, 0, 7, 241, 300, 22, true, true, false, false, nullptr, nullptr, {},
-     &MakeControl<QRadioButton>, &AssignControl<&W::VideoMode1>},
+    {C::VideoMode1, Radio, 0, 7, 241, 300, 22, true, true, false, false, "Quality Mode", nullptr, {}, nullptr,
+     &AssignControl<&W::VideoMode1>},
     {"Label5", Label, 0, 10, 265, 150, 24, true, true, false, false, "Quality"},
-    {"VideoQuality", Custom, 0, 173, 265, 300, 26, true, true, false, false, nullptr, "FFmpeg command: -v:q", {},
-     &MakeControl<SliderHUD>, &AssignControl<&W::VideoQuality>},
+    {C::VideoQuality, Slider, 0, 173, 265, 300, 26, true, true, false, false, "0\n100", "FFmpeg command: -v:q",
+     NumberField(&VideoObject::videoquality), nullptr, &AssignControl<&W::VideoQuality>},
     {"Separator28", Custom, 0, 23, 296, 480, 4, true, true, false, false, nullptr, nullptr, {}, NewLine},
-    {"VideoMode2", Custom, 0, 7, 309, 230, 22, true, true, false, false, nullptr, nullptr, {},
-     &MakeControl<QRadioButton>, &AssignControl<&W::VideoMode2>},
+    {C::VideoMode2, Radio, 0, 7, 309, 230, 22, true, true, false, false, "Constant Quality Factor Mode", nullptr, {},
+     nullptr, &AssignControl<&W::VideoMode2>},
     {"Label24", Label, 0, 240, 309, 270, 22, true, true, false, false, "(Only for H264, H265, VP8, VP9 and AV1)"},
     {"LabelCRF", Label, 0, 10, 333, 150, 24, true, true, false, false, "CRF"},
-    {"VideoCRF", Custom, 0, 173, 333, 300, 26, true, true, false, false, nullptr, CRFTip, {}, &MakeControl<SliderHUD>,
-     &AssignControl<&W::VideoCRF>},
+    {C::VideoCRF, Slider, 0, 173, 333, 300, 26, true, true, false, false, "0\n64", CRFTip, NumberField(&VideoObject::CRF),
+     nullptr, &AssignControl<&W::VideoCRF>},
     {"Label155", Label, 0, 10, 360, 500, 18, true, true, false, false,
      "(Low value = High Quality/Large File size      High value = Low Quality/Small File size)"},
     {"Separator29", Custom, 0, 23, 380, 480, 4, true, true, false, false, nullptr, nullptr, {}, NewLine},
-    {"VideoMode3", Custom, 0, 7, 390, 300, 22, true, true, false, false, nullptr, nullptr, {},
-     &MakeControl<QRadioButton>, &AssignControl<&W::VideoMode3>},
+    {C::VideoMode3, Radio, 0, 7, 390, 300, 22, true, true, false, false, "Bitrate Mode", nullptr, {}, nullptr,
+     &AssignControl<&W::VideoMode3>},
     {"Label20", Label, 0, 10, 418, 150, 24, true, true, false, false, "Bitrate Preset"},
     {"Label21", Label, 0, 10, 451, 150, 24, true, true, false, false, "Bitrate"},
     {"Label22", Label, 0, 10, 485, 150, 24, true, true, false, false, "Buffer Size"},
@@ -116,67 +117,69 @@ const Plain kVideoStatic[] = {
 // The controls the loader fills before the mode button, in its order (the
 // size row first: its handler rewrites width, height and aspect row).
 const VRow kVideoFirst[] = {
-    {"Convert_VideoCodec", Popup, 0, 173, 40, 200, 24, true, true, false, false, nullptr, nullptr,
-     TextField(&VideoObject::codec), nullptr, &AssignControl<&W::Convert_VideoCodec>},
-    {"VideoResolution", Popup, 0, 173, 95, 200, 24, true, true, false, false, nullptr, nullptr,
+    {C::Convert_VideoCodec, Popup, 0, 173, 40, 200, 24, true, true, false, false, nullptr, nullptr,
+     StoredByHandler(TextField(&VideoObject::codec)), nullptr, &AssignControl<&W::Convert_VideoCodec>},
+    {C::VideoResolution, Popup, 0, 173, 95, 200, 24, true, true, false, false, nullptr, nullptr,
      TextField(&VideoObject::resolution), nullptr, &AssignControl<&W::VideoResolution>},
-    {"VideoResolutionX", Edit, 0, 381, 95, 55, 24, true, true, false, false, nullptr, nullptr,
-     TextField(&VideoObject::resolutionX), nullptr, &AssignControl<&W::VideoResolutionX>},
-    {"VideoResolutionY", Edit, 0, 450, 95, 55, 24, true, true, false, false, nullptr, nullptr,
+    {C::VideoResolutionX, Edit, 0, 381, 95, 55, 24, true, true, false, false, nullptr, nullptr,
+     StoredByHandler(TextField(&VideoObject::resolutionX)), nullptr, &AssignControl<&W::VideoResolutionX>},
+    {C::VideoResolutionY, Edit, 0, 450, 95, 55, 24, true, true, false, false, nullptr, nullptr,
      TextField(&VideoObject::resolutionY), nullptr, &AssignControl<&W::VideoResolutionY>},
-    {"VideoFPS", Popup, 0, 173, 130, 200, 24, true, true, false, false, nullptr, nullptr, TextField(&VideoObject::fps),
+    {C::VideoFPS, Popup, 0, 173, 130, 200, 24, true, true, false, false, nullptr, nullptr, TextField(&VideoObject::fps),
      nullptr, &AssignControl<&W::VideoFPS>},
-    {"Convert_ASpectratio", Popup, 0, 173, 164, 150, 24, true, true, false, false, AspectRows, nullptr,
+    {C::Convert_ASpectratio, Popup, 0, 173, 164, 150, 24, true, true, false, false, AspectRows, nullptr,
      RowField(&VideoObject::aspectratio), nullptr, &AssignControl<&W::Convert_ASpectratio>},
-    {"Convert_ASpectratioInvert", Check, 0, 335, 166, 180, 22, true, true, false, false, "Invert aspect ratio",
+    {C::Convert_ASpectratioInvert, Check, 0, 335, 166, 180, 22, true, true, false, false, "Invert aspect ratio",
      InvertTip, FlagField(&VideoObject::arinvert), nullptr, &AssignControl<&W::Convert_ASpectratioInvert>},
-    {"Convert_VideoPixFormat", Popup, 0, 173, 197, 200, 24, true, true, false, false, PixelFormatRows, nullptr,
+    {C::Convert_VideoPixFormat, Popup, 0, 173, 197, 200, 24, true, true, false, false, PixelFormatRows, nullptr,
      TextField(&VideoObject::PixelFormat), nullptr, &AssignControl<&W::Convert_VideoPixFormat>},
 };
 
 // The controls the loader fills after the mode button, in its order.
 const VRow kVideoSecond[] = {
-    {"VideoBitRatePreset", Popup, 0, 173, 418, 200, 24, true, true, false, false, PresetRows, nullptr,
+    {C::VideoBitRatePreset, Popup, 0, 173, 418, 200, 24, true, true, false, false, PresetRows, nullptr,
      RowField(&VideoObject::bitratePreset), nullptr, &AssignControl<&W::VideoBitRatePreset>},
-    {"VideoBitrateManual", Popup, 0, 173, 451, 200, 24, true, true, false, false, nullptr, nullptr,
-     TextField(&VideoObject::bitrateManual), nullptr, &AssignControl<&W::VideoBitrateManual>},
-    {"Convert_VideoForceCBR", Check, 0, 172, 689, 320, 22, true, true, false, false, "Force Constant Bitrate mode",
+    {C::VideoBitrateManual, Popup, 0, 173, 451, 200, 24, true, true, false, false, nullptr, nullptr,
+     StoredByHandler(TextField(&VideoObject::bitrateManual)), nullptr, &AssignControl<&W::VideoBitrateManual>},
+    {C::Convert_VideoForceCBR, Check, 0, 172, 689, 320, 22, true, true, false, false, "Force Constant Bitrate mode",
      CBRTip, FlagField(&VideoObject::CBRMode), nullptr, &AssignControl<&W::Convert_VideoForceCBR>},
-    {"Convert_VideoForceFrameRate", Check, 0, 172, 713, 320, 22, true, true, false, false,
+    {C::Convert_VideoForceFrameRate, Check, 0, 172, 713, 320, 22, true, true, false, false,
      "Force the Selected Framerate", ForceFpsTip, FlagField(&VideoObject::ForceFrameRate), nullptr,
      &AssignControl<&W::Convert_VideoForceFrameRate>},
-    {"Convert_VideoDoNotScale", Check, 0, 172, 737, 320, 22, true, true, false, false, "Do not scale up resolution",
+    {C::Convert_VideoDoNotScale, Check, 0, 172, 737, 320, 22, true, true, false, false, "Do not scale up resolution",
      nullptr, FlagField(&VideoObject::DoNotScaleUpResolution), nullptr, &AssignControl<&W::Convert_VideoDoNotScale>},
-    {"VideoBufsize", Edit, 0, 173, 485, 200, 24, true, true, false, false, nullptr, nullptr,
+    {C::VideoBufsize, Edit, 0, 173, 485, 200, 24, true, true, false, false, nullptr, nullptr,
      TextField(&VideoObject::bufsize), nullptr, &AssignControl<&W::VideoBufsize>},
-    {"VideoMaxrate", Edit, 0, 173, 519, 200, 24, true, true, false, false, nullptr, nullptr,
+    {C::VideoMaxrate, Edit, 0, 173, 519, 200, 24, true, true, false, false, nullptr, nullptr,
      TextField(&VideoObject::Maxrate), nullptr, &AssignControl<&W::VideoMaxrate>},
-    {"VideoRotation", Popup, 0, 173, 609, 200, 24, true, true, false, false,
+    {C::VideoRotation, Popup, 0, 173, 609, 200, 24, true, true, false, false,
      "Disable\nRotate 0°\nRotate 90°\nRotate 180°\nRotate 270°", nullptr, RowField(&VideoObject::VideoRotation),
      nullptr, &AssignControl<&W::VideoRotation>},
-    {"VideoFPSMode", Popup, 0, 173, 576, 200, 24, true, true, false, false,
+    {C::VideoFPSMode, Popup, 0, 173, 576, 200, 24, true, true, false, false,
      "Constant Frame Rate\nVariable Frame Rate",
      "Creating a variable frame rate is only possible when the source also has a variable frame rate.",
      RowField(&VideoObject::FPSMode), nullptr, &AssignControl<&W::VideoFPSMode>},
-    {"Convert_VideoConvertStream", Popup, 0, 173, 8, 330, 24, true, true, false, false, nullptr, nullptr,
+    {C::Convert_VideoConvertStream, Popup, 0, 173, 8, 330, 24, true, true, false, false, nullptr, nullptr,
      RowField(&VideoObject::SelectedstreamID), nullptr, &AssignControl<&W::Convert_VideoConvertStream>},
 };
 
 const GRow kVideoGeneral[] = {
-    {"Convert_DisableSetRotationMetadata", Check, 0, 172, 640, 320, 22, true, true, false, false,
+    {C::Convert_DisableSetRotationMetadata, Check, 0, 172, 640, 320, 22, true, true, false, false,
      "Remove video rotation metadata", nullptr, FlagField(&GeneralObject::EncodeOption_SetRotationMetadata), nullptr,
      &AssignControl<&W::Convert_DisableSetRotationMetadata>},
-    {"Convert_DisableMetadataRotating", Check, 0, 172, 665, 320, 22, true, true, false, false,
+    {C::Convert_DisableMetadataRotating, Check, 0, 172, 665, 320, 22, true, true, false, false,
      "Enable no auto rotation when decoding", nullptr, FlagField(&GeneralObject::EncodeOption_MetadataRotate),
      nullptr, &AssignControl<&W::Convert_DisableMetadataRotating>},
 };
 
-// The seventeen controls that a pass-through codec disables.
-const char *const EncodingControls[] = {"VideoResolution", "VideoResolutionX", "VideoResolutionY", "VideoFPS",
-                                        "Convert_VideoPixFormat", "VideoCRF", "VideoBitRatePreset",
-                                        "VideoBitrateManual", "VideoBufsize", "VideoMaxrate", "Convert_VideoForceCBR",
-                                        "Convert_VideoForceFrameRate", "Convert_VideoDoNotScale", "LabelCRF", "Label2",
-                                        "Label15", "Label4"};
+// The seventeen controls that a pass-through codec disables: thirteen
+// bound controls and the captions of four of them.
+const ContainerControl EncodingControls[] = {
+    C::VideoResolution,    C::VideoResolutionX, C::VideoResolutionY,      C::VideoFPS,
+    C::Convert_VideoPixFormat, C::VideoCRF,     C::VideoBitRatePreset,    C::VideoBitrateManual,
+    C::VideoBufsize,       C::VideoMaxrate,     C::Convert_VideoForceCBR, C::Convert_VideoForceFrameRate,
+    C::Convert_VideoDoNotScale};
+const char *const EncodingCaptions[] = {"LabelCRF", "Label2", "Label15", "Label4"};
 
 QPointer<WindowVideoSettings> &TheWindow()
 {
@@ -193,15 +196,6 @@ bool CpuIsIntel()
     return ContainsText(text, QStringLiteral("GenuineIntel"));
 }
 
-void SetHardwareChoice(AdvancedObject &advanced, std::optional<HardwareEncoder> choice)
-{
-    advanced.EncodeOption_HWEncodingQuickIntel = choice == HardwareEncoder::QuickIntel;
-    advanced.EncodeOption_HWEncodingNVEnc = choice == HardwareEncoder::NVEnc;
-    advanced.EncodeOption_HWEncodingAMF = choice == HardwareEncoder::AMF;
-    advanced.EncodeOption_HWEncodingVulcan = choice == HardwareEncoder::Vulkan;
-    advanced.EncodeOption_HWEncodingNo = !choice.has_value();
-}
-
 AdvancedObject *AdvancedOf(const std::shared_ptr<batchObject> &item)
 {
     return item && !item->EncodeAdvancedObject.isEmpty() ? item->EncodeAdvancedObject.first().get() : nullptr;
@@ -215,10 +209,12 @@ WindowVideoSettings::WindowVideoSettings(QWidget *parent)
     setWindowTitle(QStringLiteral("Video Options"));
     setFixedSize(520, 780);
     auto *layout = new DesignLayout(this, QSize(520, 780));
-    m_static = std::make_unique<ControlTable<>>(this, layout, this);
+    m_static = std::make_unique<ControlTable<VideoObject>>(this, layout, this);
     m_first = std::make_unique<ControlTable<VideoObject>>(this, layout, this);
     m_second = std::make_unique<ControlTable<VideoObject>>(this, layout, this);
     m_general = std::make_unique<ControlTable<GeneralObject>>(this, layout, this);
+    m_tables = std::make_unique<ControlTableSet>(
+        std::initializer_list<ControlTableBase *>{m_static.get(), m_first.get(), m_second.get(), m_general.get()});
     m_static->Create(kVideoStatic);
     m_first->Create(kVideoFirst);
     m_second->Create(kVideoSecond);
@@ -231,15 +227,8 @@ WindowVideoSettings::WindowVideoSettings(QWidget *parent)
     }
 
     Convert_VideoHardwareAccelerated->setText(QStringLiteral("Use Hardware Accelerated Encoding"));
-    VideoMode1->setText(QStringLiteral("Quality Mode"));
-    VideoMode2->setText(QStringLiteral("Constant Quality Factor Mode"));
-    VideoMode3->setText(QStringLiteral("Bitrate Mode"));
     for (SliderHUD *slider : {VideoQuality, VideoCRF})
         slider->setSliderName(QString());
-    VideoQuality->setMinimum(0);
-    VideoQuality->setMaximum(100);
-    VideoCRF->setMinimum(0);
-    VideoCRF->setMaximum(64);
     {
         const QSignalBlocker a(VideoQuality), b(VideoCRF);
         VideoQuality->setValue(0);
@@ -268,12 +257,17 @@ WindowVideoSettings::~WindowVideoSettings() = default;
 
 QWidget *WindowVideoSettings::Control(const QString &name) const
 {
-    for (const ControlTableBase *table :
-         {static_cast<const ControlTableBase *>(m_static.get()), static_cast<const ControlTableBase *>(m_first.get()),
-          static_cast<const ControlTableBase *>(m_second.get()), static_cast<const ControlTableBase *>(m_general.get())})
-        if (QWidget *w = table->Control(name))
-            return w;
-    return nullptr;
+    return m_tables->Control(name);
+}
+
+QWidget *WindowVideoSettings::Control(ContainerControl id) const
+{
+    return m_tables->Control(id);
+}
+
+bool WindowVideoSettings::RunChange(ContainerControl id)
+{
+    return m_tables->RunChange(id);
 }
 
 VideoObject *WindowVideoSettings::Record() const
@@ -290,16 +284,21 @@ GeneralObject *WindowVideoSettings::General() const
 
 void WindowVideoSettings::Connect()
 {
-    QStringList names = m_first->Names() + m_second->Names() + m_general->Names();
-    for (const QString &name : names)
-        ConnectStreamControl(Control(name), this, [this, name] { Changed(name); });
-    for (QRadioButton *mode : {VideoMode1, VideoMode2, VideoMode3})
-        connect(mode, &QRadioButton::toggled, this, [this, mode](bool on) {
-            if (on)
-                Changed(mode->objectName());
-        });
-    for (SliderHUD *slider : {VideoQuality, VideoCRF})
-        connect(slider, &SliderHUD::valueChanged, this, [this, slider] { Changed(slider->objectName()); });
+    ControlTableSet &t = *m_tables;
+    t.OnChange(C::Convert_VideoCodec, &W::CodecChanged);
+    t.OnChange(C::VideoResolution, &W::ResolutionChanged);
+    t.OnChange(C::VideoResolutionX, &W::WidthChanged);
+    t.OnChange(C::VideoFPS, &W::FrameRateChanged);
+    t.OnChange(C::VideoBitRatePreset, &W::PresetChanged);
+    t.OnChange(C::VideoBitrateManual, &W::BitrateChanged);
+    for (const C mode : {C::VideoMode1, C::VideoMode2, C::VideoMode3})
+        t.OnChange(mode, &W::ModeChanged);
+    for (const C field : {C::VideoBufsize, C::VideoMaxrate})
+        t.OnChange(field, &W::EmptyMeansAuto);
+    for (ControlTable<VideoObject> *table : {m_static.get(), m_first.get(), m_second.get()})
+        table->BindChanges(this, [this] { return Record(); });
+    m_general->BindChanges(this, [this] { return General(); });
+
     connect(Convert_VideoHardwareAccelerated, &QCheckBox::clicked, this, &WindowVideoSettings::HardwareReleased);
     connect(PushButtonHW, &QPushButton::clicked, this, [this] {
         if (OpenHardwarePage)
@@ -310,105 +309,35 @@ void WindowVideoSettings::Connect()
         connect(field, &QLineEdit::textEdited, this, &WindowVideoSettings::updateVideoBitrateInWindowSettings);
         connect(field, &QLineEdit::editingFinished, this, [this, field] { MakeSizeEven(field); });
     }
-    // Typing into the editable boxes stores as a row choice does.
-    connect(VideoFPS->lineEdit(), &QLineEdit::textEdited, this, [this] { Changed(QStringLiteral("VideoFPS")); });
-    connect(VideoBitrateManual->lineEdit(), &QLineEdit::textEdited, this,
-            [this] { Changed(QStringLiteral("VideoBitrateManual")); });
 }
 
-void WindowVideoSettings::StorePlain(const QString &name)
-{
-    if (LoadingControls)
-        return;
-    if (VideoObject *video = Record()) {
-        if (name == QLatin1String("VideoQuality"))
-            video->videoquality = int(VideoQuality->value());
-        else if (name == QLatin1String("VideoCRF"))
-            video->CRF = int(VideoCRF->value());
-        else if (!m_first->Store(name, *video))
-            m_second->Store(name, *video);
-    }
-    if (GeneralObject *general = General())
-        m_general->Store(name, *general);
-}
-
-void WindowVideoSettings::Changed(const QString &name)
-{
-    if (name == QLatin1String("Convert_VideoCodec"))
-        return CodecChanged();
-    if (name == QLatin1String("VideoResolution"))
-        return ResolutionChanged();
-    if (name == QLatin1String("VideoResolutionX"))
-        return WidthChanged();
-    if (name == QLatin1String("VideoFPS"))
-        return FrameRateChanged();
-    if (name == QLatin1String("VideoBitRatePreset"))
-        return PresetChanged();
-    if (name == QLatin1String("VideoMode1"))
-        return ModeChosen(1);
-    if (name == QLatin1String("VideoMode2"))
-        return ModeChosen(2);
-    if (name == QLatin1String("VideoMode3"))
-        return ModeChosen(3);
-    if (name == QLatin1String("VideoBufsize"))
-        EmptyMeansAuto(VideoBufsize);
-    else if (name == QLatin1String("VideoMaxrate"))
-        EmptyMeansAuto(VideoMaxrate);
-    else if (name == QLatin1String("VideoBitrateManual") && !IsBitrateNumber(VideoBitrateManual->currentText()))
-        return; // only a number is a bitrate
-    StorePlain(name);
-}
-
-void WindowVideoSettings::ApplyCodecStates(const QString &codecText, bool record)
+void WindowVideoSettings::ApplyCodecStates(const QString &codecText)
 {
     const VideoCodecState state = VideoCodecControls(codecText);
-    for (const char *name : EncodingControls)
-        if (QWidget *w = Control(QLatin1String(name)))
-            w->setEnabled(state.encoding);
+    for (const ContainerControl id : EncodingControls)
+        Control(id)->setEnabled(state.encoding);
+    for (const char *caption : EncodingCaptions)
+        Control(QLatin1String(caption))->setEnabled(state.encoding);
     if (state.hardware == HardwareState::Keep)
         return;
     // Hardware encoding is offered only where the ffmpeg in use lists an
     // encoder for the codec.
-    const bool offered = state.hardware == HardwareState::Offer
-                         && !HardwareEncodersFor(codecText, FFmpegEncoderNames()).isEmpty();
+    const bool offered = CodecKeepsHardware(codecText);
     Convert_VideoHardwareAccelerated->setEnabled(offered);
     PushButtonHW->setEnabled(state.hardware == HardwareState::Offer);
-    if (offered)
-        return;
-    Convert_VideoHardwareAccelerated->setChecked(false);
-    if (record && !LoadingControls)
-        if (AdvancedObject *advanced = AdvancedOf(CurrentBatchItem()))
-            SetHardwareChoice(*advanced, std::nullopt);
+    if (!offered)
+        Convert_VideoHardwareAccelerated->setChecked(false);
 }
 
 void WindowVideoSettings::CodecChanged()
 {
-    const QString codec = Convert_VideoCodec->currentText();
-    ApplyCodecStates(codec, true);
-    if (LoadingControls)
+    ApplyCodecStates(Convert_VideoCodec->currentText());
+    if (ChooseVideoCodec(Convert_VideoCodec->currentText()) != CodecChoice::Refused)
         return;
-    const auto item = CurrentBatchItem();
-    VideoObject *video = Record();
-    if (!item || !video)
-        return;
-    if (RefuseVideoPassThruChoice(*Convert_VideoCodec, video->codec)) {
-        // The list shows the stored codec again, with its controls' states.
-        ApplyCodecStates(Convert_VideoCodec->currentText(), false);
-        return;
-    }
-    CurrentAudioIndex = 0;
-    RunVideoAndAudioTables(item->EncodeContainer, codec);
-    const QString previous = video->codec;
-    video->codec = codec;
-    if (GeneralObject *general = General()) {
-        // The tag that one codec choice set does not stay on another codec.
-        if (SameText(previous, QStringLiteral("XVID")) && !SameText(codec, QStringLiteral("XVID"))
-            && SameText(general->EncodeOption_FOURCC, QStringLiteral("XVID")))
-            general->EncodeOption_FOURCC.clear();
-        if (SameText(codec, QStringLiteral("XVID")))
-            general->EncodeOption_FOURCC = QStringLiteral("XVID");
-    }
-    ContainerDispatchHook().UpdateSettingsListbox();
+    // The list shows the stored codec again, with its controls' states.
+    if (const VideoObject *video = Record())
+        ShowStoredCodec(*Convert_VideoCodec, video->codec);
+    ApplyCodecStates(Convert_VideoCodec->currentText());
 }
 
 void WindowVideoSettings::HardwareReleased()
@@ -436,35 +365,18 @@ void WindowVideoSettings::HardwareReleased()
 
 void WindowVideoSettings::ResolutionChanged()
 {
-    VideoObject *video = Record();
-    if (video && ContainsText(video->codec, QStringLiteral("DNxHD")))
-        FillDNxHDBitrates(CurrentContainerOptionTarget());
-    video = Record();
-    if (video && ContainsText(video->codec, QStringLiteral("DVVIDEO")))
-        SetPALNTSCPreset(CurrentContainerOptionTarget());
-    const QString row = VideoResolution->currentText();
-    const ResolutionFields fields = ResolutionRowFields(row);
-    VideoResolutionX->setEnabled(fields.enabled);
-    VideoResolutionY->setEnabled(fields.enabled);
-    VideoResolutionX->setText(fields.width);
-    VideoResolutionY->setText(fields.height);
-    SelectFromCode(*Convert_ASpectratio, 1, [this] { Changed(QStringLiteral("Convert_ASpectratio")); });
-    if (LoadingControls)
-        return;
-    if ((video = Record())) {
-        video->resolution = row;
-        updateVideoBitrateInWindowSettings();
-    }
+    ChooseVideoResolution(StreamWindowsContainerTarget());
 }
 
 void WindowVideoSettings::WidthChanged()
 {
     const QString width = VideoResolutionX->text();
     if (width == QLatin1String("0"))
-        return;
+        return; // nothing derived, nothing stored
     if (const std::optional<QString> height = DerivedHeight(width, Convert_ASpectratio->currentIndex()))
         VideoResolutionY->setText(*height);
-    StorePlain(QStringLiteral("VideoResolutionX"));
+    if (VideoObject *video = Record(); video && !LoadingControls)
+        m_first->Store(C::VideoResolutionX, *video);
 }
 
 void WindowVideoSettings::MakeSizeEven(QLineEdit *field)
@@ -479,23 +391,7 @@ void WindowVideoSettings::MakeSizeEven(QLineEdit *field)
 
 void WindowVideoSettings::FrameRateChanged()
 {
-    const auto item = CurrentBatchItem();
-    VideoObject *video = Record();
-    if (video && ContainsText(video->codec, QStringLiteral("DNxHD")))
-        FillDNxHDBitrates(CurrentContainerOptionTarget());
-    const QString fps = VideoFPS->currentText();
-    if (item && ContainsText(item->EncodeContainer, QStringLiteral("VOB")) && !LoadingControls) {
-        if (GeneralObject *general = General()) {
-            if (ContainsText(fps, QStringLiteral("PAL")))
-                general->EncodeOption_TargetType = QStringLiteral("PAL-DVD");
-            if (ContainsText(fps, QStringLiteral("NTSC")))
-                general->EncodeOption_TargetType = QStringLiteral("NTSC-DVD");
-        }
-    }
-    if (LoadingControls || !(video = Record()))
-        return;
-    video->fps = fps;
-    updateVideoBitrateInWindowSettings();
+    ChooseVideoFrameRate(StreamWindowsContainerTarget());
 }
 
 void WindowVideoSettings::PresetChanged()
@@ -505,16 +401,22 @@ void WindowVideoSettings::PresetChanged()
     VideoBitrateManual->setEnabled(rateMode && VideoBitRatePreset->currentIndex() == 0);
     VideoBufsize->setEnabled(rateMode);
     VideoMaxrate->setEnabled(rateMode);
-    if (LoadingControls)
-        return;
-    if (VideoObject *video = Record()) {
-        video->bitratePreset = VideoBitRatePreset->currentIndex();
+    if (!LoadingControls)
         updateVideoBitrateInWindowSettings();
-    }
 }
 
-void WindowVideoSettings::ModeChosen(int mode)
+void WindowVideoSettings::BitrateChanged()
 {
+    // Only a number is a bitrate.
+    if (VideoObject *video = Record(); video && !LoadingControls && IsBitrateNumber(VideoBitrateManual->currentText()))
+        m_second->Store(C::VideoBitrateManual, *video);
+}
+
+void WindowVideoSettings::ModeChanged()
+{
+    const int mode = VideoMode1->isChecked() ? 1 : VideoMode2->isChecked() ? 2 : VideoMode3->isChecked() ? 3 : 0;
+    if (mode == 0)
+        return; // a button going off, before the next one goes on
     VideoQuality->setEnabled(mode == 1);
     VideoCRF->setEnabled(mode == 2);
     for (QWidget *w : {static_cast<QWidget *>(VideoBitRatePreset), static_cast<QWidget *>(VideoBitrateManual),
@@ -530,39 +432,17 @@ void WindowVideoSettings::ModeChosen(int mode)
         video->videomode = mode;
 }
 
-void WindowVideoSettings::EmptyMeansAuto(QLineEdit *field)
+void WindowVideoSettings::EmptyMeansAuto()
 {
-    if (field->text().isEmpty())
-        field->setText(QStringLiteral("Auto")); // runs this handler again, which stores "Auto"
+    // Filling in "Auto" runs the field's change again, which stores it.
+    for (QLineEdit *field : {VideoBufsize, VideoMaxrate})
+        if (field->text().isEmpty())
+            field->setText(QStringLiteral("Auto"));
 }
 
 void WindowVideoSettings::updateVideoBitrateInWindowSettings()
 {
-    const auto item = CurrentBatchItem();
-    VideoObject *video = Record();
-    if (!item || !video)
-        return;
-    BitrateInputs in;
-    in.codecText = Convert_VideoCodec->currentText();
-    in.itemCodec = video->codec;
-    in.presetRow = VideoBitRatePreset->currentIndex();
-    const QString sizeRow = VideoResolution->currentText();
-    in.frameSize = VideoResolution->currentIndex() < 0 || SameText(sizeRow, QStringLiteral("Original"))
-                           || SameText(sizeRow, QStringLiteral("Ignore"))
-                       ? item->VideoResolution
-                       : VideoResolutionX->text() + QLatin1Char('x') + VideoResolutionY->text();
-    in.frameRate = VideoFPS->currentIndex() < 1 ? item->VideoFPS : VideoFPS->currentText();
-    in.sourceVideoBitrate = item->VideoBitrate;
-    in.sourceTotalBitrate = item->TotalBitRate;
-    in.sourceAudioBitrate = item->AudioBitrate;
-    if (const std::optional<QString> text = PresetBitrateText(in)) {
-        const QSignalBlocker blocker(VideoBitrateManual);
-        VideoBitrateManual->setEditText(*text);
-    } else if (in.presetRow != 0) {
-        return;
-    }
-    if (IsBitrateNumber(VideoBitrateManual->currentText()))
-        video->bitrateManual = VideoBitrateManual->currentText();
+    RefreshPresetVideoBitrate(StreamWindowsContainerTarget());
 }
 
 void WindowVideoSettings::LoadFrom(batchObject &item)
@@ -605,10 +485,8 @@ void WindowVideoSettings::LoadFrom(batchObject &item)
     }
     m_second->Load(video);
     // An empty field shows "Auto" even when it was empty before the load.
-    EmptyMeansAuto(VideoBufsize);
-    EmptyMeansAuto(VideoMaxrate);
-    VideoCRF->setValue(video.CRF);
-    VideoQuality->setValue(video.videoquality);
+    EmptyMeansAuto();
+    m_static->Load(video);
     if (!item.EncodeGeneralObject.isEmpty())
         m_general->Load(*item.EncodeGeneralObject.first());
     if (!item.EncodeAdvancedObject.isEmpty()) {

@@ -4,8 +4,9 @@
 // source stream, codec and hardware encoding, pixel format, size and aspect
 // ratio, frame rate, rate control and rotation. One hidden window for the
 // whole run, hidden (never destroyed) on close and Escape. Its controls are
-// the rows of control tables; the handlers that do more than store a field
-// are the code below. User-interface thread only.
+// the rows of control tables; a row's id names its handler below, which
+// calls the choice's rule (StreamChoices) and keeps the controls' states.
+// User-interface thread only.
 
 #include "model/AdvancedObject.h"
 #include "model/GeneralObject.h"
@@ -56,9 +57,11 @@ public:
     // field and stores it (nothing for the row "Manual" or without a number).
     void updateVideoBitrateInWindowSettings();
 
-    // The control's change handler, as a user's change runs it.
-    void Changed(const QString &name);
     QWidget *Control(const QString &name) const;
+    QWidget *Control(ContainerControl id) const;
+    // What a change of the control runs (its store, then its handler), for a
+    // change that code made silently; false when the window has no such control.
+    bool RunChange(ContainerControl id);
 
     // What "Advanced" opens: the advanced settings window on its hardware
     // page, filled from the current item (set by the main window).
@@ -95,23 +98,24 @@ public:
 private:
     VideoObject *Record() const;
     GeneralObject *General() const;
-    void ApplyCodecStates(const QString &codecText, bool record);
+    void ApplyCodecStates(const QString &codecText);
     void CodecChanged();
     void ResolutionChanged();
     void WidthChanged();
     void FrameRateChanged();
     void PresetChanged();
-    void ModeChosen(int mode);
-    void EmptyMeansAuto(QLineEdit *field);
+    void BitrateChanged();
+    void ModeChanged();
+    void EmptyMeansAuto();
     void HardwareReleased();
     void MakeSizeEven(QLineEdit *field);
-    void StorePlain(const QString &name);
     void Connect();
 
-    std::unique_ptr<ControlTable<>> m_static;
+    std::unique_ptr<ControlTable<VideoObject>> m_static;
     std::unique_ptr<ControlTable<VideoObject>> m_first;
     std::unique_ptr<ControlTable<VideoObject>> m_second;
     std::unique_ptr<ControlTable<GeneralObject>> m_general;
+    std::unique_ptr<ControlTableSet> m_tables;
 };
 
 // The one window, made hidden on first use.

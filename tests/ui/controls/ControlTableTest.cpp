@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QTest>
 
@@ -28,22 +29,31 @@ struct SmallRecord {
 struct SmallWindow {
     QLineEdit *Title = nullptr;
     QStackedWidget *Pages = nullptr;
+    QStringList calls;
+    void CountChanged() { calls << QStringLiteral("count"); }
+    void FormatChanged() { calls << QStringLiteral("format"); }
 };
 
+// The ids the table test borrows for its rows (any bound-control ids do).
+constexpr ContainerControl TitleId = ContainerControl::VideoBrand;
+constexpr ContainerControl CountId = ContainerControl::VideoFileSize;
+constexpr ContainerControl FormatId = ContainerControl::Convert_ExcludeOptions;
+constexpr ContainerControl EnabledId = ContainerControl::Convert_ForceQTCompatibility;
+
 const ControlRow<SmallRecord> kRows[] = {
-    {"Title", ControlKind::LineEdit, 0, 10, 10, 100, 20, true, true, true, false, "Name", "The title",
+    {TitleId, ControlKind::LineEdit, 0, 10, 10, 100, 20, true, true, true, false, "Name", "The title",
      TextField(&SmallRecord::title), nullptr, &AssignControl<&SmallWindow::Title>},
     {"Pages", ControlKind::PagePanel, 0, 0, 40, 200, 160, true, true, true, true, nullptr, nullptr, {}, nullptr,
      &AssignControl<&SmallWindow::Pages>, 2},
-    {"Count", ControlKind::LineEdit, 1, 10, 50, 60, 20, true, true, false, false, nullptr, nullptr,
+    {CountId, ControlKind::LineEdit, 1, 10, 50, 60, 20, true, true, false, false, nullptr, nullptr,
      NumberField(&SmallRecord::count)},
     {"Ratio", ControlKind::LineEdit, 1, 80, 50, 60, 20, true, true, false, false, nullptr, nullptr,
      NumberField(&SmallRecord::ratio)},
-    {"Format", ControlKind::PopupMenu, 1, 10, 80, 100, 22, true, true, false, false, "AVI\nMP4\nMKV", nullptr,
+    {FormatId, ControlKind::PopupMenu, 1, 10, 80, 100, 22, true, true, false, false, "AVI\nMP4\nMKV", nullptr,
      RowField(&SmallRecord::formatRow)},
     {"Container", ControlKind::PopupMenu, 2, 10, 80, 100, 22, true, false, false, true, "AVI\nMP4\nMKV", nullptr,
      TextField(&SmallRecord::container)},
-    {"Enabled", ControlKind::CheckBox, 2, 10, 110, 100, 22, true, true, false, false, "Enable", nullptr,
+    {EnabledId, ControlKind::CheckBox, 2, 10, 110, 100, 22, true, true, false, false, "Enable", nullptr,
      FlagField(&SmallRecord::enabled)},
     {"Tenths", ControlKind::LineEdit, 2, 120, 110, 60, 22, false, true, true, false, nullptr, nullptr,
      DivisorField(&SmallRecord::tenths, 10)},
@@ -68,6 +78,13 @@ protected:
         EXPECT_TRUE(w) << name;
         return w;
     }
+    template <class W>
+    W *Get(ContainerControl id)
+    {
+        W *w = qobject_cast<W *>(table->Control(id));
+        EXPECT_TRUE(w) << ContainerControlName(id).toStdString();
+        return w;
+    }
 
     QWidget window;
     DesignLayout *layout = nullptr;
@@ -78,16 +95,17 @@ protected:
 TEST_F(ControlTableTest, RowsBecomePlacedNamedControlsOnTheirPages)
 {
     EXPECT_EQ(table->Names().size(), 9);
-    EXPECT_EQ(members.Title, table->Control(QStringLiteral("Title")));
+    EXPECT_EQ(members.Title, table->Control(TitleId));
+    EXPECT_EQ(members.Title, table->Control(ContainerControlName(TitleId))); // the id's name
     ASSERT_TRUE(members.Pages);
     EXPECT_EQ(members.Pages->count(), 2);
     EXPECT_EQ(table->PageCount(), 3);
     EXPECT_EQ(members.Title->placeholderText(), QStringLiteral("Name"));
     EXPECT_EQ(members.Title->toolTip(), QStringLiteral("The title"));
-    EXPECT_EQ(Get<QComboBox>("Format")->count(), 3);
+    EXPECT_EQ(Get<QComboBox>(FormatId)->count(), 3);
     EXPECT_EQ(Get<QLabel>("Caption")->text(), QStringLiteral("Plain"));
     // A page's children are given in window coordinates: page 1 lies at (0, 40).
-    QWidget *count = Get<QLineEdit>("Count");
+    QWidget *count = Get<QLineEdit>(CountId);
     EXPECT_EQ(count->parentWidget(), table->Page(1));
     EXPECT_EQ(count->geometry(), QRect(10, 10, 60, 20));
     // The locks follow the window's resizes, on every page.
@@ -114,23 +132,23 @@ TEST_F(ControlTableTest, LoadFillsEveryStoredFormAndStoreWritesEachBack)
     record.tenths = 37;
     table->Load(record);
     EXPECT_EQ(members.Title->text(), record.title);
-    EXPECT_EQ(Get<QLineEdit>("Count")->text(), QStringLiteral("12"));
+    EXPECT_EQ(Get<QLineEdit>(CountId)->text(), QStringLiteral("12"));
     EXPECT_EQ(Get<QLineEdit>("Ratio")->text(), QStringLiteral("0.25"));
-    EXPECT_EQ(Get<QComboBox>("Format")->currentIndex(), 2);
+    EXPECT_EQ(Get<QComboBox>(FormatId)->currentIndex(), 2);
     EXPECT_EQ(Get<QComboBox>("Container")->currentText(), QStringLiteral("MP4"));
-    EXPECT_FALSE(Get<QCheckBox>("Enabled")->isChecked());
+    EXPECT_FALSE(Get<QCheckBox>(EnabledId)->isChecked());
     EXPECT_EQ(Get<QLineEdit>("Tenths")->text(), QStringLiteral("3.7"));
 
     // A row outside the popup selects nothing.
     record.formatRow = 7;
     table->Load(record);
-    EXPECT_EQ(Get<QComboBox>("Format")->currentIndex(), -1);
+    EXPECT_EQ(Get<QComboBox>(FormatId)->currentIndex(), -1);
 
-    Get<QLineEdit>("Count")->setText(QStringLiteral("9.9 frames"));
+    Get<QLineEdit>(CountId)->setText(QStringLiteral("9.9 frames"));
     Get<QLineEdit>("Ratio")->setText(QStringLiteral("2.5x"));
-    Get<QComboBox>("Format")->setCurrentIndex(0);
+    Get<QComboBox>(FormatId)->setCurrentIndex(0);
     Get<QComboBox>("Container")->setCurrentIndex(2);
-    Get<QCheckBox>("Enabled")->setChecked(true);
+    Get<QCheckBox>(EnabledId)->setChecked(true);
     Get<QLineEdit>("Tenths")->setText(QStringLiteral("1.25"));
     members.Title->setText(QStringLiteral("second"));
     SmallRecord stored;
@@ -143,17 +161,18 @@ TEST_F(ControlTableTest, LoadFillsEveryStoredFormAndStoreWritesEachBack)
     EXPECT_TRUE(stored.enabled);
     EXPECT_EQ(stored.tenths, 12);
     SmallRecord one;
-    EXPECT_TRUE(table->Store(QStringLiteral("Count"), one));
+    EXPECT_TRUE(table->Store(CountId, one));
     EXPECT_EQ(one.count, 9);
     EXPECT_EQ(one.title, SmallRecord().title);
-    EXPECT_FALSE(table->Store(QStringLiteral("Caption"), one));
+    EXPECT_FALSE(table->Store(ContainerControl::VideoFOURCC, one)); // no row of that id
 }
 
 TEST_F(ControlTableTest, PlainHandlersStoreUserChangesButNothingWhileLoading)
 {
     SmallRecord record;
-    QStringList changed;
-    table->BindChanges(&window, [&] { return &record; }, [&](const QString &name) { changed << name; });
+    QList<QWidget *> changed;
+    table->BindChanges(&window, [&] { return &record; });
+    QObject::connect(table.get(), &ControlTableBase::Edited, &window, [&](QWidget *control) { changed << control; });
 
     SmallRecord loaded;
     loaded.formatRow = 0;
@@ -161,7 +180,7 @@ TEST_F(ControlTableTest, PlainHandlersStoreUserChangesButNothingWhileLoading)
     loaded.container = QStringLiteral("AVI");
     loaded.title = QStringLiteral("loaded");
     table->Load(loaded);
-    EXPECT_TRUE(changed.isEmpty()) << changed.join(u',').toStdString();
+    EXPECT_TRUE(changed.isEmpty()) << changed.size();
     EXPECT_EQ(record.formatRow, SmallRecord().formatRow);
     EXPECT_TRUE(record.enabled);
     EXPECT_FALSE(LoadingControls);
@@ -175,11 +194,94 @@ TEST_F(ControlTableTest, PlainHandlersStoreUserChangesButNothingWhileLoading)
     members.Title->setFocus();
     QTest::keyClicks(members.Title, QStringLiteral("X"));
     EXPECT_EQ(record.title, QStringLiteral("loadedX"));
-    Get<QComboBox>("Format")->setCurrentIndex(2);
+    Get<QComboBox>(FormatId)->setCurrentIndex(2);
     EXPECT_EQ(record.formatRow, 2);
-    Get<QCheckBox>("Enabled")->click();
+    Get<QCheckBox>(EnabledId)->click();
     EXPECT_TRUE(record.enabled);
-    EXPECT_EQ(changed, (QStringList{QStringLiteral("Title"), QStringLiteral("Format"), QStringLiteral("Enabled")}));
+    EXPECT_EQ(changed, (QList<QWidget *>{members.Title, Get<QComboBox>(FormatId), Get<QCheckBox>(EnabledId)}));
+}
+
+// A window with handlers of its own: each notes what the record held when it ran.
+struct HandlingWindow {
+    SmallRecord record;
+    QStringList calls;
+    ControlTable<SmallRecord> *table = nullptr;
+    void CountChanged() { calls << QStringLiteral("count %1").arg(record.count); }
+    void FormatChanged()
+    {
+        // Its own rule stores the popup's text (the plain store leaves it alone).
+        calls << QStringLiteral("format %1").arg(record.container);
+        if (!LoadingControls)
+            table->Store(FormatId, record);
+    }
+};
+
+const ControlRow<SmallRecord> kHandled[] = {
+    {CountId, ControlKind::LineEdit, 0, 10, 10, 60, 20, true, true, false, false, nullptr, nullptr,
+     NumberField(&SmallRecord::count)},
+    {FormatId, ControlKind::PopupMenu, 0, 10, 40, 100, 22, true, true, false, false, "AVI\nMP4\nMKV", nullptr,
+     StoredByHandler(TextField(&SmallRecord::container))},
+};
+
+TEST(ControlTableHandlers, RunAfterTheStoreOnEveryChangeAndForSilentChangesOnRequest)
+{
+    LoadingControls = false;
+    QWidget window;
+    auto *layout = new DesignLayout(&window, QSize(200, 80));
+    HandlingWindow owner;
+    ControlTable<SmallRecord> table(&window, layout, &owner);
+    owner.table = &table;
+    table.Create(kHandled);
+    auto *count = qobject_cast<QLineEdit *>(table.Control(CountId));
+    auto *format = qobject_cast<QComboBox *>(table.Control(FormatId));
+    ASSERT_TRUE(count && format);
+    format->setEditable(true); // before the binding, as the windows make their boxes
+    table.OnChange(CountId, &HandlingWindow::CountChanged);
+    table.OnChange(FormatId, &HandlingWindow::FormatChanged);
+    table.BindChanges(&window, [&] { return &owner.record; });
+    int edits = 0;
+    QObject::connect(&table, &ControlTableBase::Edited, &window, [&] { ++edits; });
+
+    // A change made by code is a change: stored, then the handler sees it.
+    count->setText(QStringLiteral("7"));
+    EXPECT_EQ(owner.record.count, 7);
+    EXPECT_EQ(owner.calls, QStringList{"count 7"});
+    EXPECT_EQ(edits, 1);
+
+    // Loading runs the handlers (their control states) but stores nothing.
+    SmallRecord loaded;
+    loaded.count = 4;
+    loaded.container = QStringLiteral("MP4");
+    owner.calls.clear();
+    table.Load(loaded);
+    EXPECT_EQ(owner.calls, (QStringList{"count 7", "format MKV"}));
+    EXPECT_EQ(owner.record.count, 7);
+    EXPECT_EQ(owner.record.container, QStringLiteral("MKV"));
+    EXPECT_EQ(edits, 1);
+
+    // A row its handler stores: the handler's rule decides.
+    owner.calls.clear();
+    format->setCurrentIndex(0);
+    EXPECT_EQ(owner.calls, QStringList{"format MKV"}); // not stored before the handler
+    EXPECT_EQ(owner.record.container, QStringLiteral("AVI"));
+    // Typing into an editable box is one change per key.
+    format->lineEdit()->setFocus();
+    format->lineEdit()->selectAll();
+    QTest::keyClicks(format->lineEdit(), QStringLiteral("W"));
+    EXPECT_EQ(owner.record.container, QStringLiteral("W"));
+    EXPECT_EQ(owner.calls.size(), 2);
+
+    // A change made silently runs the row's change once on request.
+    {
+        const QSignalBlocker blocker(count);
+        count->setText(QStringLiteral("12"));
+    }
+    EXPECT_EQ(owner.record.count, 7);
+    EXPECT_TRUE(table.RunChange(CountId));
+    EXPECT_EQ(owner.record.count, 12);
+    EXPECT_EQ(owner.calls.last(), QStringLiteral("count 12"));
+    EXPECT_FALSE(table.RunChange(ContainerControl::VideoFOURCC));
+    EXPECT_EQ(edits, 4);
 }
 
 TEST(LoadingControlsGuard, PutsBackThePreviousValueOnEveryWayOut)

@@ -20,24 +20,12 @@ protected:
     void SetUp() override
     {
         StreamWindowTest::SetUp();
-        auto made = std::make_shared<batchObject>();
-        made->EncodeGeneralObject << std::make_shared<GeneralObject>();
-        made->EncodeAdvancedObject << std::make_shared<AdvancedObject>();
-        made->EncodeVideoStreamsObjects << std::make_shared<VideoObject>();
-        made->EncodeAudioStreamsObjects << std::make_shared<AudioObject>();
-        made->EncodeContainer = "MP4";
-        made->VideoResolution = "1920x1080";
-        made->VideoFPS = "25";
-        made->VideoStreams = "Stream #0:0: Video: h264, yuv420p, 1920x1080, 25 fps\r\n";
-        made->AudioStreams = "Stream #0:1: Audio: aac, 48000 Hz, stereo, fltp\r\n"
-                             "Stream #0:2: Audio: ac3, 48000 Hz, 5.1(side), fltp\r\n";
+        auto made = NewStreamItem();
         BatchItems << made;
         CurrentBatchIndex = 0;
         item = made.get();
         v = item->EncodeVideoStreamsObjects[0].get();
         a = item->EncodeAudioStreamsObjects[0].get();
-        v->codec = "H264";
-        a->codec = "AAC";
         FillLists();
         LoadVideoSettingsWindow(0);
         LoadAudioSettingsWindow(0, 0);

@@ -49,6 +49,27 @@ QStringList DifferentFields(const R &a, const R &b)
     return names;
 }
 
+// An item as the import gives one, in MP4: general and advanced records, an
+// H.264 video and an AAC audio stream, from a 1080p 25 fps source with a
+// stereo and a 5.1 audio track.
+inline std::shared_ptr<batchObject> NewStreamItem()
+{
+    auto item = std::make_shared<batchObject>();
+    item->EncodeGeneralObject << std::make_shared<GeneralObject>();
+    item->EncodeAdvancedObject << std::make_shared<AdvancedObject>();
+    item->EncodeVideoStreamsObjects << std::make_shared<VideoObject>();
+    item->EncodeAudioStreamsObjects << std::make_shared<AudioObject>();
+    item->EncodeVideoStreamsObjects[0]->codec = "H264";
+    item->EncodeAudioStreamsObjects[0]->codec = "AAC";
+    item->EncodeContainer = "MP4";
+    item->VideoResolution = "1920x1080";
+    item->VideoFPS = "25";
+    item->VideoStreams = "Stream #0:0: Video: h264, yuv420p, 1920x1080, 25 fps\r\n";
+    item->AudioStreams = "Stream #0:1: Audio: aac, 48000 Hz, stereo, fltp\r\n"
+                         "Stream #0:2: Audio: ac3, 48000 Hz, 5.1(side), fltp\r\n";
+    return item;
+}
+
 #define QV_REQUIRE_TOOLS()                                                                              \
     do {                                                                                                \
         if (MediaFixtures::ffmpeg().isEmpty() || MediaFixtures::ffprobe().isEmpty())                    \

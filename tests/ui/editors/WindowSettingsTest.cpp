@@ -15,6 +15,7 @@
 #include "ui/editors/SettingsPageLoaders.h"
 #include "ui/editors/WindowSettings.h"
 #include "support/DialogRecorder.h"
+#include "RecordDump.h"
 #include "support/MediaFixtures.h"
 #include "support/TempHome.h"
 #include "support/XvfbScreenshot.h"
@@ -38,32 +39,6 @@
 #include <iostream>
 
 namespace {
-
-template <class R>
-QString Dump(const R &record)
-{
-    QString text;
-    QDebug out(&text);
-    for (const auto &f : R::Fields())
-        std::visit([&](auto member) { out << f.name << record.*member; }, f.member);
-    return text;
-}
-
-QString DumpItem(const batchObject &item)
-{
-    QString text = Dump(item);
-    for (const auto &g : item.EncodeGeneralObject)
-        text += Dump(*g);
-    for (const auto &c : item.EncodeChaptersObjects)
-        text += Dump(*c);
-    for (const auto &s : item.EncodeSubtitleObjects)
-        text += Dump(*s);
-    for (const auto &m : item.EncodeMetadataObjects)
-        text += Dump(*m);
-    for (const auto &v : item.EncodeVideoStreamsObjects)
-        text += Dump(*v);
-    return text;
-}
 
 class SettingsWindow : public ::testing::Test
 {

@@ -3,6 +3,7 @@
 #include "model/BatchGlobals.h"
 #include "support/DialogRecorder.h"
 #include "ui/controls/PopupMenuAdv.h"
+#include "options/containers/ApplyContainerOptions.h"
 #include "ui/editors/SettingsConflicts.h"
 
 #include <QSignalSpy>
@@ -166,7 +167,8 @@ TEST_F(SettingsCodecList, ARefusedPassThruShowsBothReasonsAndTheStoredCodecAgain
 
     list.setCurrentIndex(0); // the user's choice
     handlerRuns = 0;
-    EXPECT_TRUE(RefuseVideoPassThruChoice(list, item->EncodeVideoStreamsObjects.at(0)->codec));
+    EXPECT_EQ(ChooseVideoCodec(list.currentText()), CodecChoice::Refused);
+    ShowStoredCodec(list, item->EncodeVideoStreamsObjects.at(0)->codec);
     ASSERT_EQ(dialogs.Count(DialogKind::Message), 2);
     EXPECT_EQ(dialogs.Calls().at(0).texts.value(0), kVideoFilters);
     EXPECT_EQ(dialogs.Calls().at(1).texts.value(0), kHardburn);
@@ -184,7 +186,7 @@ TEST_F(SettingsCodecList, AnAllowedOrOtherChoiceIsLeftAlone)
     MakeCurrent(item);
 
     list.setCurrentIndex(0);
-    EXPECT_FALSE(RefuseVideoPassThruChoice(list, "H264"));
+    EXPECT_FALSE(RefuseVideoPassThru());
     EXPECT_EQ(list.currentIndex(), 0);
     EXPECT_EQ(dialogs.Count(), 0);
 
@@ -192,7 +194,8 @@ TEST_F(SettingsCodecList, AnAllowedOrOtherChoiceIsLeftAlone)
     PopupMenuAdv audio;
     audio.addItems({"PassThru", "AAC", "AC3"});
     audio.setCurrentIndex(0);
-    EXPECT_TRUE(RefuseAudioPassThruChoice(audio, "ac3"));
+    EXPECT_TRUE(RefuseAudioPassThru());
+    ShowStoredCodec(audio, "ac3");
     EXPECT_EQ(audio.currentText(), "AC3");
     ASSERT_EQ(dialogs.Count(DialogKind::Message), 1);
     EXPECT_EQ(dialogs.Last().texts.value(0), kAudioFilters);
@@ -201,7 +204,7 @@ TEST_F(SettingsCodecList, AnAllowedOrOtherChoiceIsLeftAlone)
     AddFilter(*item, "Deshake", "Video");
     list.setCurrentIndex(2);
     dialogs.Clear();
-    EXPECT_FALSE(RefuseVideoPassThruChoice(list, "H264"));
+    EXPECT_NE(ChooseVideoCodec(list.currentText()), CodecChoice::Refused);
     EXPECT_EQ(list.currentText(), "H265");
     EXPECT_EQ(dialogs.Count(), 0);
 }
