@@ -96,3 +96,8 @@ enum class ContainerControl {
 
 // The control's name as the windows spell it ("Convert_AudioCodec").
 QString ContainerControlName(ContainerControl control);
+// The controls' object names, for the windows' control tables.
+inline QString ControlIdName(ContainerControl control)
+{
+    return ContainerControlName(control);
+}

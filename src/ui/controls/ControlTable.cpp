@@ -240,7 +240,7 @@ QWidget *ControlTableSet::Control(const QString &name) const
     return nullptr;
 }
 
-QWidget *ControlTableSet::Control(ContainerControl id) const
+QWidget *ControlTableSet::Control(const ControlId &id) const
 {
     for (const ControlTableBase *table : m_tables)
         if (QWidget *w = table->Control(id))
@@ -248,7 +248,7 @@ QWidget *ControlTableSet::Control(ContainerControl id) const
     return nullptr;
 }
 
-bool ControlTableSet::RunChange(ContainerControl id) const
+bool ControlTableSet::RunChange(const ControlId &id) const
 {
     for (ControlTableBase *table : m_tables)
         if (table->RunChange(id))

@@ -18,6 +18,7 @@
 #include "model/LoadingControlsGuard.h"
 #include "model/TextRules.h"
 #include "options/containers/ContainerControl.h"
+#include "ui/controls/ControlId.h"
 #include "ui/controls/DesignLayout.h"
 
 #include <QColor>
@@ -137,11 +138,14 @@ void AssignControl(void *owner, QWidget *control)
 // bound control, whose name the control then has.
 struct ControlName {
     constexpr ControlName(const char *name) : text(name) {}
-    constexpr ControlName(ContainerControl control) : id(control), hasId(true) {}
-    QString Text() const { return hasId ? ContainerControlName(id) : QString::fromLatin1(text); }
+    template <ControlEnum E>
+    constexpr ControlName(E control) : id(MakeControlId(control)), hasId(true)
+    {
+    }
+    QString Text() const { return hasId ? id.Name() : QString::fromLatin1(text); }
 
     const char *text = nullptr;
-    ContainerControl id = {};
+    ControlId id = {};
     bool hasId = false;
 };
 
@@ -173,11 +177,21 @@ public:
     ControlTableBase(QWidget *window, DesignLayout *windowLayout, void *owner);
 
     QWidget *Control(const QString &name) const { return m_byName.value(name); }
-    QWidget *Control(ContainerControl id) const { return m_byId.value(id); }
+    QWidget *Control(const ControlId &id) const { return m_byId.value(id); }
+    template <ControlEnum E>
+    QWidget *Control(E id) const
+    {
+        return Control(MakeControlId(id));
+    }
     template <class W>
     W *Get(const QString &name) const
     {
         return qobject_cast<W *>(Control(name));
+    }
+    template <class W, ControlEnum E>
+    W *Get(E id) const
+    {
+        return qobject_cast<W *>(Control(id));
     }
     QWidget *Page(int page) const;
     DesignLayout *PageLayout(int page) const;
@@ -187,16 +201,21 @@ public:
     // The control's change handler, a member of the owner the table was
     // made for: &W::CodecChanged. It runs after the plain store, on every
     // change (while loading too).
-    template <class W>
-    void OnChange(ContainerControl id, void (W::*handler)())
+    template <class W, ControlEnum E>
+    void OnChange(E id, void (W::*handler)())
     {
         W *owner = static_cast<W *>(m_owner);
-        m_handlers.insert(id, [owner, handler] { (owner->*handler)(); });
+        m_handlers.insert(MakeControlId(id), [owner, handler] { (owner->*handler)(); });
     }
     // What a change of the control runs (store, then handler), for a change
     // that code made with the control's signals blocked. False when the
     // table has no such control.
-    virtual bool RunChange(ContainerControl id) = 0;
+    virtual bool RunChange(const ControlId &id) = 0;
+    template <ControlEnum E>
+    bool RunChange(E id)
+    {
+        return RunChange(MakeControlId(id));
+    }
 
     // The controls the change rule serves, in row order; field: whether the
     // control shows a record field (the loader fills it).
@@ -225,8 +244,8 @@ private:
     std::vector<PageEntry> m_pages;
     void *m_owner;
     QHash<QString, QWidget *> m_byName;
-    QHash<ContainerControl, QWidget *> m_byId;
-    QHash<ContainerControl, std::function<void()>> m_handlers;
+    QHash<ControlId, QWidget *> m_byId;
+    QHash<ControlId, std::function<void()>> m_handlers;
     QStringList m_order;
 };
 
@@ -237,16 +256,26 @@ public:
     ControlTableSet(std::initializer_list<ControlTableBase *> tables) : m_tables(tables) {}
 
     QWidget *Control(const QString &name) const;
-    QWidget *Control(ContainerControl id) const;
+    QWidget *Control(const ControlId &id) const;
+    template <ControlEnum E>
+    QWidget *Control(E id) const
+    {
+        return Control(MakeControlId(id));
+    }
     template <class W>
     W *Get(const QString &name) const
     {
         return qobject_cast<W *>(Control(name));
     }
-    bool RunChange(ContainerControl id) const;
+    bool RunChange(const ControlId &id) const;
+    template <ControlEnum E>
+    bool RunChange(E id) const
+    {
+        return RunChange(MakeControlId(id));
+    }
     // The handler of the control, in whichever table holds it.
-    template <class W>
-    void OnChange(ContainerControl id, void (W::*handler)())
+    template <class W, ControlEnum E>
+    void OnChange(E id, void (W::*handler)())
     {
         for (ControlTableBase *table : m_tables) {
             if (table->Control(id)) {
@@ -292,10 +321,12 @@ public:
     }
 
     // Writes the control back into the record (false: no bound control of that id).
-    bool Store(ContainerControl id, Record &record) const
+    template <ControlEnum E>
+    bool Store(E id, Record &record) const
     {
+        const ControlId wanted = MakeControlId(id);
         for (const Bound &b : m_bound) {
-            if (b.row.name.hasId && b.row.name.id == id && b.row.field.bound()) {
+            if (b.row.name.hasId && b.row.name.id == wanted && b.row.field.bound()) {
                 StoreOne(b, record);
                 return true;
             }
@@ -326,7 +357,8 @@ public:
         return controls;
     }
 
-    bool RunChange(ContainerControl id) override
+    using ControlTableBase::RunChange;
+    bool RunChange(const ControlId &id) override
     {
         for (const Bound &b : m_bound) {
             if (b.row.name.hasId && b.row.name.id == id) {

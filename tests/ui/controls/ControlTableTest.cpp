@@ -284,6 +284,61 @@ TEST(ControlTableHandlers, RunAfterTheStoreOnEveryChangeAndForSilentChangesOnReq
     EXPECT_EQ(edits, 4);
 }
 
+// A window's own control enum: its values share numbers with the container
+// controls', yet name other controls and run other handlers.
+enum class PageControl { Strength, Radius };
+QString ControlIdName(PageControl control)
+{
+    return control == PageControl::Strength ? QStringLiteral("Page_Strength") : QStringLiteral("Page_Radius");
+}
+
+TEST(ControlTableIds, TwoEnumsWithTheSameNumbersNameTheirOwnControls)
+{
+    static_assert(int(PageControl::Strength) == int(ContainerControl::Convert_FileExtension));
+    struct Owner {
+        int strength = 0;
+        QStringList calls;
+        void StrengthChanged() { calls << QStringLiteral("strength"); }
+        void ExtensionChanged() { calls << QStringLiteral("extension"); }
+    } owner;
+    struct Record {
+        int strength = 4;
+        QString extension = QStringLiteral(".mkv");
+    } record;
+    const ControlRow<Record> rows[] = {
+        {PageControl::Strength, ControlKind::LineEdit, 0, 0, 0, 60, 20, true, true, false, false, nullptr, nullptr,
+         NumberField(&Record::strength)},
+        {ContainerControl::Convert_FileExtension, ControlKind::LineEdit, 0, 0, 30, 60, 20, true, true, false, false,
+         nullptr, nullptr, TextField(&Record::extension)},
+    };
+    LoadingControls = false;
+    QWidget window;
+    auto *layout = new DesignLayout(&window, QSize(100, 60));
+    ControlTable<Record> table(&window, layout, &owner);
+    table.Create(rows);
+    table.OnChange(PageControl::Strength, &Owner::StrengthChanged);
+    table.OnChange(ContainerControl::Convert_FileExtension, &Owner::ExtensionChanged);
+    table.BindChanges(&window, [&record] { return &record; });
+    table.Load(record);
+    owner.calls.clear(); // handlers run while loading too (they check LoadingControls themselves)
+
+    auto *strength = table.Get<QLineEdit>(PageControl::Strength);
+    auto *extension = table.Get<QLineEdit>(ContainerControl::Convert_FileExtension);
+    ASSERT_TRUE(strength && extension);
+    EXPECT_NE(strength, extension);
+    EXPECT_EQ(strength->objectName(), QStringLiteral("Page_Strength"));
+    EXPECT_EQ(table.Control(QStringLiteral("Page_Strength")), strength);
+    EXPECT_EQ(table.Control(PageControl::Radius), nullptr);
+
+    QTest::keyClicks(strength, "2");
+    EXPECT_EQ(record.strength, 42);
+    EXPECT_EQ(record.extension, QStringLiteral(".mkv"));
+    EXPECT_EQ(owner.calls, QStringList{QStringLiteral("strength")});
+    QTest::keyClicks(extension, "v");
+    EXPECT_EQ(record.extension, QStringLiteral(".mkvv"));
+    EXPECT_EQ(owner.calls.last(), QStringLiteral("extension"));
+}
+
 TEST(LoadingControlsGuard, PutsBackThePreviousValueOnEveryWayOut)
 {
     LoadingControls = false;
