@@ -36,6 +36,8 @@ enum class ControlKind {
     RadioButton, // QRadioButton with the caption; the buttons of one page form a group
     Slider,     // SliderHUD; the caption holds its minimum and maximum, one per line
     Swatch,     // ColourSwatch (a colour field)
+    CentreSlider, // SliderHUDCenter; the caption holds its minimum and maximum, one per line
+    ComboBox,   // an editable popup: the caption holds its rows, its text (typed or chosen) is the value
 };
 
 // How a bound field is shown and stored:
@@ -47,6 +49,9 @@ enum class ControlKind {
 //   Divisor - as Number, but the control shows field / divisor and stores
 //             text * divisor (a field kept in tenths, hundredths, ...);
 //   Colour  - a swatch's colour is the QColor field.
+// A Number field may carry an offset: the control (a line edit or a slider)
+// shows field + offset and stores its value - offset (a slider whose middle
+// is the field's zero).
 // A popup shown by Text selects the row of that text (letter case ignored);
 // a text that is none of its rows is shown as an extra row of its own (so
 // the popup never shows another value than the record's); an empty text
@@ -78,6 +83,7 @@ struct FieldRef {
     Member member;
     StoredForm form = StoredForm::None;
     double divisor = 1.0;
+    double offset = 0.0;
     bool bound() const { return form != StoredForm::None && member.index() != 0; }
 };
 
@@ -89,6 +95,10 @@ template <class Record> FieldRef<Record> ColourField(QColor Record::*m) { return
 template <class Record, class T> FieldRef<Record> DivisorField(T Record::*m, double divisor)
 {
     return {m, StoredForm::Divisor, divisor};
+}
+template <class Record, class T> FieldRef<Record> OffsetField(T Record::*m, double offset)
+{
+    return {m, StoredForm::Number, 1.0, offset};
 }
 
 // Makes a custom control: &MakeControl<EventCanvas>.
@@ -251,7 +261,7 @@ private:
                     v.flag = record.*member;
                     v.number = v.flag ? 1 : 0;
                 } else if constexpr (!std::is_same_v<M, std::monostate>) {
-                    v.number = double(record.*member);
+                    v.number = double(record.*member) + field.offset;
                     if constexpr (std::is_same_v<M, int Record::*>)
                         v.row = record.*member;
                 }
@@ -264,6 +274,7 @@ private:
     {
         const ControlValue v = ReadControlValue(b.control, b.row.kind, b.row.field.form, b.row.field.divisor);
         const StoredForm form = b.row.field.form;
+        const double offset = b.row.field.offset;
         std::visit(
             [&](auto member) {
                 using M = decltype(member);
@@ -274,9 +285,9 @@ private:
                 } else if constexpr (std::is_same_v<M, bool Record::*>) {
                     record.*member = v.flag;
                 } else if constexpr (std::is_same_v<M, int Record::*>) {
-                    record.*member = form == StoredForm::Row ? v.row : CutToInt(v.number);
+                    record.*member = form == StoredForm::Row ? v.row : CutToInt(v.number - offset);
                 } else if constexpr (std::is_same_v<M, double Record::*>) {
-                    record.*member = v.number;
+                    record.*member = v.number - offset;
                 }
             },
             b.row.field.member);
