@@ -16,7 +16,7 @@
 #include <QColorDialog>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QIntValidator>
+#include <QRegularExpressionValidator>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -119,10 +119,13 @@ void WindowFilters::ApplyTraits(const FilterPageRow &row, QWidget *control)
     if (auto *edit = qobject_cast<QLineEdit *>(control)) {
         edit->setAlignment(Qt::AlignCenter);
         edit->setReadOnly(row.traits & ReadOnly);
+        // Digits only (no group separators, which a locale's number
+        // validator lets through).
         if (row.traits & PixelCount)
-            edit->setValidator(new QIntValidator(0, 99999, edit));
+            edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,5}")), edit));
         else if (row.traits & WholeNumber)
-            edit->setValidator(new QIntValidator(-99999, 99999, edit));
+            edit->setValidator(
+                new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?\\d{0,5}")), edit));
     }
     if (row.traits & FontFamilies) {
         if (auto *popup = qobject_cast<QComboBox *>(control))
