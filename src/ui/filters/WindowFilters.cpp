@@ -191,6 +191,13 @@ void WindowFilters::OpenPage(int page, int height, const QString &title)
     if (!isVisible())
         show();
     raise();
+    // A centre slider opens with its knob in the middle whatever its value:
+    // once the page is shown, its values are set again, so that every knob
+    // stands where the record puts it.
+    if (FilterObject *filter = EditedFilter()) {
+        LoadingControlsGuard loading;
+        m_table->Load(*filter);
+    }
 }
 
 void WindowFilters::SetPage(int page)
