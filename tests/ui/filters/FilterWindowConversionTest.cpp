@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QTest>
+#include <QtConcurrent>
 
 #include <functional>
 
@@ -85,17 +86,14 @@ TEST(FilterWindowConversion, EditsOnThePagesReachTheConvertedFile)
          [](WindowFilters &w) { w.Get<SliderHUDBase>(FilterControl::ColorBalanceRM)->setValue(160); },
          "colorbalance=rm=0.6", "320x240"},
     };
+    struct Run {
+        QString line, output, size;
+    };
+    QList<Run> runs;
     for (const ConversionCase &c : cases) {
         SCOPED_TRACE(c.type);
-        ResetProcessState();
-        FFmpegExecutable = MediaFixtures::ffmpeg();
-        OutputFolder = MediaFixtures::instance().newOutputFolder();
-        const QString source = OutputFolder + QStringLiteral("/Holiday clip.mp4");
-        ASSERT_TRUE(QFile::copy(MediaFixtures::instance().mp4(), source));
-        ImportFiles({source});
-        ASSERT_EQ(BatchItems.size(), 1);
-        const auto item = BatchItems.first();
-        CurrentBatchIndex = 0;
+        const auto item = ImportedClip();
+        ASSERT_TRUE(item);
         // The container and codecs a preset would give.
         item->EncodeContainer = QStringLiteral("MP4");
         item->EncodeFileExtension = QStringLiteral(".mp4");
@@ -113,15 +111,23 @@ TEST(FilterWindowConversion, EditsOnThePagesReachTheConvertedFile)
         ASSERT_TRUE(BuildFFmpegCommandLine(0, QString()));
         const QString line = item->encode_FFmpegCommandLine;
         EXPECT_TRUE(line.contains(QLatin1String(c.fragment))) << line.toStdString();
-        const ShellResult run =
-            ShellRunner::RunCommandLine(MediaFixtures::ffmpeg(), QStringLiteral("-nostdin -hide_banner") + line, 120000);
-        EXPECT_EQ(run.exitCode, 0) << line.toStdString() << "\n" << run.output.right(1500).toStdString();
-        const QString probe = MediaFixtures::instance().probe(item->outputFile);
-        EXPECT_EQ(MediaFixtures::ProbeValue(probe, QStringLiteral("video"), QStringLiteral("width")) + u'x'
-                      + MediaFixtures::ProbeValue(probe, QStringLiteral("video"), QStringLiteral("height")),
-                  QLatin1String(c.size));
+        runs << Run{line, item->outputFile, QLatin1String(c.size)};
     }
     ResetProcessState();
+
+    // The conversions run side by side, as the batch runs them.
+    const QStringList failures = QtConcurrent::blockingMapped(runs, [](const Run &run) {
+        const ShellResult result = ShellRunner::RunCommandLine(MediaFixtures::ffmpeg(),
+                                                               QStringLiteral("-nostdin -hide_banner") + run.line, 120000);
+        if (result.exitCode != 0)
+            return run.line + u'\n' + result.output.right(1500);
+        const QString probe = MediaFixtures::instance().probe(run.output);
+        const QString size = MediaFixtures::ProbeValue(probe, QStringLiteral("video"), QStringLiteral("width")) + u'x'
+                             + MediaFixtures::ProbeValue(probe, QStringLiteral("video"), QStringLiteral("height"));
+        return size == run.size ? QString() : run.line + QStringLiteral("\ngives ") + size;
+    });
+    for (const QString &failure : failures)
+        EXPECT_TRUE(failure.isEmpty()) << failure.toStdString();
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 // of it, and the fields two records differ in.
 
 #include "command/ArgumentBuilders.h"
+#include "import/ImportFiles.h"
 #include "command/AssemblyContext.h"
 #include "model/AdvancedObject.h"
 #include "model/BatchGlobals.h"
@@ -13,9 +14,11 @@
 #include "model/GeneralObject.h"
 #include "model/VideoObject.h"
 #include "model/batchObject.h"
+#include "support/MediaFixtures.h"
 #include "support/state/ProcessState.h"
 #include "ui/filters/WindowFilters.h"
 
+#include <QFile>
 #include <QStringList>
 
 #include <gtest/gtest.h>
@@ -41,6 +44,24 @@ inline std::shared_ptr<batchObject> NewFilterItem(const QString &source = QStrin
     BatchItems = {item};
     CurrentBatchIndex = 0;
     return item;
+}
+
+// The fixtures' 2 s 320x240 clip copied to a fresh output folder and
+// imported as the user imports it, alone in the batch and current; null when
+// the import failed.
+inline std::shared_ptr<batchObject> ImportedClip()
+{
+    ResetProcessState();
+    FFmpegExecutable = MediaFixtures::ffmpeg();
+    OutputFolder = MediaFixtures::instance().newOutputFolder();
+    const QString source = OutputFolder + QStringLiteral("/Holiday clip.mp4");
+    if (!QFile::copy(MediaFixtures::instance().mp4(), source))
+        return nullptr;
+    ImportFiles({source});
+    if (BatchItems.size() != 1)
+        return nullptr;
+    CurrentBatchIndex = 0;
+    return BatchItems.first();
 }
 
 // A record of the type as the add-filter menu makes it, then set up.

@@ -76,16 +76,9 @@ TEST(FilterWindowScreenshot, DISABLED_CaptureUnderX)
         GTEST_SKIP() << "started by FilterWindowScreenshot.PagesUnderXvfb only";
     QV_REQUIRE_FFMPEG();
     TempHome home;
-    ResetProcessState();
+    const auto item = ImportedClip();
+    ASSERT_TRUE(item);
     LoadThemeAssets(false); // as the program does at start, in the light appearance
-    FFmpegExecutable = MediaFixtures::ffmpeg();
-    OutputFolder = MediaFixtures::instance().newOutputFolder();
-    const QString source = OutputFolder + QStringLiteral("/Holiday clip.mp4");
-    ASSERT_TRUE(QFile::copy(MediaFixtures::instance().mp4(), source));
-    ImportFiles({source});
-    ASSERT_EQ(BatchItems.size(), 1);
-    const auto item = BatchItems.first();
-    CurrentBatchIndex = 0;
     auto metadata = std::make_shared<MetadataObject>();
     metadata->Title = QStringLiteral("Holiday");
     metadata->Date = QStringLiteral("2024");
