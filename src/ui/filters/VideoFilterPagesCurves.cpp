@@ -1,6 +1,7 @@
 // The colour curves (27), histogram equaliser (28), W3F deinterlace (29) and
 // vignette (30) pages.
 #include "ui/filters/FilterPageRows.h"
+#include "ui/filters/WindowFilters.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ const FilterPageRow kRows[] = {
                 "Medium_contrast\nNegative\nStrong_contrast\nVintage",
      .field = RowField(&F::CurvesPreset)},
     {.id = C::CurvesFileButton, .name = "PushButton6", .kind = Button, .panel = 27, .at = {21, Top(1), 150, 24},
-     .caption = "Add .asv/.acv File"},
+     .caption = "Add .asv/.acv File", .onClick = &WindowFilters::PushButton6_Action},
     {.id = C::CurvesASVFile, .name = "Convert_FilterCurvesASVFile", .kind = Edit, .panel = 27,
      .at = {181, Top(1), 284, 24}, .field = TextField(&F::CurvesASVFileDisplay), .traits = ReadOnly},
 

@@ -2,6 +2,7 @@
 // field order (36), frame pack (37), stereo conversion (38), delogo (39) and
 // colour EQ (40) pages.
 #include "ui/filters/FilterPageRows.h"
+#include "ui/filters/WindowFilters.h"
 
 namespace {
 
@@ -83,11 +84,11 @@ const FilterPageRow kRows[] = {
 
     // FramePack (3D) (37)
     {.id = C::FramePackFileButton, .name = "PushButton8", .kind = Button, .panel = 37, .at = {21, 15, 130, 24},
-     .caption = "Add .asv File"},
+     .caption = "Add .asv File", .onClick = &WindowFilters::PushButton8_Action},
     {.id = C::FramePackFileDisplay, .name = "Convert_FramePackExternalFileDisplay", .kind = Edit, .panel = 37,
      .at = {161, 15, 264, 24}, .field = TextField(&F::FramePackExternalFile), .traits = ReadOnly},
     {.id = C::FramePackFileClear, .name = "PushButton9", .kind = Button, .panel = 37, .at = {435, 15, 30, 24},
-     .caption = "C"},
+     .caption = "C", .onClick = &WindowFilters::PushButton9_Action},
     {.name = "Label131", .panel = 37, .at = {10, 55, 110, 20}, .caption = "Format"},
     {.id = C::FramePackFormat, .name = "Convert_FilterVideoFramePackFormat", .kind = Popup, .panel = 37,
      .at = {130, 55, 335, 22},

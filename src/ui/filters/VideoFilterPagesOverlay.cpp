@@ -3,6 +3,7 @@
 // from the record like every other page, so a second overlay never shows
 // the first one's file or offsets.
 #include "ui/filters/FilterPageRows.h"
+#include "ui/filters/WindowFilters.h"
 
 namespace {
 
@@ -10,7 +11,7 @@ using namespace FilterPageKinds;
 
 const FilterPageRow kRows[] = {
     {.id = C::WatermarkFileButton, .name = "PushButton5", .kind = Button, .panel = 16, .at = {21, 15, 150, 24},
-     .caption = "Set Image or Movie"},
+     .caption = "Set Image or Movie", .onClick = &WindowFilters::PushButton5_Action},
     {.id = C::WatermarkFileDisplay, .name = "Convert_FilterWatermarkFileDisplay", .kind = Edit, .panel = 16,
      .at = {181, 15, 284, 24}, .field = TextField(&F::WatermarkFileDisplay), .traits = ReadOnly},
     {.name = "Label50", .panel = 16, .at = LabelAt(55), .caption = "Position"},

@@ -5,7 +5,9 @@
 #include "model/FilterTypes.h"
 #include "model/LoadingControlsGuard.h"
 #include "model/batchObject.h"
+#include "import/MediaFileTypes.h"
 #include "platform/Dialogs.h"
+#include "platform/Folders.h"
 #include "ui/controls/ColourSwatch.h"
 #include "ui/editors/MetadataPage.h"
 #include "ui/filters/CropSizeDetection.h"
@@ -16,6 +18,8 @@
 #include <QColorDialog>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QRegularExpressionValidator>
 #include <QKeyEvent>
 #include <QLabel>
@@ -304,6 +308,80 @@ void WindowFilters::Convert_FilterScaleKeepAspectRatio_Action()
         SetFieldText(FilterControl::ScaleWidth, size->width);
         SetFieldText(FilterControl::ScaleHeight, size->height);
     }
+}
+
+namespace {
+
+// A file dialog's filter of the extensions, in both letter cases (file
+// names differ by case here).
+QString DialogFilter(const QString &name, const QStringList &extensions)
+{
+    QStringList patterns;
+    for (const QString &extension : extensions)
+        patterns << QStringLiteral("*.") + extension.toLower() << QStringLiteral("*.") + extension.toUpper();
+    return name + QStringLiteral(" (") + patterns.join(u' ') + u')';
+}
+
+// The file the user chooses, as a clean absolute path; empty when cancelled.
+QString ChosenFile(const QString &title, const QString &filter)
+{
+    const QString file = AskOpenFile(title, filter, DocumentsFolder());
+    return file.isEmpty() ? QString() : QDir::cleanPath(QFileInfo(file).absoluteFilePath());
+}
+
+} // namespace
+
+void WindowFilters::PushButton5_Action()
+{
+    FilterObject *filter = EditedFilter();
+    if (!filter)
+        return;
+    const QString file = ChosenFile(
+        QStringLiteral("Select an image or movie file."),
+        DialogFilter(QStringLiteral("Images and movies"),
+                     {"png", "jpg", "jpeg", "mp4", "mov", "mkv", "avi", "mpeg", "ts"}));
+    if (file.isEmpty())
+        return;
+    filter->WatermarkFile = file;
+    filter->WatermarkFileDisplay = QFileInfo(file).fileName();
+    Get<QLineEdit>(FilterControl::WatermarkFileDisplay)->setText(filter->WatermarkFileDisplay);
+}
+
+void WindowFilters::PushButton6_Action()
+{
+    FilterObject *filter = EditedFilter();
+    if (!filter)
+        return;
+    const QString file =
+        ChosenFile(QStringLiteral("Select .asv/.acv file."), DialogFilter(QStringLiteral("Curves"), {"asv", "acv"}));
+    if (file.isEmpty())
+        return;
+    filter->CurvesASVFile = file;
+    filter->CurvesASVFileDisplay = QFileInfo(file).fileName();
+    Get<QLineEdit>(FilterControl::CurvesASVFile)->setText(filter->CurvesASVFileDisplay);
+}
+
+void WindowFilters::PushButton8_Action()
+{
+    FilterObject *filter = EditedFilter();
+    if (!filter)
+        return;
+    // The path itself: the chain quotes it where it places it.
+    const QString file =
+        ChosenFile(QStringLiteral("Select asf file."), MediaFileDialogFilters().join(QStringLiteral(";;")));
+    if (file.isEmpty())
+        return;
+    filter->FramePackExternalFile = file;
+    Get<QLineEdit>(FilterControl::FramePackFileDisplay)->setText(file);
+}
+
+void WindowFilters::PushButton9_Action()
+{
+    FilterObject *filter = EditedFilter();
+    if (!filter)
+        return;
+    filter->FramePackExternalFile.clear();
+    Get<QLineEdit>(FilterControl::FramePackFileDisplay)->clear();
 }
 
 void WindowFilters::DetectCropSize_Action()

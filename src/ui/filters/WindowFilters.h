@@ -104,6 +104,13 @@ public:
     void Convert_FilterDrawTextBoxColor_MouseUp();
     void Convert_FilterScalePreset_Change();
     void Convert_FilterScaleKeepAspectRatio_Action();
+    // The file buttons of the overlay, curves and frame-pack pages: the
+    // chosen file goes into the record and its name onto the page; a
+    // cancelled dialog changes nothing. "C" clears the frame-pack file.
+    void PushButton5_Action();
+    void PushButton6_Action();
+    void PushButton8_Action();
+    void PushButton9_Action();
 
 protected:
     void closeEvent(QCloseEvent *event) override;

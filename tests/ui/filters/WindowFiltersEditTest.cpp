@@ -8,11 +8,14 @@
 #include "engine/AnalysisResults.h"
 #include "ui/controls/ColourSwatch.h"
 #include "ui/controls/SliderHUDBase.h"
+#include "support/DialogRecorder.h"
 #include "ui/filters/VideoFilterPageRules.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -641,6 +644,58 @@ TEST_F(FilterWindowEdits, ACancelledColourPickerChangesNothing)
     EXPECT_EQ(prompt, QStringLiteral("Choose a Font color"));
     EXPECT_EQ(filter->DrawTextColor, QColor(10, 20, 30));
     EXPECT_EQ(swatch->colour(), QColor(10, 20, 30));
+}
+
+TEST_F(FilterWindowEdits, TheFileButtonsStoreTheChosenFileAndACancelChangesNothing)
+{
+    DialogRecorder dialogs;
+    const auto item = NewFilterItem();
+    const auto overlay = AddFilter(*item, QStringLiteral("Overlay"));
+    const auto curves = AddFilter(*item, QStringLiteral("Color Curves"));
+    const auto pack = AddFilter(*item, QStringLiteral("FramePack (3D)"));
+    const auto click = [&](FilterControl id) { window.Get<QPushButton>(id)->click(); };
+    const QString folder = QStringLiteral("/home/user/My Media");
+
+    // No record loaded: no dialog opens.
+    click(C::WatermarkFileButton);
+    EXPECT_EQ(dialogs.Count(), 0);
+
+    const struct {
+        int filter;
+        FilterControl button, display;
+        const char *file;
+        std::function<QString()> stored;
+        std::function<QString()> shown;
+    } cases[] = {
+        {0, C::WatermarkFileButton, C::WatermarkFileDisplay, "Logo it's.PNG",
+         [&] { return overlay->WatermarkFile + u'|' + overlay->WatermarkFileDisplay; },
+         [] { return QStringLiteral("Logo it's.PNG"); }},
+        {1, C::CurvesFileButton, C::CurvesASVFile, "warm.acv",
+         [&] { return curves->CurvesASVFile + u'|' + curves->CurvesASVFileDisplay; },
+         [] { return QStringLiteral("warm.acv"); }},
+        {2, C::FramePackFileButton, C::FramePackFileDisplay, "right \"eye\".mp4",
+         [&] { return pack->FramePackExternalFile + u'|' + QFileInfo(pack->FramePackExternalFile).fileName(); },
+         [&] { return folder + QStringLiteral("/right \"eye\".mp4"); }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.file);
+        ASSERT_TRUE(window.Load(item, c.filter));
+        const QString before = c.stored();
+        click(c.button); // cancelled
+        EXPECT_EQ(c.stored(), before);
+        dialogs.AnswerNext(folder + u'/' + QLatin1String(c.file));
+        click(c.button);
+        // The file's plain path (never a quoted one) and its bare name.
+        EXPECT_EQ(c.stored(), folder + u'/' + QLatin1String(c.file) + u'|' + QLatin1String(c.file));
+        EXPECT_EQ(window.Get<QLineEdit>(c.display)->text(), c.shown());
+    }
+    EXPECT_TRUE(dialogs.Saw(QStringLiteral("*.png *.PNG")));
+    click(C::FramePackFileClear);
+    EXPECT_TRUE(pack->FramePackExternalFile.isEmpty());
+    EXPECT_TRUE(window.Get<QLineEdit>(C::FramePackFileDisplay)->text().isEmpty());
+    // The chain takes the chosen file as the second input.
+    EXPECT_TRUE(VideoChainOf().contains(QStringLiteral("movie='/home/user/My\\ Media/Logo\\ it\\'\\''s.PNG'")))
+        << VideoChainOf().toStdString();
 }
 
 TEST_F(FilterWindowEdits, KeepingTheAspectNeverStoresMinusOne)
