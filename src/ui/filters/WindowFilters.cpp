@@ -162,22 +162,44 @@ void WindowFilters::ConnectHandlers(const FilterPageRow &row, QWidget *control)
     }
 }
 
+namespace {
+
+// The page of the window that edits a record of the type; 0 when another
+// window edits it (the audio filters, the colour adjustments) or the type
+// is unknown. Cropping has a window of its own, and the crop page beside
+// it for the crop-size detection.
+int PageOf(const FilterTypeInfo *type)
+{
+    if (!type)
+        return 0;
+    if (type->type == FilterType::Cropping)
+        return 1;
+    const bool ours = type->editor.afterAdd == FilterEditorWindow::VideoFilters
+                      || type->editor.fromList == FilterEditorWindow::VideoFilters;
+    return ours ? type->editor.page : 0;
+}
+
+} // namespace
+
 bool WindowFilters::Load(const std::shared_ptr<batchObject> &item, int filterIndex)
 {
     LoadingControlsGuard loading;
+    const std::shared_ptr<FilterObject> filter =
+        item && filterIndex >= 0 && filterIndex < item->EncodeFilterObjects.size()
+            ? item->EncodeFilterObjects.at(filterIndex)
+            : nullptr;
+    const int page = filter ? PageOf(FindFilterType(filter->filterType)) : 0;
+    // A record that another window edits leaves this one as it was.
+    if (filter && page == 0)
+        return false;
     m_item.reset();
     m_filter.reset();
-    if (!item || filterIndex < 0 || filterIndex >= item->EncodeFilterObjects.size())
-        return false;
-    const std::shared_ptr<FilterObject> filter = item->EncodeFilterObjects.at(filterIndex);
     if (!filter)
         return false;
     m_item = item;
     m_filter = filter;
     m_table->Load(*filter);
-    if (const FilterTypeInfo *type = FindFilterType(filter->filterType); type && type->editor.page > 0
-        && SameText(QLatin1String(type->filterKind), QStringLiteral("Video")))
-        SetPage(type->editor.page);
+    SetPage(page);
     return true;
 }
 

@@ -612,6 +612,15 @@ TEST_F(FilterWindowEdits, WithoutARecordNoEditLandsAnywhere)
     tryEveryKind();
     EXPECT_EQ(chooserCalls, 0);
 
+    // A record another window edits leaves the edited record as it was.
+    ASSERT_TRUE(window.Load(item, 0));
+    item->EncodeFilterObjects << CreateFilter(QStringLiteral("Audio Tempo")) << CreateFilter(QStringLiteral("ImageFX"));
+    EXPECT_FALSE(window.Load(item, 1));
+    EXPECT_FALSE(window.Load(item, 2));
+    EXPECT_EQ(window.EditedFilter(), filter.get());
+    EXPECT_EQ(window.Page(), 26);
+    item->EncodeFilterObjects.resize(1);
+
     // Loaded, then the record or the whole item left the batch.
     ASSERT_TRUE(window.Load(item, 0));
     item->EncodeFilterObjects.clear();
