@@ -16,8 +16,8 @@
 
 double NearestStandardAspectRatio(double ratio)
 {
-    static constexpr std::array<double, 16> ratios{1.2, 1.25, 4.0 / 3.0, 1.5, 5.0 / 3.0, 16.0 / 9.0, 1.85, 2.0,
-                                                   2.1, 7.0 / 3.0, 2.35, 2.4, 2.76, 3.5, 3.6, 4.0};
+    static constexpr std::array<double, 16> ratios {1.2, 1.25, 4.0 / 3.0, 1.5, 5.0 / 3.0, 16.0 / 9.0, 1.85,
+        2.0, 2.1, 7.0 / 3.0, 2.35, 2.4, 2.76, 3.5, 3.6, 4.0};
     if (!std::isfinite(ratio))
         return ratios[0];
     if (ratio > 1.26 && ratio < 4.0 / 3.0)
@@ -32,16 +32,16 @@ double NearestStandardAspectRatio(double ratio)
 
 QStringList CropDetectArguments(const QString &source, const CropDetectionInput &input)
 {
-    const QString filter = (input.squarePixels ? QStringLiteral("scale=iw*sar:ih,") : QString())
-                           + QStringLiteral("cropdetect=36:2:0");
+    const QString filter = (input.squarePixels ? QStringLiteral("scale=iw*sar:ih,") : QString()) +
+        QStringLiteral("cropdetect=36:2:0");
     // Ten seconds from the start: counted in frames at the probed rate, or
     // by time when the rate is unknown (a count of 0 would measure nothing).
     const double fps = Val(input.videoFPS);
     const QStringList length = fps > 0 && std::isfinite(fps)
-                                   ? QStringList{QStringLiteral("-vframes"), QString::number(qRound64(fps * 10))}
-                                   : QStringList{QStringLiteral("-t"), QStringLiteral("10")};
-    return QStringList{QStringLiteral("-i"), source, QStringLiteral("-an"), QStringLiteral("-vf"), filter} + length
-           + QStringList{QStringLiteral("-f"), QStringLiteral("null"), QStringLiteral("-")};
+        ? QStringList {QStringLiteral("-vframes"), QString::number(qRound64(fps * 10))}
+        : QStringList {QStringLiteral("-t"), QStringLiteral("10")};
+    return QStringList {QStringLiteral("-i"), source, QStringLiteral("-an"), QStringLiteral("-vf"), filter} +
+        length + QStringList {QStringLiteral("-f"), QStringLiteral("null"), QStringLiteral("-")};
 }
 
 namespace {
@@ -88,8 +88,8 @@ bool AlignedSize(int cw, int ch, int x, int y, int frameWidth, int frameHeight, 
 
 } // namespace
 
-std::optional<CropMargins> CropMarginsFromReport(const CropDetectionInput &input, const QString &report,
-                                                 QString *reason)
+std::optional<CropMargins> CropMarginsFromReport(
+    const CropDetectionInput &input, const QString &report, QString *reason)
 {
     const QString &size = input.videoResolution;
     const qsizetype x = size.indexOf(u'x', 0, Qt::CaseInsensitive);
@@ -99,7 +99,8 @@ std::optional<CropMargins> CropMarginsFromReport(const CropDetectionInput &input
         Fail(reason, QStringLiteral("The frame size of the source is not known."));
         return std::nullopt;
     }
-    const int frameWidth = input.squarePixels ? CutToInt(width * SampleAspectRatio(input.videoSARDAR)) : width;
+    const int frameWidth =
+        input.squarePixels ? CutToInt(width * SampleAspectRatio(input.videoSARDAR)) : width;
     const int frameHeight = height;
 
     const QStringList fields = report.mid(report.indexOf(QStringLiteral("crop=")) + 5).split(u':');
@@ -113,13 +114,14 @@ std::optional<CropMargins> CropMarginsFromReport(const CropDetectionInput &input
     // out here; a rectangle further outside is no crop of this frame.
     const int slack = input.squarePixels ? 1 : 0;
     if (cw <= 0 || ch <= 0 || cx < 0 || cy < 0 || cx + cw > frameWidth + slack || cy + ch > frameHeight) {
-        Fail(reason, QStringLiteral("The detected rectangle %1 does not lie inside the %2x%3 frame.")
-                         .arg(report.trimmed())
-                         .arg(frameWidth)
-                         .arg(frameHeight));
+        Fail(reason,
+            QStringLiteral("The detected rectangle %1 does not lie inside the %2x%3 frame.")
+                .arg(report.trimmed())
+                .arg(frameWidth)
+                .arg(frameHeight));
         return std::nullopt;
     }
-    CropMargins m{cx, qMax(0, frameWidth - cx - cw), cy, frameHeight - cy - ch};
+    CropMargins m {cx, qMax(0, frameWidth - cx - cw), cy, frameHeight - cy - ch};
     switch (input.mode) {
     case 0: {
         int w = 0, h = 0;
@@ -131,8 +133,7 @@ std::optional<CropMargins> CropMarginsFromReport(const CropDetectionInput &input
     }
     case 2:
     case 3:
-    case 4:
-        break;
+    case 4: break;
     default:
         m.left = m.right = qMax(m.left, m.right);
         m.top = m.bottom = qMax(m.top, m.bottom);
@@ -147,8 +148,7 @@ std::optional<CropMargins> CropMarginsFromReport(const CropDetectionInput &input
 
 CropSizeDetection::CropSizeDetection(QObject *parent)
     : QObject(parent)
-{
-}
+{ }
 
 CropSizeDetection::~CropSizeDetection()
 {
@@ -164,8 +164,8 @@ bool CropSizeDetection::IsRunning() const
     return m_watcher && m_watcher->isRunning();
 }
 
-CropSizeDetection::Start CropSizeDetection::Begin(const std::shared_ptr<batchObject> &item,
-                                                   const std::shared_ptr<FilterObject> &filter)
+CropSizeDetection::Start CropSizeDetection::Begin(
+    const std::shared_ptr<batchObject> &item, const std::shared_ptr<FilterObject> &filter)
 {
     if (IsRunning())
         return Start::Busy;
@@ -195,12 +195,12 @@ CropSizeDetection::Start CropSizeDetection::Begin(const std::shared_ptr<batchObj
     m_watcher->setFuture(QtConcurrent::run([run, cancel, timedOut, timeout] {
         const QDeadlineTimer deadline(timeout);
         ProgramRunner runner([cancel] { return cancel->load(); },
-                             [deadline, timedOut] {
-                                 if (!deadline.hasExpired())
-                                     return false;
-                                 timedOut->store(true);
-                                 return true;
-                             });
+            [deadline, timedOut] {
+                if (!deadline.hasExpired())
+                    return false;
+                timedOut->store(true);
+                return true;
+            });
         runner.pollMs = 50;
         runner.graceMs = 1000;
         return runner.Run(run);
@@ -225,8 +225,8 @@ void CropSizeDetection::RunEnded()
         result.message = QStringLiteral("ffmpeg did not finish within %1 seconds.").arg(timeoutMs / 1000);
     } else if (run.outcome != JobOutcome::Success) {
         result.message = run.startError.isEmpty() ? JobOutcomeText(run.outcome, run.facts) : run.startError;
-    } else if (const auto margins =
-                   CropMarginsFromReport(m_input, CropReportFromOutput(run.facts.ownOutput), &result.message)) {
+    } else if (const auto margins = CropMarginsFromReport(
+                   m_input, CropReportFromOutput(run.facts.ownOutput), &result.message)) {
         result.status = CropDetectionStatus::Found;
         result.margins = *margins;
         m_item->VideoCropLeft = margins->left;

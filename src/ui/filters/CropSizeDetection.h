@@ -29,16 +29,18 @@ struct ProgramResult;
 // earlier one on a tie); a ratio that is not a finite number gives 1.2.
 double NearestStandardAspectRatio(double ratio);
 
-struct CropMargins {
+struct CropMargins
+{
     int left = 0, right = 0, top = 0, bottom = 0;
     friend bool operator==(const CropMargins &, const CropMargins &) = default;
 };
 
 // What a detection works from: the item's probed facts and the filter's
 // settings, copied when it starts.
-struct CropDetectionInput {
+struct CropDetectionInput
+{
     QString videoResolution; // "WxH"
-    QString videoSARDAR;     // "SAR a:b DAR c:d"
+    QString videoSARDAR; // "SAR a:b DAR c:d"
     QString videoFPS;
     bool squarePixels = true; // square-pixel mode "Auto": measure the picture scaled to square pixels
     // How the rectangle becomes margins, numbered as the crop modes:
@@ -60,17 +62,18 @@ QStringList CropDetectArguments(const QString &source, const CropDetectionInput 
 // the frame. In mode 0 width and height come from the same step of the
 // alignment search; when no step within ten gives a height that is a
 // multiple of the modulus and fits the frame, the detected rectangle stands.
-std::optional<CropMargins> CropMarginsFromReport(const CropDetectionInput &input, const QString &report,
-                                                 QString *reason = nullptr);
+std::optional<CropMargins> CropMarginsFromReport(
+    const CropDetectionInput &input, const QString &report, QString *reason = nullptr);
 
 enum class CropDetectionStatus {
-    Found,     // the margins were stored
-    Failed,    // ffmpeg failed or reported no usable rectangle (message says why)
-    TimedOut,  // ffmpeg took longer than the time-out and was stopped
+    Found, // the margins were stored
+    Failed, // ffmpeg failed or reported no usable rectangle (message says why)
+    TimedOut, // ffmpeg took longer than the time-out and was stopped
     Cancelled, // the user stopped it
 };
 
-struct CropDetectionResult {
+struct CropDetectionResult
+{
     CropDetectionStatus status = CropDetectionStatus::Failed;
     CropMargins margins;
     QString message; // for Failed and TimedOut

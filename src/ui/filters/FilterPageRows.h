@@ -23,18 +23,19 @@ class WindowFilters;
 // show their text centred; the traits name the exceptions.
 enum FilterRowTrait : unsigned {
     NoTrait = 0,
-    AlignLeft = 1u << 0,     // a heading or a label read from its left edge
-    AlignCentre = 1u << 1,   // a label between two fields ("X")
-    ReadOnly = 1u << 2,      // a file name that the page's button fills
-    Arial = 1u << 3,         // the rows are shown in Arial
-    SmallText = 1u << 4,     // the smaller system font
-    PixelCount = 1u << 5,    // a text field that takes a whole number from 0 up
-    WholeNumber = 1u << 6,   // a text field that takes a whole number, a sign allowed
-    AllEdges = 1u << 7,      // locked to all four edges
-    FontFamilies = 1u << 8,  // the rows are the installed font families
+    AlignLeft = 1u << 0, // a heading or a label read from its left edge
+    AlignCentre = 1u << 1, // a label between two fields ("X")
+    ReadOnly = 1u << 2, // a file name that the page's button fills
+    Arial = 1u << 3, // the rows are shown in Arial
+    SmallText = 1u << 4, // the smaller system font
+    PixelCount = 1u << 5, // a text field that takes a whole number from 0 up
+    WholeNumber = 1u << 6, // a text field that takes a whole number, a sign allowed
+    AllEdges = 1u << 7, // locked to all four edges
+    FontFamilies = 1u << 8, // the rows are the installed font families
 };
 
-struct FilterPageRow {
+struct FilterPageRow
+{
     FilterControl id = FilterControl::None;
     const char *name = nullptr;
     ControlKind kind = ControlKind::Label;
@@ -72,20 +73,29 @@ inline constexpr auto Custom = ControlKind::Custom;
 // The grid of the pages whose positions the design leaves open: a label at
 // the left, right-aligned against its control beside it; a check box or a
 // heading across the page.
-constexpr QRect LabelAt(int top) { return {10, top, 215, 20}; }
-constexpr QRect ControlAt(int top) { return {235, top, 230, 22}; }
-constexpr QRect AcrossAt(int top) { return {21, top, 440, 20}; }
+constexpr QRect LabelAt(int top)
+{
+    return {10, top, 215, 20};
+}
+constexpr QRect ControlAt(int top)
+{
+    return {235, top, 230, 22};
+}
+constexpr QRect AcrossAt(int top)
+{
+    return {21, top, 440, 20};
+}
 
 // The families of pages, each in the order of its pages.
-std::span<const FilterPageRow> CropAndPaddingPages();      // 1, 2
-std::span<const FilterPageRow> InterlacingPages();         // 3 to 7
+std::span<const FilterPageRow> CropAndPaddingPages(); // 1, 2
+std::span<const FilterPageRow> InterlacingPages(); // 3 to 7
 std::span<const FilterPageRow> DenoiseScaleTimecodePages(); // 8 to 10
-std::span<const FilterPageRow> ColourMatrixPages();        // 11 to 13
-std::span<const FilterPageRow> OverlayPage();              // 16
-std::span<const FilterPageRow> EffectPages();              // 17, 19, 20, 22, 24, 25
-std::span<const FilterPageRow> DrawTextPage();             // 26
-std::span<const FilterPageRow> CurvesToVignettePages();    // 27 to 30
-std::span<const FilterPageRow> SharpenToColourEQPages();   // 32 to 40
+std::span<const FilterPageRow> ColourMatrixPages(); // 11 to 13
+std::span<const FilterPageRow> OverlayPage(); // 16
+std::span<const FilterPageRow> EffectPages(); // 17, 19, 20, 22, 24, 25
+std::span<const FilterPageRow> DrawTextPage(); // 26
+std::span<const FilterPageRow> CurvesToVignettePages(); // 27 to 30
+std::span<const FilterPageRow> SharpenToColourEQPages(); // 32 to 40
 std::span<const FilterPageRow> SmartBlurAndStabilisationPages(); // 41, 43
 
 // The installed font families that ffmpeg's drawtext can be given by name,

@@ -23,7 +23,7 @@ std::optional<SizeTexts> ScalePresetSize(int row, const QString &rowText, const 
     const qsizetype bracket = height.indexOf(u'(');
     if (bracket >= 0)
         height.truncate(bracket);
-    SizeTexts size{text.left(x).trimmed(), height.trimmed()};
+    SizeTexts size {text.left(x).trimmed(), height.trimmed()};
     if (!IsWholeNumber(size.width) || !IsWholeNumber(size.height))
         return std::nullopt;
     return size;

@@ -6,7 +6,8 @@
 
 #include <optional>
 
-struct SizeTexts {
+struct SizeTexts
+{
     QString width;
     QString height;
 };

@@ -1,11 +1,11 @@
 #include "ui/filters/WindowFilters.h"
 
+#include "import/MediaFileTypes.h"
 #include "model/BatchGlobals.h"
 #include "model/FilterObject.h"
 #include "model/FilterTypes.h"
 #include "model/LoadingControlsGuard.h"
 #include "model/batchObject.h"
-#include "import/MediaFileTypes.h"
 #include "platform/Dialogs.h"
 #include "platform/Folders.h"
 #include "ui/controls/ColourSwatch.h"
@@ -14,18 +14,18 @@
 #include "ui/filters/VideoFilterPageRules.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QColorDialog>
-#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
-#include <QRegularExpressionValidator>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
 #include <QStackedWidget>
 
 namespace {
@@ -37,10 +37,9 @@ constexpr int DesignHeight = 750;
 std::vector<FilterPageRow> AllPageRows()
 {
     std::vector<FilterPageRow> rows;
-    for (const std::span<const FilterPageRow> family :
-         {CropAndPaddingPages(), InterlacingPages(), DenoiseScaleTimecodePages(), ColourMatrixPages(), OverlayPage(),
-          EffectPages(), DrawTextPage(), CurvesToVignettePages(), SharpenToColourEQPages(),
-          SmartBlurAndStabilisationPages()})
+    for (const std::span<const FilterPageRow> family : {CropAndPaddingPages(), InterlacingPages(),
+             DenoiseScaleTimecodePages(), ColourMatrixPages(), OverlayPage(), EffectPages(), DrawTextPage(),
+             CurvesToVignettePages(), SharpenToColourEQPages(), SmartBlurAndStabilisationPages()})
         rows.insert(rows.end(), family.begin(), family.end());
     return rows;
 }
@@ -50,9 +49,8 @@ std::vector<FilterPageRow> AllPageRows()
 ControlRow<FilterObject> TableRow(const FilterPageRow &row)
 {
     const bool all = row.traits & AllEdges;
-    return {row.name,          row.kind,         row.panel + 1,    row.at.left(), row.at.top(), row.at.width(),
-            row.at.height(),   true,             true,             all,           all,          row.caption,
-            row.tooltip,       row.field,        row.make};
+    return {row.name, row.kind, row.panel + 1, row.at.left(), row.at.top(), row.at.width(), row.at.height(),
+        true, true, all, all, row.caption, row.tooltip, row.field, row.make};
 }
 
 } // namespace
@@ -84,9 +82,9 @@ void WindowFilters::CreateControls()
 {
     m_layout = std::make_unique<DesignLayout>(this, QSize(WindowWidth, DesignHeight));
     m_table = std::make_unique<ControlTable<FilterObject>>(this, m_layout.get(), this);
-    const ControlRow<FilterObject> panel[] = {{"PagePanelFilters", ControlKind::PagePanel, 0, 1, 0, WindowWidth,
-                                                DesignHeight, true, true, false, false, nullptr, nullptr, {}, nullptr,
-                                                &AssignControl<&WindowFilters::PagePanelFilters>, PageCount}};
+    const ControlRow<FilterObject> panel[] = {{"PagePanelFilters", ControlKind::PagePanel, 0, 1, 0,
+        WindowWidth, DesignHeight, true, true, false, false, nullptr, nullptr, {}, nullptr,
+        &AssignControl<&WindowFilters::PagePanelFilters>, PageCount}};
     m_table->Create(panel);
 
     m_rows = AllPageRows();
@@ -115,9 +113,9 @@ void WindowFilters::CreateControls()
 void WindowFilters::ApplyTraits(const FilterPageRow &row, QWidget *control)
 {
     if (auto *label = qobject_cast<QLabel *>(control)) {
-        const Qt::Alignment side = row.traits & AlignLeft     ? Qt::AlignLeft
-                                   : row.traits & AlignCentre ? Qt::AlignHCenter
-                                                              : Qt::AlignRight;
+        const Qt::Alignment side = row.traits & AlignLeft ? Qt::AlignLeft
+            : row.traits & AlignCentre                    ? Qt::AlignHCenter
+                                                          : Qt::AlignRight;
         label->setAlignment(side | Qt::AlignVCenter);
     }
     if (auto *edit = qobject_cast<QLineEdit *>(control)) {
@@ -126,7 +124,8 @@ void WindowFilters::ApplyTraits(const FilterPageRow &row, QWidget *control)
         // Digits only (no group separators, which a locale's number
         // validator lets through).
         if (row.traits & PixelCount)
-            edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,5}")), edit));
+            edit->setValidator(
+                new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,5}")), edit));
         else if (row.traits & WholeNumber)
             edit->setValidator(
                 new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?\\d{0,5}")), edit));
@@ -174,8 +173,8 @@ int PageOf(const FilterTypeInfo *type)
         return 0;
     if (type->type == FilterType::Cropping)
         return 1;
-    const bool ours = type->editor.afterAdd == FilterEditorWindow::VideoFilters
-                      || type->editor.fromList == FilterEditorWindow::VideoFilters;
+    const bool ours = type->editor.afterAdd == FilterEditorWindow::VideoFilters ||
+        type->editor.fromList == FilterEditorWindow::VideoFilters;
     return ours ? type->editor.page : 0;
 }
 
@@ -186,8 +185,8 @@ bool WindowFilters::Load(const std::shared_ptr<batchObject> &item, int filterInd
     LoadingControlsGuard loading;
     const std::shared_ptr<FilterObject> filter =
         item && filterIndex >= 0 && filterIndex < item->EncodeFilterObjects.size()
-            ? item->EncodeFilterObjects.at(filterIndex)
-            : nullptr;
+        ? item->EncodeFilterObjects.at(filterIndex)
+        : nullptr;
     const int page = filter ? PageOf(FindFilterType(filter->filterType)) : 0;
     // A record that another window edits leaves this one as it was.
     if (filter && page == 0)
@@ -254,7 +253,7 @@ FilterObject *WindowFilters::EditedFilter() const
 std::function<QColor(const QColor &, const QString &)> &WindowFilters::ColourChooser()
 {
     static std::function<QColor(const QColor &, const QString &)> chooser = [](const QColor &start,
-                                                                               const QString &prompt) {
+                                                                                const QString &prompt) {
         return QColorDialog::getColor(start, &WindowFiltersInstance(), prompt);
     };
     return chooser;
@@ -309,7 +308,8 @@ void WindowFilters::Convert_FilterScalePreset_Change()
     auto *preset = Get<QComboBox>(FilterControl::ScalePreset);
     if (LoadingControls || !item || !preset)
         return;
-    if (const auto size = ScalePresetSize(preset->currentIndex(), preset->currentText(), item->VideoResolution)) {
+    if (const auto size =
+            ScalePresetSize(preset->currentIndex(), preset->currentText(), item->VideoResolution)) {
         SetFieldText(FilterControl::ScaleWidth, size->width);
         const bool keep = Get<QCheckBox>(FilterControl::ScaleKeepAspectRatio)->isChecked();
         SetFieldText(FilterControl::ScaleHeight, keep ? QString::number(KeepAspectHeight) : size->height);
@@ -326,7 +326,8 @@ void WindowFilters::Convert_FilterScaleKeepAspectRatio_Action()
         return;
     }
     auto *preset = Get<QComboBox>(FilterControl::ScalePreset);
-    if (const auto size = ScalePresetSize(preset->currentIndex(), preset->currentText(), item->VideoResolution)) {
+    if (const auto size =
+            ScalePresetSize(preset->currentIndex(), preset->currentText(), item->VideoResolution)) {
         SetFieldText(FilterControl::ScaleWidth, size->width);
         SetFieldText(FilterControl::ScaleHeight, size->height);
     }
@@ -358,10 +359,9 @@ void WindowFilters::PushButton5_Action()
     FilterObject *filter = EditedFilter();
     if (!filter)
         return;
-    const QString file = ChosenFile(
-        QStringLiteral("Select an image or movie file."),
+    const QString file = ChosenFile(QStringLiteral("Select an image or movie file."),
         DialogFilter(QStringLiteral("Images and movies"),
-                     {"png", "jpg", "jpeg", "mp4", "mov", "mkv", "avi", "mpeg", "ts"}));
+            {"png", "jpg", "jpeg", "mp4", "mov", "mkv", "avi", "mpeg", "ts"}));
     if (file.isEmpty())
         return;
     filter->WatermarkFile = file;
@@ -374,8 +374,8 @@ void WindowFilters::PushButton6_Action()
     FilterObject *filter = EditedFilter();
     if (!filter)
         return;
-    const QString file =
-        ChosenFile(QStringLiteral("Select .asv/.acv file."), DialogFilter(QStringLiteral("Curves"), {"asv", "acv"}));
+    const QString file = ChosenFile(
+        QStringLiteral("Select .asv/.acv file."), DialogFilter(QStringLiteral("Curves"), {"asv", "acv"}));
     if (file.isEmpty())
         return;
     filter->CurvesASVFile = file;
@@ -429,8 +429,7 @@ void WindowFilters::CropDetectionFinished(const CropDetectionResult &result)
     case CropDetectionStatus::TimedOut:
         ShowMessage(QStringLiteral("The crop size could not be detected."), result.message);
         break;
-    case CropDetectionStatus::Cancelled:
-        break;
+    case CropDetectionStatus::Cancelled: break;
     }
 }
 

@@ -129,7 +129,7 @@ private:
     std::vector<FilterPageRow> m_rows;
     std::unique_ptr<DesignLayout> m_layout;
     std::unique_ptr<ControlTable<FilterObject>> m_table;
-    std::array<QWidget *, FilterControlCount> m_controls{};
+    std::array<QWidget *, FilterControlCount> m_controls {};
     MetadataPage *m_metadata = nullptr;
     std::unique_ptr<CropSizeDetection> m_cropDetection;
     std::weak_ptr<batchObject> m_item;

@@ -19,7 +19,10 @@ public:
     }
     void CloseWindow() override { WindowFiltersInstance().close(); }
     // The window is not resizable: a size is its fixed size.
-    void SetWindowSize(int width, int height) override { WindowFiltersInstance().setFixedSize(width, height); }
+    void SetWindowSize(int width, int height) override
+    {
+        WindowFiltersInstance().setFixedSize(width, height);
+    }
     QSize WindowSize() const override { return WindowFiltersInstance().size(); }
     void SetTitle(const QString &title) override { WindowFiltersInstance().setWindowTitle(title); }
     QString Title() const override { return WindowFiltersInstance().windowTitle(); }
@@ -36,6 +39,8 @@ void InstallVideoFiltersWindow()
     window.move(FiltersWindowLeft, FiltersWindowTop);
     SetEditorWindow(EditorKind::Filters, &editor);
     EditorActions &e = EditorAction();
-    e.LoadFilterEditor = [](int item, int filter) { return WindowFiltersInstance().Load(BatchItemAt(item), filter); };
+    e.LoadFilterEditor = [](int item, int filter) {
+        return WindowFiltersInstance().Load(BatchItemAt(item), filter);
+    };
     e.LoadMetadataPage = [](int item) { WindowFiltersInstance().LoadMetadata(BatchItemAt(item)); };
 }

@@ -24,8 +24,8 @@
 
 namespace {
 
-CropDetectionInput Frame(const char *size, int mode, int modulus = 16, bool square = true,
-                         const char *sarDar = "SAR 1:1 DAR 16:9")
+CropDetectionInput Frame(
+    const char *size, int mode, int modulus = 16, bool square = true, const char *sarDar = "SAR 1:1 DAR 16:9")
 {
     CropDetectionInput input;
     input.videoResolution = QLatin1String(size);
@@ -39,7 +39,8 @@ CropDetectionInput Frame(const char *size, int mode, int modulus = 16, bool squa
 
 TEST(CropMargins, EachModeTurnsTheReportIntoMargins)
 {
-    const struct {
+    const struct
+    {
         CropDetectionInput input;
         const char *report;
         CropMargins expected;
@@ -72,25 +73,27 @@ TEST(CropMargins, EachModeTurnsTheReportIntoMargins)
         QString reason;
         const auto margins = CropMarginsFromReport(c.input, QLatin1String(c.report), &reason);
         ASSERT_TRUE(margins) << c.report << " " << reason.toStdString();
-        EXPECT_EQ(*margins, c.expected) << c.report << " mode " << c.input.mode << ": " << margins->left << ","
-                                         << margins->right << "," << margins->top << "," << margins->bottom;
+        EXPECT_EQ(*margins, c.expected)
+            << c.report << " mode " << c.input.mode << ": " << margins->left << "," << margins->right << ","
+            << margins->top << "," << margins->bottom;
     }
 }
 
 TEST(CropMargins, WhatCannotBeACropOfTheFrameIsRefused)
 {
-    const struct {
+    const struct
+    {
         CropDetectionInput input;
         const char *report;
     } cases[] = {
-        {Frame("", 4), "crop=320:180:0:30"},            // the frame size is unknown
-        {Frame("320", 4), "crop=320:180:0:30"},         // no "x"
-        {Frame("320x240", 4), ""},                      // nothing detected
-        {Frame("320x240", 4), "crop=400:180:0:30"},     // wider than the frame
-        {Frame("320x240", 4), "crop=320:180:0:100"},    // reaches below it
-        {Frame("320x240", 4), "crop=0:0:0:0"},          // no picture
-        {Frame("320x240", 4), "crop=-8:180:0:30"},      // a negative size
-        {Frame("1920x1080", 1), "crop=100:800:0:140"},  // no centred crop keeps a picture
+        {Frame("", 4), "crop=320:180:0:30"}, // the frame size is unknown
+        {Frame("320", 4), "crop=320:180:0:30"}, // no "x"
+        {Frame("320x240", 4), ""}, // nothing detected
+        {Frame("320x240", 4), "crop=400:180:0:30"}, // wider than the frame
+        {Frame("320x240", 4), "crop=320:180:0:100"}, // reaches below it
+        {Frame("320x240", 4), "crop=0:0:0:0"}, // no picture
+        {Frame("320x240", 4), "crop=-8:180:0:30"}, // a negative size
+        {Frame("1920x1080", 1), "crop=100:800:0:140"}, // no centred crop keeps a picture
     };
     for (const auto &c : cases) {
         QString reason;
@@ -102,10 +105,17 @@ TEST(CropMargins, WhatCannotBeACropOfTheFrameIsRefused)
 TEST(CropMargins, TheNearestStandardAspectRatio)
 {
     const std::pair<double, double> cases[] = {
-        {2.4, 2.4}, {1920.0 / 800, 2.4}, {1.3, 4.0 / 3}, {1.7, 5.0 / 3}, {1.78, 16.0 / 9},
-        {1.22, 1.2},  {2.38, 2.4},
-        {0.5, 1.2},   {9.0, 4.0},
-        {std::numeric_limits<double>::quiet_NaN(), 1.2}, {std::numeric_limits<double>::infinity(), 1.2},
+        {2.4, 2.4},
+        {1920.0 / 800, 2.4},
+        {1.3, 4.0 / 3},
+        {1.7, 5.0 / 3},
+        {1.78, 16.0 / 9},
+        {1.22, 1.2},
+        {2.38, 2.4},
+        {0.5, 1.2},
+        {9.0, 4.0},
+        {std::numeric_limits<double>::quiet_NaN(), 1.2},
+        {std::numeric_limits<double>::infinity(), 1.2},
     };
     for (const auto &[ratio, nearest] : cases)
         EXPECT_DOUBLE_EQ(NearestStandardAspectRatio(ratio), nearest) << ratio;
@@ -116,8 +126,9 @@ TEST(CropMargins, TheRunMeasuresTenSecondsOfTheSourceAsOneArgument)
     const QString source = QStringLiteral("/clips/my \"holiday\" -y clip.mp4");
     CropDetectionInput input = Frame("320x240", 0);
     QStringList args = CropDetectArguments(source, input);
-    EXPECT_EQ(args, (QStringList{"-i", source, "-an", "-vf", "scale=iw*sar:ih,cropdetect=36:2:0", "-vframes", "250",
-                                 "-f", "null", "-"}));
+    EXPECT_EQ(args,
+        (QStringList {"-i", source, "-an", "-vf", "scale=iw*sar:ih,cropdetect=36:2:0", "-vframes", "250",
+            "-f", "null", "-"}));
     input.squarePixels = false;
     input.videoFPS = QStringLiteral("29.97");
     args = CropDetectArguments(source, input);
@@ -127,7 +138,7 @@ TEST(CropMargins, TheRunMeasuresTenSecondsOfTheSourceAsOneArgument)
     for (const char *fps : {"", "0", "N/A"}) {
         input.videoFPS = QLatin1String(fps);
         args = CropDetectArguments(source, input);
-        EXPECT_EQ(args.mid(5, 2), (QStringList{"-t", "10"})) << fps;
+        EXPECT_EQ(args.mid(5, 2), (QStringList {"-t", "10"})) << fps;
     }
 }
 
@@ -151,9 +162,9 @@ protected:
     {
         const QString path = MediaFixtures::instance().folder() + QStringLiteral("/letter boxed.mp4");
         if (!QFile::exists(path))
-            MediaFixtures::instance().runFFmpeg({"-f", "lavfi", "-i",
-                                                 "testsrc2=size=320x180:rate=25:d=1,pad=320:240:0:30:black", "-c:v",
-                                                 "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p", "-y", path});
+            MediaFixtures::instance().runFFmpeg(
+                {"-f", "lavfi", "-i", "testsrc2=size=320x180:rate=25:d=1,pad=320:240:0:30:black", "-c:v",
+                    "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p", "-y", path});
         return path;
     }
     std::shared_ptr<batchObject> Item(const QString &source)
@@ -173,7 +184,8 @@ protected:
     static CropDetectionResult Wait(QSignalSpy &finished)
     {
         EXPECT_TRUE(finished.wait(30000));
-        return finished.isEmpty() ? CropDetectionResult{} : finished.first().first().value<CropDetectionResult>();
+        return finished.isEmpty() ? CropDetectionResult {}
+                                  : finished.first().first().value<CropDetectionResult>();
     }
 
     WindowFilters window;
@@ -187,12 +199,13 @@ TEST_F(CropDetectionRun, FindsTheBarsOfALetterboxedClip)
     ASSERT_TRUE(window.Load(item, 0));
     const CropDetectionResult result = RunFromButton();
     ASSERT_EQ(result.status, CropDetectionStatus::Found) << result.message.toStdString();
-    EXPECT_EQ(result.margins, (CropMargins{0, 0, 30, 30}));
+    EXPECT_EQ(result.margins, (CropMargins {0, 0, 30, 30}));
     EXPECT_TRUE(item->VideoCropValuesKnown);
-    EXPECT_EQ(QList<int>({item->VideoCropLeft, item->VideoCropRight, item->VideoCropTop, item->VideoCropBottom}),
-              QList<int>({0, 0, 30, 30}));
+    EXPECT_EQ(
+        QList<int>({item->VideoCropLeft, item->VideoCropRight, item->VideoCropTop, item->VideoCropBottom}),
+        QList<int>({0, 0, 30, 30}));
     EXPECT_EQ(QList<int>({crop->CropLeft, crop->CropRight, crop->CropTop, crop->CropBottom}),
-              QList<int>({0, 0, 30, 30}));
+        QList<int>({0, 0, 30, 30}));
     EXPECT_EQ(window.Get<QLineEdit>(FilterControl::CropTop)->text(), QStringLiteral("30"));
     EXPECT_EQ(dialogs.Count(), 0);
     // The chain crops the bars; known margins start no second run.

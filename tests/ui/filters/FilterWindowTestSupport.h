@@ -4,8 +4,8 @@
 // of it, and the fields two records differ in.
 
 #include "command/ArgumentBuilders.h"
-#include "import/ImportFiles.h"
 #include "command/AssemblyContext.h"
+#include "import/ImportFiles.h"
 #include "model/AdvancedObject.h"
 #include "model/BatchGlobals.h"
 #include "model/FieldCodec.h"
@@ -29,7 +29,8 @@ using FilterSetter = std::function<void(FilterObject &)>;
 
 // A 1920x1080 25 fps item of 10 s with one output video stream, alone in
 // the batch and current.
-inline std::shared_ptr<batchObject> NewFilterItem(const QString &source = QStringLiteral("/clips/holiday.mp4"))
+inline std::shared_ptr<batchObject> NewFilterItem(
+    const QString &source = QStringLiteral("/clips/holiday.mp4"))
 {
     auto item = std::make_shared<batchObject>();
     item->sourcePath = source;
@@ -65,7 +66,8 @@ inline std::shared_ptr<batchObject> ImportedClip()
 }
 
 // A record of the type as the add-filter menu makes it, then set up.
-inline std::shared_ptr<FilterObject> AddFilter(batchObject &item, const QString &type, const FilterSetter &set = {})
+inline std::shared_ptr<FilterObject> AddFilter(
+    batchObject &item, const QString &type, const FilterSetter &set = {})
 {
     auto filter = CreateFilter(type);
     EXPECT_TRUE(filter) << type.toStdString();

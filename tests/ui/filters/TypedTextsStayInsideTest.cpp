@@ -19,7 +19,8 @@
 
 namespace {
 
-struct ParsedFilter {
+struct ParsedFilter
+{
     QString name;
     QMap<QString, QString> options;
 };
@@ -39,7 +40,7 @@ QList<ParsedFilter> ParsedFilters(const QString &log)
         const QString instance = m.captured(1) + u'_' + m.captured(2);
         if (instance != current) {
             current = instance;
-            filters << ParsedFilter{m.captured(1), {}};
+            filters << ParsedFilter {m.captured(1), {}};
         }
         filters.last().options.insert(m.captured(3), m.captured(4));
     }
@@ -67,9 +68,10 @@ protected:
     {
         const QStringList chain = SplitCommandLine(VideoChainOf());
         QString log;
-        *ran = MediaFixtures::instance().runFFmpeg(QStringList{"-hide_banner", "-loglevel", "debug", "-i", clip} + chain
-                                                       + QStringList{"-frames:v", "1", "-f", "null", "-"},
-                                                   &log);
+        *ran = MediaFixtures::instance().runFFmpeg(
+            QStringList {"-hide_banner", "-loglevel", "debug", "-i", clip} + chain +
+                QStringList {"-frames:v", "1", "-f", "null", "-"},
+            &log);
         return ParsedFilters(log);
     }
     void Type(FilterControl id, const QString &text)
@@ -104,14 +106,17 @@ TEST_F(TypedTextsStayInside, TheDrawTextTextAndPositions)
     EXPECT_EQ(filters[0].options.value(QStringLiteral("text")), expanded);
     EXPECT_EQ(filters[0].options.value(QStringLiteral("x")), QStringLiteral("max(10,20)"));
     EXPECT_EQ(filters[0].options.keys(),
-              (QStringList{"font", "fontcolor", "fontsize", "shadowcolor", "shadowx", "shadowy", "text", "x", "y"}));
+        (QStringList {
+            "font", "fontcolor", "fontsize", "shadowcolor", "shadowx", "shadowy", "text", "x", "y"}));
 }
 
 TEST_F(TypedTextsStayInside, TheTimecodeStart)
 {
-    AddFilter(*item, QStringLiteral("Render Timecode"), [](FilterObject &f) { f.RenderTimecodeCustom = true; });
+    AddFilter(
+        *item, QStringLiteral("Render Timecode"), [](FilterObject &f) { f.RenderTimecodeCustom = true; });
     ASSERT_TRUE(window.Load(item, 0));
-    for (const char *typed : {"01:02:03:04", "10:00:00:00',hflip,'x", "00:00:01:00:text=owned", "09:00:00;00 [x]"}) {
+    for (const char *typed :
+        {"01:02:03:04", "10:00:00:00',hflip,'x", "00:00:01:00:text=owned", "09:00:00;00 [x]"}) {
         Type(FilterControl::RenderTimeCodeStart, QLatin1String(typed));
         bool ran = false;
         const QList<ParsedFilter> filters = Parse(&ran);
@@ -147,7 +152,7 @@ TEST_F(TypedTextsStayInside, TheDelogoRectangle)
     filters = Parse(&ran);
     ASSERT_EQ(filters.size(), 1) << VideoChainOf().toStdString();
     EXPECT_EQ(filters[0].name, QStringLiteral("delogo"));
-    EXPECT_EQ(filters[0].options.keys(), (QStringList{"h", "w", "x", "y"}));
+    EXPECT_EQ(filters[0].options.keys(), (QStringList {"h", "w", "x", "y"}));
     EXPECT_EQ(filters[0].options.value(QStringLiteral("x")), filter->DelogoLeft);
     EXPECT_EQ(filters[0].options.value(QStringLiteral("y")), filter->DelogoTop);
     EXPECT_EQ(filters[0].options.value(QStringLiteral("w")), filter->DelogoWidth);
@@ -182,9 +187,9 @@ TEST_F(TypedTextsStayInside, ATimestampExpressionAndTheOverlayOffsets)
     QStringList names;
     for (const ParsedFilter &filter : filters)
         names << filter.name;
-    EXPECT_EQ(names, (QStringList{"scale", "movie", "overlay"})) << VideoChainOf().toStdString();
+    EXPECT_EQ(names, (QStringList {"scale", "movie", "overlay"})) << VideoChainOf().toStdString();
     ASSERT_EQ(filters.size(), 3);
-    EXPECT_EQ(filters[2].options.keys(), (QStringList{"x", "y"}));
+    EXPECT_EQ(filters[2].options.keys(), (QStringList {"x", "y"}));
     EXPECT_EQ(filters[2].options.value(QStringLiteral("x")), QStringLiteral("10:enable=0"));
     EXPECT_EQ(filters[2].options.value(QStringLiteral("y")), QStringLiteral("5'[x];hflip"));
 }
@@ -195,7 +200,8 @@ TEST_F(TypedTextsStayInside, TheMetadataTags)
     item->EncodeMetadataObjects << record;
     window.LoadMetadata(item);
     const QString title = QStringLiteral("Trip \"one\" -y /tmp/evil.mp4; it's 50% -map 0");
-    auto *field = qobject_cast<QLineEdit *>(window.Metadata().Control(QStringLiteral("Convert_MetadataTitle")));
+    auto *field =
+        qobject_cast<QLineEdit *>(window.Metadata().Control(QStringLiteral("Convert_MetadataTitle")));
     ASSERT_TRUE(field);
     field->setFocus();
     QTest::keyClicks(field, title);
@@ -204,8 +210,8 @@ TEST_F(TypedTextsStayInside, TheMetadataTags)
     AssemblyContext ctx;
     ctx.input = AssemblyInputAt(0, AssemblyRequest());
     const QString output = MediaFixtures::instance().newOutputFolder() + QStringLiteral("/tagged.mkv");
-    const QStringList args = QStringList{"-hide_banner", "-i", clip} + SplitCommandLine(BuildMetadataArguments(ctx))
-                             + QStringList{"-c", "copy", "-y", output};
+    const QStringList args = QStringList {"-hide_banner", "-i", clip} +
+        SplitCommandLine(BuildMetadataArguments(ctx)) + QStringList {"-c", "copy", "-y", output};
     QString log;
     ASSERT_TRUE(MediaFixtures::instance().runFFmpeg(args, &log)) << log.toStdString();
     const QString probe = MediaFixtures::instance().probe(output);

@@ -102,7 +102,8 @@ TEST_F(FilterWindowLifecycle, TheMetadataPageEditsTheRecordOfTheItemItWasFilledF
 
     window.LoadMetadata(first);
     window.OpenPage(WindowFilters::MetadataPageNumber, 570, QStringLiteral("Metadata"));
-    auto *title = qobject_cast<QLineEdit *>(window.Metadata().Control(QStringLiteral("Convert_MetadataTitle")));
+    auto *title =
+        qobject_cast<QLineEdit *>(window.Metadata().Control(QStringLiteral("Convert_MetadataTitle")));
     ASSERT_TRUE(title);
     EXPECT_EQ(title->text(), QStringLiteral("Trip"));
     EXPECT_TRUE(title->isVisible());

@@ -24,25 +24,35 @@ namespace {
 
 // What a user set on some filters after adding them.
 const std::pair<const char *, FilterSetter> kUserSettings[] = {
-    {"Padding", [](FilterObject &f) { f.PadCustom = true, f.PadLeft = f.PadRight = 40, f.PadBorderColor = Qt::darkBlue; }},
+    {"Padding",
+        [](FilterObject &f) {
+            f.PadCustom = true, f.PadLeft = f.PadRight = 40, f.PadBorderColor = Qt::darkBlue;
+        }},
     {"Scale", [](FilterObject &f) { f.ScalePreset = 17, f.ScaleWidth = 1280, f.ScaleHeight = 720; }},
     {"Render Timecode", [](FilterObject &f) { f.RenderTimecodeCustom = f.RenderTimecodeFrameNumber = true; }},
     {"Color Balance", [](FilterObject &f) { f.ColorBalanceRS = 30, f.ColorBalanceBH = -45; }},
     {"Overlay",
-     [](FilterObject &f) { f.WatermarkFile = QStringLiteral("/home/user/Logos/Station logo.png"),
-                           f.WatermarkFileDisplay = QStringLiteral("Station logo.png"), f.WatermarkPosition = 2; }},
+        [](FilterObject &f) {
+            f.WatermarkFile = QStringLiteral("/home/user/Logos/Station logo.png"),
+            f.WatermarkFileDisplay = QStringLiteral("Station logo.png"), f.WatermarkPosition = 2;
+        }},
     {"Video Fade-In/Out", [](FilterObject &f) { f.FadeIn = 1.5, f.FadeOut = 2; }},
     {"Rotate", [](FilterObject &f) { f.RotateAngle = 45; }},
     {"Draw Text",
-     [](FilterObject &f) { f.DrawTextText = QStringLiteral("Summer 2024"), f.DrawTextColor = Qt::yellow,
-                           f.DrawTextBox = true, f.DrawTextBoxColor = QColor(40, 40, 40); }},
-    {"Color Curves", [](FilterObject &f) { f.CurvesPreset = 10, f.CurvesASVFileDisplay = QStringLiteral("warm.acv"); }},
-    {"FramePack (3D)", [](FilterObject &f) { f.FramePackExternalFile = QStringLiteral("/home/user/Video/right.mp4"); }},
+        [](FilterObject &f) {
+            f.DrawTextText = QStringLiteral("Summer 2024"), f.DrawTextColor = Qt::yellow,
+            f.DrawTextBox = true, f.DrawTextBoxColor = QColor(40, 40, 40);
+        }},
+    {"Color Curves",
+        [](FilterObject &f) { f.CurvesPreset = 10, f.CurvesASVFileDisplay = QStringLiteral("warm.acv"); }},
+    {"FramePack (3D)",
+        [](FilterObject &f) { f.FramePackExternalFile = QStringLiteral("/home/user/Video/right.mp4"); }},
     {"Delogo", [](FilterObject &f) { f.DelogoShow = true; }},
     {"Smart Blur", [](FilterObject &f) { f.SmartblurLumaRadius = 150; }},
 };
 
-struct Shot {
+struct Shot
+{
     int page;
     QString title;
     QImage picture;
@@ -90,8 +100,8 @@ TEST(FilterWindowScreenshot, DISABLED_CaptureUnderX)
     const auto take = [&](int page, int height, const QString &title) {
         window.OpenPage(page, height, title);
         QTest::qWait(150);
-        shots << Shot{page, title + QStringLiteral("  (page %1, 480 x %2)").arg(page).arg(height),
-                      window.grab().toImage()};
+        shots << Shot {page, title + QStringLiteral("  (page %1, 480 x %2)").arg(page).arg(height),
+            window.grab().toImage()};
     };
 
     // The crop page, which only the crop-size detection uses, after a run.
@@ -115,7 +125,8 @@ TEST(FilterWindowScreenshot, DISABLED_CaptureUnderX)
     }
     window.LoadMetadata(item);
     take(WindowFilters::MetadataPageNumber, 570, QStringLiteral("Metadata"));
-    std::stable_sort(shots.begin(), shots.end(), [](const Shot &a, const Shot &b) { return a.page < b.page; });
+    std::stable_sort(
+        shots.begin(), shots.end(), [](const Shot &a, const Shot &b) { return a.page < b.page; });
     for (qsizetype first = 0, n = 1; first < shots.size(); first += 6, ++n) {
         QString path = target;
         if (n > 1)
@@ -128,8 +139,8 @@ TEST(FilterWindowScreenshot, PagesUnderXvfb)
 {
     QV_REQUIRE_FFMPEG();
     const XvfbScreenshot shot = CaptureUnderXvfb(QStringLiteral("filters-window.png"),
-                                                 QStringLiteral("FilterWindowScreenshot.DISABLED_CaptureUnderX"),
-                                                 QStringLiteral("1600x1000x24"), 180000);
+        QStringLiteral("FilterWindowScreenshot.DISABLED_CaptureUnderX"), QStringLiteral("1600x1000x24"),
+        180000);
     if (!shot.skipReason.isEmpty())
         GTEST_SKIP() << shot.skipReason.toStdString();
     ASSERT_TRUE(shot.failure.isEmpty()) << shot.failure.toStdString();
