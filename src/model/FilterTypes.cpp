@@ -98,8 +98,10 @@ const std::vector<FilterTypeInfo> &Catalogue()
          VideoPage(70, 65), nullptr},
         {FilterType::Fieldorder, "Fieldorder", "Video", {{"FieldOrder", "0"}}, "Deinterlace/Telecine", nullptr,
          VideoPage(70, 36), "FieldOrder"},
-        {FilterType::KernelDeinterlacing, "Kernel Deinterlacing", "Video", {}, "Deinterlace/Telecine", nullptr,
-         VideoPage(190, 5), "Kerndeint"},
+        // The threshold starts at the filter's own default: at 0 every pixel
+        // would be processed.
+        {FilterType::KernelDeinterlacing, "Kernel Deinterlacing", "Video", {{"Kerndeintthres", "10"}},
+         "Deinterlace/Telecine", nullptr, VideoPage(190, 5), "Kerndeint"},
         {FilterType::MotionCompensationDeinterlacing, "Motion-compensation Deinterlacing", "Video",
          {{"MCDeintQP", "1"}}, "Deinterlace/Telecine", nullptr,
          VideoPage(140, 22), "MCDeint"},

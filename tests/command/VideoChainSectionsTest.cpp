@@ -254,7 +254,8 @@ TEST_F(VideoChainSections, DrawText)
            }}},
          Vf(font + QStringLiteral(":fontsize=22:fontcolor=0x000000@1:text=\"My Clip.mp4\":x=20:y=main_h/2:shadowx=0:"
                                   "shadowy=0:shadowcolor=000000@1,")
-            + font + QStringLiteral(":fontsize=22:fontcolor=0x000000@1:text='%{pts}':x=main_w-30:y=5:shadowx=0:"
+            + QStringLiteral("drawtext=font='Impact'")
+            + QStringLiteral(":fontsize=22:fontcolor=0x000000@1:text='%{pts}':x=main_w-30:y=5:shadowx=0:"
                                     "shadowy=0:shadowcolor=000000@1")),
          "Draw Text,Draw Text"},
         {"hh:mm:ss time and typed positions with blanks",
@@ -293,9 +294,17 @@ TEST_F(VideoChainSections, FontTableGivesFontconfigFamilies)
     const std::pair<const char *, const char *> rows[] = {
         {"Arial", "Liberation Sans"},
         {"arial", "Liberation Sans"},
-        {"Impact", "Liberation Sans"},
+        // An installed family's name (any plain name) is its own pattern ...
+        {"DejaVu Serif", "DejaVu Serif"},
+        {"Impact", "Impact"},
+        {"Segoe UI", "Segoe UI"},
+        // ... a name that a pattern or an option could read otherwise is not.
         {"", "Liberation Sans"},
-        {"Segoe UI", "Liberation Sans"},
+        {"Evil':text=x", "Liberation Sans"},
+        {"Sans-12:bold", "Liberation Sans"},
+        {"Sans,Serif", "Liberation Sans"},
+        {" Sans", "Liberation Sans"},
+        {"Sans  Serif", "Liberation Sans"},
         {"Times New Roman", "Liberation Serif"},
         {"Times New Roman Italic", "Liberation Serif:style=Italic"},
         {"Segoeui UI", "DejaVu Sans"},

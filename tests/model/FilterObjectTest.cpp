@@ -779,6 +779,7 @@ TEST(FilterTypes, ValuesSetWhenAdded)
         {"Color EQ Adjustment", "EQGamma", "10"},
         {"Color EQ Adjustment", "EQContrast", "100"},
         {"Deflicker", "DeflickerSize", "5"},
+        {"Kernel Deinterlacing", "Kerndeintthres", "10"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.type) + " " + c.field);

@@ -31,13 +31,26 @@ constexpr FontRow kFonts[] = {
 
 } // namespace
 
+bool IsFontFamilyName(const QString &name)
+{
+    if (name.isEmpty() || !name.front().isLetter() || name.back().isSpace())
+        return false;
+    QChar previous;
+    for (const QChar c : name) {
+        if (c == u' ' ? previous == u' ' : !c.isLetterOrNumber())
+            return false;
+        previous = c;
+    }
+    return true;
+}
+
 QString FontFamilyOf(const QString &fontName)
 {
     for (const FontRow &row : kFonts) {
         if (SameText(fontName, QLatin1String(row.displayName)))
             return QLatin1String(row.family);
     }
-    return QLatin1String(kFonts[0].family);
+    return IsFontFamilyName(fontName) ? fontName : QLatin1String(kFonts[0].family);
 }
 
 QString DrawTextFontValue(const QString &fontName)

@@ -6,10 +6,18 @@
 // DejaVu, which the program's dependencies install.
 #include <QString>
 
+// A name that goes to fontconfig as it stands, as an installed family's
+// name does: letters, digits and single blanks between them, beginning with
+// a letter. No character of it means anything to a filter's option, a
+// fontconfig pattern or a subtitle style.
+bool IsFontFamilyName(const QString &name);
+
 // The fontconfig pattern of a display name, compared whole and without
 // regard to letter case ("Arial" gives "Liberation Sans", "Times New Roman
-// Italic" "Liberation Serif:style=Italic"). A name without a row, the empty
-// one included, gives the family of "Arial".
+// Italic" "Liberation Serif:style=Italic"). Any other family name
+// (IsFontFamilyName: an installed family the editor offers) is its own
+// pattern; every other name, the empty one included, gives the family of
+// "Arial".
 QString FontFamilyOf(const QString &fontName);
 
 // The value of drawtext's "font" option for a display name: the family

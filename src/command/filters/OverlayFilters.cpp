@@ -38,16 +38,17 @@ void BuildOverlay(FilterChainRun &run, const FilterObject &f)
     if (f.WatermarkFile.isEmpty())
         return;
     // The overlay graph stands inside one double-quoted group of the line:
-    // typed values only need their double quotes written as three.
+    // typed values need their double quotes written as three, and their own
+    // quotes when the graph or an option would read them.
     const QString j = QString::number(RecordIndex(run, f));
     const QString in = QStringLiteral("[i") + j + u']';
     const QString out = QStringLiteral("[o") + j + u']';
     QString scale;
     if (f.WatermarkRescale)
         scale = f.WatermarkKeepAspectRatio
-                    ? QStringLiteral(";[wm]scale=") + CommandLineQuoted(f.WatermarkScaleX) + QStringLiteral(":-1[wm]")
-                    : QStringLiteral(";[wm]scale=") + CommandLineQuoted(f.WatermarkScaleX) + u':'
-                          + CommandLineQuoted(f.WatermarkScaleY) + QStringLiteral("[wm]");
+                    ? QStringLiteral(";[wm]scale=") + QuotedFilterOptionValue(f.WatermarkScaleX) + QStringLiteral(":-1[wm]")
+                    : QStringLiteral(";[wm]scale=") + QuotedFilterOptionValue(f.WatermarkScaleX) + u':'
+                          + QuotedFilterOptionValue(f.WatermarkScaleY) + QStringLiteral("[wm]");
     const QString alpha = f.watermarkTransparency < 1
                               ? QString()
                               : QStringLiteral(";[wm]lut=a=val*") + FormatReal((100 - f.watermarkTransparency) / 100.0)
@@ -55,7 +56,8 @@ void BuildOverlay(FilterChainRun &run, const FilterObject &f)
     const QString loop = f.WatermarkLoop ? QStringLiteral(":loop=0,setpts=N/FRAME_RATE/TB") : QString();
     const QString shortest = f.WatermarkLoop ? QStringLiteral("shortest=1:") : QString();
     const QString position =
-        OverlayPosition(f.WatermarkPosition, CommandLineQuoted(f.watermarkXOffset), CommandLineQuoted(f.watermarkYOffset));
+        OverlayPosition(f.WatermarkPosition, QuotedFilterOptionValue(f.watermarkXOffset),
+                        QuotedFilterOptionValue(f.watermarkYOffset));
     if (!position.isEmpty()) {
         const QString graph = QStringLiteral("scale='iw*sar:ih'") + in + QStringLiteral(";movie='")
                               + EscapeFilterPath(f.WatermarkFile) + u'\'' + loop + QStringLiteral(" [wm]") + scale
@@ -70,9 +72,10 @@ void BuildOverlay(FilterChainRun &run, const FilterObject &f)
 
 void BuildDelogo(FilterChainRun &run, const FilterObject &f)
 {
-    QString text = QStringLiteral("delogo=x=") + CommandLinePiece(f.DelogoLeft) + QStringLiteral(":y=")
-                   + CommandLinePiece(f.DelogoTop) + QStringLiteral(":w=") + CommandLinePiece(f.DelogoWidth)
-                   + QStringLiteral(":h=") + CommandLinePiece(f.DelogoHeight);
+    // A typed rectangle value stays the value of its option, whatever it holds.
+    QString text = QStringLiteral("delogo=x=") + FilterOptionValue(f.DelogoLeft) + QStringLiteral(":y=")
+                   + FilterOptionValue(f.DelogoTop) + QStringLiteral(":w=") + FilterOptionValue(f.DelogoWidth)
+                   + QStringLiteral(":h=") + FilterOptionValue(f.DelogoHeight);
     if (f.DelogoShow)
         text += QStringLiteral(":show=1");
     AppendFilter(run, text);

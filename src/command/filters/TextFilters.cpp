@@ -109,7 +109,7 @@ QString DrawTextX(const FilterObject &f)
     if (f.DrawTextScrolling)
         return QStringLiteral(":x=\"w-t*w/") + FormatReal(f.DrawTextScrollSpeed / 10.0) + u'"';
     switch (f.DrawTextPosXSet) {
-    case 0: return QStringLiteral(":x=") + CommandLinePiece(f.DrawTextPosX);
+    case 0: return QStringLiteral(":x=") + FilterOptionValue(f.DrawTextPosX);
     case 1: return QStringLiteral(":x=20");
     case 2: return QStringLiteral(":x=main_w/2-tw/2");
     case 3: return QStringLiteral(":x=main_w-30");
@@ -120,7 +120,7 @@ QString DrawTextX(const FilterObject &f)
 QString DrawTextY(const FilterObject &f)
 {
     switch (f.DrawTextPosYSet) {
-    case 0: return QStringLiteral(":y=") + CommandLinePiece(f.DrawTextPosY);
+    case 0: return QStringLiteral(":y=") + FilterOptionValue(f.DrawTextPosY);
     case 1: return QStringLiteral(":y=20");
     case 2: return QStringLiteral(":y=main_h/2");
     case 3: return QStringLiteral(":y=main_h-30");
@@ -155,8 +155,8 @@ void BuildRenderTimecode(FilterChainRun &run, const FilterObject &f)
         return;
     if (!info.isEmpty())
         position = TimecodePositionAfterInfo(f.RenderTimecodePos, fontSize);
-    QString timecode = f.RenderTimeCodeStart;
-    timecode.replace(u':', QStringLiteral("\\:"));
+    // The start stays inside its quotes, whatever was typed.
+    QString timecode = FilterOptionPath(f.RenderTimeCodeStart);
     if (type >= 1)
         timecode.replace(u';', QStringLiteral("\\;"));
     AppendFilter(run, TimecodeFilter(f.RenderTimecodeFontSize,
@@ -169,7 +169,7 @@ void BuildDrawText(FilterChainRun &run, const FilterObject &f)
 {
     const QString alpha = FormatReal(f.DrawTextAlpha / 100.0);
     QString text = QStringLiteral("drawtext=font=") + CommandLinePiece(DrawTextFontValue(f.DrawTextFont))
-                   + QStringLiteral(":fontsize=") + CommandLinePiece(f.DrawTextSize) + QStringLiteral(":fontcolor=0x")
+                   + QStringLiteral(":fontsize=") + FilterOptionValue(f.DrawTextSize) + QStringLiteral(":fontcolor=0x")
                    + Rgb(f.DrawTextColor) + u'@' + alpha + DrawTextTextOption(run.item, f) + DrawTextX(f)
                    + DrawTextY(f) + QStringLiteral(":shadowx=") + QString::number(f.DrawTextShadowX)
                    + QStringLiteral(":shadowy=") + QString::number(f.DrawTextShadowY) + QStringLiteral(":shadowcolor=")

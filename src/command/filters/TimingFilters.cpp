@@ -61,7 +61,11 @@ void BuildSetPTS(FilterChainRun &run, const FilterObject &f)
         return;
     const qsizetype bracket = f.SetPTSValue.indexOf(u'[');
     const QString expression = (bracket < 0 ? f.SetPTSValue : f.SetPTSValue.left(bracket)).trimmed();
-    AppendFilter(run, QStringLiteral("setpts=\"") + CommandLineQuoted(expression) + u'"');
+    // An expression that the graph would cut (a comma between arguments)
+    // goes in quoted; a plain one as it stands.
+    AppendFilter(run, NeedsFilterQuoting(expression)
+                          ? QStringLiteral("setpts=") + FilterOptionValue(expression)
+                          : QStringLiteral("setpts=\"") + CommandLineQuoted(expression) + u'"');
     AppendStatusLabel(run, QStringLiteral("Set PTS"));
 }
 

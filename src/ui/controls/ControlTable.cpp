@@ -3,6 +3,7 @@
 #include "ui/controls/ColourSwatch.h"
 #include "ui/controls/PopupMenuAdv.h"
 #include "ui/controls/SliderHUD.h"
+#include "ui/controls/SliderHUDCenter.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -52,6 +53,19 @@ void SelectPopupText(QComboBox *popup, const QString &text)
         popup->setItemData(row, true, ExtraRowRole);
     }
     popup->setCurrentIndex(row);
+}
+
+// An editable popup shows the text itself: the row of exactly that text
+// when it has one, else the text typed into its field ("" stays empty).
+void SelectComboText(QComboBox *combo, const QString &text)
+{
+    const int row = combo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (row >= 0 && !text.isEmpty()) {
+        combo->setCurrentIndex(row);
+        return;
+    }
+    combo->setCurrentIndex(-1);
+    combo->setEditText(text);
 }
 
 } // namespace
@@ -109,10 +123,14 @@ void WriteControlValue(QWidget *control, ControlKind kind, StoredForm form, doub
         break;
     }
     case ControlKind::Slider:
-        static_cast<SliderHUD *>(control)->setValue(qint64(value.number));
+    case ControlKind::CentreSlider:
+        static_cast<SliderHUDBase *>(control)->setValue(qint64(value.number));
         break;
     case ControlKind::Swatch:
         static_cast<ColourSwatch *>(control)->setColour(value.colour);
+        break;
+    case ControlKind::ComboBox:
+        SelectComboText(static_cast<QComboBox *>(control), text);
         break;
     case ControlKind::PushButton:
         static_cast<QPushButton *>(control)->setText(text);
@@ -144,7 +162,8 @@ ControlValue ReadControlValue(const QWidget *control, ControlKind kind, StoredFo
         v.flag = static_cast<const QRadioButton *>(control)->isChecked();
         v.number = v.flag ? 1 : 0;
         break;
-    case ControlKind::PopupMenu: {
+    case ControlKind::PopupMenu:
+    case ControlKind::ComboBox: {
         const auto *popup = static_cast<const QComboBox *>(control);
         v.row = popup->currentIndex();
         v.text = popup->currentText();
@@ -154,7 +173,8 @@ ControlValue ReadControlValue(const QWidget *control, ControlKind kind, StoredFo
         v.text = static_cast<const QPlainTextEdit *>(control)->toPlainText();
         break;
     case ControlKind::Slider:
-        v.number = double(static_cast<const SliderHUD *>(control)->value());
+    case ControlKind::CentreSlider:
+        v.number = double(static_cast<const SliderHUDBase *>(control)->value());
         v.row = int(v.number);
         return v;
     case ControlKind::Swatch:
@@ -193,7 +213,12 @@ void ConnectControlChange(QWidget *control, ControlKind kind, QObject *context, 
         QObject::connect(static_cast<QRadioButton *>(control), &QRadioButton::toggled, context, handler);
         break;
     case ControlKind::Slider:
-        QObject::connect(static_cast<SliderHUD *>(control), &SliderHUD::valueChanged, context, handler);
+    case ControlKind::CentreSlider:
+        QObject::connect(static_cast<SliderHUDBase *>(control), &SliderHUDBase::valueChanged, context, handler);
+        break;
+    case ControlKind::ComboBox:
+        // A chosen row and every typed character change the edit text.
+        QObject::connect(static_cast<QComboBox *>(control), &QComboBox::editTextChanged, context, handler);
         break;
     case ControlKind::Swatch:
         QObject::connect(static_cast<ColourSwatch *>(control), &ColourSwatch::colourChanged, context, handler);
@@ -302,14 +327,25 @@ QWidget *ControlTableBase::CreateOne(const ControlName &name, ControlKind kind, 
     case ControlKind::RadioButton:
         w = new QRadioButton(text, parent);
         break;
-    case ControlKind::Slider: {
-        auto *slider = new SliderHUD(parent);
+    case ControlKind::Slider:
+    case ControlKind::CentreSlider: {
+        SliderHUDBase *slider = kind == ControlKind::Slider ? static_cast<SliderHUDBase *>(new SliderHUD(parent))
+                                                            : new SliderHUDCenter(parent);
         const QStringList range = text.split(QLatin1Char('\n'));
         if (range.size() == 2) {
             slider->setMinimum(qint64(Val(range[0])));
             slider->setMaximum(qint64(Val(range[1])));
         }
         w = slider;
+        break;
+    }
+    case ControlKind::ComboBox: {
+        auto *combo = new PopupMenuAdv(parent);
+        combo->setEditable(true);
+        combo->setInsertPolicy(QComboBox::NoInsert);
+        if (!text.isEmpty())
+            combo->addItems(text.split(QLatin1Char('\n')));
+        w = combo;
         break;
     }
     case ControlKind::Swatch:

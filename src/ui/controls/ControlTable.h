@@ -47,6 +47,8 @@ enum class ControlKind {
     RadioButton, // QRadioButton with the caption; the buttons of one page form a group
     Slider,     // SliderHUD; the caption holds its minimum and maximum, one per line
     Swatch,     // ColourSwatch (a colour field)
+    CentreSlider, // SliderHUDCenter; the caption holds its minimum and maximum, one per line
+    ComboBox,   // an editable popup: the caption holds its rows, its text (typed or chosen) is the value
 };
 
 // How a bound field is shown and stored:
@@ -58,6 +60,9 @@ enum class ControlKind {
 //   Divisor - as Number, but the control shows field / divisor and stores
 //             text * divisor (a field kept in tenths, hundredths, ...);
 //   Colour  - a swatch's colour is the QColor field.
+// A Number field may carry an offset: the control (a line edit or a slider)
+// shows field + offset and stores its value - offset (a slider whose middle
+// is the field's zero).
 // A popup shown by Text selects the row of that text (letter case ignored);
 // a text that is none of its rows is shown as an extra row of its own (so
 // the popup never shows another value than the record's); an empty text
@@ -91,6 +96,7 @@ struct FieldRef {
     Member member;
     StoredForm form = StoredForm::None;
     double divisor = 1.0;
+    double offset = 0.0;
     // The loader fills the control, but its change handler stores the field
     // by a rule of its own (the plain store leaves it alone).
     bool storedByHandler = false;
@@ -110,6 +116,10 @@ template <class Record> FieldRef<Record> StoredByHandler(FieldRef<Record> field)
 {
     field.storedByHandler = true;
     return field;
+}
+template <class Record, class T> FieldRef<Record> OffsetField(T Record::*m, double offset)
+{
+    return {m, StoredForm::Number, 1.0, offset};
 }
 
 // Makes a custom control: &MakeControl<EventCanvas>.
@@ -399,7 +409,7 @@ private:
                     v.flag = record.*member;
                     v.number = v.flag ? 1 : 0;
                 } else if constexpr (!std::is_same_v<M, std::monostate>) {
-                    v.number = double(record.*member);
+                    v.number = double(record.*member) + field.offset;
                     if constexpr (std::is_same_v<M, int Record::*>)
                         v.row = record.*member;
                 }
@@ -412,6 +422,7 @@ private:
     {
         const ControlValue v = ReadControlValue(b.control, b.row.kind, b.row.field.form, b.row.field.divisor);
         const StoredForm form = b.row.field.form;
+        const double offset = b.row.field.offset;
         std::visit(
             [&](auto member) {
                 using M = decltype(member);
@@ -422,9 +433,9 @@ private:
                 } else if constexpr (std::is_same_v<M, bool Record::*>) {
                     record.*member = v.flag;
                 } else if constexpr (std::is_same_v<M, int Record::*>) {
-                    record.*member = form == StoredForm::Row ? v.row : CutToInt(v.number);
+                    record.*member = form == StoredForm::Row ? v.row : CutToInt(v.number - offset);
                 } else if constexpr (std::is_same_v<M, double Record::*>) {
-                    record.*member = v.number;
+                    record.*member = v.number - offset;
                 }
             },
             b.row.field.member);

@@ -40,12 +40,6 @@ const ControlRow<MetadataObject> kMetadataControls[] = {
 };
 #undef QV_METADATA_ROW
 
-MetadataObject *CurrentMetadata()
-{
-    const auto item = BatchItemAt(CurrentBatchIndex);
-    return item && !item->EncodeMetadataObjects.isEmpty() ? item->EncodeMetadataObjects.first().get() : nullptr;
-}
-
 } // namespace
 
 MetadataPage::MetadataPage(QWidget *parent)
@@ -58,7 +52,7 @@ MetadataPage::MetadataPage(QWidget *parent)
     m_table->Create(kMetadataControls);
     for (QLabel *label : findChildren<QLabel *>())
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_table->BindChanges(this, [] { return CurrentMetadata(); });
+    m_table->BindChanges(this, [this] { return m_record.lock().get(); });
 }
 
 MetadataPage::~MetadataPage() = default;
@@ -67,6 +61,7 @@ void MetadataPage::Fill(const batchObject &item)
 {
     LoadingControlsGuard loading;
     const bool has = !item.EncodeMetadataObjects.isEmpty() && item.EncodeMetadataObjects.first();
+    m_record = has ? item.EncodeMetadataObjects.first() : nullptr;
     m_table->Load(has ? *item.EncodeMetadataObjects.first() : MetadataObject());
     setEnabled(has);
 }

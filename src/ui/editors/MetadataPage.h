@@ -23,10 +23,12 @@ public:
 
     // Fills the controls from the item's metadata record (LoadingControls
     // set meanwhile); an item without one empties and disables the page.
+    // The page edits that record from then on, whatever item is current.
     void Fill(const batchObject &item);
     QWidget *Control(const QString &name) const { return m_table->Control(name); }
 
 private:
     std::unique_ptr<DesignLayout> m_layout;
     std::unique_ptr<ControlTable<MetadataObject>> m_table;
+    std::weak_ptr<MetadataObject> m_record;
 };

@@ -38,6 +38,7 @@
 #include "ui/main/SettingsListbox.h"
 #include "ui/main/SettingsPaneCanvases.h"
 #include "ui/main/UpdateSettingsListbox.h"
+#include "ui/main/VideoFiltersEditor.h"
 #include "ui/main/WindowLoading.h"
 
 #include <QCloseEvent>
@@ -203,6 +204,7 @@ void MainWindow::Event_Open()
     // The stream editors exist, hidden, from start-up; choosing a container
     // fills their lists.
     InstallStreamWindows();
+    InstallVideoFiltersWindow();
     ContainerDispatchHook().UpdateSettingsListbox = [] { UpdateSettingsListbox(); };
     WindowVideoSettingsInstance().OpenHardwarePage = [] {
         EditorActions &e = EditorAction();

@@ -1,6 +1,7 @@
 #include "ui/controls/ControlTable.h"
 
 #include "model/BatchGlobals.h"
+#include "ui/controls/SliderHUDCenter.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -337,6 +338,66 @@ TEST(ControlTableIds, TwoEnumsWithTheSameNumbersNameTheirOwnControls)
     QTest::keyClicks(extension, "v");
     EXPECT_EQ(record.extension, QStringLiteral(".mkvv"));
     EXPECT_EQ(owner.calls.last(), QStringLiteral("extension"));
+}
+
+// Centre sliders keep a field whose zero is their middle; an editable popup's
+// value is its text, chosen from its rows or typed, shown exactly as stored.
+struct LevelRecord {
+    int balance = 0;   // -100 to 100, on a slider of 0 to 200
+    double fade = 0.0; // seconds, typed or chosen
+    QString expression;
+};
+
+const ControlRow<LevelRecord> kLevelRows[] = {
+    {"Balance", ControlKind::CentreSlider, 0, 10, 10, 200, 22, true, true, false, false, "0\n200", nullptr,
+     OffsetField(&LevelRecord::balance, 100)},
+    {"Fade", ControlKind::ComboBox, 0, 10, 40, 100, 22, true, true, false, false, "0\n0.25\n0.5\n1", nullptr,
+     NumberField(&LevelRecord::fade)},
+    {"Expression", ControlKind::ComboBox, 0, 10, 70, 180, 22, true, true, false, false, "0.25*PTS\n2.0*PTS", nullptr,
+     TextField(&LevelRecord::expression)},
+};
+
+TEST(ControlTableKinds, CentreSlidersAndEditablePopupsKeepTheirFields)
+{
+    LoadingControls = false;
+    QWidget window;
+    DesignLayout *layout = new DesignLayout(&window, QSize(220, 100));
+    ControlTable<LevelRecord> table(&window, layout, nullptr);
+    table.Create(kLevelRows);
+    auto *balance = table.Get<SliderHUDCenter>(QStringLiteral("Balance"));
+    auto *fade = table.Get<QComboBox>(QStringLiteral("Fade"));
+    auto *expression = table.Get<QComboBox>(QStringLiteral("Expression"));
+    ASSERT_TRUE(balance && fade && expression);
+    EXPECT_EQ(balance->Maximum(), 200);
+    EXPECT_TRUE(fade->isEditable());
+
+    LevelRecord loaded;
+    loaded.balance = -30;
+    loaded.fade = 2.5; // no row of its own
+    table.Load(loaded);
+    EXPECT_EQ(balance->value(), 70);
+    EXPECT_EQ(fade->currentText(), QStringLiteral("2.5"));
+    EXPECT_EQ(expression->currentText(), QString()); // an empty text is not row 0
+    loaded.fade = 0.25;
+    loaded.expression = QStringLiteral("2.0*PTS");
+    table.Load(loaded);
+    EXPECT_EQ(fade->currentIndex(), 1);
+    EXPECT_EQ(expression->currentIndex(), 1);
+
+    LevelRecord record;
+    table.BindChanges(&window, [&] { return &record; });
+    table.Load(loaded);
+    EXPECT_EQ(record.fade, 0.0);
+    balance->setValue(160);
+    EXPECT_EQ(record.balance, 60);
+    fade->setCurrentIndex(3);
+    EXPECT_DOUBLE_EQ(record.fade, 1.0);
+    fade->lineEdit()->clear();
+    QTest::keyClicks(fade->lineEdit(), QStringLiteral("3.75"));
+    EXPECT_DOUBLE_EQ(record.fade, 3.75);
+    expression->lineEdit()->clear();
+    QTest::keyClicks(expression->lineEdit(), QStringLiteral("PTS-STARTPTS"));
+    EXPECT_EQ(record.expression, QStringLiteral("PTS-STARTPTS"));
 }
 
 TEST(LoadingControlsGuard, PutsBackThePreviousValueOnEveryWayOut)

@@ -1,0 +1,246 @@
+#include "ui/filters/CropSizeDetection.h"
+
+#include "engine/AnalysisResults.h"
+#include "engine/ProgramRunner.h"
+#include "model/BatchGlobals.h"
+#include "model/FilterObject.h"
+#include "model/TextRules.h"
+#include "model/batchObject.h"
+
+#include <QDeadlineTimer>
+#include <QFutureWatcher>
+#include <QtConcurrent>
+
+#include <array>
+#include <cmath>
+
+double NearestStandardAspectRatio(double ratio)
+{
+    static constexpr std::array<double, 16> ratios {1.2, 1.25, 4.0 / 3.0, 1.5, 5.0 / 3.0, 16.0 / 9.0, 1.85,
+        2.0, 2.1, 7.0 / 3.0, 2.35, 2.4, 2.76, 3.5, 3.6, 4.0};
+    if (!std::isfinite(ratio))
+        return ratios[0];
+    if (ratio > 1.26 && ratio < 4.0 / 3.0)
+        return 4.0 / 3.0;
+    double best = ratios[0];
+    for (const double r : ratios) {
+        if (std::fabs(r - ratio) < std::fabs(best - ratio))
+            best = r;
+    }
+    return best;
+}
+
+QStringList CropDetectArguments(const QString &source, const CropDetectionInput &input)
+{
+    const QString filter = (input.squarePixels ? QStringLiteral("scale=iw*sar:ih,") : QString()) +
+        QStringLiteral("cropdetect=36:2:0");
+    // Ten seconds from the start: counted in frames at the probed rate, or
+    // by time when the rate is unknown (a count of 0 would measure nothing).
+    const double fps = Val(input.videoFPS);
+    const QStringList length = fps > 0 && std::isfinite(fps)
+        ? QStringList {QStringLiteral("-vframes"), QString::number(qRound64(fps * 10))}
+        : QStringList {QStringLiteral("-t"), QStringLiteral("10")};
+    return QStringList {QStringLiteral("-i"), source, QStringLiteral("-an"), QStringLiteral("-vf"), filter} +
+        length + QStringList {QStringLiteral("-f"), QStringLiteral("null"), QStringLiteral("-")};
+}
+
+namespace {
+
+// The sample aspect ratio of "SAR a:b DAR c:d"; 1 when it is missing or
+// cannot be a ratio.
+double SampleAspectRatio(const QString &sarDar)
+{
+    const int sar = InStr(sarDar, QStringLiteral("SAR"));
+    const int dar = InStr(sarDar, QStringLiteral("DAR"));
+    if (sar == 0)
+        return 1.0;
+    const QString ratio = (dar > sar ? Mid(sarDar, sar + 3, dar - sar - 3) : Mid(sarDar, sar + 3)).trimmed();
+    const double num = Val(ratio.section(u':', 0, 0));
+    const double den = Val(ratio.section(u':', 1, 1));
+    return num > 0 && den > 0 ? num / den : 1.0;
+}
+
+bool Fail(QString *reason, const QString &text)
+{
+    if (reason)
+        *reason = text;
+    return false;
+}
+
+// Mode 0: the crop width aligned down to the modulus, then narrowed a step
+// at a time (ten steps at the most) until the height at the standard aspect
+// ratio is a multiple of the modulus too; both come from the same step.
+bool AlignedSize(int cw, int ch, int x, int y, int frameWidth, int frameHeight, int modulus, int *w, int *h)
+{
+    const int m = modulus >= 1 ? modulus : 1;
+    const double target = NearestStandardAspectRatio(double(cw) / ch);
+    int width = cw / m * m;
+    for (int tries = 0; tries < 10 && width > 0; ++tries, width -= m) {
+        const int height = int(width / target);
+        if (height > 0 && height % m == 0 && x + width <= frameWidth && y + height <= frameHeight) {
+            *w = width;
+            *h = height;
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+std::optional<CropMargins> CropMarginsFromReport(
+    const CropDetectionInput &input, const QString &report, QString *reason)
+{
+    const QString &size = input.videoResolution;
+    const qsizetype x = size.indexOf(u'x', 0, Qt::CaseInsensitive);
+    const int width = x > 0 ? CutToInt(Val(size.left(x))) : 0;
+    const int height = x > 0 ? CutToInt(Val(size.mid(x + 1))) : 0;
+    if (width <= 0 || height <= 0) {
+        Fail(reason, QStringLiteral("The frame size of the source is not known."));
+        return std::nullopt;
+    }
+    const int frameWidth =
+        input.squarePixels ? CutToInt(width * SampleAspectRatio(input.videoSARDAR)) : width;
+    const int frameHeight = height;
+
+    const QStringList fields = report.mid(report.indexOf(QStringLiteral("crop=")) + 5).split(u':');
+    if (!report.contains(QStringLiteral("crop=")) || fields.size() < 4) {
+        Fail(reason, QStringLiteral("ffmpeg reported no crop size."));
+        return std::nullopt;
+    }
+    const int cw = CutToInt(Val(fields[0])), ch = CutToInt(Val(fields[1]));
+    const int cx = CutToInt(Val(fields[2])), cy = CutToInt(Val(fields[3]));
+    // The scaled picture may come out a pixel wider than the frame worked
+    // out here; a rectangle further outside is no crop of this frame.
+    const int slack = input.squarePixels ? 1 : 0;
+    if (cw <= 0 || ch <= 0 || cx < 0 || cy < 0 || cx + cw > frameWidth + slack || cy + ch > frameHeight) {
+        Fail(reason,
+            QStringLiteral("The detected rectangle %1 does not lie inside the %2x%3 frame.")
+                .arg(report.trimmed())
+                .arg(frameWidth)
+                .arg(frameHeight));
+        return std::nullopt;
+    }
+    CropMargins m {cx, qMax(0, frameWidth - cx - cw), cy, frameHeight - cy - ch};
+    switch (input.mode) {
+    case 0: {
+        int w = 0, h = 0;
+        if (AlignedSize(cw, ch, cx, cy, frameWidth, frameHeight, input.modulus, &w, &h)) {
+            m.right = frameWidth - w - cx;
+            m.bottom = frameHeight - h - cy;
+        }
+        break;
+    }
+    case 2:
+    case 3:
+    case 4: break;
+    default:
+        m.left = m.right = qMax(m.left, m.right);
+        m.top = m.bottom = qMax(m.top, m.bottom);
+        if (m.left + m.right >= frameWidth || m.top + m.bottom >= frameHeight) {
+            Fail(reason, QStringLiteral("The picture is not centred enough to keep its optical centre."));
+            return std::nullopt;
+        }
+        break;
+    }
+    return m;
+}
+
+CropSizeDetection::CropSizeDetection(QObject *parent)
+    : QObject(parent)
+{ }
+
+CropSizeDetection::~CropSizeDetection()
+{
+    // The worker is ours until it has ended.
+    if (m_watcher && m_watcher->isRunning()) {
+        m_cancel->store(true);
+        m_watcher->waitForFinished();
+    }
+}
+
+bool CropSizeDetection::IsRunning() const
+{
+    return m_watcher && m_watcher->isRunning();
+}
+
+CropSizeDetection::Start CropSizeDetection::Begin(
+    const std::shared_ptr<batchObject> &item, const std::shared_ptr<FilterObject> &filter)
+{
+    if (IsRunning())
+        return Start::Busy;
+    if (!item || !filter || item->sourcePath.isEmpty())
+        return Start::NoSource;
+    if (item->VideoCropValuesKnown)
+        return Start::AlreadyKnown;
+    m_item = item;
+    m_filter = filter;
+    m_input.videoResolution = item->VideoResolution;
+    m_input.videoSARDAR = item->VideoSARDAR;
+    m_input.videoFPS = item->VideoFPS;
+    m_input.squarePixels = filter->CropSquareType == 0;
+    m_input.mode = filter->CropMode;
+    m_input.modulus = filter->CropModulus;
+
+    ProgramRun run;
+    run.program = ffmpeg.isEmpty() ? FFmpegExecutable : ffmpeg;
+    run.args = CropDetectArguments(item->sourcePath, m_input);
+    m_cancel = std::make_shared<std::atomic<bool>>(false);
+    m_timedOut = std::make_shared<std::atomic<bool>>(false);
+    const auto cancel = m_cancel;
+    const auto timedOut = m_timedOut;
+    const int timeout = timeoutMs;
+    m_watcher = std::make_unique<QFutureWatcher<ProgramResult>>();
+    connect(m_watcher.get(), &QFutureWatcher<ProgramResult>::finished, this, &CropSizeDetection::RunEnded);
+    m_watcher->setFuture(QtConcurrent::run([run, cancel, timedOut, timeout] {
+        const QDeadlineTimer deadline(timeout);
+        ProgramRunner runner([cancel] { return cancel->load(); },
+            [deadline, timedOut] {
+                if (!deadline.hasExpired())
+                    return false;
+                timedOut->store(true);
+                return true;
+            });
+        runner.pollMs = 50;
+        runner.graceMs = 1000;
+        return runner.Run(run);
+    }));
+    return Start::Started;
+}
+
+void CropSizeDetection::Cancel()
+{
+    if (m_cancel)
+        m_cancel->store(true);
+}
+
+void CropSizeDetection::RunEnded()
+{
+    const ProgramResult run = m_watcher->result();
+    CropDetectionResult result;
+    if (m_cancel->load()) {
+        result.status = CropDetectionStatus::Cancelled;
+    } else if (m_timedOut->load()) {
+        result.status = CropDetectionStatus::TimedOut;
+        result.message = QStringLiteral("ffmpeg did not finish within %1 seconds.").arg(timeoutMs / 1000);
+    } else if (run.outcome != JobOutcome::Success) {
+        result.message = run.startError.isEmpty() ? JobOutcomeText(run.outcome, run.facts) : run.startError;
+    } else if (const auto margins = CropMarginsFromReport(
+                   m_input, CropReportFromOutput(run.facts.ownOutput), &result.message)) {
+        result.status = CropDetectionStatus::Found;
+        result.margins = *margins;
+        m_item->VideoCropLeft = margins->left;
+        m_item->VideoCropRight = margins->right;
+        m_item->VideoCropTop = margins->top;
+        m_item->VideoCropBottom = margins->bottom;
+        m_item->VideoCropValuesKnown = true;
+        m_filter->CropLeft = margins->left;
+        m_filter->CropRight = margins->right;
+        m_filter->CropTop = margins->top;
+        m_filter->CropBottom = margins->bottom;
+    }
+    m_watcher.release()->deleteLater();
+    m_item.reset();
+    result.filter = std::exchange(m_filter, nullptr);
+    emit Finished(result);
+}

@@ -1,0 +1,121 @@
+#pragma once
+// Crop-size detection: ffmpeg's cropdetect over the first ten seconds of an
+// item's source, and the four crop margins that its last report gives.
+//
+// The run happens on a worker thread (through the program runner, with a
+// time-out and a cancel); the margins are worked out and stored on the
+// user-interface thread when it ends, into the item and into the filter
+// record the detection was started for, whatever the editors show by then.
+// A run that fails, finds nothing, times out or is cancelled stores nothing
+// and leaves the item's margins unknown, so that a later run can try again.
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <atomic>
+#include <memory>
+#include <optional>
+
+class batchObject;
+struct FilterObject;
+template <class T>
+class QFutureWatcher;
+struct ProgramResult;
+
+// The standard aspect ratio nearest to a ratio, for aligning a crop: 4/3 for
+// ratios above 1.26 and below 4/3, else the nearest of 1.2, 1.25, 4/3, 1.5,
+// 5/3, 16/9, 1.85, 2.0, 2.1, 7/3, 2.35, 2.4, 2.76, 3.5, 3.6 and 4.0 (the
+// earlier one on a tie); a ratio that is not a finite number gives 1.2.
+double NearestStandardAspectRatio(double ratio);
+
+struct CropMargins
+{
+    int left = 0, right = 0, top = 0, bottom = 0;
+    friend bool operator==(const CropMargins &, const CropMargins &) = default;
+};
+
+// What a detection works from: the item's probed facts and the filter's
+// settings, copied when it starts.
+struct CropDetectionInput
+{
+    QString videoResolution; // "WxH"
+    QString videoSARDAR; // "SAR a:b DAR c:d"
+    QString videoFPS;
+    bool squarePixels = true; // square-pixel mode "Auto": measure the picture scaled to square pixels
+    // How the rectangle becomes margins, numbered as the crop modes:
+    // 0 "Auto" (aligned to the modulus at a standard aspect ratio),
+    // 2 "4:3", 3 "16:9", 4 "Manual" (as detected), 1 and any other value
+    // (symmetric around the optical centre).
+    int mode = 0;
+    int modulus = 16;
+};
+
+// ffmpeg's arguments: the source, no audio, the optional square-pixel
+// scaling and cropdetect (black limit 36, sizes even, no reset), ten
+// seconds of frames (by the frame rate, or by time when it is unknown), no
+// output.
+QStringList CropDetectArguments(const QString &source, const CropDetectionInput &input);
+
+// The margins of a cropdetect report ("crop=W:H:X:Y"); nullopt with the
+// reason when the frame size is unknown or the rectangle does not lie inside
+// the frame. In mode 0 width and height come from the same step of the
+// alignment search; when no step within ten gives a height that is a
+// multiple of the modulus and fits the frame, the detected rectangle stands.
+std::optional<CropMargins> CropMarginsFromReport(
+    const CropDetectionInput &input, const QString &report, QString *reason = nullptr);
+
+enum class CropDetectionStatus {
+    Found, // the margins were stored
+    Failed, // ffmpeg failed or reported no usable rectangle (message says why)
+    TimedOut, // ffmpeg took longer than the time-out and was stopped
+    Cancelled, // the user stopped it
+};
+
+struct CropDetectionResult
+{
+    CropDetectionStatus status = CropDetectionStatus::Failed;
+    CropMargins margins;
+    QString message; // for Failed and TimedOut
+    std::shared_ptr<FilterObject> filter; // the record the detection was started for
+};
+
+class CropSizeDetection : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum class Start { Started, AlreadyKnown, Busy, NoSource };
+
+    explicit CropSizeDetection(QObject *parent = nullptr);
+    ~CropSizeDetection() override;
+
+    // Starts a run for the item's source with the filter's settings. An item
+    // whose margins are known already starts nothing (its crop settings
+    // change that); so does a second start while one runs.
+    Start Begin(const std::shared_ptr<batchObject> &item, const std::shared_ptr<FilterObject> &filter);
+    // Stops a running detection: nothing is stored.
+    void Cancel();
+    bool IsRunning() const;
+    // The record a running detection writes into.
+    std::shared_ptr<FilterObject> Filter() const { return m_filter; }
+
+    // How long ffmpeg may take, and the program run (tests may change both
+    // before a start).
+    int timeoutMs = 60000;
+    QString ffmpeg;
+
+signals:
+    // After a run, on the user-interface thread, once its result is stored.
+    void Finished(const CropDetectionResult &result);
+
+private:
+    void RunEnded();
+
+    std::shared_ptr<batchObject> m_item;
+    std::shared_ptr<FilterObject> m_filter;
+    CropDetectionInput m_input;
+    std::shared_ptr<std::atomic<bool>> m_cancel;
+    std::shared_ptr<std::atomic<bool>> m_timedOut;
+    std::unique_ptr<QFutureWatcher<ProgramResult>> m_watcher;
+};

@@ -1,0 +1,463 @@
+#include "ui/filters/WindowFilters.h"
+
+#include "import/MediaFileTypes.h"
+#include "model/BatchGlobals.h"
+#include "model/FilterObject.h"
+#include "model/FilterTypes.h"
+#include "model/LoadingControlsGuard.h"
+#include "model/batchObject.h"
+#include "platform/Dialogs.h"
+#include "platform/Folders.h"
+#include "ui/controls/ColourSwatch.h"
+#include "ui/editors/MetadataPage.h"
+#include "ui/filters/CropSizeDetection.h"
+#include "ui/filters/VideoFilterPageRules.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QStackedWidget>
+
+namespace {
+
+constexpr int WindowWidth = 480;
+constexpr int DesignHeight = 750;
+
+// Every page family in the order of its pages.
+std::vector<FilterPageRow> AllPageRows()
+{
+    std::vector<FilterPageRow> rows;
+    for (const std::span<const FilterPageRow> family : {CropAndPaddingPages(), InterlacingPages(),
+             DenoiseScaleTimecodePages(), ColourMatrixPages(), OverlayPage(), EffectPages(), DrawTextPage(),
+             CurvesToVignettePages(), SharpenToColourEQPages(), SmartBlurAndStabilisationPages()})
+        rows.insert(rows.end(), family.begin(), family.end());
+    return rows;
+}
+
+// The control-table row of a page row: page 0 is the window itself, the page
+// panel's pages follow it.
+ControlRow<FilterObject> TableRow(const FilterPageRow &row)
+{
+    const bool all = row.traits & AllEdges;
+    return {row.name, row.kind, row.panel + 1, row.at.left(), row.at.top(), row.at.width(), row.at.height(),
+        true, true, all, all, row.caption, row.tooltip, row.field, row.make};
+}
+
+} // namespace
+
+WindowFilters::WindowFilters(QWidget *parent)
+    : QWidget(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint)
+{
+    setObjectName(QStringLiteral("WindowFilters"));
+    setWindowTitle(QStringLiteral("Filters"));
+    setFixedSize(WindowWidth, DesignHeight);
+    m_cropDetection = std::make_unique<CropSizeDetection>();
+    connect(m_cropDetection.get(), &CropSizeDetection::Finished, this, &WindowFilters::CropDetectionFinished);
+    CreateControls();
+    // The system's window colour in the dark appearance, white otherwise
+    // (decided once, when the window is made).
+    if (palette().color(QPalette::Window).lightness() >= 128) {
+        QPalette p = palette();
+        p.setColor(QPalette::Window, Qt::white);
+        setPalette(p);
+        setAutoFillBackground(true);
+    }
+    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { m_quitting = true; });
+    hide();
+}
+
+WindowFilters::~WindowFilters() = default;
+
+void WindowFilters::CreateControls()
+{
+    m_layout = std::make_unique<DesignLayout>(this, QSize(WindowWidth, DesignHeight));
+    m_table = std::make_unique<ControlTable<FilterObject>>(this, m_layout.get(), this);
+    const ControlRow<FilterObject> panel[] = {{"PagePanelFilters", ControlKind::PagePanel, 0, 1, 0,
+        WindowWidth, DesignHeight, true, true, false, false, nullptr, nullptr, {}, nullptr,
+        &AssignControl<&WindowFilters::PagePanelFilters>, PageCount}};
+    m_table->Create(panel);
+
+    m_rows = AllPageRows();
+    std::vector<ControlRow<FilterObject>> table;
+    table.reserve(m_rows.size());
+    for (const FilterPageRow &row : m_rows)
+        table.push_back(TableRow(row));
+    m_table->Create(table);
+    for (const FilterPageRow &row : m_rows) {
+        QWidget *control = m_table->Control(QString::fromLatin1(row.name));
+        if (row.id != FilterControl::None)
+            m_controls[size_t(row.id)] = control;
+        ApplyTraits(row, control);
+    }
+
+    // The metadata page edits the item's metadata record, not a filter.
+    QWidget *metadataPage = m_table->Page(MetadataPageNumber + 1);
+    m_metadata = new MetadataPage(metadataPage);
+    m_table->PageLayout(MetadataPageNumber + 1)->add(m_metadata, QRect(1, 0, WindowWidth, 560));
+
+    m_table->BindChanges(this, [this] { return EditedFilter(); });
+    for (const FilterPageRow &row : m_rows)
+        ConnectHandlers(row, m_controls[size_t(row.id)]);
+}
+
+void WindowFilters::ApplyTraits(const FilterPageRow &row, QWidget *control)
+{
+    if (auto *label = qobject_cast<QLabel *>(control)) {
+        const Qt::Alignment side = row.traits & AlignLeft ? Qt::AlignLeft
+            : row.traits & AlignCentre                    ? Qt::AlignHCenter
+                                                          : Qt::AlignRight;
+        label->setAlignment(side | Qt::AlignVCenter);
+    }
+    if (auto *edit = qobject_cast<QLineEdit *>(control)) {
+        edit->setAlignment(Qt::AlignCenter);
+        edit->setReadOnly(row.traits & ReadOnly);
+        // Digits only (no group separators, which a locale's number
+        // validator lets through).
+        if (row.traits & PixelCount)
+            edit->setValidator(
+                new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,5}")), edit));
+        else if (row.traits & WholeNumber)
+            edit->setValidator(
+                new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?\\d{0,5}")), edit));
+    }
+    if (row.traits & FontFamilies) {
+        if (auto *popup = qobject_cast<QComboBox *>(control))
+            popup->addItems(DrawTextFontRows());
+    }
+    if (row.traits & (Arial | SmallText)) {
+        QFont font = control->font();
+        if (row.traits & Arial)
+            font.setFamily(QStringLiteral("Arial"));
+        if (row.traits & SmallText)
+            font.setPointSizeF(font.pointSizeF() * 0.85);
+        control->setFont(font);
+    }
+}
+
+void WindowFilters::ConnectHandlers(const FilterPageRow &row, QWidget *control)
+{
+    if (!control)
+        return;
+    if (row.onChange) {
+        const auto handler = row.onChange;
+        ConnectControlChange(control, row.kind, this, [this, handler] { (this->*handler)(); });
+    }
+    if (row.onClick) {
+        const auto handler = row.onClick;
+        if (auto *button = qobject_cast<QPushButton *>(control))
+            connect(button, &QPushButton::clicked, this, [this, handler] { (this->*handler)(); });
+        else if (auto *swatch = qobject_cast<ColourSwatch *>(control))
+            connect(swatch, &ColourSwatch::clicked, this, [this, handler] { (this->*handler)(); });
+    }
+}
+
+namespace {
+
+// The page of the window that edits a record of the type; 0 when another
+// window edits it (the audio filters, the colour adjustments) or the type
+// is unknown. Cropping has a window of its own, and the crop page beside
+// it for the crop-size detection.
+int PageOf(const FilterTypeInfo *type)
+{
+    if (!type)
+        return 0;
+    if (type->type == FilterType::Cropping)
+        return 1;
+    const bool ours = type->editor.afterAdd == FilterEditorWindow::VideoFilters ||
+        type->editor.fromList == FilterEditorWindow::VideoFilters;
+    return ours ? type->editor.page : 0;
+}
+
+} // namespace
+
+bool WindowFilters::Load(const std::shared_ptr<batchObject> &item, int filterIndex)
+{
+    LoadingControlsGuard loading;
+    const std::shared_ptr<FilterObject> filter =
+        item && filterIndex >= 0 && filterIndex < item->EncodeFilterObjects.size()
+        ? item->EncodeFilterObjects.at(filterIndex)
+        : nullptr;
+    const int page = filter ? PageOf(FindFilterType(filter->filterType)) : 0;
+    // A record that another window edits leaves this one as it was.
+    if (filter && page == 0)
+        return false;
+    m_item.reset();
+    m_filter.reset();
+    if (!filter)
+        return false;
+    m_item = item;
+    m_filter = filter;
+    m_table->Load(*filter);
+    SetPage(page);
+    return true;
+}
+
+void WindowFilters::LoadMetadata(const std::shared_ptr<batchObject> &item)
+{
+    if (item)
+        m_metadata->Fill(*item);
+}
+
+void WindowFilters::OpenPage(int page, int height, const QString &title)
+{
+    setFixedSize(WindowWidth, height);
+    setWindowTitle(title);
+    SetPage(page);
+    if (!isVisible())
+        show();
+    raise();
+    // A centre slider opens with its knob in the middle whatever its value:
+    // once the page is shown, its values are set again, so that every knob
+    // stands where the record puts it.
+    if (FilterObject *filter = EditedFilter()) {
+        LoadingControlsGuard loading;
+        m_table->Load(*filter);
+    }
+}
+
+void WindowFilters::SetPage(int page)
+{
+    if (page >= 0 && page < PageCount)
+        PagePanelFilters->setCurrentIndex(page);
+}
+
+int WindowFilters::Page() const
+{
+    return PagePanelFilters->currentIndex();
+}
+
+std::shared_ptr<batchObject> WindowFilters::EditedItem() const
+{
+    const std::shared_ptr<batchObject> item = m_item.lock();
+    const std::shared_ptr<FilterObject> filter = m_filter.lock();
+    if (!item || !filter || !BatchItems.contains(item) || !item->EncodeFilterObjects.contains(filter))
+        return nullptr;
+    return item;
+}
+
+FilterObject *WindowFilters::EditedFilter() const
+{
+    return EditedItem() ? m_filter.lock().get() : nullptr;
+}
+
+std::function<QColor(const QColor &, const QString &)> &WindowFilters::ColourChooser()
+{
+    static std::function<QColor(const QColor &, const QString &)> chooser = [](const QColor &start,
+                                                                                const QString &prompt) {
+        return QColorDialog::getColor(start, &WindowFiltersInstance(), prompt);
+    };
+    return chooser;
+}
+
+void WindowFilters::PickColour(FilterControl id, const QString &prompt)
+{
+    auto *swatch = Get<ColourSwatch>(id);
+    if (!swatch || !EditedFilter())
+        return;
+    const QColor picked = ColourChooser()(swatch->colour(), prompt);
+    // The swatch's change stores the colour (the control table's binding).
+    if (picked.isValid())
+        swatch->setColour(picked);
+}
+
+void WindowFilters::Convert_FiltertpaddingColor_MouseUp()
+{
+    PickColour(FilterControl::PaddingColor, QStringLiteral("Choose a color"));
+}
+
+void WindowFilters::Convert_FilterDrawTextColor_MouseUp()
+{
+    PickColour(FilterControl::DrawTextColor, QStringLiteral("Choose a Font color"));
+}
+
+void WindowFilters::Convert_FilterDrawTextShadowColor_MouseUp()
+{
+    PickColour(FilterControl::DrawTextShadowColor, QStringLiteral("Choose a Font color"));
+}
+
+void WindowFilters::Convert_FilterDrawTextBoxColor_MouseUp()
+{
+    PickColour(FilterControl::DrawTextBoxColor, QStringLiteral("Choose a Font color"));
+}
+
+void WindowFilters::SetFieldText(FilterControl id, const QString &text)
+{
+    auto *field = Get<QLineEdit>(id);
+    FilterObject *filter = EditedFilter();
+    if (!field || !filter)
+        return;
+    field->setText(text);
+    if (!LoadingControls)
+        m_table->Store(field->objectName(), *filter);
+}
+
+void WindowFilters::Convert_FilterScalePreset_Change()
+{
+    // A load shows the record's own size, which the preset may not give.
+    const auto item = EditedItem();
+    auto *preset = Get<QComboBox>(FilterControl::ScalePreset);
+    if (LoadingControls || !item || !preset)
+        return;
+    if (const auto size =
+            ScalePresetSize(preset->currentIndex(), preset->currentText(), item->VideoResolution)) {
+        SetFieldText(FilterControl::ScaleWidth, size->width);
+        const bool keep = Get<QCheckBox>(FilterControl::ScaleKeepAspectRatio)->isChecked();
+        SetFieldText(FilterControl::ScaleHeight, keep ? QString::number(KeepAspectHeight) : size->height);
+    }
+}
+
+void WindowFilters::Convert_FilterScaleKeepAspectRatio_Action()
+{
+    const auto item = EditedItem();
+    if (LoadingControls || !item)
+        return;
+    if (Get<QCheckBox>(FilterControl::ScaleKeepAspectRatio)->isChecked()) {
+        SetFieldText(FilterControl::ScaleHeight, QString::number(KeepAspectHeight));
+        return;
+    }
+    auto *preset = Get<QComboBox>(FilterControl::ScalePreset);
+    if (const auto size =
+            ScalePresetSize(preset->currentIndex(), preset->currentText(), item->VideoResolution)) {
+        SetFieldText(FilterControl::ScaleWidth, size->width);
+        SetFieldText(FilterControl::ScaleHeight, size->height);
+    }
+}
+
+namespace {
+
+// A file dialog's filter of the extensions, in both letter cases (file
+// names differ by case here).
+QString DialogFilter(const QString &name, const QStringList &extensions)
+{
+    QStringList patterns;
+    for (const QString &extension : extensions)
+        patterns << QStringLiteral("*.") + extension.toLower() << QStringLiteral("*.") + extension.toUpper();
+    return name + QStringLiteral(" (") + patterns.join(u' ') + u')';
+}
+
+// The file the user chooses, as a clean absolute path; empty when cancelled.
+QString ChosenFile(const QString &title, const QString &filter)
+{
+    const QString file = AskOpenFile(title, filter, DocumentsFolder());
+    return file.isEmpty() ? QString() : QDir::cleanPath(QFileInfo(file).absoluteFilePath());
+}
+
+} // namespace
+
+void WindowFilters::PushButton5_Action()
+{
+    FilterObject *filter = EditedFilter();
+    if (!filter)
+        return;
+    const QString file = ChosenFile(QStringLiteral("Select an image or movie file."),
+        DialogFilter(QStringLiteral("Images and movies"),
+            {"png", "jpg", "jpeg", "mp4", "mov", "mkv", "avi", "mpeg", "ts"}));
+    if (file.isEmpty())
+        return;
+    filter->WatermarkFile = file;
+    filter->WatermarkFileDisplay = QFileInfo(file).fileName();
+    Get<QLineEdit>(FilterControl::WatermarkFileDisplay)->setText(filter->WatermarkFileDisplay);
+}
+
+void WindowFilters::PushButton6_Action()
+{
+    FilterObject *filter = EditedFilter();
+    if (!filter)
+        return;
+    const QString file = ChosenFile(
+        QStringLiteral("Select .asv/.acv file."), DialogFilter(QStringLiteral("Curves"), {"asv", "acv"}));
+    if (file.isEmpty())
+        return;
+    filter->CurvesASVFile = file;
+    filter->CurvesASVFileDisplay = QFileInfo(file).fileName();
+    Get<QLineEdit>(FilterControl::CurvesASVFile)->setText(filter->CurvesASVFileDisplay);
+}
+
+void WindowFilters::PushButton8_Action()
+{
+    FilterObject *filter = EditedFilter();
+    if (!filter)
+        return;
+    // The path itself: the chain quotes it where it places it.
+    const QString file =
+        ChosenFile(QStringLiteral("Select asf file."), MediaFileDialogFilters().join(QStringLiteral(";;")));
+    if (file.isEmpty())
+        return;
+    filter->FramePackExternalFile = file;
+    Get<QLineEdit>(FilterControl::FramePackFileDisplay)->setText(file);
+}
+
+void WindowFilters::PushButton9_Action()
+{
+    FilterObject *filter = EditedFilter();
+    if (!filter)
+        return;
+    filter->FramePackExternalFile.clear();
+    Get<QLineEdit>(FilterControl::FramePackFileDisplay)->clear();
+}
+
+void WindowFilters::DetectCropSize_Action()
+{
+    const auto item = EditedItem();
+    if (!item)
+        return;
+    m_cropDetection->Begin(item, m_filter.lock());
+}
+
+void WindowFilters::CropDetectionFinished(const CropDetectionResult &result)
+{
+    switch (result.status) {
+    case CropDetectionStatus::Found:
+        // The margins went into the record the detection was started for;
+        // its fields show them only while that record is the one edited.
+        if (result.filter && result.filter.get() == EditedFilter()) {
+            LoadingControlsGuard loading;
+            m_table->Load(*result.filter);
+        }
+        break;
+    case CropDetectionStatus::Failed:
+    case CropDetectionStatus::TimedOut:
+        ShowMessage(QStringLiteral("The crop size could not be detected."), result.message);
+        break;
+    case CropDetectionStatus::Cancelled: break;
+    }
+}
+
+void WindowFilters::closeEvent(QCloseEvent *event)
+{
+    if (m_quitting) {
+        event->accept();
+        return;
+    }
+    FiltersWindowTop = y();
+    FiltersWindowLeft = x();
+    hide();
+    event->ignore();
+}
+
+void WindowFilters::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+WindowFilters &WindowFiltersInstance()
+{
+    static QPointer<WindowFilters> window;
+    if (!window)
+        window = new WindowFilters;
+    return *window;
+}

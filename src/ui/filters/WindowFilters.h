@@ -1,0 +1,141 @@
+#pragma once
+// The video filters window: the editor of one video filter of a batch item,
+// and on one page of the item's metadata. Its page panel holds one page per
+// video filter type; a caller fills the pages from a filter record (Load),
+// sizes and titles the window and selects the filter's page (OpenPage).
+// There is one window for the whole run (WindowFiltersInstance), created
+// hidden; the close box and Escape only hide it and remember where it
+// stood, so its controls keep their values.
+//
+// The window edits the record it was loaded with, of the item it was loaded
+// for: every control stores its field of that record the moment the user
+// changes it (the control table's plain store), and a few controls run a
+// rule of their own after it (the rows' handlers). With no record loaded,
+// or once the item or the record has left the batch, no edit lands anywhere.
+// User-interface thread only.
+
+#include "ui/controls/ControlTable.h"
+#include "ui/filters/FilterControl.h"
+#include "ui/filters/FilterPageRows.h"
+
+#include <QColor>
+#include <QImage>
+#include <QString>
+#include <QWidget>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class batchObject;
+class CropSizeDetection;
+class MetadataPage;
+class QStackedWidget;
+struct CropDetectionResult;
+struct FilterObject;
+
+class WindowFilters : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // The pages of PagePanelFilters, 0 to 87; 0 is the empty page shown
+    // before a caller selects one, 31 the metadata page.
+    static constexpr int PageCount = 88;
+    static constexpr int MetadataPageNumber = 31;
+
+    explicit WindowFilters(QWidget *parent = nullptr);
+    ~WindowFilters() override;
+
+    // Fills the pages from the item's filter record at filterIndex, with
+    // LoadingControls set (nothing is stored meanwhile), and turns to the
+    // page the filter catalogue gives for the record's type. From then on
+    // the window edits that record. False (and nothing is edited) when the
+    // item has no record at filterIndex.
+    bool Load(const std::shared_ptr<batchObject> &item, int filterIndex);
+    // Fills the metadata page from the item's metadata record.
+    void LoadMetadata(const std::shared_ptr<batchObject> &item);
+    MetadataPage &Metadata() const { return *m_metadata; }
+
+    // What the openers do after a load: width 480, the page's height, the
+    // title and the page; shown when hidden.
+    void OpenPage(int page, int height, const QString &title);
+    void SetPage(int page);
+    int Page() const;
+
+    // The record the window edits, and its item; null when none is loaded or
+    // the item or the record has left the batch.
+    FilterObject *EditedFilter() const;
+    std::shared_ptr<batchObject> EditedItem() const;
+
+    // The controls, by id or by name (labels have a name only).
+    QWidget *Control(FilterControl id) const { return m_controls[size_t(id)]; }
+    QWidget *Control(const QString &name) const { return m_table->Control(name); }
+    template <class W>
+    W *Get(FilterControl id) const
+    {
+        return qobject_cast<W *>(Control(id));
+    }
+    // What the pages show, written into a record as the plain handlers
+    // would store it.
+    void ShownValues(FilterObject &into) const { m_table->StoreAll(into); }
+    // The rows the pages were made from, in creation order.
+    const std::vector<FilterPageRow> &Rows() const { return m_rows; }
+    QStackedWidget *PagePanelFilters = nullptr;
+
+    // The frame the crop page's preview shows; empty until one is rendered.
+    QImage PreviewCropbeeld;
+
+    // Crop-size detection for the edited record of a crop filter (the crop
+    // page's button): cropdetect runs on a worker and its margins land in the
+    // item and in that record, whatever is edited when it ends.
+    CropSizeDetection &CropDetection() const { return *m_cropDetection; }
+
+    // The colour chooser (replaceable for tests): the colour picked, or an
+    // invalid colour when the user cancelled.
+    static std::function<QColor(const QColor &start, const QString &prompt)> &ColourChooser();
+
+    // Handlers of the rows that do more than store their field.
+    void DetectCropSize_Action();
+    void Convert_FiltertpaddingColor_MouseUp();
+    void Convert_FilterDrawTextColor_MouseUp();
+    void Convert_FilterDrawTextShadowColor_MouseUp();
+    void Convert_FilterDrawTextBoxColor_MouseUp();
+    void Convert_FilterScalePreset_Change();
+    void Convert_FilterScaleKeepAspectRatio_Action();
+    // The file buttons of the overlay, curves and frame-pack pages: the
+    // chosen file goes into the record and its name onto the page; a
+    // cancelled dialog changes nothing. "C" clears the frame-pack file.
+    void PushButton5_Action();
+    void PushButton6_Action();
+    void PushButton8_Action();
+    void PushButton9_Action();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void CreateControls();
+    void ApplyTraits(const FilterPageRow &row, QWidget *control);
+    void ConnectHandlers(const FilterPageRow &row, QWidget *control);
+    // The swatch's colour through the chooser; a cancel changes nothing.
+    void PickColour(FilterControl swatch, const QString &prompt);
+    // Writes a text into a field of the page and, unless loading, stores it.
+    void SetFieldText(FilterControl id, const QString &text);
+    void CropDetectionFinished(const CropDetectionResult &result);
+
+    std::vector<FilterPageRow> m_rows;
+    std::unique_ptr<DesignLayout> m_layout;
+    std::unique_ptr<ControlTable<FilterObject>> m_table;
+    std::array<QWidget *, FilterControlCount> m_controls {};
+    MetadataPage *m_metadata = nullptr;
+    std::unique_ptr<CropSizeDetection> m_cropDetection;
+    std::weak_ptr<batchObject> m_item;
+    std::weak_ptr<FilterObject> m_filter;
+    bool m_quitting = false;
+};
+
+// The one window, made hidden on first use.
+WindowFilters &WindowFiltersInstance();

@@ -1,0 +1,294 @@
+// Crop-size detection: the margins a cropdetect report gives in each crop
+// mode (checked against worked examples, with the aligned size taken from
+// one step of its search), the run's arguments, and real runs of ffmpeg on a
+// generated letterboxed clip from the crop page's button: the margins land
+// in the record the run was started for, whatever the window edits by the
+// time it ends; a cancelled, timed-out or failed run stores nothing, and a
+// failure is told to the user.
+#include "FilterWindowTestSupport.h"
+
+#include "platform/CommandLine.h"
+#include "support/DialogRecorder.h"
+#include "support/MediaFixtures.h"
+#include "ui/filters/CropSizeDetection.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTimer>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+CropDetectionInput Frame(
+    const char *size, int mode, int modulus = 16, bool square = true, const char *sarDar = "SAR 1:1 DAR 16:9")
+{
+    CropDetectionInput input;
+    input.videoResolution = QLatin1String(size);
+    input.videoSARDAR = QLatin1String(sarDar);
+    input.videoFPS = QStringLiteral("25");
+    input.squarePixels = square;
+    input.mode = mode;
+    input.modulus = modulus;
+    return input;
+}
+
+TEST(CropMargins, EachModeTurnsTheReportIntoMargins)
+{
+    const struct
+    {
+        CropDetectionInput input;
+        const char *report;
+        CropMargins expected;
+    } cases[] = {
+        // Mode 0: 1920 by 800 at 2.4 is a multiple of 16 at the first step.
+        {Frame("1920x1080", 0), "crop=1920:800:0:140", {0, 0, 140, 140}},
+        // No step from 1904 down gives a height that is a multiple of 16:
+        // the detected rectangle stands (not a width from one step and a
+        // height from another).
+        {Frame("1920x1080", 0), "crop=1904:800:8:140", {8, 8, 140, 140}},
+        // 300 by 180 at 5/3 is first aligned at 240 by 144.
+        {Frame("320x240", 0), "crop=300:180:8:30", {8, 72, 30, 66}},
+        // Modes 2, 3 and 4 keep the detected margins.
+        {Frame("1920x1080", 2), "crop=1904:800:8:140", {8, 8, 140, 140}},
+        {Frame("1920x1080", 3), "crop=1904:800:8:140", {8, 8, 140, 140}},
+        {Frame("1920x1080", 4), "crop=1904:800:4:140", {4, 12, 140, 140}},
+        // Mode 1 (and any other) keeps the optical centre.
+        {Frame("1920x1080", 1), "crop=1904:800:4:140", {12, 12, 140, 140}},
+        {Frame("1920x1080", 1), "crop=1904:790:4:150", {12, 12, 150, 150}},
+        {Frame("1920x1080", 9), "crop=1904:800:4:140", {12, 12, 140, 140}},
+        // Square pixels: a 720x576 frame of 16:15 pixels is 768 wide.
+        {Frame("720x576", 4, 16, true, "SAR 16:15 DAR 4:3"), "crop=768:432:0:72", {0, 0, 72, 72}},
+        {Frame("720x576", 4, 16, false, "SAR 16:15 DAR 4:3"), "crop=704:432:8:72", {8, 8, 72, 72}},
+        // A ratio that cannot be one, and a modulus of 0, divide by nothing.
+        {Frame("320x240", 4, 16, true, "SAR 1:0 DAR 4:3"), "crop=320:180:0:30", {0, 0, 30, 30}},
+        {Frame("320x240", 0, 0), "crop=320:180:0:30", {0, 0, 30, 30}},
+        {Frame("320x240", 4, 16, true, ""), "crop=300:180:8:30", {8, 12, 30, 30}},
+    };
+    for (const auto &c : cases) {
+        QString reason;
+        const auto margins = CropMarginsFromReport(c.input, QLatin1String(c.report), &reason);
+        ASSERT_TRUE(margins) << c.report << " " << reason.toStdString();
+        EXPECT_EQ(*margins, c.expected)
+            << c.report << " mode " << c.input.mode << ": " << margins->left << "," << margins->right << ","
+            << margins->top << "," << margins->bottom;
+    }
+}
+
+TEST(CropMargins, WhatCannotBeACropOfTheFrameIsRefused)
+{
+    const struct
+    {
+        CropDetectionInput input;
+        const char *report;
+    } cases[] = {
+        {Frame("", 4), "crop=320:180:0:30"}, // the frame size is unknown
+        {Frame("320", 4), "crop=320:180:0:30"}, // no "x"
+        {Frame("320x240", 4), ""}, // nothing detected
+        {Frame("320x240", 4), "crop=400:180:0:30"}, // wider than the frame
+        {Frame("320x240", 4), "crop=320:180:0:100"}, // reaches below it
+        {Frame("320x240", 4), "crop=0:0:0:0"}, // no picture
+        {Frame("320x240", 4), "crop=-8:180:0:30"}, // a negative size
+        {Frame("1920x1080", 1), "crop=100:800:0:140"}, // no centred crop keeps a picture
+    };
+    for (const auto &c : cases) {
+        QString reason;
+        EXPECT_FALSE(CropMarginsFromReport(c.input, QLatin1String(c.report), &reason)) << c.report;
+        EXPECT_FALSE(reason.isEmpty()) << c.report;
+    }
+}
+
+TEST(CropMargins, TheNearestStandardAspectRatio)
+{
+    const std::pair<double, double> cases[] = {
+        {2.4, 2.4},
+        {1920.0 / 800, 2.4},
+        {1.3, 4.0 / 3},
+        {1.7, 5.0 / 3},
+        {1.78, 16.0 / 9},
+        {1.22, 1.2},
+        {2.38, 2.4},
+        {0.5, 1.2},
+        {9.0, 4.0},
+        {std::numeric_limits<double>::quiet_NaN(), 1.2},
+        {std::numeric_limits<double>::infinity(), 1.2},
+    };
+    for (const auto &[ratio, nearest] : cases)
+        EXPECT_DOUBLE_EQ(NearestStandardAspectRatio(ratio), nearest) << ratio;
+}
+
+TEST(CropMargins, TheRunMeasuresTenSecondsOfTheSourceAsOneArgument)
+{
+    const QString source = QStringLiteral("/clips/my \"holiday\" -y clip.mp4");
+    CropDetectionInput input = Frame("320x240", 0);
+    QStringList args = CropDetectArguments(source, input);
+    EXPECT_EQ(args,
+        (QStringList {"-i", source, "-an", "-vf", "scale=iw*sar:ih,cropdetect=36:2:0", "-vframes", "250",
+            "-f", "null", "-"}));
+    input.squarePixels = false;
+    input.videoFPS = QStringLiteral("29.97");
+    args = CropDetectArguments(source, input);
+    EXPECT_EQ(args.at(4), QStringLiteral("cropdetect=36:2:0"));
+    EXPECT_EQ(args.at(6), QStringLiteral("300"));
+    // An unknown rate measures ten seconds of time, never zero frames.
+    for (const char *fps : {"", "0", "N/A"}) {
+        input.videoFPS = QLatin1String(fps);
+        args = CropDetectArguments(source, input);
+        EXPECT_EQ(args.mid(5, 2), (QStringList {"-t", "10"})) << fps;
+    }
+}
+
+// Real runs from the crop page.
+class CropDetectionRun : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ResetProcessState();
+        if (MediaFixtures::ffmpeg().isEmpty())
+            GTEST_SKIP() << "ffmpeg is not installed on this machine";
+        FFmpegExecutable = MediaFixtures::ffmpeg();
+        window.CropDetection().timeoutMs = 60000;
+        window.CropDetection().ffmpeg.clear();
+    }
+    void TearDown() override { ResetProcessState(); }
+
+    // 320x240 with black bars of 30 lines above and below the picture.
+    static QString Letterboxed()
+    {
+        const QString path = MediaFixtures::instance().folder() + QStringLiteral("/letter boxed.mp4");
+        if (!QFile::exists(path))
+            MediaFixtures::instance().runFFmpeg(
+                {"-f", "lavfi", "-i", "testsrc2=size=320x180:rate=25:d=1,pad=320:240:0:30:black", "-c:v",
+                    "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p", "-y", path});
+        return path;
+    }
+    std::shared_ptr<batchObject> Item(const QString &source)
+    {
+        auto item = NewFilterItem(source);
+        item->VideoResolution = QStringLiteral("320x240");
+        item->VideoSARDAR = QStringLiteral("SAR 1:1 DAR 4:3");
+        return item;
+    }
+    CropDetectionResult RunFromButton()
+    {
+        QSignalSpy finished(&window.CropDetection(), &CropSizeDetection::Finished);
+        window.Get<QPushButton>(FilterControl::DetectCropSize)->click();
+        EXPECT_TRUE(window.CropDetection().IsRunning());
+        return Wait(finished);
+    }
+    static CropDetectionResult Wait(QSignalSpy &finished)
+    {
+        EXPECT_TRUE(finished.wait(30000));
+        return finished.isEmpty() ? CropDetectionResult {}
+                                  : finished.first().first().value<CropDetectionResult>();
+    }
+
+    WindowFilters window;
+    DialogRecorder dialogs;
+};
+
+TEST_F(CropDetectionRun, FindsTheBarsOfALetterboxedClip)
+{
+    const auto item = Item(Letterboxed());
+    const auto crop = AddFilter(*item, QStringLiteral("Cropping")); // manual margins, no square-pixel scaling
+    ASSERT_TRUE(window.Load(item, 0));
+    const CropDetectionResult result = RunFromButton();
+    ASSERT_EQ(result.status, CropDetectionStatus::Found) << result.message.toStdString();
+    EXPECT_EQ(result.margins, (CropMargins {0, 0, 30, 30}));
+    EXPECT_TRUE(item->VideoCropValuesKnown);
+    EXPECT_EQ(
+        QList<int>({item->VideoCropLeft, item->VideoCropRight, item->VideoCropTop, item->VideoCropBottom}),
+        QList<int>({0, 0, 30, 30}));
+    EXPECT_EQ(QList<int>({crop->CropLeft, crop->CropRight, crop->CropTop, crop->CropBottom}),
+        QList<int>({0, 0, 30, 30}));
+    EXPECT_EQ(window.Get<QLineEdit>(FilterControl::CropTop)->text(), QStringLiteral("30"));
+    EXPECT_EQ(dialogs.Count(), 0);
+    // The chain crops the bars; known margins start no second run.
+    EXPECT_TRUE(VideoChainOf().contains(QStringLiteral("crop=in_w-0:in_h-60:0:30")));
+    EXPECT_EQ(window.CropDetection().Begin(item, crop), CropSizeDetection::Start::AlreadyKnown);
+}
+
+TEST_F(CropDetectionRun, TheMarginsGoToTheRecordTheRunWasStartedFor)
+{
+    const auto item = Item(Letterboxed());
+    const auto first = AddFilter(*item, QStringLiteral("Cropping"));
+    const auto second = AddFilter(*item, QStringLiteral("Cropping"));
+    second->CropTop = 4;
+    ASSERT_TRUE(window.Load(item, 0));
+    QSignalSpy finished(&window.CropDetection(), &CropSizeDetection::Finished);
+    window.Get<QPushButton>(FilterControl::DetectCropSize)->click();
+    // The user turns to the other record while ffmpeg runs.
+    ASSERT_TRUE(window.Load(item, 1));
+    CurrentFilterIndex = 1;
+    const CropDetectionResult result = Wait(finished);
+    ASSERT_EQ(result.status, CropDetectionStatus::Found) << result.message.toStdString();
+    EXPECT_EQ(first->CropTop, 30);
+    EXPECT_EQ(first->CropBottom, 30);
+    EXPECT_EQ(second->CropTop, 4);
+    EXPECT_EQ(second->CropBottom, 0);
+    // The page still shows the record it edits.
+    EXPECT_EQ(window.Get<QLineEdit>(FilterControl::CropTop)->text(), QStringLiteral("4"));
+}
+
+// A stand-in for ffmpeg that runs until it is stopped.
+QString Hanging(const QString &folder)
+{
+    const QString path = folder + QStringLiteral("/hanging-ffmpeg");
+    QFile script(path);
+    if (script.open(QIODevice::WriteOnly)) {
+        script.write("#!/bin/sh\nexec sleep 30\n");
+        script.close();
+        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    return path;
+}
+
+TEST_F(CropDetectionRun, ACancelledOrTimedOutRunStoresNothing)
+{
+    const auto item = Item(Letterboxed());
+    const auto crop = AddFilter(*item, QStringLiteral("Cropping"), [](FilterObject &f) { f.CropTop = 2; });
+    ASSERT_TRUE(window.Load(item, 0));
+    window.CropDetection().ffmpeg = Hanging(MediaFixtures::instance().newOutputFolder());
+
+    QSignalSpy finished(&window.CropDetection(), &CropSizeDetection::Finished);
+    window.Get<QPushButton>(FilterControl::DetectCropSize)->click();
+    EXPECT_EQ(window.CropDetection().Begin(item, crop), CropSizeDetection::Start::Busy);
+    QTimer::singleShot(200, &window.CropDetection(), &CropSizeDetection::Cancel);
+    CropDetectionResult result = Wait(finished);
+    EXPECT_EQ(result.status, CropDetectionStatus::Cancelled);
+    EXPECT_EQ(dialogs.Count(), 0); // the user stopped it: nothing to tell
+
+    finished.clear();
+    window.CropDetection().timeoutMs = 300;
+    window.Get<QPushButton>(FilterControl::DetectCropSize)->click();
+    result = Wait(finished);
+    EXPECT_EQ(result.status, CropDetectionStatus::TimedOut);
+    EXPECT_EQ(dialogs.Count(DialogKind::Message), 1);
+
+    EXPECT_FALSE(item->VideoCropValuesKnown);
+    EXPECT_EQ(crop->CropTop, 2);
+    EXPECT_EQ(crop->CropBottom, 0);
+    EXPECT_FALSE(window.CropDetection().IsRunning());
+}
+
+TEST_F(CropDetectionRun, AFailedRunIsToldAndStoresNothing)
+{
+    const auto item = Item(QDir::tempPath() + QStringLiteral("/no such clip here.mp4"));
+    const auto crop = AddFilter(*item, QStringLiteral("Cropping"), [](FilterObject &f) { f.CropLeft = 6; });
+    ASSERT_TRUE(window.Load(item, 0));
+    const CropDetectionResult result = RunFromButton();
+    EXPECT_EQ(result.status, CropDetectionStatus::Failed);
+    EXPECT_FALSE(result.message.isEmpty());
+    EXPECT_EQ(dialogs.Count(DialogKind::Message), 1);
+    EXPECT_TRUE(dialogs.Saw(QStringLiteral("could not be detected")));
+    EXPECT_FALSE(item->VideoCropValuesKnown);
+    EXPECT_EQ(crop->CropLeft, 6);
+    EXPECT_EQ(item->VideoCropLeft, 0);
+}
+
+} // namespace

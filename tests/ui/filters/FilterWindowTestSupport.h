@@ -1,0 +1,124 @@
+#pragma once
+// What the video filters window's tests share: an item as the import leaves
+// one, a filter record of a catalogue type on it, the chain the builders make
+// of it, and the fields two records differ in.
+
+#include "command/ArgumentBuilders.h"
+#include "command/AssemblyContext.h"
+#include "import/ImportFiles.h"
+#include "model/AdvancedObject.h"
+#include "model/BatchGlobals.h"
+#include "model/FieldCodec.h"
+#include "model/FilterObject.h"
+#include "model/FilterTypes.h"
+#include "model/GeneralObject.h"
+#include "model/VideoObject.h"
+#include "model/batchObject.h"
+#include "support/MediaFixtures.h"
+#include "support/state/ProcessState.h"
+#include "ui/filters/WindowFilters.h"
+
+#include <QFile>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using FilterSetter = std::function<void(FilterObject &)>;
+
+// A 1920x1080 25 fps item of 10 s with one output video stream, alone in
+// the batch and current.
+inline std::shared_ptr<batchObject> NewFilterItem(
+    const QString &source = QStringLiteral("/clips/holiday.mp4"))
+{
+    auto item = std::make_shared<batchObject>();
+    item->sourcePath = source;
+    item->outputFile = QStringLiteral("/clips/holiday out.mp4");
+    item->VideoResolution = QStringLiteral("1920x1080");
+    item->VideoSARDAR = QStringLiteral("SAR 1:1 DAR 16:9");
+    item->VideoFPS = QStringLiteral("25");
+    item->PlayTime = QStringLiteral("00:00:10.00");
+    item->EncodeGeneralObject << std::make_shared<GeneralObject>();
+    item->EncodeAdvancedObject << std::make_shared<AdvancedObject>();
+    item->EncodeVideoStreamsObjects << std::make_shared<VideoObject>();
+    BatchItems = {item};
+    CurrentBatchIndex = 0;
+    return item;
+}
+
+// The fixtures' 2 s 320x240 clip copied to a fresh output folder and
+// imported as the user imports it, alone in the batch and current; null when
+// the import failed.
+inline std::shared_ptr<batchObject> ImportedClip()
+{
+    ResetProcessState();
+    FFmpegExecutable = MediaFixtures::ffmpeg();
+    OutputFolder = MediaFixtures::instance().newOutputFolder();
+    const QString source = OutputFolder + QStringLiteral("/Holiday clip.mp4");
+    if (!QFile::copy(MediaFixtures::instance().mp4(), source))
+        return nullptr;
+    ImportFiles({source});
+    if (BatchItems.size() != 1)
+        return nullptr;
+    CurrentBatchIndex = 0;
+    return BatchItems.first();
+}
+
+// A record of the type as the add-filter menu makes it, then set up.
+inline std::shared_ptr<FilterObject> AddFilter(
+    batchObject &item, const QString &type, const FilterSetter &set = {})
+{
+    auto filter = CreateFilter(type);
+    EXPECT_TRUE(filter) << type.toStdString();
+    if (!filter)
+        filter = std::make_shared<FilterObject>();
+    if (set)
+        set(*filter);
+    item.EncodeFilterObjects << filter;
+    return filter;
+}
+
+// The video chain of the item at row 0.
+inline QString VideoChainOf()
+{
+    AssemblyContext ctx;
+    ctx.input = AssemblyInputAt(0, AssemblyRequest());
+    return BuildVideoFilterChain(ctx);
+}
+
+// The names of the fields in which two records differ.
+inline QStringList ChangedFields(const FilterObject &before, const FilterObject &after)
+{
+    QStringList changed;
+    for (const FieldInfo<FilterObject> &field : FilterObject::Fields())
+        if (FieldText(before, field) != FieldText(after, field))
+            changed << QLatin1String(field.name);
+    return changed;
+}
+
+// The name of the field a row edits ("" when it edits none).
+inline QString FieldNameOf(const FieldRef<FilterObject> &ref)
+{
+    QString name;
+    std::visit(
+        [&](auto member) {
+            using M = decltype(member);
+            if constexpr (!std::is_same_v<M, std::monostate>) {
+                for (const FieldInfo<FilterObject> &field : FilterObject::Fields())
+                    if (const auto *m = std::get_if<M>(&field.member); m && *m == member)
+                        name = QLatin1String(field.name);
+            }
+        },
+        ref.member);
+    return name;
+}
+
+// The window's row of a control.
+inline const FilterPageRow *RowOf(const WindowFilters &window, FilterControl id)
+{
+    for (const FilterPageRow &row : window.Rows())
+        if (row.id == id)
+            return &row;
+    return nullptr;
+}

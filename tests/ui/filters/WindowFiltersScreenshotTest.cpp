@@ -1,0 +1,151 @@
+// Pictures of every page of the video filters window built so far, each
+// filled from a filter that the add-filter menu made on an imported clip and
+// that a user then set, taken under Xvfb (the real X11 platform) and joined
+// into sheets of six pages, each under its title.
+#include "FilterWindowTestSupport.h"
+
+#include "import/ImportFiles.h"
+#include "model/MetadataObject.h"
+#include "model/ThemeAssets.h"
+#include "support/MediaFixtures.h"
+#include "support/TempHome.h"
+#include "support/XvfbScreenshot.h"
+#include "ui/filters/CropSizeDetection.h"
+
+#include <QFile>
+#include <QPainter>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <algorithm>
+#include <iostream>
+
+namespace {
+
+// What a user set on some filters after adding them.
+const std::pair<const char *, FilterSetter> kUserSettings[] = {
+    {"Padding",
+        [](FilterObject &f) {
+            f.PadCustom = true, f.PadLeft = f.PadRight = 40, f.PadBorderColor = Qt::darkBlue;
+        }},
+    {"Scale", [](FilterObject &f) { f.ScalePreset = 17, f.ScaleWidth = 1280, f.ScaleHeight = 720; }},
+    {"Render Timecode", [](FilterObject &f) { f.RenderTimecodeCustom = f.RenderTimecodeFrameNumber = true; }},
+    {"Color Balance", [](FilterObject &f) { f.ColorBalanceRS = 30, f.ColorBalanceBH = -45; }},
+    {"Overlay",
+        [](FilterObject &f) {
+            f.WatermarkFile = QStringLiteral("/home/user/Logos/Station logo.png"),
+            f.WatermarkFileDisplay = QStringLiteral("Station logo.png"), f.WatermarkPosition = 2;
+        }},
+    {"Video Fade-In/Out", [](FilterObject &f) { f.FadeIn = 1.5, f.FadeOut = 2; }},
+    {"Rotate", [](FilterObject &f) { f.RotateAngle = 45; }},
+    {"Draw Text",
+        [](FilterObject &f) {
+            f.DrawTextText = QStringLiteral("Summer 2024"), f.DrawTextColor = Qt::yellow,
+            f.DrawTextBox = true, f.DrawTextBoxColor = QColor(40, 40, 40);
+        }},
+    {"Color Curves",
+        [](FilterObject &f) { f.CurvesPreset = 10, f.CurvesASVFileDisplay = QStringLiteral("warm.acv"); }},
+    {"FramePack (3D)",
+        [](FilterObject &f) { f.FramePackExternalFile = QStringLiteral("/home/user/Video/right.mp4"); }},
+    {"Delogo", [](FilterObject &f) { f.DelogoShow = true; }},
+    {"Smart Blur", [](FilterObject &f) { f.SmartblurLumaRadius = 150; }},
+};
+
+struct Shot
+{
+    int page;
+    QString title;
+    QImage picture;
+};
+
+// Six pages to a sheet, three across, each under its title.
+QImage Sheet(const QList<Shot> &shots, qsizetype first)
+{
+    constexpr int cellWidth = 490, caption = 22;
+    int cellHeight = 0;
+    for (const Shot &shot : shots)
+        cellHeight = qMax(cellHeight, shot.picture.height() + caption + 8);
+    QImage sheet(3 * cellWidth, 2 * cellHeight, QImage::Format_RGB32);
+    sheet.fill(QColor(90, 90, 90));
+    QPainter p(&sheet);
+    for (qsizetype i = first; i < qMin(first + 6, shots.size()); ++i) {
+        const int cell = int(i - first);
+        const QPoint at((cell % 3) * cellWidth + 5, (cell / 3) * cellHeight + 2);
+        p.setPen(Qt::white);
+        p.drawText(QRect(at, QSize(480, caption)), Qt::AlignLeft | Qt::AlignVCenter, shots[i].title);
+        p.drawImage(at + QPoint(0, caption), shots[i].picture);
+    }
+    return sheet;
+}
+
+// Run only inside the X server of the test below.
+TEST(FilterWindowScreenshot, DISABLED_CaptureUnderX)
+{
+    const QString target = qEnvironmentVariable("QV_SCREENSHOT_PATH");
+    if (target.isEmpty())
+        GTEST_SKIP() << "started by FilterWindowScreenshot.PagesUnderXvfb only";
+    QV_REQUIRE_FFMPEG();
+    TempHome home;
+    const auto item = ImportedClip();
+    ASSERT_TRUE(item);
+    LoadThemeAssets(false); // as the program does at start, in the light appearance
+    auto metadata = std::make_shared<MetadataObject>();
+    metadata->Title = QStringLiteral("Holiday");
+    metadata->Date = QStringLiteral("2024");
+    metadata->Copy = true;
+    item->EncodeMetadataObjects << metadata;
+
+    WindowFilters &window = WindowFiltersInstance();
+    QList<Shot> shots;
+    const auto take = [&](int page, int height, const QString &title) {
+        window.OpenPage(page, height, title);
+        QTest::qWait(150);
+        shots << Shot {page, title + QStringLiteral("  (page %1, 480 x %2)").arg(page).arg(height),
+            window.grab().toImage()};
+    };
+
+    // The crop page, which only the crop-size detection uses, after a run.
+    item->EncodeFilterObjects << CreateFilter(QStringLiteral("Cropping"));
+    ASSERT_TRUE(window.Load(item, 0));
+    QSignalSpy detected(&window.CropDetection(), &CropSizeDetection::Finished);
+    window.DetectCropSize_Action();
+    ASSERT_TRUE(detected.wait(30000));
+    take(1, 680, QStringLiteral("Cropping"));
+
+    for (const FilterTypeInfo &type : FilterTypes()) {
+        if (type.editor.afterAdd != FilterEditorWindow::VideoFilters || type.editor.page >= 44)
+            continue;
+        auto filter = CreateFilter(QLatin1String(type.filterType));
+        for (const auto &[name, set] : kUserSettings)
+            if (QLatin1String(name) == QLatin1String(type.filterType))
+                set(*filter);
+        item->EncodeFilterObjects << filter;
+        ASSERT_TRUE(window.Load(item, int(item->EncodeFilterObjects.size()) - 1));
+        take(type.editor.page, type.editor.height, QLatin1String(type.filterType));
+    }
+    window.LoadMetadata(item);
+    take(WindowFilters::MetadataPageNumber, 570, QStringLiteral("Metadata"));
+    std::stable_sort(
+        shots.begin(), shots.end(), [](const Shot &a, const Shot &b) { return a.page < b.page; });
+    for (qsizetype first = 0, n = 1; first < shots.size(); first += 6, ++n) {
+        QString path = target;
+        if (n > 1)
+            path.insert(path.size() - 4, QStringLiteral("-%1").arg(n));
+        ASSERT_TRUE(Sheet(shots, first).save(path, "PNG"));
+    }
+}
+
+TEST(FilterWindowScreenshot, PagesUnderXvfb)
+{
+    QV_REQUIRE_FFMPEG();
+    const XvfbScreenshot shot = CaptureUnderXvfb(QStringLiteral("filters-window.png"),
+        QStringLiteral("FilterWindowScreenshot.DISABLED_CaptureUnderX"), QStringLiteral("1600x1000x24"),
+        180000);
+    if (!shot.skipReason.isEmpty())
+        GTEST_SKIP() << shot.skipReason.toStdString();
+    ASSERT_TRUE(shot.failure.isEmpty()) << shot.failure.toStdString();
+    EXPECT_EQ(shot.picture.width(), 3 * 490);
+    std::cout << "screenshot: " << shot.target.toStdString() << std::endl;
+}
+
+} // namespace
