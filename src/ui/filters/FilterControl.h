@@ -3,6 +3,8 @@
 // grouped by the page that holds them (the page panel's page in brackets).
 // Handlers are found by these ids, never by a control's name.
 
+#include <QString>
+
 enum class FilterControl {
     None, // a label, separator or canvas: it edits nothing
 
@@ -72,3 +74,6 @@ enum class FilterControl {
     Count // follows the last id
 };
 inline constexpr int FilterControlCount = int(FilterControl::Count);
+
+// The control's object name, as its page row gives it (empty for None).
+QString ControlIdName(FilterControl control);

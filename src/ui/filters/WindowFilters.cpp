@@ -49,11 +49,25 @@ std::vector<FilterPageRow> AllPageRows()
 ControlRow<FilterObject> TableRow(const FilterPageRow &row)
 {
     const bool all = row.traits & AllEdges;
-    return {row.name, row.kind, row.panel + 1, row.at.left(), row.at.top(), row.at.width(), row.at.height(),
+    const ControlName name = row.id != FilterControl::None ? ControlName(row.id) : ControlName(row.name);
+    return {name, row.kind, row.panel + 1, row.at.left(), row.at.top(), row.at.width(), row.at.height(),
         true, true, all, all, row.caption, row.tooltip, row.field, row.make};
 }
 
 } // namespace
+
+QString ControlIdName(FilterControl control)
+{
+    static const std::vector<QString> names = [] {
+        std::vector<QString> byId(static_cast<size_t>(FilterControlCount));
+        for (const FilterPageRow &row : AllPageRows())
+            if (row.id != FilterControl::None)
+                byId[size_t(row.id)] = QString::fromLatin1(row.name);
+        return byId;
+    }();
+    const auto index = size_t(control);
+    return index < names.size() ? names[index] : QString();
+}
 
 WindowFilters::WindowFilters(QWidget *parent)
     : QWidget(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint)
@@ -298,7 +312,7 @@ void WindowFilters::SetFieldText(FilterControl id, const QString &text)
         return;
     field->setText(text);
     if (!LoadingControls)
-        m_table->Store(field->objectName(), *filter);
+        m_table->Store(id, *filter);
 }
 
 void WindowFilters::Convert_FilterScalePreset_Change()
