@@ -29,14 +29,14 @@ const AdvancedObject &AdvancedRun::Untouched()
     return fresh;
 }
 
-const char *Choice(int value, std::initializer_list<const char *> literals)
+const char *Choice(qint64 value, std::initializer_list<const char *> literals)
 {
-    if (value < 0 || value >= int(literals.size()))
+    if (value < 0 || value >= qint64(literals.size()))
         return nullptr;
     return literals.begin()[value];
 }
 
-void AppendChoice(QString &text, int value, std::initializer_list<const char *> literals)
+void AppendChoice(QString &text, qint64 value, std::initializer_list<const char *> literals)
 {
     if (const char *literal = Choice(value, literals))
         text += QLatin1String(literal);
@@ -98,6 +98,6 @@ KeyFrameInterval AutomaticKeyFrames(const AdvancedRun &run)
     default:
         break;
     }
-    const int minimum = run.adv.EncodeOption_KeyintMin != 0 ? run.adv.EncodeOption_KeyintMin : base;
+    const qint64 minimum = run.adv.EncodeOption_KeyintMin != 0 ? run.adv.EncodeOption_KeyintMin : base;
     return {minimum, maximum};
 }

@@ -40,18 +40,18 @@ struct AdvancedRun {
         return adv.*field != Untouched().*field;
     }
     // The field's value, or neutral while it holds the value of a new record.
-    template <class T>
-    T ValueOr(T AdvancedObject::*field, T neutral) const
+    template <class T, class N>
+    T ValueOr(T AdvancedObject::*field, N neutral) const
     {
-        return Touched(field) ? adv.*field : neutral;
+        return Touched(field) ? adv.*field : T(neutral);
     }
     static const AdvancedObject &Untouched();
 };
 
 // Fragment of a choice field: the literal at index value, nothing for a value
 // outside the list or a nullptr entry.
-const char *Choice(int value, std::initializer_list<const char *> literals);
-void AppendChoice(QString &text, int value, std::initializer_list<const char *> literals);
+const char *Choice(qint64 value, std::initializer_list<const char *> literals);
+void AppendChoice(QString &text, qint64 value, std::initializer_list<const char *> literals);
 
 // The Double text of a value (plain decimal, no trailing zeros, "NaN").
 QString RealText(double value);
@@ -69,8 +69,8 @@ QString EscapeListValue(const QString &value);
 // The automatic key-frame interval shared by the x265 list and the generic
 // options: base = the rounded frame rate, maximum = base times the multiplier.
 struct KeyFrameInterval {
-    int minimum;
-    int maximum;
+    qint64 minimum;
+    qint64 maximum;
 };
 KeyFrameInterval AutomaticKeyFrames(const AdvancedRun &run);
 
