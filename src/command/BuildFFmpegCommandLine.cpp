@@ -2,7 +2,6 @@
 
 #include "command/AssemblyBuilders.h"
 #include "command/AssemblyContext.h"
-#include "command/BuildStreamMapArguments.h"
 #include "command/CommandLinePieces.h"
 #include "command/DashCommandLines.h"
 #include "command/ImagesToMovieCommandLine.h"
@@ -25,6 +24,7 @@
 #include "platform/Folders.h"
 #include "probe/ChannelLayoutRows.h"
 #include "probe/ChapterMetadataFile.h"
+#include "probe/StreamMapID.h"
 #include "settings_files/Preferences.h"
 
 #include <QFileInfo>

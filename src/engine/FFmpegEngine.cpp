@@ -1,7 +1,6 @@
 #include "engine/FFmpegEngine.h"
 
 #include "command/DashCommandLines.h"
-#include "command/BuildStreamMapArguments.h"
 #include "command/MultiPassCommandLines.h"
 #include "command/SubtitleBurnArguments.h"
 #include "command/filters/FilterText.h"
@@ -19,6 +18,7 @@
 #include "platform/CommandLine.h"
 #include "platform/Folders.h"
 #include "platform/Tools.h"
+#include "probe/StreamMapID.h"
 
 #include <QDir>
 #include <QFile>
