@@ -42,6 +42,7 @@
 
 #include "model/FieldTable.h"
 
+#include <QSet>
 #include <QString>
 
 #include <limits>
@@ -527,7 +528,27 @@
 struct AdvancedObject {
     QV_FIELDS_AdvancedObject(QV_DECLARE_FIELD)
     QV_DECLARE_FIELD_TABLE(AdvancedObject)
+
+    // The fields the user set by hand (their names), whatever value they now
+    // hold. A command builder leaves a field that holds a new record's value
+    // to the encoder only when the user did not choose that value
+    // (command/advanced/AdvancedRun.h). The advanced window marks what it
+    // stores from a user's edit; the settings copy and presets carry the marks.
+    QSet<QString> chosenFields;
 };
+
+// Marks a field as set by hand, or asks for its mark.
+template <class T>
+void MarkChosen(AdvancedObject &record, T AdvancedObject::*member)
+{
+    record.chosenFields.insert(QLatin1String(FieldOf<AdvancedObject>(member).name));
+}
+template <class T>
+bool IsChosen(const AdvancedObject &record, T AdvancedObject::*member)
+{
+    return !record.chosenFields.isEmpty()
+           && record.chosenFields.contains(QLatin1String(FieldOf<AdvancedObject>(member).name));
+}
 
 // The start timecode the window proposes for the record's timecode type: the
 // colon form for type 0, the semicolon (drop-frame) form otherwise. A stored

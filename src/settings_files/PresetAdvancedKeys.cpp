@@ -167,6 +167,11 @@ const Member kColourGroup[] = {&A::EncodeOption_ColorPrimaries, &A::EncodeOption
 
 constexpr qint64 kHlgTransfer = 16; // row "ARIB STD-B67" of the transfer list
 
+// The fields the user set by hand, as the keys of their lines joined by "|";
+// written only when there are any (so that a record nobody edited is written
+// as before).
+const QString kSetByHandKey = QStringLiteral("AdvancedSetByHand");
+
 bool InGroup(std::span<const Member> group, const Member &member)
 {
     return std::find(group.begin(), group.end(), member) != group.end();
@@ -183,6 +188,29 @@ std::shared_ptr<batchObject> ItemWithAdvanced(const std::shared_ptr<batchObject>
     if (!item || item->EncodeAdvancedObject.isEmpty() || !item->EncodeAdvancedObject.first())
         return nullptr;
     return item;
+}
+
+QString SetByHandLine(const A &record)
+{
+    if (record.chosenFields.isEmpty())
+        return {};
+    QStringList keys;
+    for (const KeyRow<A> &row : kRows) {
+        const QString key = row.field().presetKey();
+        if (record.chosenFields.contains(QLatin1String(row.field().name)) && !keys.contains(key))
+            keys << key;
+    }
+    return keys.isEmpty() ? QString() : ValueKeyLine(kSetByHandKey, keys.join(u'|'));
+}
+
+// The marks are the preset's: a preset without the line leaves none.
+void ReadSetByHand(const SettingsElements &elements, A &record)
+{
+    record.chosenFields.clear();
+    const QStringList keys = GetSettingsValue(elements, kSetByHandKey + u' ').split(u'|', Qt::SkipEmptyParts);
+    for (const KeyRow<A> &row : kRows)
+        if (keys.contains(row.field().presetKey(), Qt::CaseInsensitive))
+            record.chosenFields.insert(QLatin1String(row.field().name));
 }
 
 } // namespace
@@ -221,6 +249,7 @@ bool ReadPresetAdvancedKeys(const QString &presetText)
                 ContainsText(transfer, QStringLiteral("HLG"))))
             record.EncodeOption_ColorTransfert = kHlgTransfer;
     }
+    ReadSetByHand(elements, record);
     return true;
 }
 
@@ -230,5 +259,5 @@ QString WritePresetAdvancedKeys(int batchIndex)
     if (!item)
         return {};
     const A &record = *item->EncodeAdvancedObject.first();
-    return WriteKeyedRows<A>(kRows, record);
+    return WriteKeyedRows<A>(kRows, record) + SetByHandLine(record);
 }

@@ -1,6 +1,8 @@
 #pragma once
 // The advanced part of a preset file: one line for every advanced option of
-// the item's AdvancedObject, in a fixed order, each under its own key.
+// the item's AdvancedObject, in a fixed order, each under its own key, and
+// "AdvancedSetByHand" with the keys of the fields the user set by hand (only
+// when there are any).
 
 #include <QString>
 
@@ -14,8 +16,9 @@
 // timecode type) and "Videox264Partitions" absent gives "Default"; the
 // mastering-display values are kept unless "265MasterRX" has a value; the
 // five colour values are kept while "ColorUseSource" is set, and a transfer
-// of 0 becomes HLG (16) for an HLG source. False when there is no current
-// item with an advanced record (nothing is changed then).
+// of 0 becomes HLG (16) for an HLG source. The marks of the fields set by
+// hand are the preset's (none without "AdvancedSetByHand"). False when there
+// is no current item with an advanced record (nothing is changed then).
 bool ReadPresetAdvancedKeys(const QString &presetText);
 // The advanced lines of the batch item at batchIndex, each ended by CR; empty
 // when there is no such item or it has no advanced record.

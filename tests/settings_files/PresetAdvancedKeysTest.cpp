@@ -155,6 +155,32 @@ TEST(PresetAdvancedKeys, ExtremesAndSpecialTextsSurviveAWrittenPreset)
     }
 }
 
+// The fields the user set by hand travel in a preset (so that a user preset
+// gives the same line as the item it was saved from); a record nobody edited
+// writes no such line, and a preset without one leaves no marks.
+TEST(PresetAdvancedKeys, ChoicesSetByHandSurviveAWrittenPreset)
+{
+    SettingsTestState state;
+    const auto source = AddItem();
+    EXPECT_FALSE(WritePresetAdvancedKeys(0).contains(S("AdvancedSetByHand")));
+    MarkChosen(Advanced(source), &A::EncodeOption_265maxref);
+    MarkChosen(Advanced(source), &A::EncodeOption_GIFtransparencyDetection);
+    MarkChosen(Advanced(source), &A::EncodeOption_265nostrongintrasmoothing); // a key written twice
+    const QString text = Preset({}) + WritePresetAdvancedKeys(0);
+    EXPECT_TRUE(text.contains(
+        S("<key>AdvancedSetByHand VideoX265maxref|VideoX265nostrongintrasmoothing|GIFtransparencydetection</key>")))
+        << text.right(300).toStdString();
+
+    const auto target = AddItem();
+    MarkChosen(Advanced(target), &A::EncodeOption_265ME);
+    ASSERT_TRUE(ReadPresetAdvancedKeys(text));
+    EXPECT_EQ(Advanced(target).chosenFields, Advanced(source).chosenFields);
+    ASSERT_TRUE(ReadPresetAdvancedKeys(Preset({S("AdvancedSetByHand nokey|videox265MAXREF")})));
+    EXPECT_EQ(Advanced(target).chosenFields, QSet<QString>{S("EncodeOption_265maxref")});
+    ASSERT_TRUE(ReadPresetAdvancedKeys(Preset({})));
+    EXPECT_TRUE(Advanced(target).chosenFields.isEmpty());
+}
+
 // The row list names every field that has a key, and only those.
 TEST(PresetAdvancedKeys, EveryKeyedFieldHasItsLine)
 {

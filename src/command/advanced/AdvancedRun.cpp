@@ -56,6 +56,15 @@ bool IsNumberText(const QString &text, bool allowDecimals)
     return (allowDecimals ? real : whole).match(text).hasMatch();
 }
 
+std::optional<qint64> LookAheadFrames(const AdvancedObject &adv)
+{
+    static const QRegularExpression leading(QStringLiteral("^\\s*(-?\\d+)"));
+    const QRegularExpressionMatch match = leading.match(adv.EncodeOption_RCLookAhead);
+    bool whole = false;
+    const qint64 frames = match.hasMatch() ? match.captured(1).toLongLong(&whole) : 0;
+    return whole ? std::optional<qint64>(frames) : std::nullopt;
+}
+
 bool IsHexText(const QString &text)
 {
     static const QRegularExpression hex(QStringLiteral("^[0-9A-Fa-f]+$"));

@@ -76,9 +76,8 @@ void AppendDirectOptions(AdvancedRun &run)
     if (psyStrength / 100.0 != 1.0 || a.EncodeOption_PsyTrellis > 0)
         t += QStringLiteral(" -psy-rd ") + RealText(psyStrength / 100.0) + u':'
              + RealText(a.EncodeOption_PsyTrellis);
-    const QString &lookAhead = a.EncodeOption_RCLookAhead;
-    if (!SameText(lookAhead, QStringLiteral("Auto")) && IsNumberText(lookAhead, false))
-        t += QStringLiteral(" -rc-lookahead ") + RealText(Val(lookAhead));
+    if (const std::optional<qint64> frames = LookAheadFrames(a))
+        t += QStringLiteral(" -rc-lookahead ") + QString::number(*frames);
 }
 
 QString X264Params(const AdvancedRun &run)

@@ -106,8 +106,8 @@ void AddCodingToolItems(const AdvancedRun &run, X265List &list)
     if (a.EncodeOption_BFrames >= 2)
         list.add("bframes", a.EncodeOption_BFrames - 2);
     list.addSwitches(a, {{&A::EncodeOption_ClosedGOP, "no-open-gop"}});
-    if (IsNumberText(a.EncodeOption_RCLookAhead, false))
-        list.add("rc-lookahead", RealText(Val(a.EncodeOption_RCLookAhead)));
+    if (const std::optional<qint64> frames = LookAheadFrames(a))
+        list.add("rc-lookahead", *frames);
     list.addSwitches(a, {{&A::EncodeOption_265bpyramid, "no-b-pyramid"},
                          {&A::EncodeOption_265fastintra, "fast-intra"},
                          {&A::EncodeOption_265bintra, "b-intra"},
