@@ -6,11 +6,14 @@
 #include "model/AdvancedOptionTables.h"
 #include "model/TextRules.h"
 
+#include <limits>
+
 namespace {
 
 using A = AdvancedObject;
 
-constexpr qint64 kLargest = std::numeric_limits<qint64>::max(); // a row one below it can still say "row + 1"
+// "row + 1" is written only for a row below this one, so it never overflows.
+constexpr qint64 kLargest = std::numeric_limits<qint64>::max();
 
 struct ParamSwitch {
     bool A::*field;
