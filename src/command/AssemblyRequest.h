@@ -49,7 +49,7 @@ struct MergeRequest {
     bool copySubtitles = true;   // "Merge Subtitles"
     bool copyAllStreams = false; // "Include All Streams"
     // The concat list the concat-demuxer merge names in its line; the
-    // starter chooses a job-unique file and writes it.
+    // starter chooses a file in the job's work folder and writes it.
     QString concatListPath;
 };
 
@@ -59,6 +59,10 @@ struct ImagesToMovieRequest {
 };
 
 struct AssemblyRequest {
+    // The job's own work folder (EngineJob::WorkFolder), where the line names
+    // the job's work files (the preview output, a concat list not named by the
+    // merge). A preview or such a merge is refused without it.
+    QString workFolder;
     PreviewRequest preview;
     MergeRequest merge;
     ImagesToMovieRequest imagesToMovie;

@@ -3,7 +3,6 @@
 #include "command/AssemblyContext.h"
 #include "command/AudioCodecNames.h"
 #include "command/BuildContainerArguments.h"
-#include "command/BuildStreamMapArguments.h"
 #include "command/OutputFileNaming.h"
 #include "command/SeparateAudioFiles.h"
 #include "command/SourceAudioBitrate.h"
@@ -16,6 +15,7 @@
 #include "model/batchObject.h"
 #include "platform/CommandLine.h"
 #include "probe/ProbeParsers.h"
+#include "probe/StreamMapID.h"
 
 #include <QFileInfo>
 #include <QStringList>
@@ -327,7 +327,7 @@ void EncoderOptionArguments(const AudioCall &call, AudioStream &s)
     if (IsAacFamily(encoder)) {
         static const char *const profiles[] = {nullptr,  "aac_main",  "aac_low", "aac_ssr", "aac_ltp",
                                                "aac_he", "aac_he_v2", "aac_ld",  "aac_eld"};
-        const int profile = a.EncodeOption_AudioAACProfile;
+        const qint64 profile = a.EncodeOption_AudioAACProfile;
         if (profile >= 1 && profile <= 8)
             option("profile", QLatin1String(profiles[profile]));
         if (profile == 5 && a.EncodeOption_AudioAACImprovedEH && encoder == QLatin1String("libfdk_aac"))

@@ -2,13 +2,13 @@
 
 #include "command/ArgumentBuilders.h"
 #include "command/AssemblyContext.h"
-#include "command/BuildStreamMapArguments.h"
 #include "command/OutputFileNaming.h"
 #include "model/AudioObject.h"
 #include "model/BatchNotifier.h"
 #include "model/TextRules.h"
 #include "model/batchObject.h"
 #include "platform/CommandLine.h"
+#include "probe/StreamMapID.h"
 
 #include <QFileInfo>
 

@@ -2,7 +2,6 @@
 
 #include "command/AssemblyBuilders.h"
 #include "command/AssemblyContext.h"
-#include "command/BuildStreamMapArguments.h"
 #include "command/CommandLinePieces.h"
 #include "command/DashCommandLines.h"
 #include "command/ImagesToMovieCommandLine.h"
@@ -22,9 +21,9 @@
 #include "model/batchObject.h"
 #include "platform/CommandLine.h"
 #include "platform/Dialogs.h"
-#include "platform/Folders.h"
 #include "probe/ChannelLayoutRows.h"
 #include "probe/ChapterMetadataFile.h"
+#include "probe/StreamMapID.h"
 #include "settings_files/Preferences.h"
 
 #include <QFileInfo>
@@ -70,6 +69,19 @@ Refusal Refuse(const QString &text, const QString &explanation, const QString &r
 {
     ReleaseOutputReservation(reservedOutput);
     return Refusal{text, explanation};
+}
+
+// A job's work files (the preview output, the concat list) stand in the
+// job's own work folder, which its end removes.
+QString WorkFileIn(const AssemblyRequest &request, const QString &name)
+{
+    return request.workFolder + u'/' + name;
+}
+
+Refusal NoWorkFolder()
+{
+    return Refusal{QStringLiteral("The job has no work folder for its files."),
+                   QStringLiteral("Check that the temporary folder exists and can be written, then start the job again.")};
 }
 
 // The item's choices that no line can be built from: an output extension
@@ -192,10 +204,14 @@ std::optional<Refusal> AssembleFFmpegCommandLine(int row, const QString &modeTex
     // own; a DVD template writes nothing to the item's output, which is then
     // only named.
     if (mode == AssemblyMode::Preview) {
+        if (request.workFolder.isEmpty())
+            return NoWorkFolder();
         if (item->outputFile.isEmpty())
             item->outputFile = BuildOutputFile(item->sourcePath, item, OutputReservation::NameOnly, prefs);
-        item->outputPreviewFile = UniqueTempPath(QStringLiteral("preview"),
-                                                 CompletedOutputExtension(item->EncodeFileExtension));
+        QString extension = CompletedOutputExtension(item->EncodeFileExtension);
+        if (!extension.isEmpty() && !extension.startsWith(u'.'))
+            extension.prepend(u'.');
+        item->outputPreviewFile = WorkFileIn(request, QStringLiteral("preview") + extension);
         p.outputFile = item->outputPreviewFile;
     } else {
         item->outputFile = BuildOutputFile(item->sourcePath, item,
@@ -258,9 +274,13 @@ std::optional<Refusal> AssembleFFmpegCommandLine(int row, const QString &modeTex
         ApplyComplexFilterMerge(ctx, p);
         break;
     case AssemblyMode::ConcatMerge: {
+        // Transport streams join by the concat protocol and need no list.
         MergeRequest merge = request.merge;
-        if (merge.concatListPath.isEmpty())
-            merge.concatListPath = UniqueTempPath(QStringLiteral("concat"), QStringLiteral("txt"));
+        if (merge.concatListPath.isEmpty() && !IsTransportStreamFile(item->sourcePath)) {
+            if (request.workFolder.isEmpty())
+                return Refuse(NoWorkFolder().text, NoWorkFolder().explanation, reserved);
+            merge.concatListPath = WorkFileIn(request, QStringLiteral("concat.txt"));
+        }
         ApplyConcatMerge(ctx, p, merge);
         break;
     }

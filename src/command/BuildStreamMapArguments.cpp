@@ -1,5 +1,5 @@
-#include "command/BuildStreamMapArguments.h"
-
+// Stream selection: " -map " per output stream, single-channel picks and the
+// chapter mapping (the builder is declared in command/ArgumentBuilders.h).
 #include "command/ArgumentBuilders.h"
 #include "command/AssemblyContext.h"
 #include "command/SubtitleStreamPlan.h"
@@ -11,30 +11,7 @@
 #include "model/TextRules.h"
 #include "model/VideoObject.h"
 #include "model/batchObject.h"
-#include "probe/ProbeParsers.h"
-
-QString GetStreamMapID(const QString &line)
-{
-    const int p = InStr(line, QStringLiteral(": "));
-    QString head = Left(line, p);
-    // A line that is not a stream description names no stream.
-    if (InStr(head, QStringLiteral("#")) == 0)
-        return QString();
-    int start = InStr(head, QStringLiteral("#")) + 1;
-    int end = InStr(head, QStringLiteral("["));
-    if (end == 0)
-        end = InStr(head, QStringLiteral("("));
-    if (end == 0) {
-        head += u' ';
-        start = InStr(head, QStringLiteral("#")) + 1;
-        end = InStr(head, QStringLiteral(": "));
-    }
-    if (end <= start)
-        return QString();
-    // Only digits and colons go after "-map", whatever a stream line holds.
-    const QString id = Mid(head, start, end - start);
-    return IsStreamMapId(id) ? id : QString();
-}
+#include "probe/StreamMapID.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 // overlay graph), with the item's subtitle status line.
 #include "command/ArgumentBuilders.h"
 #include "command/AssemblyContext.h"
-#include "command/BuildStreamMapArguments.h"
 #include "command/SubtitleBurnArguments.h"
 #include "command/SubtitleStreamPlan.h"
 #include "model/SubtitleObject.h"
 #include "model/TextRules.h"
 #include "model/batchObject.h"
+#include "probe/StreamMapID.h"
 
 #include <QFileInfo>
 

@@ -1,6 +1,5 @@
 #include "command/SubtitleStreamPlan.h"
 
-#include "command/BuildStreamMapArguments.h"
 #include "command/SubtitleBurnArguments.h"
 #include "command/filters/FilterText.h"
 #include "command/filters/VideoChainSteps.h"
@@ -9,6 +8,7 @@
 #include "model/TextRules.h"
 #include "model/batchObject.h"
 #include "platform/CommandLine.h"
+#include "probe/StreamMapID.h"
 
 #include <QFileInfo>
 

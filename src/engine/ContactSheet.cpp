@@ -1,7 +1,6 @@
 #include "engine/ContactSheet.h"
 
 #include "model/TextRules.h"
-#include "platform/Folders.h"
 #include "platform/ShellRunner.h"
 
 #include <QCoreApplication>
@@ -110,6 +109,8 @@ QStringList ContactSheetGrabArguments(const QString &outputFile, double t, int t
 
 bool MakeContactSheet(const ContactSheetRequest &request, const std::function<bool()> &cancelled)
 {
+    if (request.pictureFile.isEmpty())
+        return false;
     const int R = qMax(1, request.rows);
     const int x = InStr(request.canvasSize, QStringLiteral("x"));
     const int W = CutToInt(Val(Left(request.canvasSize, x - 1)));
@@ -132,8 +133,7 @@ bool MakeContactSheet(const ContactSheetRequest &request, const std::function<bo
             break;
         }
     }
-    const QString picture = request.pictureFile.isEmpty() ? UniqueTempPath(QStringLiteral("sheet"), QStringLiteral("bmp"))
-                                                          : request.pictureFile;
+    const QString &picture = request.pictureFile;
     int hgt = 0;
     int n = 0;
     {

@@ -28,7 +28,7 @@ struct ContactSheetRequest {
     double durationSeconds = 0;
     QString durationText;   // as shown in the header
     QStringList headerLines; // see ContactSheetHeader
-    QString pictureFile;    // where each grab is written (a work file); a unique temporary name when empty
+    QString pictureFile;    // where each grab is written (a work file of the job); no sheet without it
 };
 
 // The header lines, by the check boxes of the sheet window.

@@ -1,7 +1,6 @@
 #include "engine/FFmpegEngine.h"
 
 #include "command/DashCommandLines.h"
-#include "command/BuildStreamMapArguments.h"
 #include "command/MultiPassCommandLines.h"
 #include "command/SubtitleBurnArguments.h"
 #include "command/filters/FilterText.h"
@@ -19,6 +18,7 @@
 #include "platform/CommandLine.h"
 #include "platform/Folders.h"
 #include "platform/Tools.h"
+#include "probe/StreamMapID.h"
 
 #include <QDir>
 #include <QFile>
@@ -486,14 +486,14 @@ void FFmpegEngine::CoverArtStep()
 void FFmpegEngine::ThumbnailStep()
 {
     const QString output = m_item->outputFile;
-    if (!CreateThumbnailFile || !QFileInfo(output).isFile())
+    if (!JobPreferences.PrefCreateThumbnail || !QFileInfo(output).isFile())
         return;
     m_item->StatusText = QStringLiteral("Creating Thumbnail..");
     // Only two positive whole numbers are used; anything else gives 320x180.
     bool widthOk = false;
     bool heightOk = false;
-    const int width = ThumbnailWidth.trimmed().toInt(&widthOk);
-    const int height = ThumbnailHeight.trimmed().toInt(&heightOk);
+    const int width = JobPreferences.PrefCreateThumbnailWidth.trimmed().toInt(&widthOk);
+    const int height = JobPreferences.PrefCreateThumbnailHeight.trimmed().toInt(&heightOk);
     const QString size = widthOk && heightOk && width > 0 && height > 0
                              ? QString::number(width) + QLatin1Char(':') + QString::number(height)
                              : QStringLiteral("320:180");
@@ -517,15 +517,28 @@ void FFmpegEngine::ThumbnailStep()
 void FFmpegEngine::ContactSheetStep()
 {
     const QString output = m_item->outputFile;
-    if (!CreateSheet || !QFileInfo(output).isFile())
+    const Preferences &prefs = JobPreferences;
+    if (!prefs.PrefCreateThumbnailSheet || !QFileInfo(output).isFile())
         return;
     m_item->Encoding_Progress.store(99);
     m_item->StatusText = QStringLiteral("Creating Video Thumbnail Sheet..");
     ContactSheetRequest request = SheetRequest;
+    request.columns = prefs.ThumbnailSliderColumns;
+    request.rows = prefs.ThumbnailSliderRows;
+    request.canvasSize = prefs.ThumbnailCanvasSize;
+    request.mode = prefs.ThumbnailMode;
+    request.thumbnailWidth = prefs.SheetThumbnailWidth;
+    request.thumbnailHeight = prefs.SheetThumbnailHeight;
+    request.imageFormat = prefs.ThumbnailImageFormat;
     request.ffmpeg = FFmpegProgram;
     request.outputFile = output;
     request.pictureFile = WorkFile(QStringLiteral("sheet.bmp"));
     ContactSheetHeaderData header = SheetHeader;
+    header.fileName = prefs.CheckBoxFileName;
+    header.fileSize = prefs.CheckBoxFileSize;
+    header.duration = prefs.CheckBoxDuration;
+    header.resolution = prefs.CheckBoxResolution;
+    header.audioCodec = prefs.CheckBoxAudioCodec;
     header.outputFile = output;
     header.outputSize = QFileInfo(output).size();
     request.headerLines = ContactSheetHeader(header);
@@ -618,7 +631,11 @@ void FFmpegEngine::Event_Run()
             ThumbnailStep();
             ContactSheetStep();
         }
-        if (m_pendingOutcome == JobOutcome::Success && VerifyOutput && !m_job->preview && !Cancelled()) {
+        // A success that sends the source to the trash touches it: the output
+        // is checked first (it exists, is not the source, and is as long as
+        // expected) and the job fails when it is not.
+        const bool verifyOutput = JobPreferences.PrefSendtoTrash && !m_job->Merging;
+        if (m_pendingOutcome == JobOutcome::Success && verifyOutput && !m_job->preview && !Cancelled()) {
             const QString problem = OutputProblem(ExpectedOutputSeconds(jobSeconds, blackDetectionSS, blackDetectionT));
             if (!problem.isEmpty()) {
                 m_item->EncodeTerminalOutput.append(CrLf + problem + CrLf);

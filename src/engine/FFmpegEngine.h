@@ -20,6 +20,7 @@
 #include "engine/ContactSheet.h"
 #include "engine/JobOutcome.h"
 #include "engine/ProgramRunner.h"
+#include "settings_files/Preferences.h"
 
 #include <QProcessEnvironment>
 #include <QString>
@@ -56,19 +57,17 @@ public:
     QString FFmpegProgram;
     QString DvdauthorProgram;
     QString MkisofsProgram;
-    // The finishing steps of a successful conversion: the cover picture to
-    // embed (empty for none) and the thumbnail beside the output.
+    // The preferences as they stood when the job started, copied whole: the
+    // worker never reads the record the windows edit. The finishing steps of
+    // a successful conversion (the thumbnail beside the output, the contact
+    // sheet, the output check before the source goes to the trash) follow it.
+    Preferences JobPreferences;
+    // What the finishing steps take from the item: the cover picture to embed
+    // (empty for none), the duration the contact sheet spans and the streams
+    // its header names.
     QString CoverArtFile;
-    // A success action will touch the source (it goes to the trash): the
-    // output is checked first (it exists, is not the source, and is as long
-    // as expected) and the job fails when it is not.
-    bool VerifyOutput = false;
-    bool CreateThumbnailFile = false;
-    QString ThumbnailWidth;
-    QString ThumbnailHeight;
-    bool CreateSheet = false;
-    ContactSheetRequest SheetRequest;      // the output and ffmpeg are filled at the end
-    ContactSheetHeaderData SheetHeader;    // the output's name and size as well
+    ContactSheetRequest SheetRequest;   // the sheet's layout, the output and ffmpeg are filled at the end
+    ContactSheetHeaderData SheetHeader; // the check boxes, the output's name and size as well
 
     // Hand-back to the controller. The outcome is stored before hasError,
     // and hasError before isReady, with release order.

@@ -108,6 +108,7 @@ bool StartMerge(int row, const MergeRequest &mergeRequest, bool concat)
                         QStringLiteral("No work folder could be made in the temporary folder."));
             return cancelMerge();
         }
+        request.workFolder = job.WorkFolder->path();
         request.merge.concatListPath = job.WorkFolder->filePath(QStringLiteral("concat.txt"));
     }
     if (!Assemble(row, concat ? QStringLiteral("ConcatMerge") : QStringLiteral("ComplexFilterMerge"), request))
@@ -204,6 +205,15 @@ bool StartPreview(int row, const PreviewRequest &preview)
         return false;
     AssemblyRequest request = WindowJobState();
     request.preview = preview;
+    // The preview's output is a work file of the job's own folder.
+    EngineJob job;
+    job.WorkFolder = NewJobWorkFolder();
+    if (!job.WorkFolder) {
+        ShowMessage(QStringLiteral("The preview cannot be made."),
+                    QStringLiteral("No work folder could be made in the temporary folder."));
+        return false;
+    }
+    request.workFolder = job.WorkFolder->path();
     if (!Assemble(row, QStringLiteral("Preview"), request))
         return false;
 
@@ -211,12 +221,10 @@ bool StartPreview(int row, const PreviewRequest &preview)
     // once so that the dispatcher never starts it a second time.
     item->SetStatus(BatchItemStatus::Encoding);
     Notifier().NotifyRowChanged(row);
-    EngineJob job;
     job.item = item;
     job.batchNumber = row;
     job.preview = true;
     job.previewPlayer = PreviewPlayerForRow(Prefs().PrefPreviewPlayer);
-    job.WorkFiles << item->outputPreviewFile;
     MainEngine::Start(job);
     return true;
 }

@@ -147,6 +147,7 @@ void MainEngine::Initialize()
 
     m_worker = new FFmpegEngine(m_job, this);
     m_worker->FFmpegProgram = FFmpegExecutable.isEmpty() ? FindFFmpeg() : FFmpegExecutable;
+    m_worker->JobPreferences = Prefs();
     if (m_job->Merging || m_job->makeISO) {
         // The batch is read here, on the user-interface thread; the worker
         // gets the durations and never walks the batch list itself.
@@ -185,30 +186,12 @@ void MainEngine::Initialize()
 void MainEngine::PrepareFinishingSteps()
 {
     // The finishing steps of a successful conversion run on the worker, from
-    // what the preferences and the item say now.
+    // what the item says now (the preferences travel whole, JobPreferences).
     m_worker->CoverArtFile = CoverArtPicture(*m_item);
-    m_worker->VerifyOutput = Prefs().PrefSendtoTrash && !m_job->Merging;
-    m_worker->CreateThumbnailFile = Prefs().PrefCreateThumbnail;
-    m_worker->ThumbnailWidth = Prefs().PrefCreateThumbnailWidth;
-    m_worker->ThumbnailHeight = Prefs().PrefCreateThumbnailHeight;
-    const Preferences &prefs = Prefs();
-    m_worker->CreateSheet = prefs.PrefCreateThumbnailSheet;
     ContactSheetRequest &sheet = m_worker->SheetRequest;
-    sheet.columns = prefs.ThumbnailSliderColumns;
-    sheet.rows = prefs.ThumbnailSliderRows;
-    sheet.canvasSize = prefs.ThumbnailCanvasSize;
-    sheet.mode = prefs.ThumbnailMode;
-    sheet.thumbnailWidth = prefs.SheetThumbnailWidth;
-    sheet.thumbnailHeight = prefs.SheetThumbnailHeight;
-    sheet.imageFormat = prefs.ThumbnailImageFormat;
     sheet.durationText = m_item->EncodeTrimming ? m_item->EncodeTrimmingLength : m_item->PlayTime;
     sheet.durationSeconds = TimeTextToSeconds(sheet.durationText);
     ContactSheetHeaderData &header = m_worker->SheetHeader;
-    header.fileName = prefs.CheckBoxFileName;
-    header.fileSize = prefs.CheckBoxFileSize;
-    header.duration = prefs.CheckBoxDuration;
-    header.resolution = prefs.CheckBoxResolution;
-    header.audioCodec = prefs.CheckBoxAudioCodec;
     header.durationText = sheet.durationText;
     header.sourceResolution = m_item->VideoResolution;
     header.sourceVideoCodec = m_item->VideoCodec;

@@ -147,8 +147,8 @@ bool SetFieldFromText(R &record, const FieldInfo<R> &field, const QString &store
     using namespace field_codec_detail;
     const FieldRule &rule = field.rule;
     const FieldForm form = FormOf(field);
-    // A text of its own ends at the next tag.
-    QString text = form == FieldForm::Cut ? stored.left(stored.indexOf(u'<')) : stored;
+    // A Cut text arrives cut: where its tag stood is the file's business (KeyedRecord.h).
+    QString text = stored;
     bool changed = true;
     std::visit(
         [&](auto member) {
@@ -183,6 +183,8 @@ bool SetFieldFromText(R &record, const FieldInfo<R> &field, const QString &store
                     text = QLatin1String(rule.zeroWord);
                 if (rule.emptyText && text.isEmpty())
                     text = QLatin1String(rule.emptyText);
+                if (rule.emptyTextOf && text.isEmpty())
+                    text = QLatin1String(rule.emptyTextOf(&record));
                 if (rule.lowText && Val(text) < rule.lowLimit)
                     text = QLatin1String(rule.lowText);
                 value = text;

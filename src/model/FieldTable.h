@@ -25,6 +25,8 @@
 //   ""                      the field has no key of its own
 //   "Key"                   stored under "Key"
 //   FieldRule("Key").cut()  the same, with a read rule (see FieldRule)
+// Value codes and units go in a comment block below the table, not at the
+// ends of its lines.
 //
 // Types: int, qint64, double, bool, QString, QStringList, QList<int>,
 // QList<double>, QColor (an RGB colour). A file reference is a QString path,
@@ -45,7 +47,8 @@ enum class FieldForm : unsigned char {
     Auto,
     Number, // the leading decimal number of the text, cut toward zero for integers
     Text,   // the text as it stands
-    Cut,    // a text of its own: the part before the first "<"; an absent key keeps the field
+    Cut,    // a text of its own: the part before the first "<" a file holds there (this
+            // program writes every "<" of such a value escaped); an absent key keeps the field
     Path,   // an absolute file path; anything else reads as no file (empty)
     Flag,   // true for "1"
 };
@@ -59,6 +62,9 @@ struct FieldRule {
     const char *word = nullptr;      // this word in any letter case stands as written here
     const char *zeroWord = nullptr;  // stored as "0" (so is an empty value); "0" reads as the word
     const char *emptyText = nullptr; // read in place of an empty value
+    const char *(*emptyTextOf)(const void *record) = nullptr; // the same, chosen by the record (RecordText)
+    const char *absentText = nullptr; // read in place of an absent key (a Cut text is kept otherwise)
+    bool keepAbsent = false;          // an absent key keeps the field (as the Cut form does)
     const char *lowText = nullptr;   // read in place of a value whose number is below lowLimit
     double lowLimit = 0;
     int minimum = 0, maximum = 0;    // integers: held within these when maximum > minimum
@@ -71,6 +77,12 @@ struct FieldRule {
     constexpr FieldRule keepsWord(const char *w) const { return with([w](FieldRule &r) { r.word = w; }); }
     constexpr FieldRule zeroIs(const char *w) const { return with([w](FieldRule &r) { r.zeroWord = w; }); }
     constexpr FieldRule orEmpty(const char *t) const { return with([t](FieldRule &r) { r.emptyText = t; }); }
+    constexpr FieldRule orEmptyFrom(const char *(*textOf)(const void *)) const
+    {
+        return with([textOf](FieldRule &r) { r.emptyTextOf = textOf; });
+    }
+    constexpr FieldRule orAbsent(const char *t) const { return with([t](FieldRule &r) { r.absentText = t; }); }
+    constexpr FieldRule keptWhenAbsent() const { return with([](FieldRule &r) { r.keepAbsent = true; }); }
     constexpr FieldRule below(double limit, const char *t) const
     {
         return with([limit, t](FieldRule &r) { r.lowLimit = limit, r.lowText = t; });
@@ -91,6 +103,14 @@ private:
         return copy;
     }
 };
+
+// A text of a record that a rule reads in place of a value (orEmptyFrom): the
+// record's own function of its fields, as FieldRule takes it.
+template <class R, const char *(*Text)(const R &)>
+const char *RecordText(const void *record)
+{
+    return Text(*static_cast<const R *>(record));
+}
 
 enum FieldFlag : unsigned {
     QV_NONE = 0,

@@ -24,6 +24,7 @@ std::shared_ptr<AdvancedObject> CopyAdvancedObject(const AdvancedObject &from)
 {
     auto copy = CopyByTable(from);
     copy->EncodeOption_UnlVector = from.EncodeOption_UnlVector;
+    copy->chosenFields = from.chosenFields;
     if (from.EncodeOption_ColorUseSource) {
         copy->EncodeOption_ColorPrimaries = 0;
         copy->EncodeOption_ColorTransfert = 0;

@@ -5,9 +5,10 @@
 // the watermark picture are the same values (implicitly shared). Chapter
 // records have no copy.
 //
-// CopyAdvancedObject carries EncodeOption_UnlVector as well, and the five
-// colour values only while EncodeOption_ColorUseSource is off (with it on the
-// values come from each item's own source).
+// CopyAdvancedObject carries EncodeOption_UnlVector and the marks of the
+// fields set by hand (chosenFields) as well, and the five colour values only
+// while EncodeOption_ColorUseSource is off (with it on the values come from
+// each item's own source).
 
 #include <QList>
 

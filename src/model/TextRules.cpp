@@ -1,5 +1,6 @@
 #include "model/TextRules.h"
 
+#include <QtNumeric>
 
 #include <cmath>
 #include <limits>
@@ -154,6 +155,34 @@ qint64 CutToInt64(double value)
     if (t <= -9.2e18)
         return std::numeric_limits<qint64>::min();
     return qint64(t);
+}
+
+bool MulDivFloor(qint64 a, qint64 b, qint64 c, qint64 *quotient)
+{
+    Q_ASSERT(a >= 0 && b >= 0 && c > 0 && c <= (qint64(1) << 62));
+    // a * (the bits of b seen so far) = q * c + r with 0 <= r < c, one bit of b at a time.
+    const qint64 aq = a / c;
+    const qint64 ar = a % c;
+    qint64 q = 0;
+    qint64 r = 0;
+    const auto carry = [&] {
+        if (r < c)
+            return true;
+        r -= c;
+        return !qAddOverflow(q, qint64(1), &q);
+    };
+    for (int bit = 62; bit >= 0; --bit) {
+        r *= 2; // r < c <= 2^62
+        if (qAddOverflow(q, q, &q) || !carry())
+            return false;
+        if ((b >> bit) & 1) {
+            r += ar;
+            if (qAddOverflow(q, aq, &q) || !carry())
+                return false;
+        }
+    }
+    *quotient = q;
+    return true;
 }
 
 QStringList SplitLines(const QString &text)

@@ -34,6 +34,9 @@ QString FormatReal(double value);
 // clamped to the integer range; NaN gives 0.
 int CutToInt(double value);
 qint64 CutToInt64(double value);
+// a * b / c cut toward zero, exactly, for a >= 0, b >= 0 and 0 < c <= 2^62;
+// false when the quotient does not fit in 64 bits (quotient is then untouched).
+bool MulDivFloor(qint64 a, qint64 b, qint64 c, qint64 *quotient);
 
 // Lines of a text, accepting LF, CR LF and CR. A final line end adds no empty line.
 QStringList SplitLines(const QString &text);

@@ -3,6 +3,7 @@
 #include "model/TextRules.h"
 
 #include <QStringList>
+#include <QtNumeric>
 
 #include <limits>
 
@@ -52,16 +53,21 @@ qint64 ChapterTimeToMilliseconds(const QString &chapterTime)
         text = text.left(point);
     }
     const QStringList fields = text.split(u':');
-    // Wide enough for any typed field; the total is held to the largest count.
-    __int128 seconds = 0;
+    // Any typed field fits; a total beyond the largest count is held to it.
+    constexpr qint64 largest = std::numeric_limits<qint64>::max();
+    qint64 seconds = 0;
     // From the right: seconds, minutes, hours.
     static constexpr qint64 factors[] = {1, 60, 3600};
-    for (int i = 0; i < 3 && i < fields.size(); ++i)
-        seconds += __int128(qMax<qint64>(LeadingInteger(fields[fields.size() - 1 - i]), 0)) * factors[i];
-    const __int128 milliseconds = seconds * 1000 + fraction;
-    if (milliseconds > __int128(std::numeric_limits<qint64>::max()))
-        return std::numeric_limits<qint64>::max();
-    return qint64(milliseconds);
+    for (int i = 0; i < 3 && i < fields.size(); ++i) {
+        qint64 part = 0;
+        if (qMulOverflow(qMax<qint64>(LeadingInteger(fields[fields.size() - 1 - i]), 0), factors[i], &part)
+            || qAddOverflow(seconds, part, &seconds))
+            return largest;
+    }
+    qint64 milliseconds = 0;
+    if (qMulOverflow(seconds, qint64(1000), &milliseconds) || qAddOverflow(milliseconds, fraction, &milliseconds))
+        return largest;
+    return milliseconds;
 }
 
 QString MillisecondsToChapterTime(qint64 milliseconds)
@@ -87,11 +93,11 @@ QString ChapterTimeToTimebase(const QString &chapterTime, const QString &timebas
     if (!tb.valid())
         return QString();
     // units = ms * den / (1000 * num), plus den / (3600 * num), each cut toward zero.
-    const __int128 ms = ChapterTimeToMilliseconds(chapterTime);
-    const __int128 units = ms * tb.den / (__int128(1000) * tb.num) + __int128(tb.den) / (__int128(3600) * tb.num);
-    if (units > __int128(std::numeric_limits<qint64>::max()))
+    const qint64 ms = ChapterTimeToMilliseconds(chapterTime);
+    qint64 units = 0;
+    if (!MulDivFloor(ms, tb.den, 1000 * tb.num, &units) || qAddOverflow(units, tb.den / (3600 * tb.num), &units))
         return QString::number(std::numeric_limits<qint64>::max());
-    return QString::number(qint64(units));
+    return QString::number(units);
 }
 
 QString TimebaseToChapterTime(qint64 timestamp, const QString &timebase)
@@ -101,8 +107,8 @@ QString TimebaseToChapterTime(qint64 timestamp, const QString &timebase)
         return QString();
     if (timestamp < 0)
         timestamp = 0;
-    const __int128 ms = __int128(timestamp) * tb.num * 1000 / tb.den;
-    if (ms > __int128(std::numeric_limits<qint64>::max()))
-        return MillisecondsToChapterTime(std::numeric_limits<qint64>::max());
-    return MillisecondsToChapterTime(qint64(ms));
+    qint64 ms = 0;
+    if (!MulDivFloor(timestamp, tb.num * 1000, tb.den, &ms))
+        ms = std::numeric_limits<qint64>::max();
+    return MillisecondsToChapterTime(ms);
 }

@@ -30,8 +30,8 @@ class KeySource
 {
 public:
     virtual ~KeySource() = default;
-    // The value of the element of key; false when there is none.
-    virtual bool find(const QString &key, QString *value, KeyRead read) = 0;
+    // The element of key; nullptr when there is none.
+    virtual const SettingsElements::Element *find(const QString &key, KeyRead read) = 0;
     // Whether an element of key holds exactly the digit.
     virtual bool test(const QString &key, const QString &digit) = 0;
     // Whether the field of key keeps its value, whatever the text holds: the
@@ -44,11 +44,9 @@ class ElementKeySource final : public KeySource
 {
 public:
     explicit ElementKeySource(const SettingsElements &elements) : m_elements(elements) {}
-    bool find(const QString &key, QString *value, KeyRead) override
+    const SettingsElements::Element *find(const QString &key, KeyRead) override
     {
-        const bool present = SettingsKeyExists(m_elements, key);
-        *value = present ? GetSettingsValue(m_elements, key + u' ') : QString();
-        return present;
+        return FindSettingsElement(m_elements, key);
     }
     bool test(const QString &key, const QString &digit) override
     {
@@ -84,13 +82,15 @@ QString WriteKeyedFieldAs(const R &record, const FieldInfo<R> &field, const QStr
             return QStringLiteral("<key>") + key + QStringLiteral("</key><false/>") + kCR;
         value = ShellPath(value);
     }
+    // A Cut text is read up to its first raw "<": none of its own may stand raw.
+    const TagEscape tags = form == FieldForm::Cut ? TagEscape::Every : TagEscape::WhereNeeded;
     switch (line) {
-    case KeyLine::LineCRLF: return ValueKeyLineCRLF(key, value);
-    case KeyLine::Split: return SplitElement(key, value);
-    case KeyLine::Doubled: return DoubledElement(key, value);
+    case KeyLine::LineCRLF: return ValueKeyLineCRLF(key, value, tags);
+    case KeyLine::Split: return SplitElement(key, value, tags);
+    case KeyLine::Doubled: return DoubledElement(key, value, tags);
     case KeyLine::LineCR: break;
     }
-    return ValueKeyLine(key, value);
+    return ValueKeyLine(key, value, tags);
 }
 
 template <class R>
@@ -101,28 +101,33 @@ QString WriteKeyedField(const R &record, const FieldInfo<R> &field, const QStrin
 }
 
 // Reads one field from its element. Flags are set when an element of the key
-// holds exactly "1" (or, with the rule's onUnlessZero, unless one holds exactly "0"). A
-// value field without its element keeps its value when it is read with
-// KeyRead::Cursor or in the Cut form, and reads the empty text otherwise. A
-// field whose element a damaged text ends before keeps its value.
+// holds exactly "1" (or, with the rule's onUnlessZero, unless one holds exactly "0").
+// A value field without its element reads the rule's absent text when it has
+// one; else it keeps its value when it is read with KeyRead::Cursor, in the
+// Cut form or with the rule's keepAbsent, and reads the empty text otherwise.
+// A Cut text is the element's value up to its first raw "<". A field whose
+// element a damaged text ends before keeps its value.
 template <class R>
 void ReadKeyedFieldAs(KeySource &source, R &record, const FieldInfo<R> &field, const QString &key,
                       KeyRead read = KeyRead::Value)
 {
     const FieldForm form = FormOf(field);
+    const FieldRule &rule = field.rule;
     if (source.endsBefore(key))
         return;
     if (form == FieldForm::Flag) {
-        const bool on = field.rule.onUnlessZero ? !source.test(key, QStringLiteral("0"))
-                                                : source.test(key, QStringLiteral("1"));
+        const bool on = rule.onUnlessZero ? !source.test(key, QStringLiteral("0"))
+                                          : source.test(key, QStringLiteral("1"));
         SetFieldFromText(record, field, on ? QStringLiteral("1") : QStringLiteral("0"));
         return;
     }
     QString value;
-    if (!source.find(key, &value, read)) {
-        if (read == KeyRead::Cursor || form == FieldForm::Cut)
-            return;
-        value.clear();
+    if (const SettingsElements::Element *element = source.find(key, read)) {
+        value = form == FieldForm::Cut ? element->beforeTag() : element->value;
+    } else if (rule.absentText) {
+        value = QLatin1String(rule.absentText);
+    } else if (read == KeyRead::Cursor || form == FieldForm::Cut || rule.keepAbsent) {
+        return;
     }
     if (form == FieldForm::Path)
         value = PathFromShellForm(value);

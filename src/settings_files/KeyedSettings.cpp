@@ -82,7 +82,7 @@ QString SettingsTrailer(SettingsFileKind kind)
     return QStringLiteral("</dict>") + end + QStringLiteral("</plist>") + end;
 }
 
-QString EscapeSettingsValue(const QString &value)
+QString EscapeSettingsValue(const QString &value, TagEscape tags)
 {
     QString out;
     out.reserve(value.size());
@@ -93,7 +93,7 @@ QString EscapeSettingsValue(const QString &value)
         case '<':
             // Only where it could end the element or start another one, so
             // that texts such as "<video codec>" are written as they stand.
-            if (QStringView(value).mid(i + 1).startsWith(u'/')
+            if (tags == TagEscape::Every || QStringView(value).mid(i + 1).startsWith(u'/')
                 || QStringView(value).mid(i + 1).startsWith(QStringLiteral("key>"), Qt::CaseInsensitive))
                 out += QStringLiteral("&lt;");
             else
@@ -143,9 +143,9 @@ QString BoolKeyLine(bool value, const QString &name, const QString &index)
            + kCR;
 }
 
-QString ValueKeyLine(const QString &name, const QString &value)
+QString ValueKeyLine(const QString &name, const QString &value, TagEscape tags)
 {
-    return kOpenKey + name + u' ' + EscapeSettingsValue(value) + kCloseKey + kMarker + kCR;
+    return kOpenKey + name + u' ' + EscapeSettingsValue(value, tags) + kCloseKey + kMarker + kCR;
 }
 
 QString ValueKeyLine(const QString &name, qint64 value)
@@ -153,19 +153,19 @@ QString ValueKeyLine(const QString &name, qint64 value)
     return ValueKeyLine(name, QString::number(value));
 }
 
-QString ValueKeyLineCRLF(const QString &name, const QString &value)
+QString ValueKeyLineCRLF(const QString &name, const QString &value, TagEscape tags)
 {
-    return kOpenKey + name + u' ' + EscapeSettingsValue(value) + kCloseKey + kMarker + kCRLF;
+    return kOpenKey + name + u' ' + EscapeSettingsValue(value, tags) + kCloseKey + kMarker + kCRLF;
 }
 
-QString SplitElement(const QString &name, const QString &value)
+QString SplitElement(const QString &name, const QString &value, TagEscape tags)
 {
-    return kOpenKey + name + u' ' + EscapeSettingsValue(value) + kCloseKey + kCRLF + u' ' + kMarker + kCRLF;
+    return kOpenKey + name + u' ' + EscapeSettingsValue(value, tags) + kCloseKey + kCRLF + u' ' + kMarker + kCRLF;
 }
 
-QString DoubledElement(const QString &name, const QString &value)
+QString DoubledElement(const QString &name, const QString &value, TagEscape tags)
 {
-    return kOpenKey + name + u' ' + EscapeSettingsValue(value) + kCloseKey + kMarker + kCRLF + u' ' + kMarker
+    return kOpenKey + name + u' ' + EscapeSettingsValue(value, tags) + kCloseKey + kMarker + kCRLF + u' ' + kMarker
            + kCRLF;
 }
 
@@ -204,7 +204,11 @@ SettingsElements::SettingsElements(const QString &text)
             element.name = content.toString();
         } else {
             element.name = content.left(blank).toString();
-            element.value = UnescapeSettingsValue(content.mid(blank + 1).toString());
+            const QStringView raw = content.mid(blank + 1);
+            element.value = UnescapeSettingsValue(raw.toString());
+            const qsizetype tag = raw.indexOf(u'<');
+            if (tag >= 0)
+                element.tagAt = UnescapeSettingsValue(raw.left(tag).toString()).size();
         }
         m_byName[element.name.toCaseFolded()].push_back(qsizetype(m_elements.size()));
         m_elements.push_back(std::move(element));
@@ -269,6 +273,13 @@ QString GetSettingsValue(const SettingsElements &elements, const QString &key)
     Record(name);
     const qsizetype at = elements.find(name);
     return at < 0 ? QString() : elements.elements()[size_t(at)].value;
+}
+
+const SettingsElements::Element *FindSettingsElement(const SettingsElements &elements, const QString &name)
+{
+    Record(name);
+    const qsizetype at = elements.find(name);
+    return at < 0 ? nullptr : &elements.elements()[size_t(at)];
 }
 
 bool SettingsKeyExists(const QString &text, const QString &key)

@@ -6,7 +6,8 @@
 // meaningless "<false/>" marker, placed in one of a few line forms. Values are
 // escaped on write so that any text survives a round trip: "&" as "&amp;",
 // CR as "&#13;", LF as "&#10;", and "<" as "&lt;" where it starts "</" or
-// "<key>" (elsewhere it stays, as in "<video codec>"). Files written by older
+// "<key>" (elsewhere it stays, as in "<video codec>", except in a value that
+// is read only up to its first "<": there every "<" is escaped). Files written by older
 // versions hold raw values, which read back as they stand.
 //
 // Reading is anchored: a setting is found only at the start of an element,
@@ -33,7 +34,12 @@ QString SettingsHeader(SettingsFileKind kind);
 // "</dict>" and "</plist>", each followed by the kind's line end.
 QString SettingsTrailer(SettingsFileKind kind);
 
-QString EscapeSettingsValue(const QString &value);
+// How much of a value's "<" is escaped: only where it could end the element
+// or start another one (the format's rule), or every one (a value read in
+// place ends at its first "<", so a "<" it holds must not stand raw).
+enum class TagEscape { WhereNeeded, Every };
+
+QString EscapeSettingsValue(const QString &value, TagEscape tags = TagEscape::WhereNeeded);
 // Reverses EscapeSettingsValue; any other text (a raw older value) stays as it is.
 QString UnescapeSettingsValue(const QString &value);
 
@@ -41,14 +47,14 @@ QString UnescapeSettingsValue(const QString &value);
 // "<key>name 1</key><false/>" CR, or " 0" for false.
 QString BoolKeyLine(bool value, const QString &name, const QString &index = {});
 // "<key>name value</key><false/>" CR.
-QString ValueKeyLine(const QString &name, const QString &value);
+QString ValueKeyLine(const QString &name, const QString &value, TagEscape tags = TagEscape::WhereNeeded);
 QString ValueKeyLine(const QString &name, qint64 value);
 // "<key>name value</key><false/>" CR LF.
-QString ValueKeyLineCRLF(const QString &name, const QString &value);
+QString ValueKeyLineCRLF(const QString &name, const QString &value, TagEscape tags = TagEscape::WhereNeeded);
 // "<key>name value</key>" CR LF " <false/>" CR LF.
-QString SplitElement(const QString &name, const QString &value);
+QString SplitElement(const QString &name, const QString &value, TagEscape tags = TagEscape::WhereNeeded);
 // "<key>name value</key><false/>" CR LF " <false/>" CR LF.
-QString DoubledElement(const QString &name, const QString &value);
+QString DoubledElement(const QString &name, const QString &value, TagEscape tags = TagEscape::WhereNeeded);
 // "<key>name 1</key>" CR LF " <false/>" CR LF, or " 0" for false.
 QString SplitBoolElement(const QString &name, bool value);
 
@@ -59,6 +65,12 @@ public:
     struct Element {
         QString name;  // as written
         QString value; // unescaped
+        // How much of value stood before the first "<" the file holds raw in
+        // it; -1 when it holds none.
+        qsizetype tagAt = -1;
+
+        // The value read in place: up to its first raw "<".
+        QString beforeTag() const { return tagAt < 0 ? value : value.left(tagAt); }
     };
 
     SettingsElements() = default;
@@ -99,6 +111,8 @@ bool SettingsElementExists(const QString &text, const QString &name);
 // The same on a text parsed once (for readers that make many lookups).
 bool SettingsKeyExists(const SettingsElements &elements, const QString &key);
 QString GetSettingsValue(const SettingsElements &elements, const QString &key);
+// The first element of the name; nullptr when there is none.
+const SettingsElements::Element *FindSettingsElement(const SettingsElements &elements, const QString &name);
 
 // A flag of the record codec: whether an element of the name at or after
 // from holds exactly the digit (no blank before or after it).

@@ -80,12 +80,14 @@ public:
     qsizetype remaining() const { return m_elements.size() - m_pos; }
 
     // A Cursor read moves the position; a Value read only looks from it.
-    bool find(const QString &name, QString *value, KeyRead how) override
+    const SettingsElements::Element *find(const QString &name, KeyRead how) override
     {
+        const qsizetype at = m_elements.find(name, m_pos);
+        if (at < 0)
+            return nullptr;
         if (how == KeyRead::Cursor)
-            return read(name, value);
-        *value = this->value(name);
-        return has(name);
+            m_pos = at + 1;
+        return &m_elements.elements()[size_t(at)];
     }
 
 private:

@@ -6,366 +6,182 @@
 #include "model/batchObject.h"
 #include "settings_files/KeyedRecord.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
 namespace {
 
 using A = AdvancedObject;
+using Member = FieldInfo<A>::Member;
 
-// What a key does beyond the plain read of its field's kind (number, text or
-// flag; an absent key gives 0, the empty text or false).
-enum class Step {
-    None,
-    KeepAbsent,      // read only when present: an absent key keeps the field
-    GopSize,         // own cut before the first "<", only when present; empty gives "Auto"
-    TimecodeStart,   // own cut, only when present; empty gives the start of the timecode type
-    Partitions,      // own cut; an absent key gives "Default"
-    HdrGuard,        // read only when "265MasterRX" holds a value; otherwise kept
-    ToneMappingFile, // a plain path; the bare key (or none) is no file
-    ColourGuard,     // read only when the source's colours are not used; otherwise kept
-    WrittenAgain,    // a second line of a key written before: the first one is read
+// Every advanced line, in the order presets hold them; the keys and read
+// rules are the field table's. Three keys stand twice (the x265 strong intra
+// smoothing and Dolby Vision profile, the AV1 maximum section): both lines are
+// written, the first one gives the value.
+// clang-format off
+const KeyRow<A> kRows[] = {
+    // Encoder core
+    {&A::EncodeOption_CoderType}, {&A::EncodeOption_Trellis}, {&A::EncodeOption_PsyTrellis},
+    {&A::EncodeOption_FieldDominance}, {&A::EncodeOption_DCTalgorithm}, {&A::EncodeOption_ILDCT},
+    {&A::EncodeOption_ThreadType}, {&A::EncodeOption_ThreadSlides}, {&A::EncodeOption_Scaler},
+    {&A::EncodeOption_ScalerDither}, {&A::EncodeOption_Qmin}, {&A::EncodeOption_Qmax},
+    {&A::EncodeOption_KeepQuantizerBetween}, {&A::EncodeOption_QConstant}, {&A::EncodeOption_Qcompress},
+    {&A::EncodeOption_QBlur}, {&A::EncodeOption_QDiff}, {&A::EncodeOption_Chromaoffset},
+    {&A::EncodeOption_NonLinearQuantizer}, {&A::EncodeOption_NAQ}, {&A::EncodeOption_LightMotionBlur},
+    {&A::EncodeOption_Loop}, {&A::EncodeOption_GlobalMotionCompensation}, {&A::EncodeOption_AllowSpeedTricks},
+    {&A::EncodeOption_Skipbitstream}, {&A::EncodeOption_Globalheader}, {&A::EncodeOption_PlaceGlobalHeaders},
+    {&A::EncodeOption_AlwaysTryMB}, {&A::EncodeOption_UseMPEGQuantizer}, {&A::EncodeOption_RateCBP},
+    {&A::EncodeOption_RateQP}, {&A::EncodeOption_PelMotion}, {&A::EncodeOption_OptimalMB},
+    {&A::EncodeOption_MacroblockTree}, {&A::EncodeOption_4Vector}, {&A::EncodeOption_IntraCoding},
+    {&A::EncodeOption_DataPart}, {&A::EncodeOption_Altscantable}, {&A::EncodeOption_InterlacedMotion},
+    {&A::EncodeOption_Scanoffset}, {&A::EncodeOption_IntraVLC}, {&A::EncodeOption_BitExact},
+    // GOP, timestamps and timecode
+    {&A::EncodeOption_ClosedGOP}, {&A::EncodeOption_EnforceGOP}, {&A::EncodeOption_GOPAutoSet},
+    {&A::EncodeOption_AutoGOPMultiplier}, {&A::EncodeOption_GOPSize}, {&A::EncodeOption_KeyintMin},
+    {&A::EncodeOption_RCLookAhead}, {&A::EncodeOption_Avoidnegativetimestamps}, {&A::EncodeOption_Copynonkeyframes},
+    {&A::EncodeOption_CopyTimestamp}, {&A::EncodeOption_StartAtZero}, {&A::EncodeOption_WriteTimeCode},
+    {&A::EncodeOption_CopyTimeCode}, {&A::EncodeOption_WriteGOPTimeCode}, {&A::EncodeOption_TimecodeType},
+    {&A::EncodeOption_TimeCodeStart}, {&A::EncodeOption_CopyTimeBase},
+    // Motion estimation
+    {&A::EncodeOption_MotionEstimation}, {&A::EncodeOption_CMP}, {&A::EncodeOption_SubCMP}, {&A::EncodeOption_PreCMP},
+    {&A::EncodeOption_MotionQuality}, {&A::EncodeOption_MERange}, {&A::EncodeOption_MBcmp},
+    {&A::EncodeOption_ILDCTcmp}, {&A::EncodeOption_PredictionMethode}, {&A::EncodeOption_DirectPrediction},
+    {&A::EncodeOption_PIQFactor}, {&A::EncodeOption_BFrames}, {&A::EncodeOption_PIQOffset},
+    {&A::EncodeOption_Strategy}, {&A::EncodeOption_Refs}, {&A::EncodeOption_SCThreshold},
+    {&A::EncodeOption_PsyStrength}, {&A::EncodeOption_MBD},
+    // x264
+    {&A::EncodeOption_264Profile}, {&A::EncodeOption_264Preset}, {&A::EncodeOption_264Tune},
+    {&A::EncodeOption_264Level}, {&A::EncodeOption_264WeightedP}, {&A::EncodeOption_264Partitions},
+    {&A::EncodeOption_264AQMode}, {&A::EncodeOption_264AQStrength}, {&A::EncodeOption_264DeblockAlpha},
+    {&A::EncodeOption_264DeblockBeta}, {&A::EncodeOption_264PyramidBframes}, {&A::EncodeOption_264Nalhrd},
+    {&A::EncodeOption_264ForceBluray}, {&A::EncodeOption_264ForceInterlaced}, {&A::EncodeOption_264ForceNoInterlaced},
+    {&A::EncodeOption_264FakeInterlaced}, {&A::EncodeOption_264FastFirstPass},
+    {&A::EncodeOption_264PsyVisOptimazation}, {&A::EncodeOption_264IntraRefresh}, {&A::EncodeOption_264SSim},
+    {&A::EncodeOption_264WeightedBframes}, {&A::EncodeOption_264HighTransform}, {&A::EncodeOption_264MixedRefs},
+    {&A::EncodeOption_264FastPskip}, {&A::EncodeOption_264a53cc}, {&A::EncodeOption_264EncodeOption_avcintraclass},
+    {&A::EncodeOption_264AcessUnitDelimiters}, {&A::EncodeOption_264ForceConstantFPS},
+    {&A::EncodeOption_264DeadzoneInter}, {&A::EncodeOption_264DeadzoneIntra}, {&A::EncodeOption_264nodctdecimate},
+    // x265
+    {&A::EncodeOption_265Preset}, {&A::EncodeOption_265Tune}, {&A::EncodeOption_265CUSize},
+    {&A::EncodeOption_265intradepth}, {&A::EncodeOption_265interdepth}, {&A::EncodeOption_265ME},
+    {&A::EncodeOption_265EMRange}, {&A::EncodeOption_265SUBME}, {&A::EncodeOption_265maxmerge},
+    {&A::EncodeOption_265maxref}, {&A::EncodeOption_265rdpenalty}, {&A::EncodeOption_265bpyramid},
+    {&A::EncodeOption_265pmode}, {&A::EncodeOption_265earlyskip}, {&A::EncodeOption_265WaveFrontParallel},
+    {&A::EncodeOption_265MotionPartitions}, {&A::EncodeOption_265AsymmetricMotionPartitions},
+    {&A::EncodeOption_265noweightp}, {&A::EncodeOption_265noweightb}, {&A::EncodeOption_265tskip},
+    {&A::EncodeOption_265tskipfast}, {&A::EncodeOption_265noconstrainedintra},
+    {&A::EncodeOption_265nostrongintrasmoothing}, {&A::EncodeOption_265AQMode}, {&A::EncodeOption_265Level},
+    {&A::EncodeOption_265psnr}, {&A::EncodeOption_265BframePlacement}, {&A::EncodeOption_265nostrongintrasmoothing},
+    {&A::EncodeOption_265Interlaced}, {&A::EncodeOption_265Profile}, {&A::EncodeOption_265RDO},
+    {&A::EncodeOption_265rdrefine}, {&A::EncodeOption_265NRIntra}, {&A::EncodeOption_265MaxTUSize},
+    {&A::EncodeOption_265NoTemporalMVP}, {&A::EncodeOption_265LimitRefs}, {&A::EncodeOption_265AQStrength},
+    {&A::EncodeOption_265cutree}, {&A::EncodeOption_265psyrd}, {&A::EncodeOption_265DeblocktC},
+    {&A::EncodeOption_265DeblockBeta}, {&A::EncodeOption_265NoSignhide}, {&A::EncodeOption_265NoSao},
+    {&A::EncodeOption_265saonondeblock}, {&A::EncodeOption_265UHDBD}, {&A::EncodeOption_265nohightier},
+    {&A::EncodeOption_265repeatheaders},
+    // x265 HDR metadata (the mastering display is read under its guard)
+    {&A::EncodeOption_265MasterDisplay}, {&A::EncodeOption_265MasterRX}, {&A::EncodeOption_265MasterRY},
+    {&A::EncodeOption_265MasterGX}, {&A::EncodeOption_265MasterGY}, {&A::EncodeOption_265MasterBX},
+    {&A::EncodeOption_265MasterBY}, {&A::EncodeOption_265MasterWPX}, {&A::EncodeOption_265MasterWPY},
+    {&A::EncodeOption_265MasterLMax}, {&A::EncodeOption_265MasterLMin}, {&A::EncodeOption_265MaxCLL},
+    {&A::EncodeOption_265MaxCLLValue}, {&A::EncodeOption_265MaxFALLValue}, {&A::EncodeOption_265ForceHDR},
+    {&A::EncodeOption_265LumaHDR}, {&A::EncodeOption_265SEILimitsFrames}, {&A::EncodeOption_265lossless},
+    {&A::EncodeOption_265DolbyVisionProfile}, {&A::EncodeOption_265ToneMappingFiledisplay},
+    {&A::EncodeOption_265ToneMappingFile}, {&A::EncodeOption_265DolbyVisionProfile}, {&A::EncodeOption_265rdoqlevel},
+    // ProRes, DNxHD and MPEG-TS
+    {&A::EncodeOption_ProresEncoder}, {&A::EncodeOption_ProresProfile}, {&A::EncodeOption_ProresQuantizer},
+    {&A::EncodeOption_ProresSlice}, {&A::EncodeOption_ProresBitsMacro}, {&A::EncodeOption_ProressAlphaBits},
+    {&A::EncodeOption_ProresVendor}, {&A::EncodeOption_DNXHDNitrisCompatibility}, {&A::EncodeOption_DNXHDOPAtom},
+    {&A::EncodeOption_MpegTSm2tsMode}, {&A::EncodeOption_MpegTSPMTStart}, {&A::EncodeOption_MpegTSStart_pid},
+    {&A::EncodeOption_MpegTSPayloadSize}, {&A::EncodeOption_MpegTSResendHeaders}, {&A::EncodeOption_MpegTSMuxrate},
+    {&A::EncodeOption_MpegTSReemitPATPMT}, {&A::EncodeOption_MpegTSLATM}, {&A::EncodeOption_MpegTSDontoffset},
+    // VP8 and VP9
+    {&A::EncodeOption_VP8Quality}, {&A::EncodeOption_VP8Profile}, {&A::EncodeOption_VP8DeadLine},
+    {&A::EncodeOption_VP8CpuUsed}, {&A::EncodeOption_VP8NoiseSensitivity}, {&A::EncodeOption_VP8strength},
+    {&A::EncodeOption_VP8LagFrames}, {&A::EncodeOption_VP8maxintrarate}, {&A::EncodeOption_VP8ALTREFNRMaxFrames},
+    {&A::EncodeOption_VP8ARNR}, {&A::EncodeOption_VP8Errorresilience2}, {&A::EncodeOption_VP8autoaltref},
+    {&A::EncodeOption_VP8UseALTREF}, {&A::EncodeOption_VP8Resilience}, {&A::EncodeOption_VP8UndershootPCT},
+    {&A::EncodeOption_VP8OvershootPCT}, {&A::EncodeOption_VP8AlphaMode},
+    // Decoding
+    {&A::EncodeOption_DecodeErrorConcealment}, {&A::EncodeOption_DecodeErrorDetectionAgressivity},
+    {&A::EncodeOption_DecodeSkipLoopFilter}, {&A::EncodeOption_DecodeIDCTFilter},
+    {&A::EncodeOption_DecodeFrameFilter}, {&A::EncodeOption_DecodeRequestAudioChannels},
+    {&A::EncodeOption_DecodeGenPTS}, {&A::EncodeOption_DecodeIgnoreDTS}, {&A::EncodeOption_DecodeIgnidx},
+    {&A::EncodeOption_DecodeDisableAVParser}, {&A::EncodeOption_DecodeDoNotFillVal},
+    {&A::EncodeOption_Decodekeepside}, {&A::EncodeOption_Decodesortdts}, {&A::EncodeOption_Decodediscardcorrupt},
+    {&A::EncodeOption_DecodeForceDecodeFPS}, {&A::EncodeOption_DecodeExternalTracks},
+    {&A::EncodeOption_DecodeAbsolutePath},
+    // Colour (read under its guard) and audio encoders
+    {&A::EncodeOption_ColorPrimaries}, {&A::EncodeOption_ColorTransfert}, {&A::EncodeOption_ColorSpace},
+    {&A::EncodeOption_ColorRange}, {&A::EncodeOption_chromasamplelocation}, {&A::EncodeOption_ColorUseSource},
+    {&A::EncodeOption_MPEG2SeqDispExt}, {&A::EncodeOption_AudioAACEncoder}, {&A::EncodeOption_AudioAACEncoderMethod},
+    {&A::EncodeOption_AudioAACProfile}, {&A::EncodeOption_AudioAACStereoEncoding},
+    {&A::EncodeOption_AudioAACImprovedEH}, {&A::EncodeOption_AudioVorbisEncoder}, {&A::EncodeOption_AudioOpusEncoder},
+    // Hardware encoding and decoding
+    {&A::EncodeOption_HWEncodingNo}, {&A::EncodeOption_HWEncodingQuickIntel}, {&A::EncodeOption_HWEncodingVulcan},
+    {&A::EncodeOption_QSVPreset}, {&A::EncodeOption_QSVProfile}, {&A::EncodeOption_NVENCPreset},
+    {&A::EncodeOption_NVENCTune}, {&A::EncodeOption_NVENCProfile}, {&A::EncodeOption_HWAMFTier},
+    {&A::EncodeOption_HWAMFUsage}, {&A::EncodeOption_HWAMFQuality}, {&A::EncodeOption_HWEncodingAMF},
+    {&A::EncodeOption_HWEncodingNVEnc}, {&A::EncodeOption_HWAsyncDepth}, {&A::EncodeOption_HWTier},
+    {&A::EncodeOption_HWDecodingDXVA2}, {&A::EncodeOption_HWDecodingCUVID}, {&A::EncodeOption_HWDecodingQSV},
+    // GIF, segments, FFV1, MP3, DNxHR and HAP
+    {&A::EncodeOption_IntraDCprecision}, {&A::EncodeOption_GIFpictureOffsetting},
+    {&A::EncodeOption_GIFtransparencyDetection}, {&A::EncodeOption_GIFLoops}, {&A::EncodeOption_GIFLoopDelay},
+    {&A::EncodeOption_APNGLoop}, {&A::EncodeOption_SegmentsUse}, {&A::EncodeOption_SegmentFileCountFormat},
+    {&A::EncodeOption_SegmentTime}, {&A::EncodeOption_SegmentResetTS}, {&A::EncodeOption_SegmentBreakNonKeyframes},
+    {&A::EncodeOption_SegmentGenerateListFile}, {&A::EncodeOption_SegmentCache}, {&A::EncodeOption_SegmentLive},
+    {&A::EncodeOption_SegmentListFileFormat}, {&A::EncodeOption_FFVCoder}, {&A::EncodeOption_FFVContext},
+    {&A::EncodeOption_FFVVersion}, {&A::EncodeOption_AudioAACCutoff}, {&A::EncodeOption_AudioMP3ABR},
+    {&A::EncodeOption_AudioMP3BitReservoir}, {&A::EncodeOption_AudioMPAddCoverArt},
+    {&A::EncodeOption_AudioMPAddCoverArtPath}, {&A::EncodeOption_DNXHRProfile},
+    {&A::EncodeOption_VideoTrackTimescale}, {&A::EncodeOption_InputTSScale}, {&A::EncodeOption_HAPQuality},
+    {&A::EncodeOption_HAPChunks},
+    // AV1
+    {&A::EncodeOption_AV1Encoder}, {&A::EncodeOptionAV1HieLevel}, {&A::EncodeOptionAV1LADepth},
+    {&A::EncodeOptionAV1Preset}, {&A::EncodeOptionAV1Tier}, {&A::EncodeOptionAV1TileColumns},
+    {&A::EncodeOptionAV1TileRows}, {&A::EncodeOptionAV1SCDetection}, {&A::EncodeOptionAV1SCDynamicGOP},
+    {&A::EncodeOptionAV1writeHDR}, {&A::EncodeOptionAV1RowBasedMultiThreading}, {&A::EncodeOptionAV1CDEF},
+    {&A::EncodeOptionAV1Intrabc}, {&A::EncodeOptionAV1Globalmotion}, {&A::EncodeOptionAV1FrameParallel},
+    {&A::EncodeOptionAV1Rectpartitions}, {&A::EncodeOptionAV1Edgefilter}, {&A::EncodeOptionAV11441partitions},
+    {&A::EncodeOptionAV1ABshapepartitions}, {&A::EncodeOptionAV1Chromapredicted},
+    {&A::EncodeOptionAV1_Filterpredictor}, {&A::EncodeOptionAV1Smoothprediction}, {&A::EncodeOptionAV1Paethpredictor},
+    {&A::EncodeOptionAV1Paletteprediction}, {&A::EncodeOptionAV164pttransform}, {&A::EncodeOptionAV1Realtime},
+    {&A::EncodeOption_AV1Usage}, {&A::EncodeOptionAV1Tune}, {&A::EncodeOptionAV1DenoiseBlockSize},
+    {&A::EncodeOptionAV1DenoiseLevel}, {&A::EncodeOptionAV1Datarateundershoot},
+    {&A::EncodeOptionAV1Datarateovershoot}, {&A::EncodeOptionAV1minsection}, {&A::EncodeOptionAV1maxsection},
+    {&A::EncodeOptionAV1cpuused}, {&A::EncodeOptionAV1maxsection}, {&A::EncodeOptionAV1Dropthreshold},
 };
+// clang-format on
 
-struct AdvancedKey {
-    const char *key; // the file's key, letter-exact
-    FieldInfo<A>::Member member;
-    Step step = Step::None;
-};
+// The mastering display: read only when the preset gives its red primary a
+// value; kept otherwise.
+const Member kHdrGroup[] = {&A::EncodeOption_265MasterRX, &A::EncodeOption_265MasterRY,
+    &A::EncodeOption_265MasterGX, &A::EncodeOption_265MasterGY, &A::EncodeOption_265MasterBX,
+    &A::EncodeOption_265MasterBY, &A::EncodeOption_265MasterWPX, &A::EncodeOption_265MasterWPY,
+    &A::EncodeOption_265MasterLMax, &A::EncodeOption_265MasterLMin, &A::EncodeOption_265MaxCLL,
+    &A::EncodeOption_265MaxCLLValue, &A::EncodeOption_265MaxFALLValue};
+// The colours: read only when the source's colours are not used; kept otherwise.
+const Member kColourGroup[] = {&A::EncodeOption_ColorPrimaries, &A::EncodeOption_ColorTransfert,
+    &A::EncodeOption_ColorSpace, &A::EncodeOption_ColorRange, &A::EncodeOption_chromasamplelocation};
 
-// Every advanced key, in the order in which presets hold them.
-const AdvancedKey kRows[] = {
-    {"AdvancedCoderType", &A::EncodeOption_CoderType},
-    {"AdvancedTrellis", &A::EncodeOption_Trellis},
-    {"AdvancedPsyTrellis", &A::EncodeOption_PsyTrellis},
-    {"AdvancedFieldDominance", &A::EncodeOption_FieldDominance},
-    {"AdvancedDCTalgorithm", &A::EncodeOption_DCTalgorithm},
-    {"AdvancedILDCT", &A::EncodeOption_ILDCT},
-    {"AdvancedThreadType", &A::EncodeOption_ThreadType},
-    {"AdvancedThreadSlides", &A::EncodeOption_ThreadSlides},
-    {"AdvancedScaler", &A::EncodeOption_Scaler},
-    {"AdvancedScalerDither", &A::EncodeOption_ScalerDither},
-    {"AdvancedQmin", &A::EncodeOption_Qmin},
-    {"AdvancedQmax", &A::EncodeOption_Qmax},
-    {"KeepQuantizerBetween", &A::EncodeOption_KeepQuantizerBetween},
-    {"QConstant", &A::EncodeOption_QConstant},
-    {"Qcompress", &A::EncodeOption_Qcompress},
-    {"QBlur", &A::EncodeOption_QBlur},
-    {"QDiff", &A::EncodeOption_QDiff},
-    {"Chromaoffset", &A::EncodeOption_Chromaoffset},
-    {"NonLinearQuantizer", &A::EncodeOption_NonLinearQuantizer},
-    {"NAQ", &A::EncodeOption_NAQ},
-    {"LightMotionBlur", &A::EncodeOption_LightMotionBlur},
-    {"Loop", &A::EncodeOption_Loop},
-    {"GlobalMotionCompensation", &A::EncodeOption_GlobalMotionCompensation},
-    {"AllowSpeedTricks", &A::EncodeOption_AllowSpeedTricks},
-    {"skipbitstream", &A::EncodeOption_Skipbitstream},
-    {"globalheader", &A::EncodeOption_Globalheader},
-    {"PlaceGlobalHeaders", &A::EncodeOption_PlaceGlobalHeaders},
-    {"AlwaysTryMB", &A::EncodeOption_AlwaysTryMB},
-    {"UseMPEGQuantizer", &A::EncodeOption_UseMPEGQuantizer},
-    {"RateCBP", &A::EncodeOption_RateCBP},
-    {"RateQP", &A::EncodeOption_RateQP},
-    {"PelMotion", &A::EncodeOption_PelMotion},
-    {"OptimalMB", &A::EncodeOption_OptimalMB},
-    {"MacroblockTree", &A::EncodeOption_MacroblockTree},
-    {"4Vector", &A::EncodeOption_4Vector},
-    {"IntraCoding", &A::EncodeOption_IntraCoding},
-    {"DataPart", &A::EncodeOption_DataPart},
-    {"Altscantable", &A::EncodeOption_Altscantable},
-    {"InterlacedMotion", &A::EncodeOption_InterlacedMotion},
-    {"Scanoffset", &A::EncodeOption_Scanoffset},
-    {"IntraVLC", &A::EncodeOption_IntraVLC},
-    {"BitExact", &A::EncodeOption_BitExact},
-    {"ClosedGOP", &A::EncodeOption_ClosedGOP},
-    {"EnforceGOP", &A::EncodeOption_EnforceGOP},
-    {"GOPAutoSet", &A::EncodeOption_GOPAutoSet},
-    {"GOPAutoMultiplier", &A::EncodeOption_AutoGOPMultiplier, Step::KeepAbsent},
-    {"GOPSize", &A::EncodeOption_GOPSize, Step::GopSize},
-    {"KeyintMin", &A::EncodeOption_KeyintMin},
-    {"RCLookAhead", &A::EncodeOption_RCLookAhead},
-    {"Avoidnegativetimestamps", &A::EncodeOption_Avoidnegativetimestamps},
-    {"Copynonkeyframes", &A::EncodeOption_Copynonkeyframes},
-    {"CopyTimestamp", &A::EncodeOption_CopyTimestamp},
-    {"StartAtZero", &A::EncodeOption_StartAtZero},
-    {"WriteTimeCode", &A::EncodeOption_WriteTimeCode},
-    {"CopyTimeCode", &A::EncodeOption_CopyTimeCode},
-    {"WriteGOPTimeCode", &A::EncodeOption_WriteGOPTimeCode},
-    {"TimecodeType", &A::EncodeOption_TimecodeType},
-    {"TimeCodeStart", &A::EncodeOption_TimeCodeStart, Step::TimecodeStart},
-    {"CopyTimeBase", &A::EncodeOption_CopyTimeBase},
-    {"VideoMotionEstimation", &A::EncodeOption_MotionEstimation},
-    {"VideoCMP", &A::EncodeOption_CMP},
-    {"VideoSubCMP", &A::EncodeOption_SubCMP},
-    {"VideoPreCMP", &A::EncodeOption_PreCMP},
-    {"VideoMotionQuality", &A::EncodeOption_MotionQuality},
-    {"VideoMERange", &A::EncodeOption_MERange},
-    {"VideoMBcmp", &A::EncodeOption_MBcmp},
-    {"VideoILDCTcmp", &A::EncodeOption_ILDCTcmp},
-    {"VideoPredictionMethode", &A::EncodeOption_PredictionMethode},
-    {"VideoDirectPrediction", &A::EncodeOption_DirectPrediction},
-    {"VideoPIQFactor", &A::EncodeOption_PIQFactor},
-    {"VideoBFrames", &A::EncodeOption_BFrames},
-    {"VideoPIQOffset", &A::EncodeOption_PIQOffset},
-    {"VideoStrategy", &A::EncodeOption_Strategy},
-    {"VideoRefs", &A::EncodeOption_Refs},
-    {"SCThreshold", &A::EncodeOption_SCThreshold},
-    {"VideoPsyStrength", &A::EncodeOption_PsyStrength},
-    {"VideoMBD", &A::EncodeOption_MBD},
-    {"Videox264Profile", &A::EncodeOption_264Profile},
-    {"Videox264Preset", &A::EncodeOption_264Preset},
-    {"Videox264Tune", &A::EncodeOption_264Tune},
-    {"Videox264Level", &A::EncodeOption_264Level},
-    {"Videox264WeightedP", &A::EncodeOption_264WeightedP},
-    {"Videox264Partitions", &A::EncodeOption_264Partitions, Step::Partitions},
-    {"Videox264AQMode", &A::EncodeOption_264AQMode},
-    {"Videox264AQStrength", &A::EncodeOption_264AQStrength},
-    {"Videox264DeblockAlpha", &A::EncodeOption_264DeblockAlpha},
-    {"Videox264DeblockBeta", &A::EncodeOption_264DeblockBeta},
-    {"Videox264PyramidBframes", &A::EncodeOption_264PyramidBframes},
-    {"Videox264Nalhrd", &A::EncodeOption_264Nalhrd},
-    {"Videox264ForceBluray", &A::EncodeOption_264ForceBluray},
-    {"Videox264ForceInterlaced", &A::EncodeOption_264ForceInterlaced},
-    {"Videox264ForceNoInterlaced", &A::EncodeOption_264ForceNoInterlaced},
-    {"Videox264FakeInterlaced", &A::EncodeOption_264FakeInterlaced},
-    {"Videox264FastFirstPass", &A::EncodeOption_264FastFirstPass},
-    {"Videox264PsyVisOptimazation", &A::EncodeOption_264PsyVisOptimazation},
-    {"Videox264IntraRefresh", &A::EncodeOption_264IntraRefresh},
-    {"Videox264SSim", &A::EncodeOption_264SSim},
-    {"Videox264WeightedBframes", &A::EncodeOption_264WeightedBframes},
-    {"Videox264HighTransform", &A::EncodeOption_264HighTransform},
-    {"Videox264MixedRefs", &A::EncodeOption_264MixedRefs},
-    {"Videox264FastPskip", &A::EncodeOption_264FastPskip},
-    {"Video264a53cc", &A::EncodeOption_264a53cc},
-    {"Video264avcintraclass", &A::EncodeOption_264EncodeOption_avcintraclass},
-    {"Videox264AcessUnitDelimiters", &A::EncodeOption_264AcessUnitDelimiters},
-    {"Videox264ForceConstantFPS", &A::EncodeOption_264ForceConstantFPS},
-    {"Videox264DeadzoneInter", &A::EncodeOption_264DeadzoneInter},
-    {"Videox264DeadzoneIntra", &A::EncodeOption_264DeadzoneIntra},
-    {"Videox264nodctdecimate", &A::EncodeOption_264nodctdecimate},
-    {"Videox265Preset", &A::EncodeOption_265Preset},
-    {"Videox265Tune", &A::EncodeOption_265Tune},
-    {"Videox265CUSize", &A::EncodeOption_265CUSize},
-    {"Videox265intradepth", &A::EncodeOption_265intradepth},
-    {"Videox265interdepth", &A::EncodeOption_265interdepth},
-    {"VideoX265ME", &A::EncodeOption_265ME},
-    {"VideoX265EMRange", &A::EncodeOption_265EMRange},
-    {"VideoX265SUBME", &A::EncodeOption_265SUBME},
-    {"VideoX265maxmerge", &A::EncodeOption_265maxmerge},
-    {"VideoX265maxref", &A::EncodeOption_265maxref},
-    {"VideoX265rdpenalty", &A::EncodeOption_265rdpenalty},
-    {"VideoX265bpyramid", &A::EncodeOption_265bpyramid},
-    {"VideoX265pmode", &A::EncodeOption_265pmode},
-    {"VideoX265earlyskip", &A::EncodeOption_265earlyskip},
-    {"VideoX265WaveFrontParallel", &A::EncodeOption_265WaveFrontParallel},
-    {"VideoX265MotionPartitions", &A::EncodeOption_265MotionPartitions},
-    {"VideoX265AsymmetricMotionPartitions", &A::EncodeOption_265AsymmetricMotionPartitions},
-    {"VideoX265noweightp", &A::EncodeOption_265noweightp},
-    {"VideoX265noweightb", &A::EncodeOption_265noweightb},
-    {"videoX265tskip", &A::EncodeOption_265tskip},
-    {"VideoX265tskipfast", &A::EncodeOption_265tskipfast},
-    {"VideoX265noconstrainedintra", &A::EncodeOption_265noconstrainedintra},
-    {"VideoX265nostrongintrasmoothing", &A::EncodeOption_265nostrongintrasmoothing},
-    {"VideoX265aqmode", &A::EncodeOption_265AQMode},
-    {"VideoX265Level", &A::EncodeOption_265Level},
-    {"VideoX265psnr", &A::EncodeOption_265psnr},
-    {"VideoX265BframePlacement", &A::EncodeOption_265BframePlacement},
-    {"VideoX265nostrongintrasmoothing", &A::EncodeOption_265nostrongintrasmoothing, Step::WrittenAgain},
-    {"VideoX265Interlaced", &A::EncodeOption_265Interlaced},
-    {"VideoX265Profile", &A::EncodeOption_265Profile},
-    {"VideoX265RDO", &A::EncodeOption_265RDO},
-    {"VideoX265rdrefine", &A::EncodeOption_265rdrefine},
-    {"VideoX265NRIntra", &A::EncodeOption_265NRIntra},
-    {"VideoX265MaxTUSize", &A::EncodeOption_265MaxTUSize},
-    {"VideoX265NoTemporalMVP", &A::EncodeOption_265NoTemporalMVP},
-    {"VideoX265LimitRefs", &A::EncodeOption_265LimitRefs},
-    {"VideoX265AQStrength", &A::EncodeOption_265AQStrength},
-    {"VideoX265cutree", &A::EncodeOption_265cutree},
-    {"VideoX265psyrd", &A::EncodeOption_265psyrd},
-    {"VideoX265DeblocktC", &A::EncodeOption_265DeblocktC},
-    {"VideoX265DeblocktBeta", &A::EncodeOption_265DeblockBeta},
-    {"VideoX265NoSignhide", &A::EncodeOption_265NoSignhide},
-    {"VideoX265NoSAO", &A::EncodeOption_265NoSao},
-    {"VideoX265SAONonDeblock", &A::EncodeOption_265saonondeblock},
-    {"VideoX265UHDBD", &A::EncodeOption_265UHDBD},
-    {"VideoX265NoHighTier", &A::EncodeOption_265nohightier},
-    {"VideoX265repeatheaders", &A::EncodeOption_265repeatheaders},
-    {"265MasterDisplay", &A::EncodeOption_265MasterDisplay},
-    {"265MasterRX", &A::EncodeOption_265MasterRX, Step::HdrGuard},
-    {"265MasterRY", &A::EncodeOption_265MasterRY, Step::HdrGuard},
-    {"265MasterGX", &A::EncodeOption_265MasterGX, Step::HdrGuard},
-    {"265MasterGY", &A::EncodeOption_265MasterGY, Step::HdrGuard},
-    {"265MasterBX", &A::EncodeOption_265MasterBX, Step::HdrGuard},
-    {"265MasterBY", &A::EncodeOption_265MasterBY, Step::HdrGuard},
-    {"265MasterWPX", &A::EncodeOption_265MasterWPX, Step::HdrGuard},
-    {"265MasterWPY", &A::EncodeOption_265MasterWPY, Step::HdrGuard},
-    {"265MasterLMax", &A::EncodeOption_265MasterLMax, Step::HdrGuard},
-    {"265MasterLMin", &A::EncodeOption_265MasterLMin, Step::HdrGuard},
-    {"265MaxCLL", &A::EncodeOption_265MaxCLL, Step::HdrGuard},
-    {"265MaxCLLValue", &A::EncodeOption_265MaxCLLValue, Step::HdrGuard},
-    {"265MaxFALLValue", &A::EncodeOption_265MaxFALLValue, Step::HdrGuard},
-    {"265ForceHDR", &A::EncodeOption_265ForceHDR},
-    {"265LumaHDR", &A::EncodeOption_265LumaHDR},
-    {"265SEILimitsFrames", &A::EncodeOption_265SEILimitsFrames},
-    {"265Lossless", &A::EncodeOption_265lossless},
-    {"VideoX265DolbyVisionProfile", &A::EncodeOption_265DolbyVisionProfile},
-    {"265ToneMappingFileDisplay", &A::EncodeOption_265ToneMappingFiledisplay},
-    {"265ToneMappingFileX", &A::EncodeOption_265ToneMappingFile, Step::ToneMappingFile},
-    {"VideoX265DolbyVisionProfile", &A::EncodeOption_265DolbyVisionProfile, Step::WrittenAgain},
-    {"VideoX265rdoqlevel", &A::EncodeOption_265rdoqlevel},
-    {"VideoProresEncoder", &A::EncodeOption_ProresEncoder},
-    {"VideoProresProfile", &A::EncodeOption_ProresProfile},
-    {"VideoProresQuantizer", &A::EncodeOption_ProresQuantizer},
-    {"VideoProresSlice", &A::EncodeOption_ProresSlice},
-    {"VideoProresBitsMacro", &A::EncodeOption_ProresBitsMacro},
-    {"VideoProressAlphaBits", &A::EncodeOption_ProressAlphaBits},
-    {"VideoProresVendor", &A::EncodeOption_ProresVendor},
-    {"VideoDNXHDNitrisCompatibility", &A::EncodeOption_DNXHDNitrisCompatibility},
-    {"VideoDNXHDOPAtom", &A::EncodeOption_DNXHDOPAtom},
-    {"VideoMpegTSm2tsMode", &A::EncodeOption_MpegTSm2tsMode},
-    {"VideoMpegTSPMTStart", &A::EncodeOption_MpegTSPMTStart},
-    {"VideoMpegTSStart_pid", &A::EncodeOption_MpegTSStart_pid},
-    {"VideoMpegTSPayloadSize", &A::EncodeOption_MpegTSPayloadSize},
-    {"VideoMpegTSResendHeaders", &A::EncodeOption_MpegTSResendHeaders},
-    {"Videompegtsmuxrate", &A::EncodeOption_MpegTSMuxrate},
-    {"VideoMpegTSReemitPATPMT", &A::EncodeOption_MpegTSReemitPATPMT},
-    {"VideoMpegTSLATM", &A::EncodeOption_MpegTSLATM},
-    {"VideoMpegTSDontoffset", &A::EncodeOption_MpegTSDontoffset},
-    {"VideoVP8Quality", &A::EncodeOption_VP8Quality},
-    {"VideoVP8Profile", &A::EncodeOption_VP8Profile},
-    {"VideoVP8DeadLine", &A::EncodeOption_VP8DeadLine},
-    {"VideoVP8CpuUsed", &A::EncodeOption_VP8CpuUsed},
-    {"VideoVP8NoiseSensitivity", &A::EncodeOption_VP8NoiseSensitivity},
-    {"VideoVP8strength", &A::EncodeOption_VP8strength},
-    {"VideoVP8LagFrames", &A::EncodeOption_VP8LagFrames},
-    {"VideoVP8maxintrarate", &A::EncodeOption_VP8maxintrarate},
-    {"VideoVP8ALTREFNRMaxFrames", &A::EncodeOption_VP8ALTREFNRMaxFrames},
-    {"VideoVP8ARNR", &A::EncodeOption_VP8ARNR},
-    {"VideoVP8Errorresilience2", &A::EncodeOption_VP8Errorresilience2},
-    {"VideoVP8autoaltref", &A::EncodeOption_VP8autoaltref},
-    {"VideoVP8UseALTREF", &A::EncodeOption_VP8UseALTREF},
-    {"VideoVP8Resilience", &A::EncodeOption_VP8Resilience},
-    {"VideoVP8UndershootPCT", &A::EncodeOption_VP8UndershootPCT},
-    {"VideoVP8OvershootPCT", &A::EncodeOption_VP8OvershootPCT},
-    {"VideoVP8AlphaMode", &A::EncodeOption_VP8AlphaMode},
-    {"VideoDecodeErrorConcealment", &A::EncodeOption_DecodeErrorConcealment},
-    {"VideoDecodeErrorDetectionAgressivity", &A::EncodeOption_DecodeErrorDetectionAgressivity},
-    {"VideoDecodeSkipLoopFilter", &A::EncodeOption_DecodeSkipLoopFilter},
-    {"VideoDecodeIDCTFilter", &A::EncodeOption_DecodeIDCTFilter},
-    {"VideoDecodeFrameFilter", &A::EncodeOption_DecodeFrameFilter},
-    {"VideoDecodeRequestAudioChannels", &A::EncodeOption_DecodeRequestAudioChannels},
-    {"VideoDecodeGenPTS", &A::EncodeOption_DecodeGenPTS},
-    {"VideoDecodeIgnoreDTS", &A::EncodeOption_DecodeIgnoreDTS},
-    {"VideoDecodeIgnidx", &A::EncodeOption_DecodeIgnidx},
-    {"VideoDecodeDisableAVParser", &A::EncodeOption_DecodeDisableAVParser},
-    {"VideoDecodeDoNotFillVal", &A::EncodeOption_DecodeDoNotFillVal},
-    {"VideoDecodekeepside", &A::EncodeOption_Decodekeepside},
-    {"VideoDecodesortdts", &A::EncodeOption_Decodesortdts},
-    {"VideoDecodediscardcorrupt", &A::EncodeOption_Decodediscardcorrupt},
-    {"VideoDecodeForceDecodeFPS", &A::EncodeOption_DecodeForceDecodeFPS},
-    {"VideoDecodeExternalTracks", &A::EncodeOption_DecodeExternalTracks},
-    {"VideoDecodeAbsolutePath", &A::EncodeOption_DecodeAbsolutePath},
-    {"VideoColorPrimaries", &A::EncodeOption_ColorPrimaries, Step::ColourGuard},
-    {"VideoColorTransfert", &A::EncodeOption_ColorTransfert, Step::ColourGuard},
-    {"VideoColorSpace", &A::EncodeOption_ColorSpace, Step::ColourGuard},
-    {"VideoColorRange", &A::EncodeOption_ColorRange, Step::ColourGuard},
-    {"VideoChromasamplelocation", &A::EncodeOption_chromasamplelocation, Step::ColourGuard},
-    {"ColorUseSource", &A::EncodeOption_ColorUseSource},
-    {"VideoSeqDispExt", &A::EncodeOption_MPEG2SeqDispExt},
-    {"AudioAACEncoder", &A::EncodeOption_AudioAACEncoder},
-    {"AudioAACEncoderMethod", &A::EncodeOption_AudioAACEncoderMethod},
-    {"AudioAACProfile", &A::EncodeOption_AudioAACProfile},
-    {"AudioAACStereoEncoding", &A::EncodeOption_AudioAACStereoEncoding},
-    {"AudioAACImprovedEH", &A::EncodeOption_AudioAACImprovedEH},
-    {"AudioVorbisEncoder", &A::EncodeOption_AudioVorbisEncoder},
-    {"AudioOpusEncoder", &A::EncodeOption_AudioOpusEncoder},
-    {"EncodeOption_HWEncodingNo", &A::EncodeOption_HWEncodingNo},
-    {"EncodeOptionHWEncodingQuickIntel", &A::EncodeOption_HWEncodingQuickIntel},
-    {"EncodeOptionHWEncodingVulcan", &A::EncodeOption_HWEncodingVulcan},
-    {"EncodeOption_QSVPreset", &A::EncodeOption_QSVPreset},
-    {"EncodeOption_QSVProfile", &A::EncodeOption_QSVProfile},
-    {"EncodeOption_NVENCPreset", &A::EncodeOption_NVENCPreset},
-    {"EncodeOption_NVENCTune", &A::EncodeOption_NVENCTune},
-    {"EncodeOption_NVENCProfile", &A::EncodeOption_NVENCProfile},
-    {"EncodeOption_HWAMFTier", &A::EncodeOption_HWAMFTier},
-    {"EncodeOption_HWAMFUsage", &A::EncodeOption_HWAMFUsage},
-    {"EncodeOption_HWAMFQuality", &A::EncodeOption_HWAMFQuality},
-    {"EncodeOptionHWEncodingAMF", &A::EncodeOption_HWEncodingAMF},
-    {"EncodeOptionHWEncodingNVEnc", &A::EncodeOption_HWEncodingNVEnc},
-    {"EncodeOption_HWAsyncDepth", &A::EncodeOption_HWAsyncDepth},
-    {"EncodeOptionHWTier", &A::EncodeOption_HWTier},
-    {"HWDecodingDXVA2", &A::EncodeOption_HWDecodingDXVA2},
-    {"HWDecodingCUVID", &A::EncodeOption_HWDecodingCUVID},
-    {"HWDecodingQSV", &A::EncodeOption_HWDecodingQSV},
-    {"IntraDCprecision", &A::EncodeOption_IntraDCprecision},
-    {"GIFpictureoffsetting", &A::EncodeOption_GIFpictureOffsetting},
-    {"GIFtransparencydetection", &A::EncodeOption_GIFtransparencyDetection},
-    {"GIFLoops", &A::EncodeOption_GIFLoops},
-    {"GIFLoopDelay", &A::EncodeOption_GIFLoopDelay},
-    {"EncodeOption_APNGLoop", &A::EncodeOption_APNGLoop},
-    {"SegmentsUse", &A::EncodeOption_SegmentsUse},
-    {"SegmentFileCountFormat", &A::EncodeOption_SegmentFileCountFormat},
-    {"SegmentTime", &A::EncodeOption_SegmentTime},
-    {"SegmentResetTS", &A::EncodeOption_SegmentResetTS},
-    {"SegmentBreakNonKeyframes", &A::EncodeOption_SegmentBreakNonKeyframes},
-    {"SegmentGenerateListFile", &A::EncodeOption_SegmentGenerateListFile},
-    {"SegmentCache", &A::EncodeOption_SegmentCache},
-    {"SegmentLive", &A::EncodeOption_SegmentLive},
-    {"SegmentListFileFormat", &A::EncodeOption_SegmentListFileFormat},
-    {"FFVCoder", &A::EncodeOption_FFVCoder},
-    {"FFVContext", &A::EncodeOption_FFVContext},
-    {"FFVVersion", &A::EncodeOption_FFVVersion},
-    {"AudioAACCutoff", &A::EncodeOption_AudioAACCutoff},
-    {"AudioMP3ABR", &A::EncodeOption_AudioMP3ABR},
-    {"AudioMP3BitReservoir", &A::EncodeOption_AudioMP3BitReservoir},
-    {"AudioMPAddCoverArt", &A::EncodeOption_AudioMPAddCoverArt},
-    {"EncodeOption_AudioMPAddCoverArtPath", &A::EncodeOption_AudioMPAddCoverArtPath},
-    {"DNXHRProfile", &A::EncodeOption_DNXHRProfile},
-    {"VideoTrackTimescale", &A::EncodeOption_VideoTrackTimescale},
-    {"EncodeOption_InputTSScale", &A::EncodeOption_InputTSScale},
-    {"HAPQuality", &A::EncodeOption_HAPQuality},
-    {"HAPChunks", &A::EncodeOption_HAPChunks},
-    {"AV1Encoder", &A::EncodeOption_AV1Encoder},
-    {"AV1HieLevel", &A::EncodeOptionAV1HieLevel},
-    {"AV1LADepth", &A::EncodeOptionAV1LADepth},
-    {"AV1Preset", &A::EncodeOptionAV1Preset},
-    {"AV1Tier", &A::EncodeOptionAV1Tier},
-    {"AV1TileColumns", &A::EncodeOptionAV1TileColumns},
-    {"AV1TileRows", &A::EncodeOptionAV1TileRows},
-    {"AV1SCDetection", &A::EncodeOptionAV1SCDetection},
-    {"AV1SCDynamicGOP", &A::EncodeOptionAV1SCDynamicGOP},
-    {"AV1writeHDR", &A::EncodeOptionAV1writeHDR},
-    {"AV1RowBasedMultiThreading", &A::EncodeOptionAV1RowBasedMultiThreading},
-    {"AV1CDEF", &A::EncodeOptionAV1CDEF},
-    {"AV1Intrabc", &A::EncodeOptionAV1Intrabc},
-    {"AV1Globalmotion", &A::EncodeOptionAV1Globalmotion},
-    {"AV1FrameParallel", &A::EncodeOptionAV1FrameParallel},
-    {"AV1Rectpartitions", &A::EncodeOptionAV1Rectpartitions},
-    {"AV1Edgefilter", &A::EncodeOptionAV1Edgefilter},
-    {"AV11441partitions", &A::EncodeOptionAV11441partitions},
-    {"AV1ABshapepartitions", &A::EncodeOptionAV1ABshapepartitions},
-    {"AV1Chromapredicted", &A::EncodeOptionAV1Chromapredicted},
-    {"AV1_Filterpredictor", &A::EncodeOptionAV1_Filterpredictor},
-    {"AV1Smoothprediction", &A::EncodeOptionAV1Smoothprediction},
-    {"AV1Paethpredictor", &A::EncodeOptionAV1Paethpredictor},
-    {"AV1Paletteprediction", &A::EncodeOptionAV1Paletteprediction},
-    {"AV164pttransform", &A::EncodeOptionAV164pttransform},
-    {"AV1Realtime", &A::EncodeOptionAV1Realtime},
-    {"AV1Usage", &A::EncodeOption_AV1Usage},
-    {"AV1Tune", &A::EncodeOptionAV1Tune},
-    {"AV1DenoiseBlockSize", &A::EncodeOptionAV1DenoiseBlockSize},
-    {"AV1DenoiseLevel", &A::EncodeOptionAV1DenoiseLevel},
-    {"AV1Datarateundershoot", &A::EncodeOptionAV1Datarateundershoot},
-    {"AV1Datarateovershoot", &A::EncodeOptionAV1Datarateovershoot},
-    {"AV1minsection", &A::EncodeOptionAV1minsection},
-    {"AV1maxsection", &A::EncodeOptionAV1maxsection},
-    {"AV1cpuused", &A::EncodeOptionAV1cpuused},
-    {"AV1maxsection", &A::EncodeOptionAV1maxsection, Step::WrittenAgain},
-    {"AV1Dropthreshold", &A::EncodeOptionAV1Dropthreshold},
-};
+constexpr qint64 kHlgTransfer = 16; // row "ARIB STD-B67" of the transfer list
 
-const QString kMasterRedXKey = QStringLiteral("265MasterRX");
-constexpr int kHlgTransfer = 16; // row "ARIB STD-B67" of the transfer list
+// The fields the user set by hand, as the keys of their lines joined by "|";
+// written only when there are any (so that a record nobody edited is written
+// as before).
+const QString kSetByHandKey = QStringLiteral("AdvancedSetByHand");
+
+bool InGroup(std::span<const Member> group, const Member &member)
+{
+    return std::find(group.begin(), group.end(), member) != group.end();
+}
+
+void ReadGroup(std::span<const Member> group, KeySource &source, A &record)
+{
+    for (const Member &member : group)
+        ReadKeyedField(source, record, FieldOf<A>(member));
+}
 
 std::shared_ptr<batchObject> ItemWithAdvanced(const std::shared_ptr<batchObject> &item)
 {
@@ -374,59 +190,27 @@ std::shared_ptr<batchObject> ItemWithAdvanced(const std::shared_ptr<batchObject>
     return item;
 }
 
-// The value of a key cut before its first "<"; false when the key is absent.
-bool CutValue(KeySource &source, const QString &key, QString *value)
+QString SetByHandLine(const A &record)
 {
-    if (!source.find(key, value, KeyRead::Value))
-        return false;
-    *value = value->left(value->indexOf(u'<'));
-    return true;
-}
-
-QString TimecodeStartFor(int timecodeType)
-{
-    return timecodeType == 0 ? QStringLiteral("09:57:00:00") : QStringLiteral("09:57:00;00");
-}
-
-void ReadRow(const AdvancedKey &row, KeySource &source, A &record)
-{
-    const FieldInfo<A> &field = FieldOf<A>(row.member);
-    const QString key = QLatin1String(row.key);
-    QString value;
-    switch (row.step) {
-    case Step::None:
-    case Step::HdrGuard:
-    case Step::ColourGuard:
-        ReadKeyedFieldAs(source, record, field, key);
-        break;
-    case Step::KeepAbsent:
-        ReadKeyedFieldAs(source, record, field, key, KeyRead::Cursor);
-        break;
-    case Step::GopSize:
-        if (CutValue(source, key, &value))
-            record.EncodeOption_GOPSize = value.isEmpty() ? QStringLiteral("Auto") : value;
-        break;
-    case Step::TimecodeStart:
-        if (CutValue(source, key, &value))
-            record.EncodeOption_TimeCodeStart = value.isEmpty() ? TimecodeStartFor(record.EncodeOption_TimecodeType) : value;
-        break;
-    case Step::Partitions:
-        record.EncodeOption_264Partitions = CutValue(source, key, &value) ? value : QStringLiteral("Default");
-        break;
-    case Step::ToneMappingFile:
-        record.EncodeOption_265ToneMappingFile = source.find(key, &value, KeyRead::Value) ? value : QString();
-        break;
-    case Step::WrittenAgain: break;
+    if (record.chosenFields.isEmpty())
+        return {};
+    QStringList keys;
+    for (const KeyRow<A> &row : kRows) {
+        const QString key = row.field().presetKey();
+        if (record.chosenFields.contains(QLatin1String(row.field().name)) && !keys.contains(key))
+            keys << key;
     }
+    return keys.isEmpty() ? QString() : ValueKeyLine(kSetByHandKey, keys.join(u'|'));
 }
 
-QString WriteRow(const AdvancedKey &row, const A &record)
+// The marks are the preset's: a preset without the line leaves none.
+void ReadSetByHand(const SettingsElements &elements, A &record)
 {
-    const QString key = QLatin1String(row.key);
-    // No tone-mapping file is the bare key: no blank, no value.
-    if (row.step == Step::ToneMappingFile && record.EncodeOption_265ToneMappingFile.isEmpty())
-        return QStringLiteral("<key>") + key + QStringLiteral("</key><false/>") + kCR;
-    return WriteKeyedFieldAs(record, FieldOf<A>(row.member), key);
+    record.chosenFields.clear();
+    const QStringList keys = GetSettingsValue(elements, kSetByHandKey + u' ').split(u'|', Qt::SkipEmptyParts);
+    for (const KeyRow<A> &row : kRows)
+        if (keys.contains(row.field().presetKey(), Qt::CaseInsensitive))
+            record.chosenFields.insert(QLatin1String(row.field().name));
 }
 
 } // namespace
@@ -435,8 +219,8 @@ std::span<const char *const> PresetAdvancedKeyNames()
 {
     static const std::vector<const char *> names = [] {
         std::vector<const char *> result;
-        for (const AdvancedKey &row : kRows)
-            result.push_back(row.key);
+        for (const KeyRow<A> &row : kRows)
+            result.push_back(row.field().rule.key);
         return result;
     }();
     return names;
@@ -451,25 +235,21 @@ bool ReadPresetAdvancedKeys(const QString &presetText)
     const SettingsElements elements(presetText);
     ElementKeySource source(elements);
 
-    // The mastering display is kept unless the preset gives its red primary.
-    const bool readHdr = !GetSettingsValue(elements, kMasterRedXKey + u' ').isEmpty();
-    for (const AdvancedKey &row : kRows) {
-        if ((row.step == Step::HdrGuard && !readHdr) || row.step == Step::ColourGuard)
-            continue;
-        ReadRow(row, source, record);
-    }
-
-    // The colours of the preset count only when the source's are not used;
-    // a transfer left at its default follows an HLG source.
+    for (const KeyRow<A> &row : kRows)
+        if (!InGroup(kHdrGroup, row.member) && !InGroup(kColourGroup, row.member))
+            ReadKeyedField(source, record, row.field(), {}, row.read);
+    if (!GetSettingsValue(elements, FieldOf(&A::EncodeOption_265MasterRX).presetKey() + u' ').isEmpty())
+        ReadGroup(kHdrGroup, source, record);
+    // A transfer left at its default follows an HLG source.
     if (!record.EncodeOption_ColorUseSource) {
-        for (const AdvancedKey &row : kRows)
-            if (row.step == Step::ColourGuard)
-                ReadRow(row, source, record);
+        ReadGroup(kColourGroup, source, record);
         const QString &transfer = item->VideoTransferCharacteristics;
-        if (record.EncodeOption_ColorTransfert == 0
-            && (ContainsText(transfer, QStringLiteral("ARIB-STD-B67")) || ContainsText(transfer, QStringLiteral("HLG"))))
+        if (record.EncodeOption_ColorTransfert == 0 &&
+            (ContainsText(transfer, QStringLiteral("ARIB-STD-B67")) ||
+                ContainsText(transfer, QStringLiteral("HLG"))))
             record.EncodeOption_ColorTransfert = kHlgTransfer;
     }
+    ReadSetByHand(elements, record);
     return true;
 }
 
@@ -479,8 +259,5 @@ QString WritePresetAdvancedKeys(int batchIndex)
     if (!item)
         return {};
     const A &record = *item->EncodeAdvancedObject.first();
-    QString text;
-    for (const AdvancedKey &row : kRows)
-        text += WriteRow(row, record);
-    return text;
+    return WriteKeyedRows<A>(kRows, record) + SetByHandLine(record);
 }

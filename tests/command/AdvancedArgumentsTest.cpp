@@ -76,6 +76,32 @@ TEST_F(AdvancedArgumentsTest, NewRecordAddsNothingThatChangesAnEncoder)
     });
 }
 
+// A value the user set by hand reaches the line even where it equals a new
+// record's value, which on its own adds nothing; a look-ahead text with more
+// after its number writes the number.
+TEST_F(AdvancedArgumentsTest, ChoicesSetByHandReachTheLineThoughTheyEqualANewRecord)
+{
+    Check({
+        {"GIF", [](batchObject &, A &a) { MarkChosen(a, &A::EncodeOption_GIFtransparencyDetection); },
+         " -gifflags -transdiff"},
+        {"GIF", [](batchObject &, A &a) { MarkChosen(a, &A::EncodeOption_GIFpictureOffsetting); },
+         " -gifflags -offsetting"},
+        {"H265", [](batchObject &, A &a) { MarkChosen(a, &A::EncodeOption_265maxref); }, " -x265-params ref=1"},
+        {"H265", [](batchObject &, A &a) { MarkChosen(a, &A::EncodeOption_265ME); }, " -x265-params me=dia"},
+        {"H264", [](batchObject &, A &a) { MarkChosen(a, &A::EncodeOption_264DeblockAlpha); }, " -deblock -6:0"},
+        {"VP9", [](batchObject &, A &a) { MarkChosen(a, &A::EncodeOption_VP8autoaltref); }, " -auto-alt-ref 0"},
+        {"MPEG4", [](batchObject &, A &a) { MarkChosen(a, &A::EncodeOption_Trellis); }, " -trellis 0"},
+        // A mark on a field the builders write anyway changes nothing.
+        {"H265", [](batchObject &, A &a) { MarkChosen(a, &A::EncodeOption_265Profile); }, ""},
+        {"H265", [](batchObject &, A &a) { a.EncodeOption_RCLookAhead = QStringLiteral("20:aq-mode=4"); },
+         " -x265-params rc-lookahead=20"},
+        {"H265", [](batchObject &, A &a) { a.EncodeOption_RCLookAhead = QStringLiteral("Auto"); }, ""},
+        {"H265", [](batchObject &, A &a) { a.EncodeOption_RCLookAhead = QStringLiteral(":rc-lookahead=9"); }, ""},
+        {"H264", [](batchObject &, A &a) { a.EncodeOption_RCLookAhead = QStringLiteral(" 20 frames"); },
+         " -rc-lookahead 20"},
+    });
+}
+
 TEST_F(AdvancedArgumentsTest, FrameGuardsAndCopiedVideo)
 {
     batchObject &item = NewItem();
@@ -142,7 +168,7 @@ TEST_F(AdvancedArgumentsTest, SectionTexts)
         {"CINEFORM HD", [](batchObject &, A &a) { a.EncodeOption_CineformQuality = 11; }, " -quality film3+"},
         {"H264", [](batchObject &, A &a) { a.EncodeOption_264Profile = 3; a.EncodeOption_264Preset = 7; a.EncodeOption_264Tune = 1; a.EncodeOption_264Level = QStringLiteral("4.1"); a.EncodeOption_264DeblockAlpha = 4; a.EncodeOption_264DeblockBeta = 9; a.EncodeOption_264HighTransform = true; a.EncodeOption_PsyStrength = 100; a.EncodeOption_PsyTrellis = 0.01; a.EncodeOption_RCLookAhead = QStringLiteral("60"); a.EncodeOption_264ForceInterlaced = true; a.EncodeOption_264ForceConstantFPS = true; a.EncodeOption_Chromaoffset = -2; a.EncodeOption_264EncodeOption_framepacking = 4; }, " -profile:v high -preset slow -tune film -level 41 -deblock -2:3 -8x8dct 1 -psy-rd 1:0.01 -rc-lookahead 60 -x264-params interlaced=1:force-cfr=1:chroma_qp_offset=-2:frame-packing=3"},
         {"H264", [](batchObject &, A &a) { a.EncodeOption_HWEncodingNVEnc = true; a.EncodeOption_264Preset = 7; a.EncodeOption_264ForceInterlaced = true; }, " -x264-params interlaced=1"},
-        {"H264", [](batchObject &, A &a) { a.EncodeOption_264Partitions = QStringLiteral(""); a.EncodeOption_264Level = QStringLiteral("Disable"); a.EncodeOption_RCLookAhead = QStringLiteral("40:keyint=1"); }, ""},
+        {"H264", [](batchObject &, A &a) { a.EncodeOption_264Partitions = QStringLiteral(""); a.EncodeOption_264Level = QStringLiteral("Disable"); a.EncodeOption_RCLookAhead = QStringLiteral("40:keyint=1"); }, " -rc-lookahead 40"},
         {"H264RGB", [](batchObject &, A &a) { a.EncodeOption_264Preset = 7; }, ""},
         {"H265", [](batchObject &, A &a) { a.EncodeOption_265Profile = 7; a.EncodeOption_265Preset = 7; a.EncodeOption_265Tune = 1; a.EncodeOption_265Level = 7; a.EncodeOption_265ME = 1; }, " -profile main10 -preset slow -tune psnr -x265-params level=41:me=hex"},
         {"H265", [](batchObject &, A &a) { a.EncodeOption_BFrames = 1; a.EncodeOption_265maxref = 15; a.EncodeOption_265DeblocktC = 4; a.EncodeOption_265rdoqlevel = 4; a.EncodeOption_RCLookAhead = QStringLiteral("40"); a.EncodeOption_265repeatheaders = true; a.EncodeOption_GOPAutoSet = true; a.EncodeOption_265UHDBD = true; a.EncodeOption_265lossless = true; }, " -x265-params ref=16:rc-lookahead=40:deblock=-2,0:rdoq-level=2:repeat-headers=1:min-keyint=0:keyint=0:uhd-bd=1:lossless=1"},

@@ -7,6 +7,7 @@
 #include "settings_files/Preferences.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <functional>
 
@@ -213,6 +214,34 @@ TEST_F(AdvancedFFmpegRunsTest, NewRecordKeepsTheEncodersOwnSettings)
         ASSERT_FALSE(expected.isEmpty());
         EXPECT_EQ(EncoderSettings(withRecord), expected) << line.toStdString();
     }
+}
+
+// Choices the user set by hand that equal a new record's values reach the
+// encoder: one x265 reference frame (x265's own default is three), GIF
+// transparency detection off (each frame then stores its whole picture), and
+// the look-ahead number of a text that carries more (the rest is no option).
+TEST_F(AdvancedFFmpegRunsTest, ChoicesSetByHandReachTheEncoder)
+{
+    QV_REQUIRE_FFMPEG();
+    QString output, line;
+    const RunCase x265{"H265", "mkv", {}, [](batchObject &, A &a) {
+                           MarkChosen(a, &A::EncodeOption_265maxref);
+                           a.EncodeOption_RCLookAhead = QStringLiteral("20:aq-mode=4");
+                       }, {}};
+    ASSERT_TRUE(Run(x265, true, &output, &line).clean()) << line.toStdString();
+    const QByteArray settings = EncoderSettings(output);
+    EXPECT_TRUE(settings.contains(" ref=1 ")) << settings.toStdString();
+    EXPECT_TRUE(settings.contains(" rc-lookahead=20 ")) << settings.toStdString();
+    EXPECT_FALSE(settings.contains("aq-mode=4")) << settings.toStdString();
+
+    const RunCase gif{"GIF", "gif", {}, [](batchObject &, A &a) {
+                          MarkChosen(a, &A::EncodeOption_GIFtransparencyDetection);
+                      }, {}};
+    QString detected, whole;
+    ASSERT_TRUE(Run(gif, false, &detected, &line).clean()) << line.toStdString();
+    ASSERT_TRUE(Run(gif, true, &whole, &line).clean()) << line.toStdString();
+    EXPECT_TRUE(line.contains(QStringLiteral("-gifflags -transdiff"))) << line.toStdString();
+    EXPECT_GT(QFileInfo(whole).size(), QFileInfo(detected).size()) << line.toStdString();
 }
 
 TEST_F(AdvancedFFmpegRunsTest, HdrMetadataReachesTheStream)

@@ -48,8 +48,12 @@ protected:
     }
     QString Source(const QString &name = QStringLiteral("clip.mkv")) const { return SourceFolder() + u'/' + name; }
     QString Out(const QString &name = QStringLiteral("clip.mp4")) const { return OutputFolderPath() + u'/' + name; }
-    bool Build(int row = 0, const QString &mode = QString(), const AssemblyRequest &request = AssemblyRequest())
+    // As a job's starter assembles: with the job's work folder.
+    bool Build(int row = 0, const QString &mode = QString()) { return Build(row, mode, JobRequest()); }
+    bool Build(int row, const QString &mode, AssemblyRequest request)
     {
+        if (request.workFolder.isEmpty())
+            request.workFolder = JobWorkFolder();
         return BuildFFmpegCommandLine(row, mode, request);
     }
     static QString Line(const std::shared_ptr<batchObject> &item) { return item->encode_FFmpegCommandLine.get(); }

@@ -78,6 +78,7 @@ void AssemblyTest::SetUp()
     AssemblyBuilders() = MarkerBuilders();
     QDir().mkpath(SourceFolder());
     QDir().mkpath(OutputFolderPath());
+    QDir().mkpath(JobWorkFolder());
 }
 
 void AssemblyTest::TearDown()
@@ -98,6 +99,18 @@ QString AssemblyTest::SourceFolder() const
 QString AssemblyTest::OutputFolderPath() const
 {
     return home->path() + QStringLiteral("/Out");
+}
+
+QString AssemblyTest::JobWorkFolder() const
+{
+    return home->path() + QStringLiteral("/Job");
+}
+
+AssemblyRequest AssemblyTest::JobRequest() const
+{
+    AssemblyRequest request;
+    request.workFolder = JobWorkFolder();
+    return request;
 }
 
 QString AssemblyTest::MakeSourceFile(const QString &name) const

@@ -3,6 +3,7 @@
 // hooks, items with their option records, and stand-in builders that return
 // marker texts so that a test can read how the assembler fits them together.
 #include "command/AssemblyBuilders.h"
+#include "command/AssemblyRequest.h"
 #include "support/TempHome.h"
 
 #include <QString>
@@ -42,6 +43,9 @@ protected:
     // A folder for sources and one for outputs, inside the temporary home.
     QString SourceFolder() const;
     QString OutputFolderPath() const;
+    // The work folder a job's starter gives the assembly, and a request naming it.
+    QString JobWorkFolder() const;
+    AssemblyRequest JobRequest() const;
     // Creates a small file (a stand-in source) and returns its path.
     QString MakeSourceFile(const QString &name) const;
 

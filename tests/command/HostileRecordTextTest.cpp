@@ -181,6 +181,7 @@ protected:
     static QStringList Assemble(const std::shared_ptr<batchObject> &item, const char *mode, QString *line)
     {
         AssemblyRequest request;
+        request.workFolder = QDir::temp().filePath(QStringLiteral("qv-hostile-work"));
         request.merge.concatListPath = QDir::temp().filePath(QStringLiteral("qv-hostile-concat.txt"));
         std::optional<Refusal> refusal;
         try {

@@ -13,6 +13,7 @@
 #include "model/GeneralObject.h"
 #include "model/VideoObject.h"
 #include "model/batchObject.h"
+#include "platform/CommandLine.h"
 #include "platform/Folders.h"
 #include "settings_files/Preferences.h"
 #include "support/DialogRecorder.h"
@@ -44,8 +45,11 @@ protected:
     QString Source(const QString &name = QStringLiteral("clip.mkv")) const { return SourceFolder() + u'/' + name; }
     QString Out(const QString &name) const { return OutputFolderPath() + u'/' + name; }
     static QString Line(const std::shared_ptr<batchObject> &item) { return item->encode_FFmpegCommandLine.get(); }
-    bool Build(const QString &mode, const AssemblyRequest &request = AssemblyRequest(), int row = 0)
+    // As a job's starter assembles: with the job's work folder.
+    bool Build(const QString &mode, AssemblyRequest request = AssemblyRequest(), int row = 0)
     {
+        if (request.workFolder.isEmpty())
+            request.workFolder = JobWorkFolder();
         return BuildFFmpegCommandLine(row, mode, request);
     }
 };
@@ -177,8 +181,8 @@ TEST_F(ModeBranchesTest, PreviewTimeRangeFromThePreviewWindow)
     EXPECT_TRUE(Line(item).startsWith(" -ss 00:01:05 -i ")) << S(Line(item));
     EXPECT_TRUE(Line(item).endsWith(" <META> -t 10 -y " + Q(item->outputPreviewFile)));
     EXPECT_FALSE(Line(item).contains("99"));
-    // The preview writes a work file of its own; the item's output is not reserved for it.
-    EXPECT_EQ(S(QFileInfo(item->outputPreviewFile).absolutePath()), S(TemporaryFolder()));
+    // The preview writes a work file of its job; the item's output is not reserved for it.
+    EXPECT_EQ(S(QFileInfo(item->outputPreviewFile).absolutePath()), S(JobWorkFolder()));
     EXPECT_FALSE(QFileInfo::exists(item->outputFile));
 
     ASSERT_TRUE(Build("Preview"));
@@ -448,6 +452,26 @@ TEST_F(ModeBranchesTest, ConcatDemuxerLine)
         EXPECT_EQ(S(Line(item)), S("-user -ss 3 -auto_convert 1 -safe 0 -f concat -i \"/tmp/list one.txt\"" + c.copy
                                    + " <CONT> <META> -y " + Q(Out("a.mp4"))));
     }
+}
+
+// A job's work files live in its work folder, which the job's end removes:
+// a preview or a concat list without one is refused before any output is
+// reserved, and a list the merge does not name goes into it.
+TEST_F(ModeBranchesTest, WorkFilesNeedTheJobsWorkFolder)
+{
+    auto item = Item("a.mp4");
+    Item("b.mp4");
+    for (const char *mode : {"Preview", "ConcatMerge"}) {
+        SCOPED_TRACE(mode);
+        item->outputFile.clear();
+        AssemblyRequest without;
+        const std::optional<Refusal> refusal = AssembleFFmpegCommandLine(0, QLatin1String(mode), without);
+        ASSERT_TRUE(refusal.has_value());
+        EXPECT_TRUE(refusal->text.contains("work folder")) << S(refusal->text);
+        EXPECT_TRUE(QDir(OutputFolderPath()).isEmpty());
+    }
+    ASSERT_TRUE(Build("ConcatMerge"));
+    EXPECT_TRUE(SplitCommandLine(Line(item)).contains(JobWorkFolder() + "/concat.txt")) << S(Line(item));
 }
 
 TEST_F(ModeBranchesTest, ConcatProtocolForTransportStreams)

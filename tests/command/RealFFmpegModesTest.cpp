@@ -185,7 +185,7 @@ TEST_F(RealFFmpegModesTest, FilePreviewWritesItsWorkFile)
     QV_REQUIRE_FFMPEG();
     auto item = RealItem(MediaFixtures::instance().mp4());
     Prefs().PrefPreviewPlayer = 1;
-    AssemblyRequest request;
+    AssemblyRequest request = JobRequest();
     request.preview.startSeconds = 1;
     request.preview.lengthText = "01";
     ASSERT_TRUE(BuildFFmpegCommandLine(0, "Preview", request));
@@ -204,7 +204,7 @@ TEST_F(RealFFmpegModesTest, PipePreviewFeedsThePlayer)
         GTEST_SKIP() << "ffplay is not installed on this machine";
     auto item = RealItem(MediaFixtures::instance().mp4());
     PreviewPlayerExecutable = player;
-    ASSERT_TRUE(BuildFFmpegCommandLine(0, "Preview"));
+    ASSERT_TRUE(BuildFFmpegCommandLine(0, "Preview", JobRequest()));
     const QString line = item->encode_FFmpegCommandLine;
     const PipedCommand command = SplitPipedCommandLine(line);
     ASSERT_TRUE(command.piped);
@@ -358,7 +358,7 @@ TEST_F(RealFFmpegModesTest, HostileNamesSurviveEveryFileMode)
         item->EncodeGeneralObject[0]->EncodeOption_XPassEncoding = 0;
 
         Prefs().PrefPreviewPlayer = 1;
-        ASSERT_TRUE(BuildFFmpegCommandLine(0, "Preview"));
+        ASSERT_TRUE(BuildFFmpegCommandLine(0, "Preview", JobRequest()));
         line = item->encode_FFmpegCommandLine;
         ExpectClean(Run(line), line);
         QFile::remove(item->outputPreviewFile);

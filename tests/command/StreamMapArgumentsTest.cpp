@@ -2,7 +2,7 @@
 #include "ArgumentsTestSupport.h"
 
 #include "command/ArgumentBuilders.h"
-#include "command/BuildStreamMapArguments.h"
+#include "probe/StreamMapID.h"
 
 TEST(GetStreamMapIDTest, Table)
 {

@@ -9,6 +9,7 @@
 #include "engine/ProgressLine.h"
 #include "engine/WorkerUtilities.h"
 
+#include <QDir>
 #include <QLocale>
 
 #include <limits>
@@ -437,6 +438,7 @@ TEST(ContactSheet, CanvasSizeFromThePreferencesIsBounded)
         request.columns = 2;
         request.rows = 1;
         request.durationSeconds = 2;
+        request.pictureFile = QDir::temp().filePath(QStringLiteral("qv-sheet-never-written.bmp"));
         int asked = 0;
         // No ffmpeg is given: no frame is grabbed, so nothing is saved.
         EXPECT_FALSE(MakeContactSheet(request, [&] {

@@ -237,6 +237,9 @@ TEST_F(JobStartersTest, PreviewStartsItsOwnJobOutsideTheQueue)
     EXPECT_FALSE(events.contains("close editors"));
     EXPECT_EQ(item->Status(), BatchItemStatus::Encoding);
     EXPECT_TRUE(item->encode_FFmpegCommandLine.get().startsWith(" -ss 00:00:01 -i "));
+    // Its output is a work file in the job's own folder, which the job's end removes.
+    ASSERT_TRUE(job.WorkFolder);
+    EXPECT_EQ(S(QFileInfo(item->outputPreviewFile).absolutePath()), S(job.WorkFolder->path()));
     // A second start while the first runs is refused.
     EXPECT_FALSE(StartPreview(0, preview));
     EXPECT_EQ(item->Engine, engine);

@@ -2,7 +2,6 @@
 // reader takes streams, chapters and the duration only from ffmpeg's own lines.
 #include "ImportTestSupport.h"
 
-#include "command/BuildStreamMapArguments.h"
 #include "import/HandleDroppedFiles.h"
 #include "import/ImportFiles.h"
 #include "import/ParseProbeReport.h"
@@ -11,6 +10,7 @@
 #include "probe/MediaInfo.h"
 #include "probe/ProbeMediaFile.h"
 #include "probe/ProbeParsers.h"
+#include "probe/StreamMapID.h"
 
 #include <QFileInfo>
 #include <QRandomGenerator>

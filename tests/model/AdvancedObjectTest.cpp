@@ -15,7 +15,7 @@
 
 namespace {
 
-enum class K { Bool, Int, Double, Text };
+enum class K { Bool, Int, Double, Text }; // Int: an Integer, 64 bits wide
 
 struct Expected {
     const char *name;
@@ -439,7 +439,7 @@ K KindOf(const FieldInfo<AdvancedObject>::Member &member)
 {
     if (std::holds_alternative<bool AdvancedObject::*>(member))
         return K::Bool;
-    if (std::holds_alternative<int AdvancedObject::*>(member))
+    if (std::holds_alternative<qint64 AdvancedObject::*>(member))
         return K::Int;
     if (std::holds_alternative<double AdvancedObject::*>(member))
         return K::Double;
@@ -463,8 +463,8 @@ K KindOf(const FieldInfo<AdvancedObject>::Member &member)
         return ::testing::AssertionFailure() << f.name << " is " << got;
     }
     case K::Int: {
-        const int got = r.*std::get<int AdvancedObject::*>(f.member);
-        if (got == start.toInt())
+        const qint64 got = r.*std::get<qint64 AdvancedObject::*>(f.member);
+        if (got == start.toLongLong())
             return ::testing::AssertionSuccess();
         return ::testing::AssertionFailure() << f.name << " is " << got;
     }
@@ -495,7 +495,7 @@ void ChangeEveryField(AdvancedObject &r)
                 using T = std::remove_reference_t<decltype(r.*member)>;
                 if constexpr (std::is_same_v<T, bool>)
                     r.*member = !(r.*member);
-                else if constexpr (std::is_same_v<T, int>)
+                else if constexpr (std::is_same_v<T, qint64>)
                     r.*member += 7 + n;
                 else if constexpr (std::is_same_v<T, double>)
                     r.*member += 1.5 + n;
@@ -586,7 +586,11 @@ TEST(AdvancedObject, RunTimeAndKeylessFieldsAreMarked)
     EXPECT_TRUE(dash->copied());
 
     // Fields that no preset stores: the reserved ones, the DASH, WebP and
-    // VVenC options, the frame packing and the AV1 static threshold.
+    // VVenC options, the frame packing, the AV1 static threshold and angle
+    // delta, and the options that only the window or the builders set (the
+    // segment times, four x265 switches and the minimum CU size, the AC3,
+    // FLAC and DTS options, the HAP compressor, CineForm quality, the GIF
+    // alpha and the four bitstream filters, seeking to any frame).
     const QSet<QString> keyless{
         "EncodeOption_264ForceInterlaced1", "EncodeOption_265fastcbf", "EncodeOption_DataPart1",
         "EncodeOptionAV1Statithresh", "EncodeOption_264EncodeOption_framepacking",
@@ -594,12 +598,22 @@ TEST(AdvancedObject, RunTimeAndKeylessFieldsAreMarked)
         "EncodeOption_DashOneFile", "EncodeOption_DashOutputFiles", "EncodeOption_DashRemoveFiles",
         "EncodeOptionWebpPreset", "EncodeOptionWebpCompressionLevel", "EncodeOptionWebpLoop",
         "EncodeOptionWebpLossless", "EncodeOptionVVencPreset", "EncodeOptionVVencTier",
-        "EncodeOptionVVencQPA"};
+        "EncodeOptionVVencQPA", "EncodeOption_UnlVector", "EncodeOption_SegmentTimes",
+        "EncodeOption_265MinCUSize", "EncodeOption_265fastintra", "EncodeOption_265bintra",
+        "EncodeOption_265culossless", "EncodeOption_265atcsei", "EncodeOption_265HEVCAQ",
+        "EncodeOption_AudioAC3ChannelCoupling", "EncodeOption_AudioAC3cplStartBand",
+        "EncodeOption_AudioFLACCompLvl", "EncodeOption_AudioDTSProfile", "EncodeOption_HAPCompressor",
+        "EncodeOption_AACADTSBitstream", "EncodeOption_EAC3CoreBitstream", "EncodeOption_imxdumpBitstream",
+        "EncodeOptionMpeg4_unpack_bframesBitstream", "EncodeOption_DecodeSeekToAny", "EncodeOption_GIFAlpha",
+        "EncodeOption_CineformQuality", "EncodeOptionAV1Angledelta"};
+    QSet<QString> keys;
     for (const auto &f : AdvancedObject::Fields()) {
         const QString name = QLatin1String(f.name);
         EXPECT_EQ(f.hasPresetKey(), !keyless.contains(name)) << f.name;
+        // A key names one field only: a file is read without regard to case.
         if (f.hasPresetKey()) {
-            EXPECT_EQ(f.presetKey(), name);
+            EXPECT_FALSE(keys.contains(f.presetKey().toCaseFolded())) << f.name;
+            keys.insert(f.presetKey().toCaseFolded());
         }
         // Only the DASH outputs are a run-time value; only the unlimited
         // motion vector switch stays behind in a copy.

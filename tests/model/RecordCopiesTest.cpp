@@ -104,6 +104,20 @@ TEST(RecordCopies, AdvancedColoursFollowTheUseSourceSwitch)
     }
 }
 
+// What the user set by hand stays set by hand in a copy (a pasted or
+// duplicated item writes the same line as its source).
+TEST(RecordCopies, AdvancedChoicesSetByHandTravel)
+{
+    AdvancedObject source;
+    MarkChosen(source, &AdvancedObject::EncodeOption_265maxref);
+    MarkChosen(source, &AdvancedObject::EncodeOption_GIFtransparencyDetection);
+    const auto copy = CopyAdvancedObject(source);
+    EXPECT_TRUE(IsChosen(*copy, &AdvancedObject::EncodeOption_265maxref));
+    EXPECT_TRUE(IsChosen(*copy, &AdvancedObject::EncodeOption_GIFtransparencyDetection));
+    EXPECT_FALSE(IsChosen(*copy, &AdvancedObject::EncodeOption_265ME));
+    EXPECT_FALSE(IsChosen(*CopyAdvancedObject(AdvancedObject()), &AdvancedObject::EncodeOption_265maxref));
+}
+
 TEST(RecordCopies, TheWatermarkPictureTravelsWithTheFilter)
 {
     FilterObject source;

@@ -86,6 +86,35 @@ TEST(TextRules, CutTowardZero)
     EXPECT_EQ(CutToInt64(5e9 + 0.7), qint64(5000000000));
 }
 
+// The exact quotient even where the product a * b needs more than 64 bits,
+// and a refusal (nothing written) only where the quotient itself does not fit.
+TEST(TextRules, MulDivFloorIsExactBeyondSixtyFourBitProducts)
+{
+    constexpr qint64 largest = std::numeric_limits<qint64>::max();
+    constexpr qint64 limit = qint64(1) << 62;
+    const struct {
+        qint64 a, b, c;
+        bool fits;
+        qint64 quotient;
+    } cases[] = {
+        {0, largest, 1, true, 0},
+        {7, 3, 2, true, 10},
+        {Q_INT64_C(9000000000000000000), 1000000000, Q_INT64_C(1000000000000000000), true, 9000000000},
+        {Q_INT64_C(10800000000), 1000000000, 1000, true, Q_INT64_C(10800000000000000)},
+        {limit, 3, 7, true, Q_INT64_C(1976436865040309101)},
+        {Q_INT64_C(123456789012345678), 987654321, Q_INT64_C(999999999999999999), true, 121932631},
+        {limit, largest, limit, true, largest},
+        {largest, 2, limit, true, 3},
+        {largest, largest, limit, false, 0},
+        {largest, 2, 1, false, 0},
+    };
+    for (const auto &c : cases) {
+        qint64 quotient = -1;
+        EXPECT_EQ(MulDivFloor(c.a, c.b, c.c, &quotient), c.fits) << c.a << " * " << c.b << " / " << c.c;
+        EXPECT_EQ(quotient, c.fits ? c.quotient : -1) << c.a << " * " << c.b << " / " << c.c;
+    }
+}
+
 TEST(TextRules, LinesAcceptEveryLineEnd)
 {
     EXPECT_EQ(SplitLines("a\nb\r\nc\rd"), QStringList({"a", "b", "c", "d"}));

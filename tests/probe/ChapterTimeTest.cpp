@@ -23,6 +23,9 @@ TEST(ProbeChapterTime, ToTimebase)
         // The numerator counts: 1001/30000 is a unit of 1001/30000 s.
         {"00:00:10.010", "1001/30000", "300"},
         {"00:00:01.5", "1/1000", "1500"},
+        // A product beyond 64 bits on the way to a count that fits.
+        {"3000:00:00.000", "1/1000000000", "10800000000277777"},
+        {"2562047:00:00.000", "1/1000000000", "9223369200000277777"},
         {"", "1/1000", "0"},
         {"00:00:01.000", "1000", "1000"},
         // A zero or missing denominator, or a zero numerator, is no timebase.

@@ -155,11 +155,14 @@ TEST(FieldCodec, EveryKeyedFieldRoundTripsThroughTheKeyedWriterAndReader)
 
 TEST(FieldCodec, RulesApplyToStoredTexts)
 {
-    // Text fields: cut at the tag, words, empty and low fallbacks, paths.
+    // Text fields: cut at the tag a file holds, words, empty and low fallbacks, paths.
     VideoObject video;
-    SetFieldFromText(video, FieldOf(&VideoObject::resolution), QStringLiteral("oRiGiNaL<junk"));
+    const SettingsElements cut(QStringLiteral("<key>Resolution oRiGiNaL<junk</key><false/>\r"
+                                              "<key>AspectRatio 4<x</key><false/>\r"));
+    ElementKeySource cutSource(cut);
+    ReadKeyedField(cutSource, video, FieldOf(&VideoObject::resolution));
     EXPECT_EQ(video.resolution, QStringLiteral("Original"));
-    SetFieldFromText(video, FieldOf(&VideoObject::aspectratio), QStringLiteral("4<x"));
+    ReadKeyedField(cutSource, video, FieldOf(&VideoObject::aspectratio));
     EXPECT_EQ(video.aspectratio, 4);
 
     AudioObject audio;

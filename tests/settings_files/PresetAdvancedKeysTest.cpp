@@ -10,6 +10,8 @@
 #include "model/batchObject.h"
 #include "settings_files/KeyedSettings.h"
 
+#include <QSet>
+
 #include <functional>
 #include <limits>
 
@@ -81,10 +83,6 @@ TEST(PresetAdvancedKeys, EveryKeyedFieldSurvivesAWrittenPreset)
     SettingsTestState state;
     const auto source = AddItem();
     ChangeEveryField(Advanced(source));
-    // The cut values (GOP size, timecode start, partitions) end at a "<".
-    Advanced(source).EncodeOption_GOPSize = S("250 ");
-    Advanced(source).EncodeOption_TimeCodeStart = S("01:00:00;00");
-    Advanced(source).EncodeOption_264Partitions = S("partp8x8+partp4x4");
     const QString text = Preset({}) + WritePresetAdvancedKeys(0);
 
     const auto target = AddItem();
@@ -104,6 +102,96 @@ TEST(PresetAdvancedKeys, EveryKeyedFieldSurvivesAWrittenPreset)
     EXPECT_EQ(PresetAdvancedKeyNames().size(), 327u); // 324 keys, three written twice
     EXPECT_TRUE(WritePresetAdvancedKeys(0).startsWith(S("<key>AdvancedCoderType ")));
     EXPECT_TRUE(WritePresetAdvancedKeys(0).endsWith(S("</key><false/>\r")));
+}
+
+// The whole field table through a written preset, for values at the edges
+// of what the record holds: the 64-bit extremes, and texts with every
+// character the format escapes or ends a value at (the cut texts included,
+// which a file holds only up to a raw "<").
+TEST(PresetAdvancedKeys, ExtremesAndSpecialTextsSurviveAWrittenPreset)
+{
+    struct Case {
+        const char *what;
+        qint64 whole;
+        double real;
+        const char *text;
+    };
+    const Case cases[] = {
+        {"largest", std::numeric_limits<qint64>::max(), std::numeric_limits<double>::max(), "25<0"},
+        {"smallest", std::numeric_limits<qint64>::min(), -std::numeric_limits<double>::denorm_min(), "<"},
+        {"entities", -1, 0.1, "&amp; &lt; &#13; && <<key> </key><false/> </"},
+        {"line ends", Q_INT64_C(4294967296), 1e-300, "\r\n\r x\n|\\| <video codec>"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        SettingsTestState state;
+        const auto source = AddItem();
+        AdvancedObject &r = Advanced(source);
+        bool flag = false;
+        for (const auto &f : AdvancedObject::Fields()) {
+            std::visit(
+                [&](auto member) {
+                    using T = std::decay_t<decltype(r.*member)>;
+                    if constexpr (std::is_same_v<T, bool>)
+                        r.*member = (flag = !flag);
+                    else if constexpr (std::is_same_v<T, qint64>)
+                        r.*member = c.whole;
+                    else if constexpr (std::is_same_v<T, double>)
+                        r.*member = c.real;
+                    else if constexpr (std::is_same_v<T, QString>)
+                        r.*member = S(c.text) + QLatin1String(f.name);
+                },
+                f.member);
+        }
+        r.EncodeOption_ColorUseSource = false;
+        r.EncodeOption_265ToneMappingFile = S("/tmp/") + S(c.text) + S(" it's \"here\".json");
+        const QString text = Preset({}) + WritePresetAdvancedKeys(0);
+
+        const auto target = AddItem();
+        ASSERT_TRUE(ReadPresetAdvancedKeys(text));
+        for (const auto &f : AdvancedObject::Fields())
+            if (f.hasPresetKey())
+                EXPECT_EQ(FieldText(Advanced(target), f).toStdString(), FieldText(r, f).toStdString()) << f.name;
+    }
+}
+
+// The fields the user set by hand travel in a preset (so that a user preset
+// gives the same line as the item it was saved from); a record nobody edited
+// writes no such line, and a preset without one leaves no marks.
+TEST(PresetAdvancedKeys, ChoicesSetByHandSurviveAWrittenPreset)
+{
+    SettingsTestState state;
+    const auto source = AddItem();
+    EXPECT_FALSE(WritePresetAdvancedKeys(0).contains(S("AdvancedSetByHand")));
+    MarkChosen(Advanced(source), &A::EncodeOption_265maxref);
+    MarkChosen(Advanced(source), &A::EncodeOption_GIFtransparencyDetection);
+    MarkChosen(Advanced(source), &A::EncodeOption_265nostrongintrasmoothing); // a key written twice
+    const QString text = Preset({}) + WritePresetAdvancedKeys(0);
+    EXPECT_TRUE(text.contains(
+        S("<key>AdvancedSetByHand VideoX265maxref|VideoX265nostrongintrasmoothing|GIFtransparencydetection</key>")))
+        << text.right(300).toStdString();
+
+    const auto target = AddItem();
+    MarkChosen(Advanced(target), &A::EncodeOption_265ME);
+    ASSERT_TRUE(ReadPresetAdvancedKeys(text));
+    EXPECT_EQ(Advanced(target).chosenFields, Advanced(source).chosenFields);
+    ASSERT_TRUE(ReadPresetAdvancedKeys(Preset({S("AdvancedSetByHand nokey|videox265MAXREF")})));
+    EXPECT_EQ(Advanced(target).chosenFields, QSet<QString>{S("EncodeOption_265maxref")});
+    ASSERT_TRUE(ReadPresetAdvancedKeys(Preset({})));
+    EXPECT_TRUE(Advanced(target).chosenFields.isEmpty());
+}
+
+// The row list names every field that has a key, and only those.
+TEST(PresetAdvancedKeys, EveryKeyedFieldHasItsLine)
+{
+    QSet<QString> lines;
+    for (const char *key : PresetAdvancedKeyNames())
+        lines.insert(QLatin1String(key));
+    QSet<QString> keyed;
+    for (const auto &f : AdvancedObject::Fields())
+        if (f.hasPresetKey())
+            keyed.insert(f.presetKey());
+    EXPECT_EQ(lines, keyed);
 }
 
 TEST(PresetAdvancedKeys, APresetWithoutAdvancedKeysResetsAllButTheKeptFields)
@@ -190,8 +278,8 @@ TEST(PresetAdvancedKeys, HostilePresetsGiveBoundedValues)
     text.chop(20); // a cut file
     ASSERT_TRUE(ReadPresetAdvancedKeys(text));
     const AdvancedObject &r = Advanced(item);
-    EXPECT_EQ(r.EncodeOption_Qmin, std::numeric_limits<int>::max());
-    EXPECT_EQ(r.EncodeOption_Qmax, std::numeric_limits<int>::min());
+    EXPECT_EQ(r.EncodeOption_Qmin, std::numeric_limits<qint64>::max());
+    EXPECT_EQ(r.EncodeOption_Qmax, std::numeric_limits<qint64>::min());
     EXPECT_EQ(r.EncodeOption_QBlur, 0.0);
     EXPECT_EQ(r.EncodeOption_ThreadSlides, huge);
 

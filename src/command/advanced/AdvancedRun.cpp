@@ -29,14 +29,14 @@ const AdvancedObject &AdvancedRun::Untouched()
     return fresh;
 }
 
-const char *Choice(int value, std::initializer_list<const char *> literals)
+const char *Choice(qint64 value, std::initializer_list<const char *> literals)
 {
-    if (value < 0 || value >= int(literals.size()))
+    if (value < 0 || value >= qint64(literals.size()))
         return nullptr;
     return literals.begin()[value];
 }
 
-void AppendChoice(QString &text, int value, std::initializer_list<const char *> literals)
+void AppendChoice(QString &text, qint64 value, std::initializer_list<const char *> literals)
 {
     if (const char *literal = Choice(value, literals))
         text += QLatin1String(literal);
@@ -54,6 +54,15 @@ bool IsNumberText(const QString &text, bool allowDecimals)
     static const QRegularExpression whole(QStringLiteral("^\\s*-?\\d+\\s*$"));
     static const QRegularExpression real(QStringLiteral("^\\s*-?(\\d+(\\.\\d*)?|\\.\\d+)\\s*$"));
     return (allowDecimals ? real : whole).match(text).hasMatch();
+}
+
+std::optional<qint64> LookAheadFrames(const AdvancedObject &adv)
+{
+    static const QRegularExpression leading(QStringLiteral("^\\s*(-?\\d+)"));
+    const QRegularExpressionMatch match = leading.match(adv.EncodeOption_RCLookAhead);
+    bool whole = false;
+    const qint64 frames = match.hasMatch() ? match.captured(1).toLongLong(&whole) : 0;
+    return whole ? std::optional<qint64>(frames) : std::nullopt;
 }
 
 bool IsHexText(const QString &text)
@@ -98,6 +107,6 @@ KeyFrameInterval AutomaticKeyFrames(const AdvancedRun &run)
     default:
         break;
     }
-    const int minimum = run.adv.EncodeOption_KeyintMin != 0 ? run.adv.EncodeOption_KeyintMin : base;
+    const qint64 minimum = run.adv.EncodeOption_KeyintMin != 0 ? run.adv.EncodeOption_KeyintMin : base;
     return {minimum, maximum};
 }

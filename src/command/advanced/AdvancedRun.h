@@ -4,10 +4,13 @@
 // over this run; BuildAdvancedArguments.cpp lists them in their order.
 //
 // The untouched-record rule: a field that still holds the value of a new
-// record writes nothing where that value would change an encoder's own
-// default (Touched() below). Only the choices whose first row is a real
-// setting of the encoder (DNxHR profile, HAP format, CineForm quality, FFV1,
-// WebP, VVenC, SVT-AV1) are written from a new record.
+// record, and that the user did not set by hand (AdvancedObject's
+// chosenFields), writes nothing where that value would change an encoder's
+// own default (Touched() below): a record nobody edited adds nothing, and a
+// choice the user made reaches the line even when it equals a new record's
+// value. Only the choices whose first row is a real setting of the encoder
+// (DNxHR profile, HAP format, CineForm quality, FFV1, WebP, VVenC, SVT-AV1)
+// are written from a new record.
 
 #include "command/AssemblyContext.h"
 #include "model/AdvancedObject.h"
@@ -18,6 +21,7 @@
 #include <QString>
 
 #include <initializer_list>
+#include <optional>
 
 struct AdvancedRun {
     AssemblyContext &ctx;
@@ -33,25 +37,25 @@ struct AdvancedRun {
     bool codecContains(const char *name) const;
     bool hardwareEncoder() const;
 
-    // The value of a new record for a field.
+    // Whether the field holds another value than a new record's, or the user set it.
     template <class T>
     bool Touched(T AdvancedObject::*field) const
     {
-        return adv.*field != Untouched().*field;
+        return adv.*field != Untouched().*field || IsChosen(adv, field);
     }
     // The field's value, or neutral while it holds the value of a new record.
-    template <class T>
-    T ValueOr(T AdvancedObject::*field, T neutral) const
+    template <class T, class N>
+    T ValueOr(T AdvancedObject::*field, N neutral) const
     {
-        return Touched(field) ? adv.*field : neutral;
+        return Touched(field) ? adv.*field : T(neutral);
     }
     static const AdvancedObject &Untouched();
 };
 
 // Fragment of a choice field: the literal at index value, nothing for a value
 // outside the list or a nullptr entry.
-const char *Choice(int value, std::initializer_list<const char *> literals);
-void AppendChoice(QString &text, int value, std::initializer_list<const char *> literals);
+const char *Choice(qint64 value, std::initializer_list<const char *> literals);
+void AppendChoice(QString &text, qint64 value, std::initializer_list<const char *> literals);
 
 // The Double text of a value (plain decimal, no trailing zeros, "NaN").
 QString RealText(double value);
@@ -62,6 +66,12 @@ bool IsNumberText(const QString &text, bool allowDecimals = true);
 // Hexadecimal digits only.
 bool IsHexText(const QString &text);
 
+// The rate-control look-ahead in frames, shared by x264 and x265: the whole
+// number the typed text begins with ("20:aq-mode=4" gives 20, so no other
+// option rides along); none for "Auto", the empty text or a text that begins
+// with no number.
+std::optional<qint64> LookAheadFrames(const AdvancedObject &adv);
+
 // Escapes a value for ffmpeg's key=value lists: a backslash before every
 // ':', '=', '\\', '\'' and ','.
 QString EscapeListValue(const QString &value);
@@ -69,8 +79,8 @@ QString EscapeListValue(const QString &value);
 // The automatic key-frame interval shared by the x265 list and the generic
 // options: base = the rounded frame rate, maximum = base times the multiplier.
 struct KeyFrameInterval {
-    int minimum;
-    int maximum;
+    qint64 minimum;
+    qint64 maximum;
 };
 KeyFrameInterval AutomaticKeyFrames(const AdvancedRun &run);
 

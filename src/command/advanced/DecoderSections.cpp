@@ -96,8 +96,9 @@ void AppendFormatFlags(AdvancedRun &run)
 void AppendQuickSyncOptions(AdvancedRun &run)
 {
     const AdvancedObject &a = run.adv;
-    if (a.EncodeOption_QSVPreset != 3)
-        run.text += QStringLiteral(" -preset ") + QString::number(7 - a.EncodeOption_QSVPreset);
+    qint64 preset = 0;
+    if (a.EncodeOption_QSVPreset != 3 && !qSubOverflow(qint64(7), a.EncodeOption_QSVPreset, &preset))
+        run.text += QStringLiteral(" -preset ") + QString::number(preset);
     if (a.EncodeOption_QSVProfile >= 1) {
         if (run.codecIs("H265") && a.EncodeOption_QSVProfile < 5)
             run.text += QStringLiteral(" -profile ") + QString::number(a.EncodeOption_QSVProfile);
@@ -106,8 +107,8 @@ void AppendQuickSyncOptions(AdvancedRun &run)
                          {" -profile 66", " -profile 77", " -profile 100"});
     }
     if (a.EncodeOption_HWAsyncDepth != 3) {
-        int depth = 0;
-        if (!qAddOverflow(a.EncodeOption_HWAsyncDepth, 1, &depth))
+        qint64 depth = 0;
+        if (!qAddOverflow(a.EncodeOption_HWAsyncDepth, qint64(1), &depth))
             run.text += QStringLiteral(" -async_depth ") + QString::number(depth);
     }
 }

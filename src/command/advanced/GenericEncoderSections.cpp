@@ -33,7 +33,7 @@ bool WithoutBFrames(const AdvancedRun &run)
 }
 
 const char *const kCompareFunctionOptions[] = {" -cmp ", " -subcmp ", " -precmp ", " -mbcmp ", " -ildctcmp "};
-int A::*const kCompareFunctionFields[] = {&A::EncodeOption_CMP, &A::EncodeOption_SubCMP,
+qint64 A::*const kCompareFunctionFields[] = {&A::EncodeOption_CMP, &A::EncodeOption_SubCMP,
                                           &A::EncodeOption_PreCMP, &A::EncodeOption_MBcmp,
                                           &A::EncodeOption_ILDCTcmp};
 
@@ -125,8 +125,8 @@ void AppendComparisonFunctions(AdvancedRun &run)
 {
     const auto names = CompareFunctionNames();
     for (int i = 0; i < 5; ++i) {
-        const int value = run.adv.*kCompareFunctionFields[i];
-        if (value >= 1 && value <= int(names.size()))
+        const qint64 value = run.adv.*kCompareFunctionFields[i];
+        if (value >= 1 && value <= qint64(names.size()))
             run.text += QLatin1String(kCompareFunctionOptions[i]) + QLatin1String(names[value - 1]);
     }
 }
@@ -231,7 +231,7 @@ void AppendScalerAndKeyFrameOptions(AdvancedRun &run)
         // Closed GOPs open only with scene cuts switched off.
         t += QStringLiteral(" -sc_threshold 1000000000");
     } else if (sceneOption) {
-        const int threshold = run.ValueOr(&A::EncodeOption_SCThreshold, -1);
+        const qint64 threshold = run.ValueOr(&A::EncodeOption_SCThreshold, -1);
         if (threshold >= 0)
             t += QStringLiteral(" -sc_threshold ") + QString::number(threshold);
     }
@@ -254,8 +254,8 @@ void AppendQuantiserOptions(AdvancedRun &run)
     const bool quantised = !run.codecIs("DNxHD") && !run.codecIs("DNxHR") && !run.codecIs("FFV1");
     if (quantised && !vob) {
         // The limits only when set, and never a minimum above the maximum.
-        const int qmin = a.EncodeOption_Qmin;
-        const int qmax = a.EncodeOption_Qmax;
+        const qint64 qmin = a.EncodeOption_Qmin;
+        const qint64 qmax = a.EncodeOption_Qmax;
         if (qmin > 0 && (qmax <= 0 || qmin <= qmax))
             t += QStringLiteral(" -qmin ") + QString::number(qmin);
         if (qmax > 0 && (qmin <= 0 || qmin <= qmax))

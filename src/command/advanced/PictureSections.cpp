@@ -46,10 +46,10 @@ void AppendSwitches(AdvancedRun &run, std::span<const Option> options)
 
 struct Limit {
     const char *option;
-    int position;
+    qint64 position;
 };
 
-void AppendPositive(QString &text, const char *option, int value)
+void AppendPositive(QString &text, const char *option, qint64 value)
 {
     if (value >= 1)
         text += QLatin1String(option) + QString::number(value);
@@ -148,7 +148,8 @@ void AppendVpxOptions(AdvancedRun &run)
     const AdvancedObject &a = run.adv;
     QString &t = run.text;
     if (a.EncodeOption_HWEncodingQuickIntel)
-        AppendChoice(t, a.EncodeOption_QSVProfile - 9, {" -profile 0", " -profile 1", " -profile 2", " -profile 3"});
+        if (a.EncodeOption_QSVProfile >= 9)
+            AppendChoice(t, a.EncodeOption_QSVProfile - 9, {" -profile 0", " -profile 1", " -profile 2", " -profile 3"});
     AppendChoice(t, a.EncodeOption_VP8Profile, {nullptr, " -profile 1", " -profile 2", " -profile 3"});
     if (a.EncodeOption_VP8CpuUsed != 1)
         t += QStringLiteral(" -cpu-used ") + QString::number(a.EncodeOption_VP8CpuUsed);
@@ -172,7 +173,7 @@ void AppendVpxOptions(AdvancedRun &run)
     AppendPositive(t, " -lag-in-frames ", a.EncodeOption_VP8LagFrames);
     if (a.EncodeOption_VP8NoiseSensitivity != 0)
         t += QStringLiteral(" -noise-sensitivity ") + QString::number(a.EncodeOption_VP8NoiseSensitivity);
-    const int strength = run.ValueOr(&A::EncodeOption_VP8strength, 3);
+    const qint64 strength = run.ValueOr(&A::EncodeOption_VP8strength, 3);
     if (strength != 3)
         t += QStringLiteral(" -arnr_strength ") + QString::number(strength);
     if (a.EncodeOption_VP8ALTREFNRMaxFrames != 0)

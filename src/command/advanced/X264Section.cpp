@@ -49,11 +49,11 @@ void AppendDirectOptions(AdvancedRun &run)
     if (!partitions.isEmpty() && !SameText(partitions, QStringLiteral("Default")))
         t += QStringLiteral(" -partitions ") + AsOneArgument(partitions.toLower());
     AppendChoice(t, a.EncodeOption_264AQMode, {nullptr, " -aq-mode 1", " -aq-mode 2", " -aq-mode 3"});
-    const int aqStrength = run.ValueOr(&A::EncodeOption_264AQStrength, 100);
+    const qint64 aqStrength = run.ValueOr(&A::EncodeOption_264AQStrength, 100);
     if (aqStrength != 100)
         t += QStringLiteral(" -aq-strength ") + RealText(aqStrength / 100.0);
-    const int alpha = run.ValueOr(&A::EncodeOption_264DeblockAlpha, DeblockZeroRow);
-    const int beta = run.ValueOr(&A::EncodeOption_264DeblockBeta, DeblockZeroRow);
+    const qint64 alpha = run.ValueOr(&A::EncodeOption_264DeblockAlpha, DeblockZeroRow);
+    const qint64 beta = run.ValueOr(&A::EncodeOption_264DeblockBeta, DeblockZeroRow);
     if (alpha != DeblockZeroRow || beta != DeblockZeroRow)
         t += QStringLiteral(" -deblock %1:%2")
                  .arg(DeblockOffsetFromRow(alpha))
@@ -72,13 +72,12 @@ void AppendDirectOptions(AdvancedRun &run)
             t += QLatin1String(s.option) + (a.*s.field ? QStringLiteral(" 1") : QStringLiteral(" 0"));
     if (a.EncodeOption_DirectPrediction >= 1)
         t += QStringLiteral(" -direct-pred ") + QString::number(a.EncodeOption_DirectPrediction);
-    const int psyStrength = run.ValueOr(&A::EncodeOption_PsyStrength, 100);
+    const qint64 psyStrength = run.ValueOr(&A::EncodeOption_PsyStrength, 100);
     if (psyStrength / 100.0 != 1.0 || a.EncodeOption_PsyTrellis > 0)
         t += QStringLiteral(" -psy-rd ") + RealText(psyStrength / 100.0) + u':'
              + RealText(a.EncodeOption_PsyTrellis);
-    const QString &lookAhead = a.EncodeOption_RCLookAhead;
-    if (!SameText(lookAhead, QStringLiteral("Auto")) && IsNumberText(lookAhead, false))
-        t += QStringLiteral(" -rc-lookahead ") + RealText(Val(lookAhead));
+    if (const std::optional<qint64> frames = LookAheadFrames(a))
+        t += QStringLiteral(" -rc-lookahead ") + QString::number(*frames);
 }
 
 QString X264Params(const AdvancedRun &run)
@@ -88,8 +87,8 @@ QString X264Params(const AdvancedRun &run)
     for (const Switch &s : kParamSwitches)
         if (a.*s.field)
             items.append({QLatin1String(s.option), QStringLiteral("1")});
-    const int inter = run.ValueOr(&A::EncodeOption_264DeadzoneInter, 21);
-    const int intra = run.ValueOr(&A::EncodeOption_264DeadzoneIntra, 11);
+    const qint64 inter = run.ValueOr(&A::EncodeOption_264DeadzoneInter, 21);
+    const qint64 intra = run.ValueOr(&A::EncodeOption_264DeadzoneIntra, 11);
     if (inter != 21 || intra != 11) {
         items.append({QStringLiteral("deadzone-inter"), QString::number(inter)});
         items.append({QStringLiteral("deadzone-intra"), QString::number(intra)});

@@ -6,9 +6,14 @@
 #include "model/AdvancedOptionTables.h"
 #include "model/TextRules.h"
 
+#include <limits>
+
 namespace {
 
 using A = AdvancedObject;
+
+// "row + 1" is written only for a row below this one, so it never overflows.
+constexpr qint64 kLargest = std::numeric_limits<qint64>::max();
 
 struct ParamSwitch {
     bool A::*field;
@@ -19,9 +24,9 @@ class X265List
 {
 public:
     void add(const char *name, const QString &value) { items.append({QLatin1String(name), value}); }
-    void add(const char *name, int value) { add(name, QString::number(value)); }
+    void add(const char *name, qint64 value) { add(name, QString::number(value)); }
     void add(const char *name, const char *value) { add(name, QLatin1String(value)); }
-    void addChoice(const char *name, int value, std::initializer_list<const char *> values)
+    void addChoice(const char *name, qint64 value, std::initializer_list<const char *> values)
     {
         if (const char *v = Choice(value, values))
             add(name, v);
@@ -60,17 +65,17 @@ void AddAnalysisItems(const AdvancedRun &run, X265List &list)
     const double qcomp = run.ValueOr(&A::EncodeOption_Qcompress, 0.6);
     if (qcomp != 0.6)
         list.add("qcomp", RealText(qcomp));
-    const int aqMode = run.ValueOr(&A::EncodeOption_265AQMode, 2);
+    const qint64 aqMode = run.ValueOr(&A::EncodeOption_265AQMode, 2);
     if (aqMode != 2)
         list.add("aq-mode", aqMode);
-    const int aqStrength = run.ValueOr(&A::EncodeOption_265AQStrength, 100);
+    const qint64 aqStrength = run.ValueOr(&A::EncodeOption_265AQStrength, 100);
     if (aqStrength != 100)
         list.add("aq-strength", RealText(aqStrength / 100.0));
     list.addSwitches(a, {{&A::EncodeOption_265cutree, "no-cutree"}});
-    const int subme = run.ValueOr(&A::EncodeOption_265SUBME, 2);
+    const qint64 subme = run.ValueOr(&A::EncodeOption_265SUBME, 2);
     if (subme != 2)
         list.add("subme", subme);
-    const int merange = run.ValueOr(&A::EncodeOption_265EMRange, 57);
+    const qint64 merange = run.ValueOr(&A::EncodeOption_265EMRange, 57);
     if (merange != 57)
         list.add("merange", merange);
 }
@@ -78,18 +83,18 @@ void AddAnalysisItems(const AdvancedRun &run, X265List &list)
 void AddCodingToolItems(const AdvancedRun &run, X265List &list)
 {
     const AdvancedObject &a = run.adv;
-    const int scenecut = run.ValueOr(&A::EncodeOption_SCThreshold, -1);
+    const qint64 scenecut = run.ValueOr(&A::EncodeOption_SCThreshold, -1);
     if (scenecut >= 0)
         list.add("scenecut", scenecut);
-    const int merge = run.ValueOr(&A::EncodeOption_265maxmerge, 1);
-    if (merge != 1)
+    const qint64 merge = run.ValueOr(&A::EncodeOption_265maxmerge, 1);
+    if (merge != 1 && merge < kLargest)
         list.add("max-merge", merge + 1);
     list.addSwitches(a, {{&A::EncodeOption_265MotionPartitions, "rect"},
                          {&A::EncodeOption_265AsymmetricMotionPartitions, "amp"},
                          {&A::EncodeOption_265earlyskip, "early-skip"},
                          {&A::EncodeOption_265pmode, "pmode"}});
-    const int refs = run.ValueOr(&A::EncodeOption_265maxref, 2);
-    if (refs != 2)
+    const qint64 refs = run.ValueOr(&A::EncodeOption_265maxref, 2);
+    if (refs != 2 && refs < kLargest)
         list.add("ref", refs + 1);
     list.addSwitches(a, {{&A::EncodeOption_265noweightp, "no-weightp"},
                          {&A::EncodeOption_265noweightb, "weightb"}});
@@ -104,19 +109,19 @@ void AddCodingToolItems(const AdvancedRun &run, X265List &list)
     if (a.EncodeOption_BFrames >= 2)
         list.add("bframes", a.EncodeOption_BFrames - 2);
     list.addSwitches(a, {{&A::EncodeOption_ClosedGOP, "no-open-gop"}});
-    if (IsNumberText(a.EncodeOption_RCLookAhead, false))
-        list.add("rc-lookahead", RealText(Val(a.EncodeOption_RCLookAhead)));
+    if (const std::optional<qint64> frames = LookAheadFrames(a))
+        list.add("rc-lookahead", *frames);
     list.addSwitches(a, {{&A::EncodeOption_265bpyramid, "no-b-pyramid"},
                          {&A::EncodeOption_265fastintra, "fast-intra"},
                          {&A::EncodeOption_265bintra, "b-intra"},
                          {&A::EncodeOption_265culossless, "cu-lossless"},
                          {&A::EncodeOption_265psnr, "psnr"}});
-    const int bAdapt = run.ValueOr(&A::EncodeOption_265BframePlacement, 2);
+    const qint64 bAdapt = run.ValueOr(&A::EncodeOption_265BframePlacement, 2);
     if (bAdapt != 2)
         list.add("b-adapt", bAdapt);
     if (a.EncodeOption_265Interlaced >= 1)
         list.add("interlace", a.EncodeOption_265Interlaced);
-    const int rd = run.ValueOr(&A::EncodeOption_265RDO, 3);
+    const qint64 rd = run.ValueOr(&A::EncodeOption_265RDO, 3);
     if (rd != 3)
         list.add("rd", rd);
     list.addSwitches(a, {{&A::EncodeOption_265rdrefine, "rd-refine"}});
@@ -125,11 +130,11 @@ void AddCodingToolItems(const AdvancedRun &run, X265List &list)
     list.addChoice("max-tu-size", a.EncodeOption_265MaxTUSize, {nullptr, "16", "8", "4"});
     list.addSwitches(a, {{&A::EncodeOption_265NoTemporalMVP, "no-temporal-mvp"}});
     list.addChoice("limit-refs", run.ValueOr(&A::EncodeOption_265LimitRefs, 3), {"0", "1", "2"});
-    const int psyRd = run.ValueOr(&A::EncodeOption_265psyrd, 200);
+    const qint64 psyRd = run.ValueOr(&A::EncodeOption_265psyrd, 200);
     if (psyRd != 200)
         list.add("psy-rd", RealText(psyRd / 100.0));
-    const int tc = run.ValueOr(&A::EncodeOption_265DeblocktC, DeblockZeroRow);
-    const int beta = run.ValueOr(&A::EncodeOption_265DeblockBeta, DeblockZeroRow);
+    const qint64 tc = run.ValueOr(&A::EncodeOption_265DeblocktC, DeblockZeroRow);
+    const qint64 beta = run.ValueOr(&A::EncodeOption_265DeblockBeta, DeblockZeroRow);
     if (tc != DeblockZeroRow || beta != DeblockZeroRow)
         list.add("deblock", QStringLiteral("%1,%2").arg(DeblockOffsetFromRow(tc)).arg(DeblockOffsetFromRow(beta)));
     list.addSwitches(a, {{&A::EncodeOption_265NoSignhide, "no-signhide"},

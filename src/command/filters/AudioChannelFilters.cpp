@@ -1,8 +1,8 @@
 // The channel sections of the audio filter chain: the channel map onto an
 // output layout and the merge of several audio inputs into one stream.
-#include "command/BuildStreamMapArguments.h"
 #include "command/filters/AudioFilterSections.h"
 #include "model/FilterObject.h"
+#include "probe/StreamMapID.h"
 
 #include <QStringList>
 

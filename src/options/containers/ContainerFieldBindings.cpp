@@ -7,6 +7,7 @@
 #include "model/VideoObject.h"
 #include "model/batchObject.h"
 
+#include <type_traits>
 #include <variant>
 
 namespace {
@@ -20,7 +21,7 @@ enum class Stored { Text, Row, Value, Hundredths, Mode };
 
 using Field = std::variant<QString batchObject::*, int batchObject::*, QString AudioObject::*,
                            QString VideoObject::*, int VideoObject::*, bool AdvancedObject::*,
-                           int AdvancedObject::*, QString AdvancedObject::*, double AdvancedObject::*,
+                           qint64 AdvancedObject::*, QString AdvancedObject::*, double AdvancedObject::*,
                            QString GeneralObject::*>;
 
 struct Binding {
@@ -115,11 +116,14 @@ template <typename V, typename R> struct MemberOf<V R::*> {
 
 QString AsText(const QString &v) { return v; }
 QString AsText(int v) { return QString::number(v); }
+QString AsText(qint64 v) { return QString::number(v); }
 QString AsText(bool v) { return QString::number(v ? 1 : 0); }
 QString AsText(double v) { return QString::number(qRound(v * 100)); }
 
 void Assign(QString &field, const Binding &, const QString &text, int, int) { field = text; }
-void Assign(int &field, const Binding &b, const QString &, int row, int value)
+template <class Whole>
+void Assign(Whole &field, const Binding &b, const QString &, int row, int value)
+    requires std::is_integral_v<Whole> && (!std::is_same_v<Whole, bool>)
 {
     if (b.stored == Stored::Mode) {
         // A radio button stores its mode when it goes on; going off stores nothing.

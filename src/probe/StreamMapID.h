@@ -1,6 +1,5 @@
 #pragma once
-// Stream selection: " -map " per output stream, single-channel picks and the
-// chapter mapping. The builder itself is declared in command/ArgumentBuilders.h.
+// The stream identifier of an ffmpeg stream description line, as -map takes it.
 
 #include <QString>
 
