@@ -337,7 +337,7 @@
     F(qint64, EncodeOption_AudioOpusEncoder, 1, QV_NONE, "AudioOpusEncoder") \
     F(bool, EncodeOption_GIFAlpha, false, QV_NONE, "") \
     F(qint64, EncodeOption_265DolbyVisionProfile, 0, QV_NONE, "VideoX265DolbyVisionProfile") \
-    F(QString, EncodeOption_265ToneMappingFile, QString(), QV_NONE, FieldRule("265ToneMappingFileX").path()) \
+    F(QString, EncodeOption_265ToneMappingFile, QString(), QV_NONE, FieldRule("265ToneMappingFileX").plainPath()) \
     F(QString, EncodeOption_265ToneMappingFiledisplay, QString(), QV_NONE, "265ToneMappingFileDisplay") \
     F(qint64, EncodeOption_265atcsei, 0, QV_NONE, "") \
     F(qint64, EncodeOption_CineformQuality, 0, QV_NONE, "") \

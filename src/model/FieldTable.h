@@ -70,10 +70,15 @@ struct FieldRule {
     int minimum = 0, maximum = 0;    // integers: held within these when maximum > minimum
     int (*rowCount)() = nullptr;     // a row of a list: a row outside 0 .. rowCount() - 1 keeps the field
     bool onUnlessZero = false;       // flags: set unless the stored value is "0"
+    bool storedPlain = false;        // a Path the file holds as it stands (not in its shell form)
 
     constexpr FieldRule(const char *presetKey = nullptr) : key(presetKey) {}
     constexpr FieldRule cut() const { return with([](FieldRule &r) { r.form = FieldForm::Cut; }); }
     constexpr FieldRule path() const { return with([](FieldRule &r) { r.form = FieldForm::Path; }); }
+    constexpr FieldRule plainPath() const
+    {
+        return with([](FieldRule &r) { r.form = FieldForm::Path, r.storedPlain = true; });
+    }
     constexpr FieldRule keepsWord(const char *w) const { return with([w](FieldRule &r) { r.word = w; }); }
     constexpr FieldRule zeroIs(const char *w) const { return with([w](FieldRule &r) { r.zeroWord = w; }); }
     constexpr FieldRule orEmpty(const char *t) const { return with([t](FieldRule &r) { r.emptyText = t; }); }

@@ -80,7 +80,8 @@ QString WriteKeyedFieldAs(const R &record, const FieldInfo<R> &field, const QStr
         // No file is the bare key: no blank, no value.
         if (value.isEmpty())
             return QStringLiteral("<key>") + key + QStringLiteral("</key><false/>") + kCR;
-        value = ShellPath(value);
+        if (!field.rule.storedPlain)
+            value = ShellPath(value);
     }
     // A Cut text is read up to its first raw "<": none of its own may stand raw.
     const TagEscape tags = form == FieldForm::Cut ? TagEscape::Every : TagEscape::WhereNeeded;
@@ -130,7 +131,7 @@ void ReadKeyedFieldAs(KeySource &source, R &record, const FieldInfo<R> &field, c
         return;
     }
     if (form == FieldForm::Path)
-        value = PathFromShellForm(value);
+        value = rule.storedPlain && !value.startsWith(u'"') ? value : PathFromShellForm(value);
     SetFieldFromText(record, field, value);
 }
 
