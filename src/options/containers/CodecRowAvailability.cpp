@@ -28,8 +28,16 @@ const RowEncoders EncoderTable[] = {
     {"PCM_S24LE", {"pcm_s24le"}},
     {"PCM_S32LE", {"pcm_s32le"}},
     {"PCM_S64LE", {"pcm_s64le"}},
+    {"MP2", {"mp2", "mp2fixed", "libtwolame"}},
+    {"DTS", {"dca"}},
+    {"PCM_S8", {"pcm_s8"}},
+    {"PCM_S16BE", {"pcm_s16be"}},
+    {"PCM_DVD", {"pcm_dvd"}},
     {"H266", {"libvvenc"}},
     {"DXV", {"dxv"}},
+    {"MSMPEG4", {"msmpeg4"}},
+    {"DX50", {"mpeg4"}},
+    {"AMV", {"amv"}},
 };
 
 // Codec rows an output extension's muxer refuses.
@@ -56,6 +64,7 @@ const RawStreamExtension RawStreamTable[] = {
     {".hevc", {"H265"}, false},
     {".yuv", {"RAWVIDEO"}, false},
     {".dv", {"DVVIDEO"}, true},
+    {".m2v", {"MPEG2VIDEO", "MPEG1VIDEO"}, false},
     {".mka", {}, true},
 };
 
