@@ -30,33 +30,27 @@ TEST_F(StreamWindowsScreenshot, DISABLED_CaptureUnderX)
         ChooseContainer(*item, "AVI", ".avi");
         LoadVideoSettingsWindow(0);
         video->Convert_VideoCodec->setCurrentIndex(video->Convert_VideoCodec->findText(QStringLiteral("XVID")));
-        LoadVideoSettingsWindow(0);
-        ASSERT_TRUE(LoadAudioSettingsWindow(0, 0));
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-        QTest::qWait(200);
-        ASSERT_TRUE(window->grab().save(target, "PNG"));
-        return;
+    } else {
+        ChooseContainer(*item, "MKV", ".mkv");
+        // Choices a user made in the lists the tables filled.
+        VideoObject &v = *item->EncodeVideoStreamsObjects.value(0);
+        v.codec = "H264";
+        v.resolution = "1280x720 (HD720)";
+        v.resolutionX = "1280";
+        v.resolutionY = "720";
+        v.fps = "25fps PAL";
+        v.PixelFormat = "YUV420p";
+        v.videomode = 2;
+        v.CRF = 23;
+        AudioObject &a = *item->EncodeAudioStreamsObjects[0];
+        a.codec = "AAC";
+        a.bitrate = "192kbit/s";
+        a.sampelrate = "48000Hz";
+        a.channels = "5.1";
+        a.language = "German [deu]";
+        item->EncodeAudioStreamsObjects[0]->streamID = 1; // the 5.1 track
+        item->EncodeAudioStreamsObjects[0]->MetadataName = "Surround";
     }
-    ChooseContainer(*item, "MKV", ".mkv");
-    // Choices a user made in the lists the tables filled.
-    VideoObject &v = *item->EncodeVideoStreamsObjects.value(0);
-    v.codec = "H264";
-    v.resolution = "1280x720 (HD720)";
-    v.resolutionX = "1280";
-    v.resolutionY = "720";
-    v.fps = "25fps PAL";
-    v.PixelFormat = "YUV420p";
-    v.videomode = 2;
-    v.CRF = 23;
-    AudioObject &a = *item->EncodeAudioStreamsObjects[0];
-    a.codec = "AAC";
-    a.bitrate = "192kbit/s";
-    a.sampelrate = "48000Hz";
-    a.channels = "5.1";
-    a.language = "German [deu]";
-    item->EncodeAudioStreamsObjects[0]->streamID = 1; // the 5.1 track
-    item->EncodeAudioStreamsObjects[0]->MetadataName = "Surround";
     LoadVideoSettingsWindow(0);
     ASSERT_TRUE(LoadAudioSettingsWindow(0, 0));
     window->show();
