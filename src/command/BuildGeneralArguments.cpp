@@ -52,7 +52,8 @@ QString BuildGeneralArguments(AssemblyContext &ctx)
     if (general.EncodeOption_H264Bitstream && !item.EncodeVideoStreamsObjects.isEmpty()) {
         // The filter is for the stream that leaves: the source's when it is
         // copied, else the encoder's (none for an MPEG-4 or MPEG-2 output).
-        const QString &codec = ctx.VideoPassthru ? item.VideoCodec : item.EncodeVideoStreamsObjects.at(0)->codec;
+        const QString &codec =
+            ctx.VideoPassthru ? item.VideoCodec : item.EncodeVideoStreamsObjects.at(0)->codec;
         if (ContainsText(codec, QStringLiteral("264")))
             result = QStringLiteral(" -bsf:v h264_mp4toannexb");
         if (ContainsText(codec, ctx.VideoPassthru ? QStringLiteral("hevc") : QStringLiteral("265")))

@@ -129,7 +129,8 @@ bool SameListValue(const QString &row, const QString &value)
 {
     if (SameText(row, value))
         return true;
-    const bool numbers = !row.isEmpty() && !value.isEmpty() && row.front().isDigit() && value.front().isDigit();
+    const bool numbers =
+        !row.isEmpty() && !value.isEmpty() && row.front().isDigit() && value.front().isDigit();
     return numbers && Val(row) == Val(value);
 }
 

@@ -8,17 +8,17 @@ using namespace videolists;
 // Only ".avi": ffmpeg has no MTV muxer, and its AMV muxer takes nothing but
 // AMV video beside IMA-AMV audio, which no AVI audio list offers.
 constexpr const char *Extensions[] = {".avi"};
-constexpr const char *Codecs[] = {"PassThru", "MSMPEG4",  "MPEG4",       "H264", "H264RGB", "H265", "XVID",
-                                  "DX50",     "MJPEG",    "HUFFYUV",     "UTVIDEO", "DVVIDEO", "RAWVIDEO",
-                                  "AMV",      "FFV1",     "HAP",         "AV1",  "CINEFORM HD", "AVRP", "R10K",
-                                  "V210",     "V308",     "V408",        "V410", "Y41P", "YUV4"};
+constexpr const char *Codecs[] = {"PassThru", "MSMPEG4", "MPEG4", "H264",        "H264RGB", "H265", "XVID",
+                                  "DX50",     "MJPEG",   "HUFFYUV", "UTVIDEO",    "DVVIDEO", "RAWVIDEO",
+                                  "AMV",      "FFV1",    "HAP",     "AV1",        "CINEFORM HD", "AVRP",
+                                  "R10K",     "V210",    "V308",    "V408",       "V410",    "Y41P", "YUV4"};
 
 // Every block sets the FOURCC: empty (the codec defaults clear it) unless the
 // codec needs its own. AVI has no tag of its own for H.265 or for Avid's RGB
 // packer: without one, ffmpeg writes a stream no reader recognises.
-constexpr ContainerStep H264GopSteps[] = {Text(C::VideoGOPSize, "Auto"), Text(C::VideoRCLookAhead, "Auto"),
-                                          Value(C::Convert_AdvancedQcompress, 50), Value(C::VideoKeyintMin, 0),
-                                          Value(C::Convert_AdvancedGOPAutoSet, 1)};
+constexpr ContainerStep H264GopSteps[] = {
+    Text(C::VideoGOPSize, "Auto"), Text(C::VideoRCLookAhead, "Auto"), Value(C::Convert_AdvancedQcompress, 50),
+    Value(C::VideoKeyintMin, 0), Value(C::Convert_AdvancedGOPAutoSet, 1)};
 constexpr ContainerFragment H264Gop{"H.264 GOP", H264GopSteps};
 // A copied stream keeps its own tag.
 constexpr ContainerStep NoFourccSteps[] = {Text(C::VideoFOURCC, "")};
@@ -47,7 +47,8 @@ constexpr ContainerStep DvSteps[] = {
     Select(C::VideoBitRatePreset, PresetManual),  Use(NoVideoBitrate),
     Replace(C::VideoFPS, PalRate),                Select(C::VideoFPS, 0),
     Use(HighQuality)};
-constexpr ContainerStep Av1Steps[] = {Use(StandardLists), Use(Av1Encoder), Use(PlainEncoder), Use(HighQuality)};
+constexpr ContainerStep Av1Steps[] = {Use(StandardLists), Use(Av1Encoder), Use(PlainEncoder),
+                                      Use(HighQuality)};
 // AVRP had no block: the one of R10K, the other 10-bit RGB codec, with the
 // tag its reader needs.
 constexpr ContainerStep AvrpSteps[] = {Use(Rgb48Block), Text(C::VideoFOURCC, "AVRP")};
@@ -90,9 +91,11 @@ constexpr const char *FullCodecs[] = {"PassThru",  "AAC",       "AC3",       "EA
                                       "PCM_S24LE", "PCM_S32LE", "PCM_S64LE", "DTS"};
 constexpr const char *Mp3Codecs[] = {"PassThru",  "AAC",       "MP3",       "AC3",
                                      "PCM_S16LE", "PCM_S24LE", "PCM_S32LE", "PCM_S64LE"};
-constexpr const char *XvidCodecs[] = {"PassThru", "MP3", "AC3", "PCM_S16LE", "PCM_S24LE", "PCM_S32LE", "PCM_S64LE"};
+constexpr const char *XvidCodecs[] = {"PassThru",  "MP3",       "AC3",      "PCM_S16LE",
+                                      "PCM_S24LE", "PCM_S32LE", "PCM_S64LE"};
 constexpr const char *AmvCodecs[] = {"PassThru", "MP3", "PCM_S16LE"};
-constexpr const char *HapCodecs[] = {"PassThru", "PCM_S16LE", "PCM_S24LE", "PCM_S32LE", "PCM_S64LE", "AAC", "FLAC"};
+constexpr const char *HapCodecs[] = {"PassThru",  "PCM_S16LE", "PCM_S24LE", "PCM_S32LE",
+                                     "PCM_S64LE", "AAC",       "FLAC"};
 constexpr const char *AmvRates[] = {"Original", "22050Hz"};
 constexpr const char *AmvLayouts[] = {"Original", "Mono"};
 

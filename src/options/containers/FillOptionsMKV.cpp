@@ -60,11 +60,13 @@ constexpr ContainerStep DxvSteps[] = {
 
 // In the order the names are compared. HAP had no block: the RGBA one.
 constexpr VideoCodecBlock Blocks[] = {
-    {"H264", H264BlockSteps},         {"H264RGB", H264RgbBlockSteps},   {"H265", H265BlockSteps},     {"MPEG2VIDEO", Mpeg2Steps},
-    {"MPEG1VIDEO", Mpeg1Steps},  {"MPEG4", Mpeg4Steps},       {"THEORA", PlainBlockSteps},  {"XVID", XvidSteps},
-    {"VP8", VpxSteps},           {"VP9", VpxSteps},           {"HUFFYUV", Yuv422BlockSteps}, {"PRORES", ProresSteps},
-    {"QUICKTIME RLE", QtrleSteps}, {"RAWVIDEO", PlainBlockSteps},  {"FFV1", PlainBlockSteps},    {"AV1", Av1BlockSteps},
-    {"HAP", HapBlockSteps},           {"JPEG-LS", JpeglsSteps},    {"DXV", DxvSteps},
+    {"H264", H264BlockSteps},       {"H264RGB", H264RgbBlockSteps}, {"H265", H265BlockSteps},
+    {"MPEG2VIDEO", Mpeg2Steps},     {"MPEG1VIDEO", Mpeg1Steps},     {"MPEG4", Mpeg4Steps},
+    {"THEORA", PlainBlockSteps},    {"XVID", XvidSteps},            {"VP8", VpxSteps},
+    {"VP9", VpxSteps},              {"HUFFYUV", Yuv422BlockSteps},  {"PRORES", ProresSteps},
+    {"QUICKTIME RLE", QtrleSteps},  {"RAWVIDEO", PlainBlockSteps},  {"FFV1", PlainBlockSteps},
+    {"AV1", Av1BlockSteps},         {"HAP", HapBlockSteps},         {"JPEG-LS", JpeglsSteps},
+    {"DXV", DxvSteps},
 };
 constexpr VideoOptionTable Table{Extensions, Codecs, Blocks};
 

@@ -101,18 +101,20 @@ constexpr ContainerStep DxvSteps[] = {
     Use(StandardLists), Value(C::VideoMode3, 1), Use(PlainEncoder), Select(C::Convert_VideoPixFormat, PixRGBA),
     Use(HighQualityTail)};
 
-// In the order the names are compared. AYUV had no block: the fill of V408,
-// its neighbouring packed 4:4:4 codec.
+// In the order the names are compared. V408 and AYUV take the block of
+// V410, their neighbouring 4:4:4 codec (AYUV had none of its own).
 constexpr VideoCodecBlock Blocks[] = {
-    {"H264", H264Steps},       {"H264RGB", H264RgbSteps},   {"H265", H265BlockSteps},        {"H266", H266Steps},
-    {"MPEG2VIDEO", Mpeg2Steps}, {"MPEG1VIDEO", Mpeg1Steps}, {"QUICKTIME RLE", QtrleSteps}, {"MPEG4", Mpeg4Steps},
-    {"SVQ1", Svq1Steps},       {"FFV1", PlainBlockSteps},   {"PRORES", ProresSteps},    {"DNxHD", DnxhdSteps},
-    {"DNxHR", DnxhrSteps},     {"V210", V210BlockSteps},    {"V308", V308BlockSteps},   {"V410", V410BlockSteps},
-    {"DVVIDEO", DvSteps},      {"AVRP", Rgb48BlockSteps},   {"R10K", Rgb48BlockSteps},  {"MJPEG", MjpegSteps},
-    {"JPEG2000", Rgb48BlockSteps}, {"Y41P", Yuv411BlockSteps}, {"YUV4", Yuv411BlockSteps}, {"RAWVIDEO", RawSteps},
-    {"HUFFYUV", Yuv422BlockSteps}, {"V408", V410BlockSteps}, {"AYUV", V410BlockSteps},        {"UTVIDEO", Yuv422BlockSteps},
-    {"AVUI", AvuiSteps},       {"HAP", HapSteps},           {"JPEG-LS", JpeglsSteps},   {"CINEFORM HD", CineformBlockSteps},
-    {"DXV", DxvSteps},
+    {"H264", H264Steps},                 {"H264RGB", H264RgbSteps},           {"H265", H265BlockSteps},
+    {"H266", H266Steps},                 {"MPEG2VIDEO", Mpeg2Steps},          {"MPEG1VIDEO", Mpeg1Steps},
+    {"QUICKTIME RLE", QtrleSteps},       {"MPEG4", Mpeg4Steps},               {"SVQ1", Svq1Steps},
+    {"FFV1", PlainBlockSteps},           {"PRORES", ProresSteps},             {"DNxHD", DnxhdSteps},
+    {"DNxHR", DnxhrSteps},               {"V210", V210BlockSteps},            {"V308", V308BlockSteps},
+    {"V410", V410BlockSteps},            {"DVVIDEO", DvSteps},                {"AVRP", Rgb48BlockSteps},
+    {"R10K", Rgb48BlockSteps},           {"MJPEG", MjpegSteps},               {"JPEG2000", Rgb48BlockSteps},
+    {"Y41P", Yuv411BlockSteps},          {"YUV4", Yuv411BlockSteps},          {"RAWVIDEO", RawSteps},
+    {"HUFFYUV", Yuv422BlockSteps},       {"V408", V410BlockSteps},            {"AYUV", V410BlockSteps},
+    {"UTVIDEO", Yuv422BlockSteps},       {"AVUI", AvuiSteps},                 {"HAP", HapSteps},
+    {"JPEG-LS", JpeglsSteps},            {"CINEFORM HD", CineformBlockSteps}, {"DXV", DxvSteps},
 };
 constexpr VideoOptionTable Table{Extensions, Codecs, Blocks};
 

@@ -16,18 +16,23 @@ constexpr ContainerStep PassThruSteps[] = {Value(C::Convert_H264Bitstream, 1), T
 
 constexpr auto Mpeg1ListSteps = ListPreamble(Bitrate2048, Mpeg2FrameRates);
 constexpr ContainerFragment Mpeg1Lists{"MPEG-TS MPEG-1 lists", Mpeg1ListSteps};
-// Loop filter and trellis off, (MPEG-1: timestamps copied,) motion
-// estimation, the Annex B box off, B-frames, "High Quality", no FOURCC.
-constexpr ContainerStep MpegPlainSteps[] = {Value(C::Convert_AdvancedLoop, 0), Select(C::Convert_AdvancedTrellis, 0)};
+// The MPEG encoders: loop filter and trellis off, then (MPEG-1 copying the
+// timestamps first) motion estimation, the Annex B box off, B-frames on
+// their first rows, "High Quality" and no FOURCC.
+constexpr ContainerStep MpegPlainSteps[] = {Value(C::Convert_AdvancedLoop, 0),
+                                            Select(C::Convert_AdvancedTrellis, 0)};
 constexpr ContainerFragment MpegPlain{"MPEG-TS plain encoder", MpegPlainSteps};
-constexpr ContainerStep MpegTailSteps[] = {Select(C::VideoMotionEstimation, 0), Value(C::Convert_H264Bitstream, 0),
-                                           Select(C::VideoBFrames, 0), Use(HighQualityTail)};
+constexpr ContainerStep MpegTailSteps[] = {Select(C::VideoMotionEstimation, 0),
+                                           Value(C::Convert_H264Bitstream, 0), Select(C::VideoBFrames, 0),
+                                           Use(HighQualityTail)};
 constexpr ContainerFragment MpegTail{"MPEG-TS MPEG tail", MpegTailSteps};
 constexpr ContainerStep Mpeg2Steps[] = {Use(Mpeg2Lists), Use(MpegPlain), Use(MpegTail)};
-constexpr ContainerStep Mpeg1Steps[] = {Use(Mpeg1Lists), Use(MpegPlain), Value(C::Convert_AdvancedCopyTimestamp, 1),
-                                        Use(MpegTail)};
-constexpr ContainerStep Mpeg4Steps[] = {Use(StandardLists), Use(MpegPlain), Select(C::VideoMotionEstimation, 0),
-                                        Select(C::VideoBFrames, 0), Use(HighQualityTail)};
+constexpr ContainerStep Mpeg1Steps[] = {Use(Mpeg1Lists), Use(MpegPlain),
+                                        Value(C::Convert_AdvancedCopyTimestamp, 1), Use(MpegTail)};
+// MPEG-4 leaves the Annex B box as the codec defaults put it (off).
+constexpr ContainerStep Mpeg4Steps[] = {Use(StandardLists), Use(MpegPlain),
+                                        Select(C::VideoMotionEstimation, 0), Select(C::VideoBFrames, 0),
+                                        Use(HighQualityTail)};
 // H.264: its rates, "High Quality", (a constant frame rate,) three B-frames.
 constexpr ContainerStep H264Steps[] = {Use(StandardLists), Use(H264Rates),
                                        Select(C::VideoBitRatePreset, PresetHighQuality),

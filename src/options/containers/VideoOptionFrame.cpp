@@ -65,7 +65,8 @@ QStringList ReplacedValues(const AudioObject &before, const AudioObject &after, 
         const QString &was = before.*v.field;
         const QString &now = after.*v.field;
         if (!was.isEmpty() && !SameListValue(now, was))
-            notes << QStringLiteral("The audio %1 \"%2\" is not offered with %3; audio stream %4 now has \"%5\".")
+            notes << QStringLiteral("The audio %1 \"%2\" is not offered with %3; "
+                                    "audio stream %4 now has \"%5\".")
                          .arg(QLatin1String(v.what), was, videoCodec)
                          .arg(CurrentAudioIndex + 1)
                          .arg(now);

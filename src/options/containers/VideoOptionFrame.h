@@ -49,7 +49,7 @@ inline constexpr const char *Mpeg4FrameRates[] = {"Original", "20fps", "23.976fp
                                                   "29.97fps NTSC", "50fps", "59.94fps"};
 // The program-stream rates: the film, PAL and NTSC rates only.
 inline constexpr const char *MpegFrameRates[] = {"Original", "23.976fps NTSC", "25fps PAL", "29.97fps NTSC"};
-// The frame sizes of the 4:3 DivX-era encoders: no size above 4K but HSXGA.
+// The frame sizes of the MPEG-4 Part 2 encoders of AVI: none above 4K but HSXGA.
 inline constexpr std::array<const char *, 35> XvidResolutions = [] {
     std::array<const char *, 35> rows{};
     for (int i = 0; i < 34; ++i)
@@ -227,15 +227,17 @@ inline constexpr ContainerStep HapBlockSteps[] = {
     Use(StandardLists), Use(PlainEncoder), Select(C::VideoBitRatePreset, PresetHighQuality),
     Select(C::Convert_VideoPixFormat, PixRGBA), Text(C::VideoFOURCC, "")};
 // CineForm HD: the plain encoder and 10-bit 4:2:2.
-inline constexpr ContainerStep CineformBlockSteps[] = {
-    Use(StandardLists), Use(PlainEncoder), Select(C::Convert_VideoPixFormat, PixYUV422p10le), Use(HighQualityTail)};
+inline constexpr ContainerStep CineformBlockSteps[] = {Use(StandardLists), Use(PlainEncoder),
+                                                       Select(C::Convert_VideoPixFormat, PixYUV422p10le),
+                                                       Use(HighQualityTail)};
 
 // The uncompressed and intra codecs: the lists, the quality slider at its
 // minimum (unless it keeps its value), loop filter and trellis off, the pixel
 // format, motion estimation and B-frames on their first rows, "High Quality"
 // and no FOURCC.
 enum class QualitySlider { Minimum, Kept };
-constexpr std::array<ContainerStep, 8> IntraBlock(int pixelFormat, QualitySlider quality = QualitySlider::Minimum)
+constexpr std::array<ContainerStep, 8> IntraBlock(int pixelFormat,
+                                                  QualitySlider quality = QualitySlider::Minimum)
 {
     return {Use(StandardLists),
             quality == QualitySlider::Minimum ? Value(C::VideoQuality, -1) : ContainerStep{},
@@ -252,7 +254,8 @@ inline constexpr auto Yuv411BlockSteps = IntraBlock(PixYUV411p); // Y41P and YUV
 inline constexpr auto Rgb48BlockSteps = IntraBlock(PixRGB48le);  // the 10-bit RGB codecs
 inline constexpr ContainerFragment Rgb48Block{"RGB 48 block", Rgb48BlockSteps};
 inline constexpr auto V410BlockSteps = IntraBlock(PixYUV444p10le, QualitySlider::Kept);
-inline constexpr auto Yuv422BlockSteps = IntraBlock(PixYUV422p, QualitySlider::Kept); // HuffYUV in MOV and MKV, Ut Video
+// HuffYUV in MOV and MKV, Ut Video.
+inline constexpr auto Yuv422BlockSteps = IntraBlock(PixYUV422p, QualitySlider::Kept);
 
 // Audio lists.
 inline constexpr const char *SampleRates[] = {"Original", "22050Hz", "32000Hz", "44100Hz",
@@ -274,7 +277,8 @@ inline constexpr const char *OnlyStereo[] = {"Stereo"};
 inline constexpr const char *PcmCodecs[] = {"PassThru", "PCM_S16LE", "PCM_S24LE", "PCM_S32LE", "PCM_S64LE"};
 inline constexpr const char *Ac3PcmCodecs[] = {"PassThru", "AC3", "PCM_S16LE", "PCM_S24LE", "PCM_S32LE",
                                                "PCM_S64LE"};
-inline constexpr const char *DvCodecs[] = {"PassThru", "AAC", "PCM_S16LE", "PCM_S24LE", "PCM_S32LE", "PCM_S64LE"};
+inline constexpr const char *DvCodecs[] = {"PassThru",  "AAC",       "PCM_S16LE", "PCM_S24LE",
+                                           "PCM_S32LE", "PCM_S64LE"};
 
 } // namespace videolists
 

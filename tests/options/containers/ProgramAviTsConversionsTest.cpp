@@ -16,8 +16,9 @@ TEST_F(ProgramAviTsConversions, EveryCodecRowConvertsWithItsDefaultAndEachOffere
 {
     QV_REQUIRE_FFMPEG_AND_FFPROBE();
     // MP3 audio: a stream every one of the three containers can copy.
-    const QString clip = MakeClip(QStringLiteral("clip.mkv"), QStringLiteral("testsrc2=size=160x120:rate=25:duration=0.4"),
-                                  {"-c:v", "libx264", "-pix_fmt", "yuv420p", "-c:a", "libmp3lame"});
+    const QString clip =
+        MakeClip(QStringLiteral("clip.mkv"), QStringLiteral("testsrc2=size=160x120:rate=25:duration=0.4"),
+                 {"-c:v", "libx264", "-pix_fmt", "yuv420p", "-c:a", "libmp3lame"});
     ASSERT_FALSE(clip.isEmpty());
     ResetFFmpegEncoderNames(); // the real ffmpeg's encoders
 

@@ -318,8 +318,8 @@ TEST_F(ProgramAviTsTables, ACodecChangeKeepsTheAudioValuesTheNewListsHoldAndTell
         const char *codecAfter, *rateAfter, *bitrateAfter, *layoutAfter;
         QStringList told;
     } cases[] = {
-        {"MPEG", "MPEG2VIDEO", "MPEG1VIDEO", "MP2", "48000", "192", "Stereo", "MP2", "48000Hz", "192kbit/s", "Stereo",
-         {}},
+        {"MPEG", "MPEG2VIDEO", "MPEG1VIDEO", "MP2", "48000", "192", "Stereo", "MP2", "48000Hz", "192kbit/s",
+         "Stereo", {}},
         {"MPEG", "MPEG2VIDEO", "MPEG1VIDEO", "DTS", "96000Hz", "768kbit/s", "5.1", "AC3", "Original", "768kbit/s",
          "Stereo",
          {"codec \"DTS\"", "sample rate \"96000Hz\"", "channel layout \"5.1\""}},
@@ -347,12 +347,13 @@ TEST_F(ProgramAviTsTables, ACodecChangeKeepsTheAudioValuesTheNewListsHoldAndTell
         EXPECT_EQ(stream.bitrate, c.bitrateAfter);
         EXPECT_EQ(stream.channels, c.layoutAfter);
         const QString told = Notifier().StatusText();
-        if (c.told.isEmpty())
+        if (c.told.isEmpty()) {
             EXPECT_TRUE(told.isEmpty()) << told;
+        } else {
+            EXPECT_TRUE(told.contains(QStringLiteral("audio stream 1"))) << told;
+        }
         for (const QString &part : c.told)
             EXPECT_TRUE(told.contains(part)) << told;
-        if (!c.told.isEmpty())
-            EXPECT_TRUE(told.contains(QStringLiteral("audio stream 1"))) << told;
     }
 }
 

@@ -13,8 +13,9 @@ using C = ContainerControl;
 TEST_F(VideoContainerConversions, EveryCodecRowConvertsWithItsDefaultAudioRow)
 {
     QV_REQUIRE_FFMPEG_AND_FFPROBE();
-    const QString clip = MakeClip(QStringLiteral("clip.mp4"), QStringLiteral("testsrc2=size=320x240:rate=10:duration=1"),
-                                  {"-c:v", "libx264", "-pix_fmt", "yuv420p", "-c:a", "aac"});
+    const QString clip =
+        MakeClip(QStringLiteral("clip.mp4"), QStringLiteral("testsrc2=size=320x240:rate=10:duration=1"),
+                 {"-c:v", "libx264", "-pix_fmt", "yuv420p", "-c:a", "aac"});
     ASSERT_FALSE(clip.isEmpty());
     ResetFFmpegEncoderNames(); // the real ffmpeg's encoders
 
