@@ -148,7 +148,8 @@ TEST_F(VideoContainerTables, NoSettingOfOneCodecLeaksIntoTheNext)
 TEST_F(VideoContainerTables, CodecRowsFollowTheEncodersOfTheFFmpegInUse)
 {
     // ffmpeg 5.1 has neither an H.266 nor a DXV encoder.
-    SetFFmpegEncoderNamesForTesting(QSet<QString>{"libx264", "libx265", "aac", "ac3", "pcm_s16le"});
+    SetFFmpegEncoderNamesForTesting(QSet<QString>{"libx264", "libx264rgb", "libx265", "libxvid", "libsvtav1", "aac",
+                                                  "ac3", "pcm_s16le"});
     Applied("MOV");
     EXPECT_FALSE(Rows(C::Convert_VideoCodec).contains(QStringLiteral("H266")));
     EXPECT_FALSE(Rows(C::Convert_VideoCodec).contains(QStringLiteral("DXV")));
@@ -158,10 +159,21 @@ TEST_F(VideoContainerTables, CodecRowsFollowTheEncodersOfTheFFmpegInUse)
     EXPECT_FALSE(Rows(C::Convert_VideoCodec).contains(QStringLiteral("DXV")));
     EXPECT_EQ(Rows(C::Convert_VideoCodec).size(), 18);
 
-    SetFFmpegEncoderNamesForTesting(QSet<QString>{"libvvenc", "dxv"});
+    SetFFmpegEncoderNamesForTesting(QSet<QString>{"libx264", "libx264rgb", "libx265", "libvvenc", "dxv"});
     ResetBatchGlobals();
     Applied("MOV");
     EXPECT_EQ(Rows(C::Convert_VideoCodec).size(), 34);
+
+    // A build without x264 and x265 offers neither; AV1 needs one of its two
+    // encoders, XVID libxvid or ffmpeg's own MPEG-4.
+    SetFFmpegEncoderNamesForTesting(QSet<QString>{"libaom-av1", "mpeg4"});
+    ResetBatchGlobals();
+    Applied("MKV");
+    const QStringList rows = Rows(C::Convert_VideoCodec);
+    for (const char *gone : {"H264", "H264RGB", "H265"})
+        EXPECT_FALSE(rows.contains(QLatin1String(gone))) << gone;
+    for (const char *kept : {"AV1", "XVID", "MPEG4"})
+        EXPECT_TRUE(rows.contains(QLatin1String(kept))) << kept;
 }
 
 TEST_F(VideoContainerTables, AnAudioTableForAnItemWithoutAudioStoresNothingAndGivesTheFlagBack)
