@@ -49,10 +49,14 @@ QString BuildGeneralArguments(AssemblyContext &ctx)
     const AdvancedObject &advanced = *item.EncodeAdvancedObject.at(0);
     QString result;
 
-    if (general.EncodeOption_H264Bitstream) {
-        if (ContainsText(item.VideoCodec, QStringLiteral("264")))
+    if (general.EncodeOption_H264Bitstream && !item.EncodeVideoStreamsObjects.isEmpty()) {
+        // The filter is for the stream that leaves: the source's when it is
+        // copied, else the encoder's (none for an MPEG-4 or MPEG-2 output).
+        const QString &codec =
+            ctx.VideoPassthru ? item.VideoCodec : item.EncodeVideoStreamsObjects.at(0)->codec;
+        if (ContainsText(codec, QStringLiteral("264")))
             result = QStringLiteral(" -bsf:v h264_mp4toannexb");
-        if (ContainsText(item.VideoCodec, QStringLiteral("hevc")))
+        if (ContainsText(codec, ctx.VideoPassthru ? QStringLiteral("hevc") : QStringLiteral("265")))
             result += QStringLiteral(" -bsf:v hevc_mp4toannexb");
     }
 

@@ -3,6 +3,7 @@
 #include "model/BatchGlobals.h"
 #include "model/batchObject.h"
 #include "options/containers/ApplyContainerOptions.h"
+#include "options/containers/FillAudioOnlyOptions.h"
 
 namespace {
 
@@ -14,7 +15,9 @@ ImportHooks Defaults()
         const std::shared_ptr<batchObject> item = CurrentBatchItem();
         if (!item)
             return;
-        if (hasVideo)
+        // An item without video under a video container gets that
+        // container's audio lists.
+        if (hasVideo || !IsAudioOnlyContainerKey(item->EncodeContainer))
             ApplyContainerOptions(item->EncodeContainer, true);
         else
             ApplyAudioOnlyContainer(item->EncodeContainer);

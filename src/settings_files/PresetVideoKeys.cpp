@@ -51,6 +51,9 @@ bool ReadPresetVideoKeys(const QString &presetText)
         streams.clear();
         return true;
     }
+    // A source without video gets no video record: it could feed none.
+    if (streams.isEmpty() && item->VideoStreams.trimmed().isEmpty())
+        return true;
     if (streams.isEmpty())
         streams.append(std::make_shared<VideoObject>());
     if (count < -1)

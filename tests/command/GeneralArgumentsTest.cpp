@@ -43,26 +43,38 @@ TEST_F(GeneralArgs, NothingSetGivesNothing)
     EXPECT_FALSE(ctx.AllStreamsMapped);
 }
 
-TEST_F(GeneralArgs, AnnexBFilters)
+TEST_F(GeneralArgs, AnnexBFiltersFollowTheStreamThatLeaves)
 {
+    // A copied stream takes the source's filter; an encoded one the output
+    // codec's, so an H.264 source made into MPEG-4 gets none.
     const struct {
         bool on;
-        const char *codec;
+        const char *source, *output;
+        bool copied;
         const char *piece;
     } cases[] = {
-        {true, "h264 (High)", " -bsf:v h264_mp4toannexb"},
-        {true, "H264", " -bsf:v h264_mp4toannexb"},
-        {true, "hevc (Main)", " -bsf:v hevc_mp4toannexb"},
-        {true, "HEVC", " -bsf:v hevc_mp4toannexb"},
-        {true, "mpeg4", ""},
-        {false, "h264", ""},
+        {true, "h264 (High)", "PassThru", true, " -bsf:v h264_mp4toannexb"},
+        {true, "H264", "PassThru", true, " -bsf:v h264_mp4toannexb"},
+        {true, "hevc (Main)", "PassThru", true, " -bsf:v hevc_mp4toannexb"},
+        {true, "HEVC", "PassThru", true, " -bsf:v hevc_mp4toannexb"},
+        {true, "mpeg4", "PassThru", true, ""},
+        {false, "h264", "PassThru", true, ""},
+        {true, "h264 (High)", "MPEG4", false, ""},
+        {true, "h264 (High)", "H265", false, " -bsf:v hevc_mp4toannexb"},
+        {true, "mpeg2video", "H264", false, " -bsf:v h264_mp4toannexb"},
+        {true, "hevc (Main)", "H264RGB", false, " -bsf:v h264_mp4toannexb"},
+        {true, "hevc (Main)", "MPEG2VIDEO", false, ""},
+        {true, "h264", nullptr, false, ""}, // no video output
     };
     for (const auto &c : cases) {
         BatchItems.clear();
         batchObject &item = NewItem();
-        item.VideoCodec = QString::fromUtf8(c.codec);
+        item.VideoCodec = QString::fromUtf8(c.source);
+        if (c.output)
+            AddVideo(item, QString::fromUtf8(c.output));
         General(item).EncodeOption_H264Bitstream = c.on;
-        EXPECT_EQ(Build(), QString::fromUtf8(c.piece)) << c.codec;
+        ctx.VideoPassthru = c.copied;
+        EXPECT_EQ(Build(), QString::fromUtf8(c.piece)) << c.source << " to " << (c.output ? c.output : "none");
     }
 }
 

@@ -163,9 +163,8 @@ TEST_F(ImportRun, WavIsAudioOnly)
     ASSERT_EQ(BatchItems.size(), 1);
     const batchObject &item = *BatchItems.first();
     EXPECT_TRUE(item.VideoStreams.isEmpty());
-    // The import adds no video record; the MOV preset's video keys give the
-    // item one (its line then carries " -vn").
-    EXPECT_EQ(item.EncodeVideoStreamsObjects.size(), 1);
+    // Neither the import nor the MOV preset's video keys give it a video record.
+    EXPECT_TRUE(item.EncodeVideoStreamsObjects.isEmpty());
     EXPECT_EQ(item.EncodeAudioStreamsObjects.size(), 1);
     EXPECT_EQ(item.VideoDisplayInfo, QStringLiteral("     "));
     EXPECT_EQ(item.AudioCodec, QStringLiteral("PCM_S16LE"));
@@ -330,8 +329,8 @@ TEST_F(ImportRun, TheSettingsTemplateComesFromTheCurrentItem)
         EXPECT_EQ(item.EncodeFilterObjects.first()->filterType, QStringLiteral("Deinterlace"));
         EXPECT_NE(item.EncodeFilterObjects.first(), first.EncodeFilterObjects.first()) << "records are copies";
     }
-    // The wav's one video record is the preset's; the template adds none.
-    EXPECT_EQ(BatchItems[1]->EncodeVideoStreamsObjects.size(), 1);
+    // The wav gets no video record, neither from the preset nor from the template.
+    EXPECT_TRUE(BatchItems[1]->EncodeVideoStreamsObjects.isEmpty());
 
     // A watch folder's file gets its own preset and no template, even with a current item.
     CurrentBatchIndex = 0;

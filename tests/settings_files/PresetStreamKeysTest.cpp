@@ -35,7 +35,7 @@ QString S(const char *text)
     return QString::fromUtf8(text);
 }
 
-std::shared_ptr<batchObject> AddItem(int videoRecords = 0, bool sourceHasAudio = true)
+std::shared_ptr<batchObject> AddItem(int videoRecords = 0, bool sourceHasAudio = true, bool sourceHasVideo = true)
 {
     auto item = std::make_shared<batchObject>();
     item->EncodeGeneralObject.append(std::make_shared<GeneralObject>());
@@ -43,6 +43,8 @@ std::shared_ptr<batchObject> AddItem(int videoRecords = 0, bool sourceHasAudio =
         item->EncodeVideoStreamsObjects.append(std::make_shared<VideoObject>());
     if (sourceHasAudio)
         item->AudioStreams = S("Stream #0:1(und): Audio: aac (LC), 48000 Hz, stereo, fltp, 128 kb/s");
+    if (sourceHasVideo)
+        item->VideoStreams = S("Stream #0:0(und): Video: h264 (High), yuv420p, 320x240, 25 fps");
     BatchItems.append(item);
     CurrentBatchIndex = int(BatchItems.size() - 1);
     return item;
@@ -343,6 +345,15 @@ TEST(PresetStreamKeys, VideoCountAdjustsTheRecordsByAtMostOne)
             EXPECT_EQ(v.videoquality, 0) << "an absent quality is 0, not the record's default";
             EXPECT_EQ(v.resolution, i == 0 ? S("1280x720") : (c.before > 0 ? S("kept") : QString()));
         }
+    }
+    // A source without video gets no record from a preset with video, which
+    // would give its line a video output it cannot feed.
+    for (const char *count : {"0", "5", "-2", ""}) {
+        SCOPED_TRACE(count);
+        SettingsTestState state;
+        auto item = AddItem(0, true, false);
+        EXPECT_TRUE(ReadPresetVideoKeys(Preset({S("VideoStreamsCount ") + S(count), S("VideoCodec0 H264")})));
+        EXPECT_TRUE(item->EncodeVideoStreamsObjects.isEmpty());
     }
 }
 

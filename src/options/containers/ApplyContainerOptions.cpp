@@ -42,9 +42,11 @@ constexpr VideoRowData VideoRowTable[] = {
     {"MOV", ItemCodec, nullptr, true, "H264", false, FillVideoOptionsMOV, FillAudioOptionsMOV},
     {"MP4", FixedCodec, "H264", true, "H264", false, FillVideoOptionsMP4, FillAudioOptionsMP4},
     {"MKV", FixedCodec, "H264", true, "H264", false, FillVideoOptionsMKV, FillAudioOptionsMKV},
-    {"MPEG", FixedCodec, "MPEG2VIDEO", true, "MPEG2VIDEO", false, VideoTableNotBuiltYet, AudioTableNotBuiltYet},
-    {"AVI", ItemCodec, nullptr, true, "MSMPEG4", false, VideoTableNotBuiltYet, AudioTableNotBuiltYet},
-    {"MPEG TS", FixedCodec, "MPEG2VIDEO", true, "MPEG2VIDEO", false, VideoTableNotBuiltYet, AudioTableNotBuiltYet},
+    // MPEG and MPEG TS show the item's codec where they have a block for it,
+    // else MPEG-2 (their tables know which).
+    {"MPEG", ItemCodec, nullptr, true, "MPEG2VIDEO", false, FillVideoOptionsMPEG, FillAudioOptionsMPEG},
+    {"AVI", ItemCodec, nullptr, true, "MSMPEG4", false, FillVideoOptionsAVI, FillAudioOptionsAVI},
+    {"MPEG TS", ItemCodec, nullptr, true, "MPEG2VIDEO", false, FillVideoOptionsMPEGTS, AudioTableNotBuiltYet},
     {"MPEG PS", FixedCodec, "MPEG2VIDEO", true, "MPEG2VIDEO", false, VideoTableNotBuiltYet, AudioTableNotBuiltYet},
     {"AVCHD", FixedCodec, "MPEG2VIDEO", true, "MPEG2VIDEO", false, VideoTableNotBuiltYet, AudioTableNotBuiltYet},
     {"VOB", FixedCodec, "MPEG2VIDEO", true, "MPEG2VIDEO", false, VideoTableNotBuiltYet, AudioTableNotBuiltYet},
@@ -130,7 +132,8 @@ bool IsAudioOnlyChoice(const QString &key, const batchObject &item)
 }
 
 // Steps after the tables: the settings list, then every loader with the
-// flag set and record index 0.
+// flag set and record index 0. An item without filter or subtitle records
+// leaves no index of another item's record current.
 void ReloadEditors()
 {
     ContainerDispatchHooks &h = ContainerDispatchHook();
@@ -146,12 +149,30 @@ void ReloadEditors()
     h.LoadHardburnSubtitlePage(i, 0);
     h.LoadFilterEditor(i, 0);
     h.LoadChapterMetadataFile(i);
+    if (const std::shared_ptr<batchObject> item = CurrentBatchItem()) {
+        if (item->EncodeFilterObjects.isEmpty())
+            CurrentFilterIndex = -1;
+        if (item->EncodeSubtitleObjects.isEmpty())
+            CurrentSubtitleIndex = -1;
+    }
 }
 
-// The codec the audio table of the row gets.
+// The codec the audio table of the row gets; an item without an output
+// video stream gets the lists of the container's own codec.
 QString AudioTableCodec(const VideoContainerRow &row, bool useItemCodec)
 {
-    return useItemCodec && !row.audioCodecAlwaysFixed ? FirstVideoCodec() : row.audioCodec;
+    const std::shared_ptr<batchObject> item = CurrentBatchItem();
+    const bool itemCodec = useItemCodec && !row.audioCodecAlwaysFixed && item && HasVideo(*item);
+    return itemCodec ? FirstVideoCodec() : row.audioCodec;
+}
+
+// The audio table runs for an item with a video stream (the lists beside its
+// codec) and for one with audio alone (its stream needs the container's
+// lists all the same).
+bool RunsAudioTable(const VideoContainerRow &row, const batchObject &item)
+{
+    return row.hasAudioTable && row.FillAudioOptions
+           && (HasVideo(item) || !item.EncodeAudioStreamsObjects.isEmpty());
 }
 
 bool Offers(const QStringList &rows, const QString &value)
@@ -241,10 +262,10 @@ ContainerApplyResult ApplyContainerOptions(const QString &containerName, bool us
     if (IsAudioOnlyChoice(containerName, *item)) {
         if (!item->EncodeAudioStreamsObjects.isEmpty())
             result = ApplyAudioOnlyContainer(containerName);
-    } else if (const VideoContainerRow *row = VideoRowOf(containerName); row && HasVideo(*item)) {
-        if (row->FillVideoOptions)
+    } else if (const VideoContainerRow *row = VideoRowOf(containerName)) {
+        if (row->FillVideoOptions && HasVideo(*item))
             row->FillVideoOptions(row->videoTableGetsItemCodec ? FirstVideoCodec() : row->videoCodec, true);
-        if (row->hasAudioTable && row->FillAudioOptions) {
+        if (RunsAudioTable(*row, *item)) {
             // The item codec is read again: the video table may have changed it.
             row->FillAudioOptions(AudioTableCodec(*row, useItemCodec));
             result.misfits = AudioStreamMisfits(containerName);
@@ -262,7 +283,7 @@ ContainerApplyResult ApplyAudioOptionsForContainer(const QString &containerName,
         return result;
     const QScopedValueRollback<bool> loading(LoadingControls);
     const VideoContainerRow *row = VideoRowOf(containerName);
-    if (row && row->hasAudioTable && HasVideo(*item) && row->FillAudioOptions) {
+    if (row && RunsAudioTable(*row, *item)) {
         row->FillAudioOptions(AudioTableCodec(*row, useItemCodec));
         result.misfits = AudioStreamMisfits(containerName);
     }

@@ -25,10 +25,12 @@ struct ContainerApplyResult {
 
 // The audio-only keys ("OGG" when the item has no output video stream, and
 // "EAC3") fill their audio-only table when the item has an audio stream; a
-// video key runs the container's video table (refill true) and audio table
-// when the item has a video stream; useItemCodec gives the audio table the
-// item's own video codec instead of the container's default. A key of
-// neither kind runs no table. Returns at once when no item is current.
+// video key runs the container's video table (refill true) when the item has
+// a video stream, and its audio table when the item has a video or an audio
+// stream; useItemCodec gives the audio table the item's own video codec
+// instead of the container's default (an item without video always gets the
+// default's lists). A key of neither kind runs no table. Returns at once when
+// no item is current.
 ContainerApplyResult ApplyContainerOptions(const QString &containerName, bool useItemCodec);
 // The audio-only table of the key, then the settings list and the loaders.
 ContainerApplyResult ApplyAudioOnlyContainer(const QString &containerName);

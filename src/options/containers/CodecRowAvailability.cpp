@@ -28,8 +28,23 @@ const RowEncoders EncoderTable[] = {
     {"PCM_S24LE", {"pcm_s24le"}},
     {"PCM_S32LE", {"pcm_s32le"}},
     {"PCM_S64LE", {"pcm_s64le"}},
+    {"MP2", {"mp2", "mp2fixed", "libtwolame"}},
+    {"DTS", {"dca"}},
+    {"PCM_S8", {"pcm_s8"}},
+    {"PCM_S16BE", {"pcm_s16be"}},
+    {"PCM_DVD", {"pcm_dvd"}},
+    // The video encoders from libraries a build may lack; those of ffmpeg's
+    // own (MPEG-1/2/4, DV, the uncompressed ones) are in every build.
+    {"H264", {"libx264"}},
+    {"H264RGB", {"libx264rgb"}},
+    {"H265", {"libx265"}},
+    {"XVID", {"libxvid", "mpeg4"}},
+    {"AV1", {"libsvtav1", "libaom-av1"}},
     {"H266", {"libvvenc"}},
     {"DXV", {"dxv"}},
+    {"MSMPEG4", {"msmpeg4"}},
+    {"DX50", {"mpeg4"}},
+    {"AMV", {"amv"}},
 };
 
 // Codec rows an output extension's muxer refuses.
@@ -56,6 +71,7 @@ const RawStreamExtension RawStreamTable[] = {
     {".hevc", {"H265"}, false},
     {".yuv", {"RAWVIDEO"}, false},
     {".dv", {"DVVIDEO"}, true},
+    {".m2v", {"MPEG2VIDEO", "MPEG1VIDEO"}, false},
     {".mka", {}, true},
 };
 

@@ -14,6 +14,6 @@ bool CodecRowHasEncoder(const QString &row);
 bool ExtensionHoldsCodec(const QString &extension, const QString &row);
 
 // False for the raw-stream extensions the item's streams do not fit: ".h264",
-// ".hevc" and ".yuv" hold one video stream of their own codec and no audio,
+// ".hevc", ".m2v" and ".yuv" hold one video stream of their own codec and no audio,
 // ".dv" only DV video, ".mka" no video at all. Every other extension is true.
 bool ExtensionHoldsStreams(const QString &extension, const QString &videoCodec, bool hasAudio);

@@ -33,6 +33,8 @@ QString ContainerControlName(ContainerControl control)
     case C::Convert_AdvancedGOPAutoSet: return QStringLiteral("Convert_AdvancedGOPAutoSet");
     case C::Convert_AdvancedGOPAutoMultiplier: return QStringLiteral("Convert_AdvancedGOPAutoMultiplier");
     case C::Convert_AdvancedCopyTimestamp: return QStringLiteral("Convert_AdvancedCopyTimestamp");
+    case C::Convert_H264Bitstream: return QStringLiteral("Convert_H264Bitstream");
+    case C::Videox264ForceConstantFPS: return QStringLiteral("Videox264ForceConstantFPS");
     case C::VideoMotionEstimation: return QStringLiteral("VideoMotionEstimation");
     case C::VideoBFrames: return QStringLiteral("VideoBFrames");
     case C::VideoMBD: return QStringLiteral("VideoMBD");

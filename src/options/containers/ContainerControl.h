@@ -77,11 +77,13 @@ enum class ContainerControl {
     Convert_AdvancedGOPAutoSet,
     Convert_AdvancedGOPAutoMultiplier,
     Convert_AdvancedCopyTimestamp,
+    Convert_H264Bitstream,
     VideoMotionEstimation,
     VideoBFrames,
     VideoMBD,
     // its x264, x265 and AV1 panels
     VideoDirectPrediction,
+    Videox264ForceConstantFPS,
     VideoX265EMRange,
     VideoX265ME,
     VideoX265SUBME,

@@ -22,7 +22,7 @@ enum class Stored { Text, Row, Value, Hundredths, Mode };
 using Field = std::variant<QString batchObject::*, int batchObject::*, QString AudioObject::*,
                            QString VideoObject::*, int VideoObject::*, bool AdvancedObject::*,
                            qint64 AdvancedObject::*, QString AdvancedObject::*, double AdvancedObject::*,
-                           QString GeneralObject::*>;
+                           QString GeneralObject::*, bool GeneralObject::*>;
 
 struct Binding {
     ContainerControl control;
@@ -63,6 +63,8 @@ const Binding Bindings[] = {
     {C::Convert_AdvancedGOPAutoSet, Stored::Value, &AdvancedObject::EncodeOption_GOPAutoSet},
     {C::Convert_AdvancedGOPAutoMultiplier, Stored::Row, &AdvancedObject::EncodeOption_AutoGOPMultiplier},
     {C::Convert_AdvancedCopyTimestamp, Stored::Value, &AdvancedObject::EncodeOption_CopyTimestamp},
+    {C::Convert_H264Bitstream, Stored::Value, &GeneralObject::EncodeOption_H264Bitstream},
+    {C::Videox264ForceConstantFPS, Stored::Value, &AdvancedObject::EncodeOption_264ForceConstantFPS},
     {C::VideoMotionEstimation, Stored::Row, &AdvancedObject::EncodeOption_MotionEstimation},
     {C::VideoBFrames, Stored::Row, &AdvancedObject::EncodeOption_BFrames},
     {C::VideoMBD, Stored::Row, &AdvancedObject::EncodeOption_MBD},

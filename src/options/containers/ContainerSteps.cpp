@@ -20,6 +20,18 @@ int IndexOfText(const QStringList &rows, const QString &text)
     return -1;
 }
 
+// The row showing the value: its own text first, else its number.
+int IndexOfValue(const QStringList &rows, const QString &value)
+{
+    const int same = IndexOfText(rows, value);
+    if (same >= 0 || value.isEmpty())
+        return same;
+    for (int i = 0; i < rows.size(); ++i)
+        if (SameListValue(rows[i], value))
+            return i;
+    return -1;
+}
+
 // The rows of each control as its table gave them, before the filter: a row
 // number of the table names a row of this list, which the offered list may
 // hold at another position or not at all.
@@ -68,7 +80,7 @@ private:
         case StepOp::SelectKept: {
             const int fallback = OfferedRow(c, step.number);
             const std::shared_ptr<batchObject> item = CurrentBatchItem();
-            const int kept = item ? IndexOfText(m_target.Rows(c), BoundRecordText(*item, c)) : -1;
+            const int kept = item ? IndexOfValue(m_target.Rows(c), BoundRecordText(*item, c)) : -1;
             m_target.SelectRow(c, kept >= 0 ? kept : fallback);
             break;
         }
@@ -119,14 +131,27 @@ private:
 
 } // namespace
 
+bool SameListValue(const QString &row, const QString &value)
+{
+    if (SameText(row, value))
+        return true;
+    const bool numbers =
+        !row.isEmpty() && !value.isEmpty() && row.front().isDigit() && value.front().isDigit();
+    return numbers && Val(row) == Val(value);
+}
+
 QStringList OfferedRows(ContainerOptionTarget &target, const ContainerStep &step, const StepContext &context)
 {
     QStringList rows;
-    const QString extension = step.filter == RowFilter::Encoders
-                                  ? target.SelectedText(ContainerControl::Convert_FileExtension)
-                                  : QString();
     const std::shared_ptr<batchObject> item =
-        step.filter == RowFilter::StreamExtensions ? CurrentBatchItem() : std::shared_ptr<batchObject>();
+        step.filter != RowFilter::None ? CurrentBatchItem() : std::shared_ptr<batchObject>();
+    // The extension chosen in the list, else (a list just filled selects no
+    // row) the item's own.
+    QString extension = step.filter == RowFilter::Encoders
+                            ? target.SelectedText(ContainerControl::Convert_FileExtension)
+                            : QString();
+    if (step.filter == RowFilter::Encoders && extension.isEmpty() && item)
+        extension = item->EncodeFileExtension;
     const bool hasAudio = item && !item->EncodeAudioStreamsObjects.isEmpty();
     for (const char *raw : step.rows) {
         const QString row = QString::fromUtf8(raw);

@@ -33,7 +33,8 @@ enum class StepOp {
 enum class RowFilter {
     None,
     // Codec rows whose encoder the ffmpeg in use has (see FFmpegEncoderList),
-    // and which the output extension selected at that moment can hold.
+    // and which the output extension selected at that moment (none: the
+    // item's) can hold.
     Encoders,
     // Output extensions that can hold the current item's streams with the
     // video codec being filled (raw-stream extensions only for a lone
@@ -74,6 +75,12 @@ void RunContainerBlock(ContainerOptionTarget &target, ContainerBlock block);
 
 // The rows a ReplaceRows step hands to the target.
 QStringList OfferedRows(ContainerOptionTarget &target, const ContainerStep &step, const StepContext &context);
+
+// Whether a list row shows a record's value: the same text (letter case
+// ignored), or the same number where both begin with one ("192" is the row
+// "192kbit/s", "48000" the row "48000Hz": the preset files store the bare
+// number).
+bool SameListValue(const QString &row, const QString &value);
 
 // Step builders for the tables.
 namespace steps {

@@ -45,10 +45,12 @@ constexpr ContainerFragment ShortBitrateList{"short bitrates", ShortBitrateSteps
 constexpr ContainerFragment LongBitrateList{"long bitrates", LongBitrateSteps};
 constexpr ContainerFragment FullLayoutList{"full layouts", FullLayoutSteps};
 
-// The extension list and the codec list of one container.
-constexpr std::array<ContainerStep, 2> ExtensionSteps(std::span<const char *const> extensions)
+// The extension list and the codec list of one container. The extension
+// list selects no row: the general page's loader shows the item's own
+// extension in it, and no table writes one.
+constexpr std::array<ContainerStep, 1> ExtensionSteps(std::span<const char *const> extensions)
 {
-    return {Replace(C::Convert_FileExtension, extensions), Kept(C::Convert_FileExtension, 0)};
+    return {Replace(C::Convert_FileExtension, extensions)};
 }
 constexpr std::array<ContainerStep, 2> CodecSteps(std::span<const char *const> codecs, int preferredRow)
 {
@@ -122,8 +124,8 @@ constexpr ContainerFragment AlacExtensionList{"ALAC extensions", AlacExtensionSt
 constexpr ContainerFragment CafExtensionList{"CAF extensions", CafExtensionSteps};
 constexpr ContainerFragment Wma2ExtensionList{"WMA2 extensions", Wma2ExtensionSteps};
 
-// The blocks. The extension list comes first, so that the codec rows fit the
-// extension it selects.
+// The blocks. The extension list comes first; the codec rows fit the item's
+// extension.
 constexpr ContainerStep Mp3Steps[] = {Use(Mp3ExtensionList),  Use(SyncOnStart),
                                       Use(Mp3CodecList),      Use(ShortRateList),
                                       Use(ShortBitrateList),  Enable(C::Convert_AudioBitrate),

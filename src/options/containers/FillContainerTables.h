@@ -1,7 +1,7 @@
 #pragma once
-// The option tables of the MP4, MKV and MOV containers: the video table of
-// each (extensions, codec rows, one block per codec) and its audio table
-// (one fill per video codec). They work on the current item and
+// The option tables of the MP4, MKV, MOV, MPEG, AVI and MPEG-TS containers:
+// the video table of each (extensions, codec rows, one block per codec) and
+// its audio table (one fill per video codec; MPEG-TS has none yet). They work on the current item and
 // CurrentContainerOptionTarget(); LoadingControls is the caller's (the audio
 // tables hold it set while they fill for an item without audio and give it
 // back). User-interface thread only.
@@ -14,3 +14,8 @@ void FillVideoOptionsMKV(const QString &codec, bool refill);
 void FillAudioOptionsMKV(const QString &videoCodec);
 void FillVideoOptionsMOV(const QString &codec, bool refill);
 void FillAudioOptionsMOV(const QString &videoCodec);
+void FillVideoOptionsMPEG(const QString &codec, bool refill);
+void FillAudioOptionsMPEG(const QString &videoCodec);
+void FillVideoOptionsAVI(const QString &codec, bool refill);
+void FillAudioOptionsAVI(const QString &videoCodec);
+void FillVideoOptionsMPEGTS(const QString &codec, bool refill);

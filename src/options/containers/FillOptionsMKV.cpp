@@ -31,7 +31,6 @@ constexpr ContainerStep Mpeg4Steps[] = {
     Use(StandardLists), Value(C::Convert_AdvancedLoop, 0), Select(C::Convert_AdvancedTrellis, 0),
     Select(C::VideoBFrames, 0), Select(C::VideoBitRatePreset, PresetHighQuality),
     Select(C::VideoDirectPrediction, 0), Text(C::VideoFOURCC, "")};
-constexpr ContainerStep PlainSteps[] = {Use(StandardLists), Use(PlainEncoder), Use(HighQualityTail)};
 constexpr ContainerStep XvidSteps[] = {
     Use(StandardLists), Value(C::Convert_AdvancedLoop, 0), Select(C::Convert_AdvancedTrellis, 0),
     Select(C::VideoMBD, 2), Select(C::VideoBFrames, 0), Text(C::VideoGOPSize, "200"),
@@ -39,10 +38,6 @@ constexpr ContainerStep XvidSteps[] = {
 constexpr ContainerStep VpxSteps[] = {
     Use(StandardLists), Value(C::Convert_AdvancedLoop, 0), Select(C::Convert_AdvancedTrellis, 0),
     Text(C::VideoRCLookAhead, "Auto"), Select(C::VideoMotionEstimation, 0), Select(C::VideoBFrames, 0),
-    Use(HighQualityTail)};
-constexpr ContainerStep HuffyuvSteps[] = {
-    Use(StandardLists), Value(C::Convert_AdvancedLoop, 0), Select(C::Convert_AdvancedTrellis, 0),
-    Select(C::Convert_VideoPixFormat, PixYUV422p), Select(C::VideoMotionEstimation, 0), Select(C::VideoBFrames, 0),
     Use(HighQualityTail)};
 // ProRes offers no bitrate: the box is emptied and disabled between two
 // preset choices (the preset handler enables it for "Manual").
@@ -59,22 +54,19 @@ constexpr ContainerStep QtrleSteps[] = {
     Use(StandardLists), Select(C::Convert_VideoPixFormat, PixRGB24), Use(PlainEncoder), Use(HighQualityTail)};
 constexpr ContainerStep JpeglsSteps[] = {
     Use(StandardLists), Value(C::VideoCRF, 20), Use(PlainEncoder), Use(HighQualityTail)};
-constexpr ContainerStep Av1Steps[] = {Use(StandardLists), Use(Av1Panel), Use(PlainEncoder), Use(HighQualityTail)};
-// HAP had no block: the RGBA fill the MOV table gives it.
-constexpr ContainerStep HapSteps[] = {
-    Use(StandardLists), Use(PlainEncoder), Select(C::VideoBitRatePreset, PresetHighQuality),
-    Select(C::Convert_VideoPixFormat, PixRGBA), Text(C::VideoFOURCC, "")};
 constexpr ContainerStep DxvSteps[] = {
     Use(StandardLists), Value(C::VideoMode3, 1), Use(PlainEncoder), Select(C::Convert_VideoPixFormat, PixRGBA),
     Use(HighQualityTail)};
 
-// In the order the names are compared.
+// In the order the names are compared. HAP had no block: the RGBA one.
 constexpr VideoCodecBlock Blocks[] = {
-    {"H264", H264BlockSteps},         {"H264RGB", H264RgbBlockSteps},   {"H265", H265BlockSteps},     {"MPEG2VIDEO", Mpeg2Steps},
-    {"MPEG1VIDEO", Mpeg1Steps},  {"MPEG4", Mpeg4Steps},       {"THEORA", PlainSteps},  {"XVID", XvidSteps},
-    {"VP8", VpxSteps},           {"VP9", VpxSteps},           {"HUFFYUV", HuffyuvSteps}, {"PRORES", ProresSteps},
-    {"QUICKTIME RLE", QtrleSteps}, {"RAWVIDEO", PlainSteps},  {"FFV1", PlainSteps},    {"AV1", Av1Steps},
-    {"HAP", HapSteps},           {"JPEG-LS", JpeglsSteps},    {"DXV", DxvSteps},
+    {"H264", H264BlockSteps},       {"H264RGB", H264RgbBlockSteps}, {"H265", H265BlockSteps},
+    {"MPEG2VIDEO", Mpeg2Steps},     {"MPEG1VIDEO", Mpeg1Steps},     {"MPEG4", Mpeg4Steps},
+    {"THEORA", PlainBlockSteps},    {"XVID", XvidSteps},            {"VP8", VpxSteps},
+    {"VP9", VpxSteps},              {"HUFFYUV", Yuv422BlockSteps},  {"PRORES", ProresSteps},
+    {"QUICKTIME RLE", QtrleSteps},  {"RAWVIDEO", PlainBlockSteps},  {"FFV1", PlainBlockSteps},
+    {"AV1", Av1BlockSteps},         {"HAP", HapBlockSteps},         {"JPEG-LS", JpeglsSteps},
+    {"DXV", DxvSteps},
 };
 constexpr VideoOptionTable Table{Extensions, Codecs, Blocks};
 

@@ -12,14 +12,10 @@ constexpr const char *Codecs[] = {
     "JPEG2000", "QUICKTIME RLE", "SVQ1", "FFV1", "UTVIDEO", "RAWVIDEO", "AVUI", "HAP", "JPEG-LS", "CINEFORM HD",
     "DXV"};
 
-constexpr const char *Mpeg1FrameRates[] = {"Original", "20fps", "23.976fps NTSC", "25fps PAL", "29.97fps NTSC",
-                                           "50fps", "59.94fps"};
 constexpr const char *DNxHDResolutions[] = {"1280x720 (HD720)", "1920x1080 (HD1080)", "1440x1080"};
 constexpr const char *DNxHDBitrates[] = {"36000", "60000", "90000", "120000", "185000"};
 constexpr const char *DNxHDFrameRates[] = {"23.976fps NTSC", "24fps", "25fps PAL", "29.97fps NTSC", "50fps",
                                            "59.94fps"};
-constexpr const char *TelevisionSizes[] = {"720x480 (NTSC)", "720x576 (PAL)"};
-constexpr const char *PalRate[] = {"25fps PAL"};
 constexpr const char *SvqBitrate[] = {"2700"};
 
 constexpr ContainerStep H264Steps[] = {Use(StandardLists), Value(C::VideoCRF, 20), Value(C::VideoQuality, -1),
@@ -36,9 +32,7 @@ constexpr ContainerStep Mpeg2Steps[] = {
     Select(C::Convert_AdvancedTrellis, 0), Value(C::Convert_AdvancedCopyTimestamp, 1),
     Select(C::VideoMotionEstimation, 0), Select(C::VideoBFrames, 0), Use(HighQualityTail)};
 constexpr ContainerStep Mpeg1Steps[] = {
-    Replace(C::VideoResolution, FullResolutions), Select(C::VideoResolution, 1),
-    Replace(C::VideoBitrateManual, StandardBitrates), Select(C::VideoBitrateManual, 3),
-    Replace(C::VideoFPS, Mpeg1FrameRates), Select(C::VideoFPS, 0), Value(C::VideoQuality, -1),
+    Use(Mpeg4Lists), Value(C::VideoQuality, -1),
     Value(C::Convert_AdvancedLoop, 0), Select(C::Convert_AdvancedTrellis, 0),
     Value(C::Convert_AdvancedCopyTimestamp, 1), Select(C::VideoMotionEstimation, 0), Select(C::VideoBFrames, 0),
     Use(HighQualityTail)};
@@ -54,7 +48,6 @@ constexpr ContainerStep Svq1Steps[] = {
     Select(C::VideoBitRatePreset, PresetManual), Replace(C::VideoBitrateManual, SvqBitrate),
     Select(C::VideoBitrateManual, 0), Replace(C::VideoFPS, FullFrameRates), Select(C::VideoFPS, 0),
     Use(PlainEncoder), Use(HighQualityTail)};
-constexpr ContainerStep PlainSteps[] = {Use(StandardLists), Use(PlainEncoder), Use(HighQualityTail)};
 constexpr ContainerStep ProresSteps[] = {
     Replace(C::VideoResolution, FullResolutions), Select(C::VideoResolution, 1),
     Select(C::VideoBitRatePreset, PresetManual), Text(C::VideoBitrateManual, ""), Remove(C::VideoBitrateManual),
@@ -79,47 +72,20 @@ constexpr ContainerStep DnxhrSteps[] = {
     Select(C::VideoBitrateManual, 3), Replace(C::VideoFPS, DNxHDFrameRates), Select(C::VideoFPS, 0),
     Select(C::Convert_VideoPixFormat, PixYUV422p), Use(PlainEncoder), Text(C::VideoFOURCC, "")};
 
-// The uncompressed and intra blocks: the standard lists, the quality slider
-// at its minimum (or not), loop filter and trellis off, the pixel format,
-// motion estimation and B-frames on their first rows.
-#define QV_INTRA_BLOCK(name, quality, pixel)                                                                   \
-    constexpr ContainerStep name[] = {                                                                         \
-        Use(StandardLists),         Value(C::VideoQuality, quality),       Value(C::Convert_AdvancedLoop, 0), \
-        Select(C::Convert_AdvancedTrellis, 0), Select(C::Convert_VideoPixFormat, pixel),                       \
-        Select(C::VideoMotionEstimation, 0),  Select(C::VideoBFrames, 0), Use(HighQualityTail)}
-QV_INTRA_BLOCK(V210Steps, -1, PixYUV422p10le);
-QV_INTRA_BLOCK(V308Steps, -1, PixYUV444p);
-QV_INTRA_BLOCK(RgbDeepSteps, -1, PixRGB48le);
-QV_INTRA_BLOCK(Yuv411Steps, -1, PixYUV411p);
-#undef QV_INTRA_BLOCK
-// V410 leaves the quality slider alone (its defaults hold).
-constexpr ContainerStep V410Steps[] = {
-    Use(StandardLists), Value(C::Convert_AdvancedLoop, 0), Select(C::Convert_AdvancedTrellis, 0),
-    Select(C::Convert_VideoPixFormat, PixYUV444p10le), Select(C::VideoMotionEstimation, 0),
-    Select(C::VideoBFrames, 0), Use(HighQualityTail)};
 // DV and AVUI take no bitrate: the box is emptied (stored) and left without rows.
 constexpr ContainerStep DvSteps[] = {
     Replace(C::VideoResolution, TelevisionSizes), Select(C::VideoResolution, 1), Value(C::VideoQuality, -1),
-    Select(C::VideoBitRatePreset, PresetManual), Text(C::VideoBitrateManual, ""), Remove(C::VideoBitrateManual),
-    Replace(C::VideoFPS, PalRate), Select(C::VideoFPS, 0), Use(PlainEncoder), Text(C::VideoFOURCC, "")};
+    Select(C::VideoBitRatePreset, PresetManual), Use(NoVideoBitrate), Replace(C::VideoFPS, PalRate),
+    Select(C::VideoFPS, 0), Use(PlainEncoder), Text(C::VideoFOURCC, "")};
 constexpr ContainerStep MjpegSteps[] = {
     Use(StandardLists), Value(C::VideoQuality, -1), Use(PlainEncoder), Use(HighQualityTail)};
 // MOV cannot hold planar raw video (ffmpeg writes an unreadable file): packed 4:2:2.
 constexpr ContainerStep RawSteps[] = {Use(StandardLists), Use(PlainEncoder),
                                       Select(C::Convert_VideoPixFormat, PixUYVY422), Use(HighQualityTail)};
-#define QV_PACKED_BLOCK(name, pixel)                                                                   \
-    constexpr ContainerStep name[] = {                                                                 \
-        Use(StandardLists), Value(C::Convert_AdvancedLoop, 0), Select(C::Convert_AdvancedTrellis, 0), \
-        Select(C::Convert_VideoPixFormat, pixel), Select(C::VideoMotionEstimation, 0),                 \
-        Select(C::VideoBFrames, 0), Use(HighQualityTail)}
-QV_PACKED_BLOCK(HuffyuvSteps, PixYUV422p);
-QV_PACKED_BLOCK(V408Steps, PixYUV444p10le);
-#undef QV_PACKED_BLOCK
 constexpr ContainerStep AvuiSteps[] = {
     Replace(C::VideoResolution, TelevisionSizes), Select(C::VideoResolution, 1),
-    Select(C::VideoBitRatePreset, PresetManual), Text(C::VideoBitrateManual, ""), Remove(C::VideoBitrateManual),
-    Replace(C::VideoFPS, PalRate), Select(C::VideoFPS, 0), Use(PlainEncoder),
-    Select(C::Convert_VideoPixFormat, PixUYVY422),
+    Select(C::VideoBitRatePreset, PresetManual), Use(NoVideoBitrate), Replace(C::VideoFPS, PalRate),
+    Select(C::VideoFPS, 0), Use(PlainEncoder), Select(C::Convert_VideoPixFormat, PixUYVY422),
     Text(C::VideoFOURCC, "")};
 // The pixel format twice: "YUV422p", then "RGBA" after the preset.
 constexpr ContainerStep HapSteps[] = {
@@ -130,25 +96,25 @@ constexpr ContainerStep HapSteps[] = {
 // JPEG-LS: CRF 20; its pixel format and tag come from the defaults.
 constexpr ContainerStep JpeglsSteps[] = {
     Use(StandardLists), Value(C::VideoCRF, 20), Use(PlainEncoder), Select(C::VideoBitRatePreset, PresetHighQuality)};
-constexpr ContainerStep CineformSteps[] = {
-    Use(StandardLists), Use(PlainEncoder), Select(C::Convert_VideoPixFormat, PixYUV422p10le), Use(HighQualityTail)};
 // The mode button reads the preset row it finds before the preset is set.
 constexpr ContainerStep DxvSteps[] = {
     Use(StandardLists), Value(C::VideoMode3, 1), Use(PlainEncoder), Select(C::Convert_VideoPixFormat, PixRGBA),
     Use(HighQualityTail)};
 
-// In the order the names are compared. AYUV had no block: the fill of V408,
-// its neighbouring packed 4:4:4 codec.
+// In the order the names are compared. V408 and AYUV take the block of
+// V410, their neighbouring 4:4:4 codec (AYUV had none of its own).
 constexpr VideoCodecBlock Blocks[] = {
-    {"H264", H264Steps},       {"H264RGB", H264RgbSteps},   {"H265", H265BlockSteps},        {"H266", H266Steps},
-    {"MPEG2VIDEO", Mpeg2Steps}, {"MPEG1VIDEO", Mpeg1Steps}, {"QUICKTIME RLE", QtrleSteps}, {"MPEG4", Mpeg4Steps},
-    {"SVQ1", Svq1Steps},       {"FFV1", PlainSteps},        {"PRORES", ProresSteps},    {"DNxHD", DnxhdSteps},
-    {"DNxHR", DnxhrSteps},     {"V210", V210Steps},         {"V308", V308Steps},        {"V410", V410Steps},
-    {"DVVIDEO", DvSteps},      {"AVRP", RgbDeepSteps},      {"R10K", RgbDeepSteps},     {"MJPEG", MjpegSteps},
-    {"JPEG2000", RgbDeepSteps}, {"Y41P", Yuv411Steps},      {"YUV4", Yuv411Steps},      {"RAWVIDEO", RawSteps},
-    {"HUFFYUV", HuffyuvSteps}, {"V408", V408Steps},         {"AYUV", V408Steps},        {"UTVIDEO", HuffyuvSteps},
-    {"AVUI", AvuiSteps},       {"HAP", HapSteps},           {"JPEG-LS", JpeglsSteps},   {"CINEFORM HD", CineformSteps},
-    {"DXV", DxvSteps},
+    {"H264", H264Steps},                 {"H264RGB", H264RgbSteps},           {"H265", H265BlockSteps},
+    {"H266", H266Steps},                 {"MPEG2VIDEO", Mpeg2Steps},          {"MPEG1VIDEO", Mpeg1Steps},
+    {"QUICKTIME RLE", QtrleSteps},       {"MPEG4", Mpeg4Steps},               {"SVQ1", Svq1Steps},
+    {"FFV1", PlainBlockSteps},           {"PRORES", ProresSteps},             {"DNxHD", DnxhdSteps},
+    {"DNxHR", DnxhrSteps},               {"V210", V210BlockSteps},            {"V308", V308BlockSteps},
+    {"V410", V410BlockSteps},            {"DVVIDEO", DvSteps},                {"AVRP", Rgb48BlockSteps},
+    {"R10K", Rgb48BlockSteps},           {"MJPEG", MjpegSteps},               {"JPEG2000", Rgb48BlockSteps},
+    {"Y41P", Yuv411BlockSteps},          {"YUV4", Yuv411BlockSteps},          {"RAWVIDEO", RawSteps},
+    {"HUFFYUV", Yuv422BlockSteps},       {"V408", V410BlockSteps},            {"AYUV", V410BlockSteps},
+    {"UTVIDEO", Yuv422BlockSteps},       {"AVUI", AvuiSteps},                 {"HAP", HapSteps},
+    {"JPEG-LS", JpeglsSteps},            {"CINEFORM HD", CineformBlockSteps}, {"DXV", DxvSteps},
 };
 constexpr VideoOptionTable Table{Extensions, Codecs, Blocks};
 
@@ -162,17 +128,12 @@ constexpr const char *AacOnly[] = {"PassThru", "AAC"};
 constexpr const char *Svq1Codecs[] = {"PassThru", "AAC", "MP3"};
 constexpr const char *ProresCodecs[] = {"PassThru", "ALAC", "PCM_S16LE", "PCM_S24LE", "PCM_S32LE", "PCM_S64LE",
                                         "MP3", "VORBIS"};
-constexpr const char *Ac3PcmCodecs[] = {"PassThru", "AC3", "PCM_S16LE", "PCM_S24LE", "PCM_S32LE", "PCM_S64LE"};
 constexpr const char *Ac3AlacPcmCodecs[] = {"PassThru",  "AC3",      "ALAC", "PCM_S16LE", "PCM_S24LE",
                                             "PCM_S32LE", "PCM_S64LE"};
-constexpr const char *DvCodecs[] = {"PassThru", "AAC", "PCM_S16LE", "PCM_S24LE", "PCM_S32LE", "PCM_S64LE"};
 constexpr const char *JpegCodecs[] = {"PassThru", "AAC", "MP3", "AC3"};
 constexpr const char *RawCodecs[] = {"PassThru",  "AAC",       "MP3",       "AC3", "PCM_S8",
                                      "PCM_S16LE", "PCM_S24LE", "PCM_S32LE", "PCM_S64LE"};
-constexpr const char *PcmCodecs[] = {"PassThru", "PCM_S16LE", "PCM_S24LE", "PCM_S32LE", "PCM_S64LE"};
 constexpr const char *HapCodecs[] = {"PassThru", "PCM_S16LE", "PCM_S24LE", "PCM_S32LE", "PCM_S64LE", "AAC", "ALAC"};
-constexpr const char *Only48k[] = {"48000Hz"};
-constexpr const char *OnlyStereo[] = {"Stereo"};
 
 constexpr const char *ForPassThru[] = {"PassThru"};
 constexpr const char *ForH264[] = {"H264", "H264RGB"};

@@ -15,12 +15,10 @@ constexpr ContainerStep Mpeg2Steps[] = {
 constexpr ContainerStep Mpeg4Steps[] = {
     Use(StandardLists), Use(PlainEncoder), Select(C::VideoBitRatePreset, PresetHighQuality),
     Select(C::VideoDirectPrediction, 0), Text(C::VideoFOURCC, "")};
-constexpr ContainerStep MjpegSteps[] = {Use(StandardLists), Use(PlainEncoder), Use(HighQualityTail)};
-constexpr ContainerStep Av1Steps[] = {Use(StandardLists), Use(Av1Panel), Use(PlainEncoder), Use(HighQualityTail)};
 
 constexpr VideoCodecBlock Blocks[] = {
     {"H264", H264BlockSteps},   {"H264RGB", H264RgbBlockSteps}, {"H265", H265BlockSteps}, {"MPEG2VIDEO", Mpeg2Steps},
-    {"MPEG4", Mpeg4Steps}, {"MJPEG", MjpegSteps},     {"AV1", Av1Steps},
+    {"MPEG4", Mpeg4Steps}, {"MJPEG", PlainBlockSteps}, {"AV1", Av1BlockSteps},
 };
 constexpr VideoOptionTable Table{Extensions, Codecs, Blocks};
 

@@ -69,7 +69,9 @@ bool RefuseAudioPassThru()
 CodecChoice ChooseAudioCodec(ContainerOptionTarget &target)
 {
     const QString codec = target.SelectedText(C::Convert_AudioCodec);
-    if (SameText(codec, QStringLiteral("mp2"))) {
+    // A user's choice of MP2 starts at its usual bitrate; a table that keeps or
+    // picks MP2 keeps the bitrate its new list holds.
+    if (SameText(codec, QStringLiteral("mp2")) && !target.StepRun()) {
         const int row = RowOfText(target.Rows(C::Convert_AudioBitrate), QStringLiteral("128kbit/s"));
         target.SelectRow(C::Convert_AudioBitrate, row >= 0 ? row : 3);
     }
@@ -77,6 +79,13 @@ CodecChoice ChooseAudioCodec(ContainerOptionTarget &target)
         const int row = target.SelectedRow(C::Convert_AudioChannels);
         if (row > 3 || row < 1)
             target.SelectRow(C::Convert_AudioChannels, 2);
+        // ffmpeg's DTS encoder takes no bitrate below 320 kbit/s: a lower
+        // one (an MP2 choice's 128 left in the box) gives way to its least.
+        const int bitrate = int(Val(target.SelectedText(C::Convert_AudioBitrate)));
+        if (bitrate > 0 && bitrate < 320) {
+            const int least = RowOfText(target.Rows(C::Convert_AudioBitrate), QStringLiteral("320kbit/s"));
+            target.SelectRow(C::Convert_AudioBitrate, least >= 0 ? least : 0);
+        }
     }
     if (LoadingControls)
         return CodecChoice::Ignored;

@@ -1,6 +1,8 @@
 #pragma once
-// The frame that the video containers' option tables share, with the lists
-// and fragments their blocks are made of.
+// The frame that the video containers' option tables share, with the lists,
+// fragments and whole codec blocks their tables are made of. A list, fragment
+// or block that two containers' tables hold alike is named here once; a
+// container's file keeps only what is its own.
 //
 // A video table is data: its output extensions, its codec rows and one block
 // of steps per codec name. Every block starts from the same complete state
@@ -17,6 +19,7 @@
 
 #include <QString>
 
+#include <array>
 #include <span>
 
 namespace videolists {
@@ -38,8 +41,25 @@ inline constexpr const char *StandardBitrates[] = {"256",  "512",   "1024",  "20
 inline constexpr const char *FullFrameRates[] = {"Original", "12fps",  "15fps",  "20fps",  "23.976fps NTSC",
                                                  "25fps PAL", "29.97fps NTSC", "50fps", "59.94fps", "24fps",
                                                  "60fps",    "72fps",  "75fps",  "90fps",  "100fps", "120fps"};
+// The broadcast rates (MPEG-2 in MP4 and MKV, MSMPEG4, the short MPEG-TS list).
 inline constexpr const char *Mpeg2FrameRates[] = {"Original", "23.976fps NTSC", "25fps PAL",
                                                   "29.97fps NTSC", "50fps", "59.94fps"};
+// The broadcast rates with "20fps" (MPEG-4 Part 2 in AVI, MPEG-1 in MOV).
+inline constexpr const char *Mpeg4FrameRates[] = {"Original", "20fps", "23.976fps NTSC", "25fps PAL",
+                                                  "29.97fps NTSC", "50fps", "59.94fps"};
+// The program-stream rates: the film, PAL and NTSC rates only.
+inline constexpr const char *MpegFrameRates[] = {"Original", "23.976fps NTSC", "25fps PAL", "29.97fps NTSC"};
+// The frame sizes of the MPEG-4 Part 2 encoders of AVI: none above 4K but HSXGA.
+inline constexpr std::array<const char *, 35> XvidResolutions = [] {
+    std::array<const char *, 35> rows{};
+    for (int i = 0; i < 34; ++i)
+        rows[i] = FullResolutions[i];
+    rows[34] = FullResolutions[36]; // "5120x4096 (HSXGA)"
+    return rows;
+}();
+// DV's two television sizes and its PAL rate.
+inline constexpr const char *TelevisionSizes[] = {"720x480 (NTSC)", "720x576 (PAL)"};
+inline constexpr const char *PalRate[] = {"25fps PAL"};
 
 // The rows of the popups whose layout fixes them, as far as the blocks name them.
 enum PixelFormatRow {
@@ -77,25 +97,39 @@ inline constexpr ContainerStep CodecDefaultSteps[] = {
     Select(C::Convert_AV1Encoder, 1),
     Select(C::Convert_AV1Preset, 10),
     Select(C::Convert_AVHieLevel, 1),
+    Value(C::Videox264ForceConstantFPS, 0),
+    Value(C::Convert_H264Bitstream, 0),
     Text(C::VideoFOURCC, ""),
 };
 inline constexpr ContainerFragment CodecDefaults{"codec defaults", CodecDefaultSteps};
 
-// The three lists most blocks begin with: size "Original", bitrate "2048",
-// frame rate "Original".
-inline constexpr ContainerStep StandardListSteps[] = {
-    Replace(C::VideoResolution, FullResolutions), Select(C::VideoResolution, 1),
-    Replace(C::VideoBitrateManual, StandardBitrates), Select(C::VideoBitrateManual, 3),
-    Replace(C::VideoFPS, FullFrameRates), Select(C::VideoFPS, 0),
-};
+// The list preamble most blocks begin with: every frame size with "Original",
+// the ten bitrates with the given row ("2048" is row 3, "4096" row 4), and the
+// given frame rates with "Original".
+constexpr std::array<ContainerStep, 6> ListPreamble(int bitrateRow, std::span<const char *const> frameRates,
+                                                    std::span<const char *const> sizes = FullResolutions)
+{
+    return {Replace(C::VideoResolution, sizes), Select(C::VideoResolution, 1),
+            Replace(C::VideoBitrateManual, StandardBitrates), Select(C::VideoBitrateManual, bitrateRow),
+            Replace(C::VideoFPS, frameRates), Select(C::VideoFPS, 0)};
+}
+inline constexpr int Bitrate2048 = 3;
+inline constexpr int Bitrate4096 = 4;
+
+// Bitrate "2048" and every frame rate.
+inline constexpr auto StandardListSteps = ListPreamble(Bitrate2048, FullFrameRates);
 inline constexpr ContainerFragment StandardLists{"standard lists", StandardListSteps};
-// MPEG-2: bitrate "4096" and its six frame rates.
-inline constexpr ContainerStep Mpeg2ListSteps[] = {
-    Replace(C::VideoResolution, FullResolutions), Select(C::VideoResolution, 1),
-    Replace(C::VideoBitrateManual, StandardBitrates), Select(C::VideoBitrateManual, 4),
-    Replace(C::VideoFPS, Mpeg2FrameRates), Select(C::VideoFPS, 0),
-};
+// MPEG-2: bitrate "4096" and the broadcast rates.
+inline constexpr auto Mpeg2ListSteps = ListPreamble(Bitrate4096, Mpeg2FrameRates);
 inline constexpr ContainerFragment Mpeg2Lists{"MPEG-2 lists", Mpeg2ListSteps};
+// MPEG-4 Part 2: bitrate "2048" and the broadcast rates with "20fps".
+inline constexpr auto Mpeg4ListSteps = ListPreamble(Bitrate2048, Mpeg4FrameRates);
+inline constexpr ContainerFragment Mpeg4Lists{"MPEG-4 lists", Mpeg4ListSteps};
+// A codec coded at its own fixed rate: the bitrate box holds nothing (the
+// empty text is stored) and no rows.
+inline constexpr ContainerStep NoVideoBitrateSteps[] = {Text(C::VideoBitrateManual, ""),
+                                                        Remove(C::VideoBitrateManual)};
+inline constexpr ContainerFragment NoVideoBitrate{"no video bitrate", NoVideoBitrateSteps};
 
 // The H.264 rate settings (CRF 20, trellis on the final encode, GOP and
 // look-ahead "Auto", key-frame minimum 0, qcompress 0.5, GOP auto-set).
@@ -122,16 +156,26 @@ inline constexpr ContainerStep H265RateSteps[] = {
     Select(C::VideoMotionEstimation, 7),
 };
 inline constexpr ContainerFragment H265Rates{"H.265 rates", H265RateSteps};
+// The x265 motion search: range 57, "HEX", subpel refinement 2.
+inline constexpr ContainerStep X265SearchSteps[] = {Value(C::VideoX265EMRange, 57), Select(C::VideoX265ME, 1),
+                                                    Select(C::VideoX265SUBME, 2)};
+inline constexpr ContainerFragment X265Search{"x265 search", X265SearchSteps};
 // The x265 panel of the H.265 blocks, around the B-frame choice.
 inline constexpr ContainerStep X265PanelSteps[] = {
-    Value(C::VideoX265EMRange, 57), Select(C::VideoX265ME, 1), Select(C::VideoX265SUBME, 2),
-    Select(C::VideoBFrames, 6),     Select(C::Videox265Preset, 4),
+    Use(X265Search),
+    Select(C::VideoBFrames, 6),
+    Select(C::Videox265Preset, 4),
 };
 inline constexpr ContainerFragment X265Panel{"x265 panel", X265PanelSteps};
-// The AV1 panel: SVT-AV1, preset 10, 4 levels, CRF 50, GOP multiplier x10.
-inline constexpr ContainerStep Av1PanelSteps[] = {
+// The AV1 encoder: SVT-AV1, preset 10, 4 levels, CRF 50.
+inline constexpr ContainerStep Av1EncoderSteps[] = {
     Select(C::Convert_AV1Encoder, 1), Select(C::Convert_AV1Preset, 10), Select(C::Convert_AVHieLevel, 1),
-    Value(C::VideoCRF, 50),           Select(C::Convert_AdvancedGOPAutoMultiplier, 2),
+    Value(C::VideoCRF, 50)};
+inline constexpr ContainerFragment Av1Encoder{"AV1 encoder", Av1EncoderSteps};
+// The AV1 panel: the encoder and the GOP multiplier x10.
+inline constexpr ContainerStep Av1PanelSteps[] = {
+    Use(Av1Encoder),
+    Select(C::Convert_AdvancedGOPAutoMultiplier, 2),
 };
 inline constexpr ContainerFragment Av1Panel{"AV1 panel", Av1PanelSteps};
 // Loop filter off, trellis, motion estimation and B-frames on their first rows.
@@ -143,6 +187,15 @@ inline constexpr ContainerFragment PlainEncoder{"plain encoder", PlainEncoderSte
 inline constexpr ContainerStep HighQualityTailSteps[] = {Select(C::VideoBitRatePreset, PresetHighQuality),
                                                          Text(C::VideoFOURCC, "")};
 inline constexpr ContainerFragment HighQualityTail{"high quality tail", HighQualityTailSteps};
+// The plain tail: the plain encoder, then "High Quality" and no FOURCC.
+inline constexpr ContainerStep PlainTailSteps[] = {Use(PlainEncoder), Use(HighQualityTail)};
+inline constexpr ContainerFragment PlainTail{"plain tail", PlainTailSteps};
+// The MPEG-1 and MPEG-2 encoder: loop filter and trellis off, timestamps
+// copied, motion estimation on its first row.
+inline constexpr ContainerStep MpegEncoderSteps[] = {
+    Value(C::Convert_AdvancedLoop, 0), Select(C::Convert_AdvancedTrellis, 0),
+    Value(C::Convert_AdvancedCopyTimestamp, 1), Select(C::VideoMotionEstimation, 0)};
+inline constexpr ContainerFragment MpegEncoder{"MPEG encoder", MpegEncoderSteps};
 
 // The codec blocks that stand alike in several containers' tables (the MOV
 // H.264 blocks set their constant quality before the rates, then take the
@@ -161,6 +214,48 @@ inline constexpr ContainerStep H265BlockSteps[] = {
     Use(StandardLists), Use(H265Rates), Select(C::Convert_VideoPixFormat, PixYUV420p),
     Value(C::Convert_AdvancedLoop, 0), Select(C::VideoBitRatePreset, PresetHighQuality), Use(X265Panel),
     Text(C::VideoFOURCC, "hvc1")};
+// The lists with "High Quality" and nothing else (the defaults stand).
+inline constexpr ContainerStep PresetOnlyBlockSteps[] = {Use(StandardLists),
+                                                         Select(C::VideoBitRatePreset, PresetHighQuality)};
+// The lists and the plain tail.
+inline constexpr ContainerStep PlainBlockSteps[] = {Use(StandardLists), Use(PlainTail)};
+inline constexpr ContainerFragment PlainBlock{"plain block", PlainBlockSteps};
+// AV1: the lists, the AV1 panel and the plain tail.
+inline constexpr ContainerStep Av1BlockSteps[] = {Use(StandardLists), Use(Av1Panel), Use(PlainTail)};
+// HAP: the plain encoder and RGBA.
+inline constexpr ContainerStep HapBlockSteps[] = {
+    Use(StandardLists), Use(PlainEncoder), Select(C::VideoBitRatePreset, PresetHighQuality),
+    Select(C::Convert_VideoPixFormat, PixRGBA), Text(C::VideoFOURCC, "")};
+// CineForm HD: the plain encoder and 10-bit 4:2:2.
+inline constexpr ContainerStep CineformBlockSteps[] = {Use(StandardLists), Use(PlainEncoder),
+                                                       Select(C::Convert_VideoPixFormat, PixYUV422p10le),
+                                                       Use(HighQualityTail)};
+
+// The uncompressed and intra codecs: the lists, the quality slider at its
+// minimum (unless it keeps its value), loop filter and trellis off, the pixel
+// format, motion estimation and B-frames on their first rows, "High Quality"
+// and no FOURCC.
+enum class QualitySlider { Minimum, Kept };
+constexpr std::array<ContainerStep, 8> IntraBlock(int pixelFormat,
+                                                  QualitySlider quality = QualitySlider::Minimum)
+{
+    return {Use(StandardLists),
+            quality == QualitySlider::Minimum ? Value(C::VideoQuality, -1) : ContainerStep{},
+            Value(C::Convert_AdvancedLoop, 0),
+            Select(C::Convert_AdvancedTrellis, 0),
+            Select(C::Convert_VideoPixFormat, pixelFormat),
+            Select(C::VideoMotionEstimation, 0),
+            Select(C::VideoBFrames, 0),
+            Use(HighQualityTail)};
+}
+inline constexpr auto V210BlockSteps = IntraBlock(PixYUV422p10le);
+inline constexpr auto V308BlockSteps = IntraBlock(PixYUV444p);
+inline constexpr auto Yuv411BlockSteps = IntraBlock(PixYUV411p); // Y41P and YUV4
+inline constexpr auto Rgb48BlockSteps = IntraBlock(PixRGB48le);  // the 10-bit RGB codecs
+inline constexpr ContainerFragment Rgb48Block{"RGB 48 block", Rgb48BlockSteps};
+inline constexpr auto V410BlockSteps = IntraBlock(PixYUV444p10le, QualitySlider::Kept);
+// HuffYUV in MOV and MKV, Ut Video.
+inline constexpr auto Yuv422BlockSteps = IntraBlock(PixYUV422p, QualitySlider::Kept);
 
 // Audio lists.
 inline constexpr const char *SampleRates[] = {"Original", "22050Hz", "32000Hz", "44100Hz",
@@ -176,19 +271,32 @@ inline constexpr const char *VorbisBitrates[] = {"Original",  "96kbit/s",  "128k
 inline constexpr const char *Layouts[] = {"Original", "Mono", "Stereo", "Dolby Surround", "Dolby Pro Logic II",
                                           "4.0",      "5.0",  "5.1",    "7",              "7.1"};
 inline constexpr const char *MonoStereo[] = {"Mono", "Stereo"};
+inline constexpr const char *Only48k[] = {"48000Hz"};
+inline constexpr const char *OnlyStereo[] = {"Stereo"};
+// Codec lists that stand alike in several tables.
+inline constexpr const char *PcmCodecs[] = {"PassThru", "PCM_S16LE", "PCM_S24LE", "PCM_S32LE", "PCM_S64LE"};
+inline constexpr const char *Ac3PcmCodecs[] = {"PassThru", "AC3", "PCM_S16LE", "PCM_S24LE", "PCM_S32LE",
+                                               "PCM_S64LE"};
+inline constexpr const char *DvCodecs[] = {"PassThru",  "AAC",       "PCM_S16LE", "PCM_S24LE",
+                                           "PCM_S32LE", "PCM_S64LE"};
 
 } // namespace videolists
 
-// One codec block of a video table.
+// One codec block of a video table. A block starts from the codec defaults;
+// one that only adds to what the codec before it set (stream copy) does not.
 struct VideoCodecBlock {
     const char *codec;
     ContainerBlock steps;
+    bool fromDefaults = true;
 };
 
 struct VideoOptionTable {
     std::span<const char *const> extensions;
     std::span<const char *const> codecs;
     std::span<const VideoCodecBlock> blocks;
+    // With refill, a codec without a block of its own gets this codec's block
+    // (the container's own codec); nullptr: none.
+    const char *refillCodec = nullptr;
 };
 
 // The frame: nothing for an item without an output video stream; with
@@ -216,9 +324,14 @@ struct AudioFill {
     std::span<const char *const> layouts;
     int layoutRow;
     bool fixedCodecRow = false; // codecRow whatever the stream holds
+    int rateRow = 0;            // the rows when the stream's value is not listed
+    int bitrateRow = 0;
 };
 
 // The audio frame: LoadingControls set while it fills for an item without
 // an audio stream, the caller's value back on every way out; the fill of the
 // first name that equals videoCodec (letter case ignored), none for others.
+// The stream keeps each value the new lists hold (a number as "192" or
+// "48000" is the row of that number); a value they do not hold is replaced
+// by the fill's row, and when that is stored the status text says so.
 void FillAudioOptions(std::span<const AudioFill> fills, const QString &videoCodec);

@@ -79,7 +79,9 @@ TEST_F(AudioOnlyContainers, EachContainerOffersItsListsAndStartingRows)
         for (int pass = 0; pass < 2; ++pass) { // twice gives one copy of each row
             ApplyContainerOptions(QLatin1String(e.key), false);
             EXPECT_EQ(Rows(C::Convert_FileExtension), e.extensions);
-            EXPECT_EQ(Selected(C::Convert_FileExtension), e.extensions.first());
+            // The rows are replaced whole and none is selected: the general
+            // page's loader shows the item's extension.
+            EXPECT_EQ(target.SelectedRow(C::Convert_FileExtension), -1);
             EXPECT_EQ(Rows(C::Convert_AudioCodec), e.codecs);
             EXPECT_EQ(Selected(C::Convert_AudioCodec), e.codec);
             EXPECT_EQ(Rows(C::Convert_AudioSampleRate), e.rates);
@@ -92,8 +94,9 @@ TEST_F(AudioOnlyContainers, EachContainerOffersItsListsAndStartingRows)
             // A codec row enables the bitrate box through its handler in any case.
             EXPECT_TRUE(target.Enabled(C::Convert_AudioBitrate));
         }
-        // With the flag clear the handlers stored the choices into the item.
-        EXPECT_EQ(item.EncodeFileExtension, e.extensions.first());
+        // With the flag clear the handlers stored the choices into the item,
+        // and no table chose an extension for it.
+        EXPECT_EQ(item.EncodeFileExtension, ".mov");
         EXPECT_EQ(item.EncodeAudioStreamsObjects[0]->codec, e.codec);
         EXPECT_EQ(item.EncodeAudioStreamsObjects[0]->sampelrate, e.rate);
         EXPECT_EQ(item.EncodeAudioStreamsObjects[0]->channels, e.layout);
@@ -148,7 +151,9 @@ TEST_F(AudioOnlyContainers, AiffOffersOnlyThePcmItCanHold)
     item.EncodeAudioStreamsObjects[0]->codec = QStringLiteral("PCM_S24LE");
     LoadingControls = false;
     ApplyContainerOptions(QStringLiteral("WAV"), false);
-    EXPECT_EQ(Selected(C::Convert_FileExtension), ".aiff");
+    // No row of the extension list is selected: the item's ".aiff" decides.
+    EXPECT_EQ(target.SelectedRow(C::Convert_FileExtension), -1);
+    EXPECT_EQ(item.EncodeFileExtension, ".aiff");
     EXPECT_EQ(Rows(C::Convert_AudioCodec), QStringList({"PassThru", "PCM_U8", "PCM_S16LE"}));
     EXPECT_EQ(item.EncodeAudioStreamsObjects[0]->codec, "PCM_S16LE");
 

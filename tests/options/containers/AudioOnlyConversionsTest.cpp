@@ -3,7 +3,7 @@
 // target stores the choices into the item), the real assembler builds the
 // line, the real ffmpeg runs it and ffprobe shows the codec, rate and
 // channels chosen.
-#include "ContainerTestSupport.h"
+#include "ConversionTestSupport.h"
 
 #include "command/BuildFFmpegCommandLine.h"
 #include "import/ImportFiles.h"
@@ -56,7 +56,7 @@ QString AudioValue(const QString &probe, const QString &key)
 
 } // namespace
 
-using AudioOnlyConversions = ContainerConversionTest;
+using AudioOnlyConversions = ContainerConversionRun;
 
 TEST_F(AudioOnlyConversions, EveryContainerExtensionAndCodecRowConverts)
 {
@@ -68,12 +68,9 @@ TEST_F(AudioOnlyConversions, EveryContainerExtensionAndCodecRowConverts)
 
     int conversions = 0;
     for (const QString &key : AudioOnlyContainerKeys()) {
-        ResetBatchGlobals();
-        FFmpegExecutable = MediaFixtures::ffmpeg();
-        OutputFolder = MediaFixtures::instance().newOutputFolder();
-        ImportFiles({tone});
-        ASSERT_EQ(BatchItems.size(), 1);
-        batchObject &item = *BatchItems.first();
+        batchObject *imported = ImportOnly(tone);
+        ASSERT_TRUE(imported);
+        batchObject &item = *imported;
         // An audio-only output: no video record, the container's key.
         item.EncodeVideoStreamsObjects.clear();
         item.EncodeContainer = key;

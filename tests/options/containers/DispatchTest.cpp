@@ -43,7 +43,8 @@ TEST_F(Dispatch, EachVideoKeyGivesItsTablesTheirCodec)
         {"mov", true, {"video MOV H265 true", "audio MOV H265"}},
         {"AVI", false, {"video AVI H265 true", "audio AVI MSMPEG4"}},
         {"MXF", true, {"video MXF H265 true", "audio MXF DNxHD"}},
-        {"MPEG TS", true, {"video MPEG TS MPEG2VIDEO true", "audio MPEG TS H265"}},
+        {"MPEG TS", true, {"video MPEG TS H265 true", "audio MPEG TS H265"}},
+        {"MPEG", false, {"video MPEG H265 true", "audio MPEG MPEG2VIDEO"}},
         {"OGG", true, {"video OGG THEORA true", "audio OGG THEORA"}},
         {"RealMedia", false, {"video RealMedia RV20 true", "audio RealMedia RV20"}},
         {"WEBP", true, {"video WEBP WEBP true"}},
@@ -65,16 +66,22 @@ TEST_F(Dispatch, EachVideoKeyGivesItsTablesTheirCodec)
     }
 }
 
-TEST_F(Dispatch, WithoutVideoNoVideoTableRunsAndLoadersShowTheFirstStreams)
+TEST_F(Dispatch, WithoutVideoOnlyTheAudioTableOfTheContainersCodecRunsAndLoadersShowTheFirstStreams)
 {
     NewItem(2, false);
     CurrentAudioIndex = 1;
     LoadingControls = true;
     ApplyContainerOptions(QStringLiteral("MP4"), true);
-    EXPECT_EQ(calls, QStringList({"audio loader 0 0"}));
+    EXPECT_EQ(calls, QStringList({"audio MP4 H264", "audio loader 0 0"}));
     EXPECT_EQ(CurrentAudioIndex, 0);
     EXPECT_EQ(listRebuilds, 1);
     EXPECT_TRUE(LoadingControls);
+    // Neither video nor audio: no table.
+    ResetBatchGlobals();
+    NewItem(0, false);
+    calls.clear();
+    ApplyContainerOptions(QStringLiteral("AVI"), true);
+    EXPECT_EQ(calls, QStringList({"audio loader 0 0"}));
 
     // A table not built yet does nothing; the settings list and loaders still run.
     ResetVideoContainerRows();
@@ -105,9 +112,11 @@ TEST_F(Dispatch, AnAddedAudioStreamGetsItsContainersAudioTable)
         EXPECT_EQ(calls, p.calls + QStringList{"audio loader 0 0"});
         EXPECT_FALSE(LoadingControls) << "the caller's flag comes back, audio stream or not";
     }
+    // A stream added to an item without video gets the lists of the
+    // container's own codec.
     ResetBatchGlobals();
     NewItem(1, false);
     calls.clear();
-    ApplyAudioOptionsForContainer(QStringLiteral("MP4"), false);
-    EXPECT_EQ(calls, QStringList({"audio loader 0 0"}));
+    ApplyAudioOptionsForContainer(QStringLiteral("MP4"), true);
+    EXPECT_EQ(calls, QStringList({"audio MP4 H264", "audio loader 0 0"}));
 }

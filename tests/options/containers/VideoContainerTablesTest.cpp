@@ -2,64 +2,15 @@
 // choice leaves (headless target, the item's own records behind it), no
 // setting of one codec leaking into the next, and the codec rows offered by
 // the ffmpeg in use.
-#include "ContainerTestSupport.h"
+#include "VideoTableTestSupport.h"
 
-#include "model/TextRules.h"
 #include "model/VideoMath.h"
-#include "options/containers/FillContainerTables.h"
-
-#include <QDebug>
 
 namespace {
 
 using C = ContainerControl;
 
-template <class R>
-QStringList RecordLines(const R &record)
-{
-    QStringList lines;
-    for (const auto &f : R::Fields())
-        std::visit(
-            [&](auto member) {
-                QString text;
-                QDebug(&text) << record.*member;
-                lines << QLatin1String(f.name) + u'=' + text;
-            },
-            f.member);
-    return lines;
-}
-
 } // namespace
-
-class VideoContainerTables : public ContainerTest
-{
-protected:
-    // An item of the container with one audio stream, the container applied
-    // as an import does (flag set), the flag then clear as after the loaders.
-    batchObject &Applied(const char *container)
-    {
-        batchObject &item = NewItem(1, true);
-        item.EncodeContainer = QLatin1String(container);
-        item.VideoResolution = QStringLiteral("1920x1080");
-        item.VideoFPS = QStringLiteral("25");
-        LoadingControls = true;
-        ApplyContainerOptions(item.EncodeContainer, false);
-        LoadingControls = false;
-        return item;
-    }
-    void Choose(const QString &codec)
-    {
-        const int row = int(Rows(C::Convert_VideoCodec).indexOf(codec));
-        ASSERT_GE(row, 0) << codec;
-        target.SelectRow(C::Convert_VideoCodec, row);
-    }
-    // What a codec choice leaves in the item: video stream, advanced record, FOURCC, extension.
-    QStringList VideoSettings(const batchObject &item) const
-    {
-        return RecordLines(*item.EncodeVideoStreamsObjects[0]) + RecordLines(*item.EncodeAdvancedObject[0])
-               + QStringList{item.EncodeGeneralObject[0]->EncodeOption_FOURCC, item.EncodeFileExtension};
-    }
-};
 
 TEST_F(VideoContainerTables, EachCodecLeavesItsListsSelectionsAndSettings)
 {
@@ -197,7 +148,8 @@ TEST_F(VideoContainerTables, NoSettingOfOneCodecLeaksIntoTheNext)
 TEST_F(VideoContainerTables, CodecRowsFollowTheEncodersOfTheFFmpegInUse)
 {
     // ffmpeg 5.1 has neither an H.266 nor a DXV encoder.
-    SetFFmpegEncoderNamesForTesting(QSet<QString>{"libx264", "libx265", "aac", "ac3", "pcm_s16le"});
+    SetFFmpegEncoderNamesForTesting(QSet<QString>{"libx264", "libx264rgb", "libx265", "libxvid", "libsvtav1", "aac",
+                                                  "ac3", "pcm_s16le"});
     Applied("MOV");
     EXPECT_FALSE(Rows(C::Convert_VideoCodec).contains(QStringLiteral("H266")));
     EXPECT_FALSE(Rows(C::Convert_VideoCodec).contains(QStringLiteral("DXV")));
@@ -207,10 +159,21 @@ TEST_F(VideoContainerTables, CodecRowsFollowTheEncodersOfTheFFmpegInUse)
     EXPECT_FALSE(Rows(C::Convert_VideoCodec).contains(QStringLiteral("DXV")));
     EXPECT_EQ(Rows(C::Convert_VideoCodec).size(), 18);
 
-    SetFFmpegEncoderNamesForTesting(QSet<QString>{"libvvenc", "dxv"});
+    SetFFmpegEncoderNamesForTesting(QSet<QString>{"libx264", "libx264rgb", "libx265", "libvvenc", "dxv"});
     ResetBatchGlobals();
     Applied("MOV");
     EXPECT_EQ(Rows(C::Convert_VideoCodec).size(), 34);
+
+    // A build without x264 and x265 offers neither; AV1 needs one of its two
+    // encoders, XVID libxvid or ffmpeg's own MPEG-4.
+    SetFFmpegEncoderNamesForTesting(QSet<QString>{"libaom-av1", "mpeg4"});
+    ResetBatchGlobals();
+    Applied("MKV");
+    const QStringList rows = Rows(C::Convert_VideoCodec);
+    for (const char *gone : {"H264", "H264RGB", "H265"})
+        EXPECT_FALSE(rows.contains(QLatin1String(gone))) << gone;
+    for (const char *kept : {"AV1", "XVID", "MPEG4"})
+        EXPECT_TRUE(rows.contains(QLatin1String(kept))) << kept;
 }
 
 TEST_F(VideoContainerTables, AnAudioTableForAnItemWithoutAudioStoresNothingAndGivesTheFlagBack)

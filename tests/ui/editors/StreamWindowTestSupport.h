@@ -19,6 +19,7 @@
 #include "settings_files/PresetGlobals.h"
 #include "support/DialogRecorder.h"
 #include "support/MediaFixtures.h"
+#include "support/RecordDifferences.h"
 #include "support/TempHome.h"
 #include "ui/editors/StreamWindowsTarget.h"
 #include "ui/editors/WindowAudioSettings.h"
@@ -36,18 +37,6 @@ inline std::ostream &operator<<(std::ostream &os, const QString &text)
     return os << text.toStdString();
 }
 
-// The fields in which two records differ (by the record's field table).
-template <class R>
-QStringList DifferentFields(const R &a, const R &b)
-{
-    QStringList names;
-    for (const auto &f : R::Fields())
-        std::visit([&](auto member) {
-            if (!(a.*member == b.*member))
-                names.append(QLatin1String(f.name));
-        }, f.member);
-    return names;
-}
 
 // An item as the import gives one, in MP4: general and advanced records, an
 // H.264 video and an AAC audio stream, from a 1080p 25 fps source with a

@@ -2,6 +2,7 @@
 // ffmpeg output; an external audio file added through the window becomes a
 // stream of the output; the channel menus of real probed sources.
 #include "StreamWindowTestSupport.h"
+#include "support/ComboRows.h"
 
 #include "ui/controls/SliderHUD.h"
 
@@ -69,6 +70,56 @@ TEST_F(StreamWindowsConversion, EditsInTheWindowsReachTheOutput)
     const QString second = Convert(*item);
     ASSERT_FALSE(second.isEmpty());
     EXPECT_TRUE(line.contains("150k")) << line;
+}
+
+TEST_F(StreamWindowsConversion, AviAndMpegTsChoicesInTheWindowsReachTheOutputWithTheirTags)
+{
+    QV_REQUIRE_TOOLS();
+    batchObject *item = Import(MediaFixtures::instance().mp4());
+    ASSERT_NE(item, nullptr);
+    ChooseContainer(*item, "AVI", ".avi");
+    LoadVideoSettingsWindow(0);
+    ASSERT_TRUE(LoadAudioSettingsWindow(0, 0));
+    EXPECT_GE(video->Convert_VideoCodec->count(), 20);
+    EXPECT_EQ(ComboRows(*audio->Convert_AudioCodec).contains(QStringLiteral("PCM_S8")), false);
+
+    // XVID: its 35 sizes and its tag; the AAC stream is not offered beside it.
+    Choose(video->Convert_VideoCodec, "XVID");
+    EXPECT_EQ(video->VideoResolution->count(), 35);
+    Choose(video->VideoResolution, "320x240 (QVGA)");
+    EXPECT_EQ(item->EncodeAudioStreamsObjects[0]->codec, "AC3");
+    Choose(audio->Convert_AudioCodec, "MP3");
+    QString out = Convert(*item);
+    ASSERT_FALSE(out.isEmpty());
+    QString probe = MediaFixtures::instance().probe(out);
+    EXPECT_EQ(StreamValue(probe, "video", "codec_name"), "mpeg4") << line;
+    EXPECT_EQ(StreamValue(probe, "video", "codec_tag_string"), "XVID") << line;
+    EXPECT_EQ(StreamValue(probe, "audio", "codec_name"), "mp3") << line;
+
+    // H.264 after it: no XVID tag is left on the line.
+    Choose(video->Convert_VideoCodec, "H264");
+    out = Convert(*item);
+    ASSERT_FALSE(out.isEmpty());
+    EXPECT_FALSE(line.contains("-tag:v")) << line;
+    probe = MediaFixtures::instance().probe(out);
+    EXPECT_EQ(StreamValue(probe, "video", "codec_name"), "h264") << line;
+
+    // MPEG-TS: stream copy turns the Annex B conversion on; MPEG-4 after it
+    // turns it off again, so the H.264 filter never meets an MPEG-4 stream.
+    ChooseContainer(*item, "MPEG TS", ".ts");
+    LoadVideoSettingsWindow(0);
+    Choose(video->Convert_VideoCodec, "PassThru");
+    ASSERT_TRUE(item->EncodeGeneralObject[0]->EncodeOption_H264Bitstream);
+    out = Convert(*item);
+    ASSERT_FALSE(out.isEmpty());
+    EXPECT_TRUE(line.contains("h264_mp4toannexb")) << line;
+    Choose(video->Convert_VideoCodec, "MPEG4");
+    out = Convert(*item);
+    ASSERT_FALSE(out.isEmpty());
+    EXPECT_FALSE(line.contains("mp4toannexb")) << line;
+    probe = MediaFixtures::instance().probe(out);
+    EXPECT_EQ(StreamValue(probe, "video", "codec_name"), "mpeg4") << line;
+    EXPECT_TRUE(MediaFixtures::ProbeValue(probe, "format", "format_name").contains("mpegts"));
 }
 
 TEST_F(StreamWindowsConversion, AnExternalAudioFileBecomesAStreamOfTheOutput)

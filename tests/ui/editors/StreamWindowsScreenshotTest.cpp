@@ -23,29 +23,36 @@ TEST_F(StreamWindowsScreenshot, DISABLED_CaptureUnderX)
     batchObject *item = Import(MediaFixtures::instance().mkv());
     ASSERT_NE(item, nullptr);
     ASSERT_FALSE(item->EncodeAudioStreamsObjects.isEmpty());
-    ChooseContainer(*item, "MKV", ".mkv");
-    // Choices a user made in the lists the tables filled.
-    VideoObject &v = *item->EncodeVideoStreamsObjects.value(0);
-    v.codec = "H264";
-    v.resolution = "1280x720 (HD720)";
-    v.resolutionX = "1280";
-    v.resolutionY = "720";
-    v.fps = "25fps PAL";
-    v.PixelFormat = "YUV420p";
-    v.videomode = 2;
-    v.CRF = 23;
-    AudioObject &a = *item->EncodeAudioStreamsObjects[0];
-    a.codec = "AAC";
-    a.bitrate = "192kbit/s";
-    a.sampelrate = "48000Hz";
-    a.channels = "5.1";
-    a.language = "German [deu]";
-    item->EncodeAudioStreamsObjects[0]->streamID = 1; // the 5.1 track
-    item->EncodeAudioStreamsObjects[0]->MetadataName = "Surround";
-    LoadVideoSettingsWindow(0);
-    ASSERT_TRUE(LoadAudioSettingsWindow(0, 0));
     QWidget *window = target.endsWith(QLatin1String("audio.png")) ? static_cast<QWidget *>(audio)
                                                                     : static_cast<QWidget *>(video);
+    if (target.contains(QLatin1String("-avi-"))) {
+        // AVI with XVID chosen in the window: the lists of that pair.
+        ChooseContainer(*item, "AVI", ".avi");
+        LoadVideoSettingsWindow(0);
+        video->Convert_VideoCodec->setCurrentIndex(video->Convert_VideoCodec->findText(QStringLiteral("XVID")));
+    } else {
+        ChooseContainer(*item, "MKV", ".mkv");
+        // Choices a user made in the lists the tables filled.
+        VideoObject &v = *item->EncodeVideoStreamsObjects.value(0);
+        v.codec = "H264";
+        v.resolution = "1280x720 (HD720)";
+        v.resolutionX = "1280";
+        v.resolutionY = "720";
+        v.fps = "25fps PAL";
+        v.PixelFormat = "YUV420p";
+        v.videomode = 2;
+        v.CRF = 23;
+        AudioObject &a = *item->EncodeAudioStreamsObjects[0];
+        a.codec = "AAC";
+        a.bitrate = "192kbit/s";
+        a.sampelrate = "48000Hz";
+        a.channels = "5.1";
+        a.language = "German [deu]";
+        item->EncodeAudioStreamsObjects[0]->streamID = 1; // the 5.1 track
+        item->EncodeAudioStreamsObjects[0]->MetadataName = "Surround";
+    }
+    LoadVideoSettingsWindow(0);
+    ASSERT_TRUE(LoadAudioSettingsWindow(0, 0));
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
     QTest::qWait(200);
@@ -56,7 +63,8 @@ TEST(StreamWindowsScreenshotUnderXvfb, BothWindows)
 {
     if (MediaFixtures::ffmpeg().isEmpty())
         GTEST_SKIP() << "ffmpeg is needed and not installed on this machine";
-    for (const char *name : {"stream-window-video.png", "stream-window-audio.png"}) {
+    for (const char *name : {"stream-window-video.png", "stream-window-audio.png", "stream-window-avi-video.png",
+                             "stream-window-avi-audio.png"}) {
         const XvfbScreenshot shot =
             CaptureUnderXvfb(QLatin1String(name), QStringLiteral("StreamWindowsScreenshot.DISABLED_CaptureUnderX"),
                              QStringLiteral("1280x1024x24"), 180000);

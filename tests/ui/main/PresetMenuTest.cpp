@@ -238,6 +238,22 @@ TEST_F(PresetMenuTest, AVideoStreamIsAddedOnlyForASourceWithVideo)
     EXPECT_TRUE(audioOnly->EncodeVideoStreamsObjects.isEmpty());
 }
 
+TEST_F(PresetMenuTest, AVideoPresetsFileGivesAnAudioOnlyItemNoVideoRecord)
+{
+    // The preset file itself is read: its video keys (codec H264) find no
+    // video stream to fill and add none, while its container and audio apply.
+    for (const char *preset : {"FLV Container [.flv]", "AVI Container [.avi]", "MPEG TS Container [.ts]"}) {
+        SCOPED_TRACE(preset);
+        auto mp3 = Item(false);
+        mp3->AudioStreams = QStringLiteral("Stream #0:0: Audio: mp3, 44100 Hz, stereo, fltp, 192 kb/s");
+        mp3->EncodeAudioStreamsObjects[0]->codec = QStringLiteral("MP3");
+        ASSERT_FALSE(ApplyPresetChoice({QString::fromUtf8(preset), QString()}).has_value());
+        EXPECT_TRUE(mp3->EncodeVideoStreamsObjects.isEmpty());
+        EXPECT_EQ(mp3->EncodeAudioStreamsObjects.size(), 1);
+        EXPECT_FALSE(mp3->EncodeContainer.isEmpty());
+    }
+}
+
 TEST_F(PresetMenuTest, AUserPresetOpensTheFileItWasListedFromEvenWhenNamedLikeABuiltIn)
 {
     // The user's "MP4 Container [.mp4]" holds the MKV built-in's settings.

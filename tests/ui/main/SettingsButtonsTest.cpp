@@ -165,8 +165,8 @@ TEST_F(SettingsButtons, AudioStreamCopiesTheLastOneWithoutItsFileAndOpensItsEdit
     EXPECT_TRUE(EditorWindowOf(EditorKind::AudioSettings).IsVisible());
     EXPECT_EQ(w->SettingsListbox->CellText(w->SettingsListbox->RowCount() - 1, 2), "A2");
 
-    // A first stream of an item without video stays empty; with the
-    // preference off no editor opens.
+    // A first stream of an item without video takes the starting row of its
+    // container's audio lists; with the preference off no editor opens.
     EditorWindowOf(EditorKind::AudioSettings).CloseWindow();
     Prefs().PrefOpenOptionWindow = false;
     auto bare = Select("/media/other.mp4");
@@ -174,7 +174,7 @@ TEST_F(SettingsButtons, AudioStreamCopiesTheLastOneWithoutItsFileAndOpensItsEdit
     Click(w->AddButtonSettings2);
     EXPECT_TRUE(LoadingControls);
     ASSERT_EQ(bare->EncodeAudioStreamsObjects.size(), 1);
-    EXPECT_TRUE(bare->EncodeAudioStreamsObjects[0]->codec.isEmpty());
+    EXPECT_EQ(bare->EncodeAudioStreamsObjects[0]->codec, "AAC");
     EXPECT_FALSE(EditorWindowOf(EditorKind::AudioSettings).IsVisible());
 }
 

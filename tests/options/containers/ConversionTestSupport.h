@@ -1,0 +1,101 @@
+#pragma once
+// What the containers' conversion tests share: a generated clip with audio,
+// an imported item, the line of the item as it stands kept as a job, the jobs
+// run by the real ffmpeg several at once and probed, and ffprobe's names of
+// the codec rows.
+#include "ContainerTestSupport.h"
+
+#include "command/BuildFFmpegCommandLine.h"
+#include "import/ImportFiles.h"
+#include "platform/ShellRunner.h"
+#include "support/MediaFixtures.h"
+
+#include <QDir>
+#include <QMap>
+#include <QThreadPool>
+#include <QtConcurrent>
+
+#include <algorithm>
+
+// ffprobe's name of the video codec a row writes.
+inline QString ProbedVideoCodec(const QString &row)
+{
+    static const QMap<QString, QString> names{
+        {"H264RGB", "h264"},  {"H265", "hevc"},   {"XVID", "mpeg4"},           {"DX50", "mpeg4"},
+        {"MSMPEG4", "msmpeg4v3"}, {"DNxHR", "dnxhd"}, {"QUICKTIME RLE", "qtrle"}, {"CINEFORM HD", "cfhd"},
+        {"JPEG-LS", "jpegls"}};
+    return names.value(row, row.toLower());
+}
+
+// ffprobe's name of the audio codec a row writes.
+inline QString ProbedAudioCodec(const QString &row)
+{
+    return row == QLatin1String("OGG") ? QStringLiteral("vorbis") : row.toLower();
+}
+
+// One conversion: the item's line as it was built, and what became of it.
+struct ConversionJob {
+    QString name, line, output, videoCodec, audioCodec, tag;
+    QString container; // the item's
+    ShellResult run;
+    QString probe; // ffprobe's text of the output when the run ended with 0
+};
+
+class ContainerConversionRun : public ContainerConversionTest
+{
+protected:
+    // A clip of the test sources in a folder of its own: 48 kHz stereo tone
+    // beside the picture, the encoders and options given.
+    static QString MakeClip(const QString &name, const QString &picture, const QStringList &encoders)
+    {
+        const QString clip = QDir(MediaFixtures::instance().newOutputFolder()).filePath(name);
+        QStringList args{"-hide_banner", "-loglevel", "error", "-f", "lavfi", "-i", picture, "-f", "lavfi", "-i",
+                         "sine=frequency=440:sample_rate=48000:duration=1", "-ac", "2"};
+        args << encoders << QStringList{"-shortest", "-y", clip};
+        return ShellRunner::Run(MediaFixtures::ffmpeg(), args, 60000).exitCode == 0 ? clip : QString();
+    }
+    // The clip imported as the only item of a fresh batch.
+    static batchObject *ImportOnly(const QString &clip)
+    {
+        ResetBatchGlobals();
+        FFmpegExecutable = MediaFixtures::ffmpeg();
+        OutputFolder = MediaFixtures::instance().newOutputFolder();
+        ImportFiles({clip});
+        return BatchItems.size() == 1 ? BatchItems.first().get() : nullptr;
+    }
+    // The item's line built now, into a folder of its own.
+    static ConversionJob JobOf(batchObject &item, const QString &name)
+    {
+        OutputFolder = MediaFixtures::instance().newOutputFolder();
+        item.outputFile.clear();
+        ConversionJob job;
+        job.name = name;
+        job.container = item.EncodeContainer;
+        if (BuildFFmpegCommandLine(0, QString())) {
+            job.line = item.encode_FFmpegCommandLine;
+            job.output = item.outputFile;
+        }
+        job.tag = item.EncodeGeneralObject[0]->EncodeOption_FOURCC;
+        return job;
+    }
+    // Runs the jobs several at once (a few: the suite's other tests run
+    // beside them); each output that ffmpeg wrote is probed.
+    static void RunAll(QList<ConversionJob> &jobs)
+    {
+        const QString ffmpeg = MediaFixtures::ffmpeg();
+        QThreadPool pool;
+        pool.setMaxThreadCount(std::min(6, std::max(1, QThread::idealThreadCount())));
+        QtConcurrent::blockingMap(&pool, jobs, [&ffmpeg](ConversionJob &job) {
+            job.run =
+                ShellRunner::RunCommandLine(ffmpeg, QStringLiteral("-nostdin -hide_banner") + job.line, 120000);
+            if (job.run.exitCode == 0)
+                job.probe = MediaFixtures::instance().probe(job.output);
+        });
+    }
+};
+
+#define QV_REQUIRE_FFMPEG_AND_FFPROBE()                                                                 \
+    do {                                                                                                \
+        if (MediaFixtures::ffmpeg().isEmpty() || MediaFixtures::ffprobe().isEmpty())                    \
+            GTEST_SKIP() << "ffmpeg and ffprobe are needed and not installed on this machine";          \
+    } while (0)
