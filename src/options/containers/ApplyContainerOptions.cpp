@@ -2,6 +2,8 @@
 
 #include "model/AudioObject.h"
 #include "model/BatchGlobals.h"
+#include "model/BatchNotifier.h"
+#include "model/SubtitleObject.h"
 #include "model/TextRules.h"
 #include "model/VideoObject.h"
 #include "model/batchObject.h"
@@ -78,26 +80,6 @@ QList<VideoContainerRow> BuiltRows()
     return rows;
 }
 
-ContainerDispatchHooks DefaultHooks()
-{
-    ContainerDispatchHooks h;
-    h.UpdateSettingsListbox = [] {};
-    h.LoadGeneralSettingsPage = [](int) {};
-    h.LoadAdvancedSettingsWindow = [](int) {};
-    h.LoadMetadataPage = [](int) {};
-    h.LoadVideoSettingsWindow = [](int) {};
-    h.LoadAudioSettingsWindow = [](int item, int audio) {
-        const std::shared_ptr<batchObject> it = BatchItemAt(item);
-        if (it && !it->EncodeAudioStreamsObjects.isEmpty())
-            CurrentAudioIndex = audio;
-    };
-    h.LoadSubtitlePage = [](int, int) {};
-    h.LoadHardburnSubtitlePage = [](int, int) {};
-    h.LoadFilterEditor = [](int, int) {};
-    h.LoadChapterMetadataFile = [](int) {};
-    return h;
-}
-
 const VideoContainerRow *VideoRowOf(const QString &key)
 {
     for (const VideoContainerRow &row : VideoContainerRows())
@@ -126,23 +108,31 @@ bool IsAudioOnlyChoice(const QString &key, const batchObject &item)
     return !SameText(key, QStringLiteral("OGG")) || !HasVideo(item);
 }
 
-// Steps after the tables: the settings list, then every loader with the
-// flag set and record index 0.
-void ReloadEditors()
+// The item's first records become the current ones, as the windows will
+// show them.
+void SelectFirstRecords(const batchObject &item)
 {
-    ContainerDispatchHooks &h = ContainerDispatchHook();
-    h.UpdateSettingsListbox();
+    if (!item.EncodeAudioStreamsObjects.isEmpty())
+        CurrentAudioIndex = 0;
+    CurrentSubtitleIndex = item.EncodeSubtitleObjects.isEmpty() ? -1 : 0;
+    for (int i = 0; i < item.EncodeSubtitleObjects.size(); ++i) {
+        const auto &subtitle = item.EncodeSubtitleObjects.at(i);
+        if (subtitle && SameText(subtitle->Type, QStringLiteral("Hard"))) {
+            CurrentSubtitleIndex = i;
+            break;
+        }
+    }
+    CurrentFilterIndex = item.EncodeFilterObjects.isEmpty() ? -1 : 0;
+}
+
+// Steps after the tables: the settings list, then every editor window on
+// the item's first records, with the flag set.
+void ReloadEditors(const batchObject &item)
+{
+    Notifier().NotifySettingsChanged();
     LoadingControls = true;
-    const int i = CurrentBatchIndex;
-    h.LoadGeneralSettingsPage(i);
-    h.LoadAdvancedSettingsWindow(i);
-    h.LoadMetadataPage(i);
-    h.LoadVideoSettingsWindow(i);
-    h.LoadAudioSettingsWindow(i, 0);
-    h.LoadSubtitlePage(i, 0);
-    h.LoadHardburnSubtitlePage(i, 0);
-    h.LoadFilterEditor(i, 0);
-    h.LoadChapterMetadataFile(i);
+    SelectFirstRecords(item);
+    Notifier().NotifyContainerApplied();
 }
 
 // The codec the audio table of the row gets.
@@ -162,17 +152,6 @@ bool Offers(const QStringList &rows, const QString &value)
 }
 
 } // namespace
-
-ContainerDispatchHooks &ContainerDispatchHook()
-{
-    static ContainerDispatchHooks hooks = DefaultHooks();
-    return hooks;
-}
-
-void ResetContainerDispatchHooks()
-{
-    ContainerDispatchHook() = DefaultHooks();
-}
 
 QList<VideoContainerRow> &VideoContainerRows()
 {
@@ -218,13 +197,14 @@ QStringList AudioStreamMisfits(const QString &containerName)
 ContainerApplyResult ApplyAudioOnlyContainer(const QString &containerName)
 {
     ContainerApplyResult result;
-    if (!CurrentBatchItem())
+    const std::shared_ptr<batchObject> item = CurrentBatchItem();
+    if (!item)
         return result;
     const QScopedValueRollback<bool> loading(LoadingControls);
     const bool ran = FillAudioOnlyOptions(containerName, CurrentContainerOptionTarget());
     if (ran)
         result.misfits = AudioStreamMisfits(containerName);
-    ReloadEditors();
+    ReloadEditors(*item);
     return result;
 }
 
@@ -247,8 +227,19 @@ ContainerApplyResult ApplyContainerOptions(const QString &containerName, bool us
             result.misfits = AudioStreamMisfits(containerName);
         }
     }
-    ReloadEditors();
+    ReloadEditors(*item);
     return result;
+}
+
+void ApplyItemContainer()
+{
+    const std::shared_ptr<batchObject> item = CurrentBatchItem();
+    if (!item)
+        return;
+    if (HasVideo(*item))
+        ApplyContainerOptions(item->EncodeContainer, true);
+    else
+        ApplyAudioOnlyContainer(item->EncodeContainer);
 }
 
 ContainerApplyResult ApplyAudioOptionsForContainer(const QString &containerName, bool useItemCodec)
@@ -263,9 +254,11 @@ ContainerApplyResult ApplyAudioOptionsForContainer(const QString &containerName,
         row->FillAudioOptions(AudioTableCodec(*row, useItemCodec));
         result.misfits = AudioStreamMisfits(containerName);
     }
-    ContainerDispatchHook().UpdateSettingsListbox();
+    Notifier().NotifySettingsChanged();
     LoadingControls = true;
-    ContainerDispatchHook().LoadAudioSettingsWindow(CurrentBatchIndex, 0);
+    if (!item->EncodeAudioStreamsObjects.isEmpty())
+        CurrentAudioIndex = 0;
+    Notifier().NotifyContainerApplied();
     return result;
 }
 
@@ -275,11 +268,13 @@ void ChooseVideoCodec(const QString &codec)
     if (!item || LoadingControls || item->EncodeVideoStreamsObjects.isEmpty())
         return;
     CurrentAudioIndex = 0;
+    Notifier().NotifyAudioStreamChosen();
     RunVideoAndAudioTables(item->EncodeContainer, codec);
     item->EncodeVideoStreamsObjects.first()->codec = codec;
     if (SameText(codec, QStringLiteral("XVID")))
         CurrentContainerOptionTarget().SetText(ContainerControl::VideoFOURCC, QStringLiteral("XVID"));
-    ContainerDispatchHook().UpdateSettingsListbox();
+    Notifier().NotifySettingsChanged();
+    Notifier().NotifyRecordsChanged(item.get());
 }
 
 bool RunVideoAndAudioTables(const QString &containerName, const QString &codec)

@@ -1,6 +1,5 @@
 #include "ui/editors/StreamWindowsTarget.h"
 
-#include "options/containers/ApplyContainerOptions.h"
 #include "ui/controls/SliderHUD.h"
 #include "ui/editors/StreamControls.h"
 #include "ui/editors/WindowAudioSettings.h"
@@ -150,7 +149,4 @@ void InstallStreamWindows()
     WindowVideoSettingsInstance();
     WindowAudioSettingsInstance();
     SetContainerOptionTarget(&StreamWindowsContainerTarget());
-    ContainerDispatchHooks &h = ContainerDispatchHook();
-    h.LoadVideoSettingsWindow = [](int item) { LoadVideoSettingsWindow(item); };
-    h.LoadAudioSettingsWindow = [](int item, int audio) { LoadAudioSettingsWindow(item, audio); };
 }

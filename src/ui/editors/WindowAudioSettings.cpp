@@ -2,6 +2,7 @@
 
 #include "import/MediaFileTypes.h"
 #include "model/BatchGlobals.h"
+#include "model/BatchNotifier.h"
 #include "model/LanguageList.h"
 #include "model/TextRules.h"
 #include "options/containers/ApplyContainerOptions.h"
@@ -172,6 +173,12 @@ WindowAudioSettings::WindowAudioSettings(QWidget *parent)
             ProcessExternalAudioFile(file);
     });
     connect(PushButton7, &QPushButton::clicked, this, &WindowAudioSettings::RemoveExternalFile);
+    FollowBatch(this);
+    connect(&Notifier(), &BatchNotifier::AudioStreamChosen, this, [this](int row, int audio) {
+        const auto item = BatchItemAt(row);
+        if (item && item == LoadedItem())
+            Load(item, audio);
+    });
 }
 
 WindowAudioSettings::~WindowAudioSettings() = default;
@@ -189,10 +196,12 @@ QWidget *WindowAudioSettings::Control(const QString &name) const
 
 AudioObject *WindowAudioSettings::Record() const
 {
-    const auto item = CurrentBatchItem();
-    if (!item || CurrentAudioIndex < 0 || CurrentAudioIndex >= item->EncodeAudioStreamsObjects.size())
+    const auto item = EditedItem();
+    const std::shared_ptr<AudioObject> stream = m_shownStream.lock();
+    // The stream shown, while it is still one of the item's.
+    if (!item || !stream || !item->EncodeAudioStreamsObjects.contains(stream))
         return nullptr;
-    return item->EncodeAudioStreamsObjects.at(CurrentAudioIndex).get();
+    return stream.get();
 }
 
 void WindowAudioSettings::StorePlain(const QString &name)
@@ -202,7 +211,7 @@ void WindowAudioSettings::StorePlain(const QString &name)
     if (AudioObject *audio = Record())
         if (m_first->Store(name, *audio) || m_stream->Store(name, *audio) || m_second->Store(name, *audio))
             return;
-    if (const auto item = CurrentBatchItem())
+    if (const auto item = EditedItem())
         m_item->Store(name, *item);
 }
 
@@ -250,14 +259,16 @@ void WindowAudioSettings::CodecChanged()
     audio->codec = codec;
     // A table's choice: the routine that ran it rebuilds the list once.
     if (!ContainerTableFilling())
-        ContainerDispatchHook().UpdateSettingsListbox();
+        Notifier().NotifySettingsChanged();
 }
 
 void WindowAudioSettings::StreamChanged()
 {
-    const auto item = CurrentBatchItem();
+    const auto item = EditedItem();
     AudioObject *audio = Record();
-    if (!item || !audio)
+    // A fill (an empty list takes its stored row and reports -1) stores
+    // nothing: the loader keeps the record as it is.
+    if (!item || !audio || LoadingControls)
         return;
     if (audio->streamID >= Convert_AudioStream->count() || audio->streamID < 0) {
         audio->streamID = 0;
@@ -266,8 +277,6 @@ void WindowAudioSettings::StreamChanged()
             return;
         }
     }
-    if (LoadingControls)
-        return;
     audio->streamID = qMax(0, Convert_AudioStream->currentIndex());
     audio->ChannelMapping = 0;
     ReplaceRowsSilently(*Convert_AudioMapChannelMapping, {});
@@ -278,7 +287,7 @@ void WindowAudioSettings::StreamChanged()
 bool WindowAudioSettings::Shows(const std::shared_ptr<batchObject> &item,
                                 const std::shared_ptr<AudioObject> &audio) const
 {
-    return item == CurrentBatchItem() && Record() == audio.get();
+    return item == LoadedItem() && m_shownStream.lock() == audio;
 }
 
 bool WindowAudioSettings::Probing() const
@@ -288,10 +297,10 @@ bool WindowAudioSettings::Probing() const
 
 void WindowAudioSettings::ProcessExternalAudioFile(const QString &file)
 {
-    const auto item = CurrentBatchItem();
+    const auto item = EditedItem();
     if (!item || !Record() || m_probe->Running())
         return;
-    const std::shared_ptr<AudioObject> audio = item->EncodeAudioStreamsObjects.at(CurrentAudioIndex);
+    const std::shared_ptr<AudioObject> audio = m_shownStream.lock();
     const QString ffmpeg = FFmpegExecutable.isEmpty() ? FindFFmpeg() : FFmpegExecutable;
     PushButton4->setEnabled(false);
     m_probe->Start(
@@ -328,7 +337,7 @@ void WindowAudioSettings::ProbeFinished(const std::shared_ptr<batchObject> &item
 
 void WindowAudioSettings::RemoveExternalFile()
 {
-    const auto item = CurrentBatchItem();
+    const auto item = EditedItem();
     AudioObject *audio = Record();
     if (!item || !audio || audio->ExternalFile.isEmpty())
         return;
@@ -347,6 +356,7 @@ bool WindowAudioSettings::LoadFrom(batchObject &item, int audioIndex)
     if (audioIndex < 0 || audioIndex >= item.EncodeAudioStreamsObjects.size())
         return false;
     CurrentAudioIndex = audioIndex;
+    m_shownStream = item.EncodeAudioStreamsObjects.at(audioIndex);
     LoadingControlsGuard loading;
     AudioObject &audio = *item.EncodeAudioStreamsObjects.at(audioIndex);
     for (auto [box, text] : {std::pair{Convert_AudioCodec, audio.codec}, std::pair{Convert_AudioChannels, audio.channels},
@@ -395,17 +405,42 @@ WindowAudioSettings *ExistingWindowAudioSettings()
     return TheWindow();
 }
 
+void WindowAudioSettings::Fill(batchObject &item, int audio)
+{
+    m_shownStream.reset();
+    m_filled = false;
+    try {
+        m_filled = LoadFrom(item, audio);
+    } catch (const std::exception &e) {
+        ShowMessage(QStringLiteral("The audio settings could not be shown."), QString::fromLocal8Bit(e.what()));
+    }
+    if (!m_filled)
+        m_shownStream.reset();
+    setEnabled(m_filled);
+}
+
+int WindowAudioSettings::ShownRecord() const
+{
+    const auto item = LoadedItem();
+    const auto stream = m_shownStream.lock();
+    return item && stream ? qMax(0, int(item->EncodeAudioStreamsObjects.indexOf(stream))) : 0;
+}
+
+void WindowAudioSettings::Empty()
+{
+    m_shownStream.reset();
+    m_filled = false;
+    setEnabled(false);
+}
+
 bool LoadAudioSettingsWindow(int itemIndex, int audioIndex)
 {
     const std::shared_ptr<batchObject> item = BatchItemAt(itemIndex);
     if (!item || audioIndex < 0 || audioIndex >= item->EncodeAudioStreamsObjects.size())
         return false;
-    try {
-        return WindowAudioSettingsInstance().LoadFrom(*item, audioIndex);
-    } catch (const std::exception &e) {
-        ShowMessage(QStringLiteral("The audio settings could not be shown."), QString::fromLocal8Bit(e.what()));
-        return false;
-    }
+    WindowAudioSettings &window = WindowAudioSettingsInstance();
+    window.Load(item, audioIndex);
+    return window.Filled();
 }
 
 void FillChannelMappingMenu(batchObject &item, const QString &description)

@@ -5,11 +5,13 @@
 // language, track name, time offset, the external audio file. One hidden
 // window for the whole run, hidden on close and Escape. Controls are rows of
 // control tables; the handlers that do more than store are the code below.
-// User-interface thread only.
+// It edits the item and the stream it was loaded for, kept by identity, and
+// follows the batch (ItemEditor). User-interface thread only.
 
 #include "model/AudioObject.h"
 #include "model/batchObject.h"
 #include "ui/controls/ControlTable.h"
+#include "ui/controls/ItemEditor.h"
 
 #include "ui/controls/HidingWindow.h"
 
@@ -21,7 +23,7 @@ class QComboBox;
 class QLineEdit;
 class QPushButton;
 
-class WindowAudioSettings : public HidingWindow
+class WindowAudioSettings : public HidingWindow, public ItemEditor
 {
     Q_OBJECT
 
@@ -29,10 +31,8 @@ public:
     explicit WindowAudioSettings(QWidget *parent = nullptr);
     ~WindowAudioSettings() override;
 
-    // Fills every control from the item's audio record at index (which
-    // becomes CurrentAudioIndex) and the item's audio options; false (and
-    // nothing changed) when the item has no such record.
-    bool LoadFrom(batchObject &item, int audioIndex);
+    // Whether the last load found its stream (the window is disabled when not).
+    bool Filled() const { return m_filled; }
 
     // Probes the file and, when it has audio streams, makes it the current
     // stream's external file (the previous one stays when it has none). The
@@ -64,7 +64,17 @@ public:
     QComboBox *Convert_AudioNormalisationTreshold = nullptr;
     QCheckBox *Convert_AudioSplitChannels = nullptr;
 
+protected:
+    void Fill(batchObject &item, int audio) override;
+    void Empty() override;
+    // The shown stream's place in the item now (the first when it is gone).
+    int ShownRecord() const override;
+
 private:
+    // Fills every control from the item's audio record at index (which
+    // becomes CurrentAudioIndex) and the item's audio options; false (and
+    // nothing changed) when the item has no such record.
+    bool LoadFrom(batchObject &item, int audioIndex);
     AudioObject *Record() const;
     void ApplyCodecStates(const QString &codecText);
     void CodecChanged();
@@ -80,6 +90,9 @@ private:
     std::unique_ptr<ControlTable<AudioObject>> m_second;
     std::unique_ptr<ControlTable<batchObject>> m_item;
     std::unique_ptr<ExternalAudioProbe> m_probe;
+    // The stream the window shows (of the loaded item).
+    std::weak_ptr<AudioObject> m_shownStream;
+    bool m_filled = false;
 };
 
 WindowAudioSettings &WindowAudioSettingsInstance();

@@ -1,6 +1,7 @@
 #include "ui/editors/WindowVideoSettings.h"
 
 #include "model/BatchGlobals.h"
+#include "model/BatchNotifier.h"
 #include "model/TextRules.h"
 #include "model/batchObject.h"
 #include "options/containers/ApplyContainerOptions.h"
@@ -262,6 +263,7 @@ WindowVideoSettings::WindowVideoSettings(QWidget *parent)
     VideoBitrateManual->lineEdit()->setValidator(new QRegularExpressionValidator(
         QRegularExpression(QStringLiteral("\\d{0,9}(\\.\\d{0,3})?")), VideoBitrateManual));
     Connect();
+    FollowBatch(this);
 }
 
 WindowVideoSettings::~WindowVideoSettings() = default;
@@ -278,13 +280,13 @@ QWidget *WindowVideoSettings::Control(const QString &name) const
 
 VideoObject *WindowVideoSettings::Record() const
 {
-    const auto item = CurrentBatchItem();
+    const auto item = EditedItem();
     return item && !item->EncodeVideoStreamsObjects.isEmpty() ? item->EncodeVideoStreamsObjects.first().get() : nullptr;
 }
 
 GeneralObject *WindowVideoSettings::General() const
 {
-    const auto item = CurrentBatchItem();
+    const auto item = EditedItem();
     return item && !item->EncodeGeneralObject.isEmpty() ? item->EncodeGeneralObject.first().get() : nullptr;
 }
 
@@ -301,10 +303,7 @@ void WindowVideoSettings::Connect()
     for (SliderHUD *slider : {VideoQuality, VideoCRF})
         connect(slider, &SliderHUD::valueChanged, this, [this, slider] { Changed(slider->objectName()); });
     connect(Convert_VideoHardwareAccelerated, &QCheckBox::clicked, this, &WindowVideoSettings::HardwareReleased);
-    connect(PushButtonHW, &QPushButton::clicked, this, [this] {
-        if (OpenHardwarePage)
-            OpenHardwarePage();
-    });
+    connect(PushButtonHW, &QPushButton::clicked, this, &WindowVideoSettings::HardwarePageWanted);
     // Keys released in the size fields refresh the estimate (typing only).
     for (QLineEdit *field : {VideoResolutionX, VideoResolutionY}) {
         connect(field, &QLineEdit::textEdited, this, &WindowVideoSettings::updateVideoBitrateInWindowSettings);
@@ -377,7 +376,7 @@ void WindowVideoSettings::ApplyCodecStates(const QString &codecText, bool record
         return;
     Convert_VideoHardwareAccelerated->setChecked(false);
     if (record && !LoadingControls)
-        if (AdvancedObject *advanced = AdvancedOf(CurrentBatchItem()))
+        if (AdvancedObject *advanced = AdvancedOf(EditedItem()))
             SetHardwareChoice(*advanced, std::nullopt);
 }
 
@@ -387,7 +386,7 @@ void WindowVideoSettings::CodecChanged()
     ApplyCodecStates(codec, true);
     if (LoadingControls)
         return;
-    const auto item = CurrentBatchItem();
+    const auto item = EditedItem();
     VideoObject *video = Record();
     if (!item || !video)
         return;
@@ -397,6 +396,7 @@ void WindowVideoSettings::CodecChanged()
         return;
     }
     CurrentAudioIndex = 0;
+    Notifier().NotifyAudioStreamChosen();
     RunVideoAndAudioTables(item->EncodeContainer, codec);
     const QString previous = video->codec;
     video->codec = codec;
@@ -408,7 +408,9 @@ void WindowVideoSettings::CodecChanged()
         if (SameText(codec, QStringLiteral("XVID")))
             general->EncodeOption_FOURCC = QStringLiteral("XVID");
     }
-    ContainerDispatchHook().UpdateSettingsListbox();
+    // The tables may have changed fields this window shows (and others).
+    Notifier().NotifySettingsChanged();
+    Notifier().NotifyRecordsChanged(item.get());
 }
 
 void WindowVideoSettings::HardwareReleased()
@@ -430,7 +432,7 @@ void WindowVideoSettings::HardwareReleased()
     Convert_VideoHardwareAccelerated->setChecked(ticked);
     if (LoadingControls)
         return;
-    if (AdvancedObject *advanced = AdvancedOf(CurrentBatchItem()))
+    if (AdvancedObject *advanced = AdvancedOf(EditedItem()))
         SetHardwareChoice(*advanced, choice);
 }
 
@@ -479,7 +481,7 @@ void WindowVideoSettings::MakeSizeEven(QLineEdit *field)
 
 void WindowVideoSettings::FrameRateChanged()
 {
-    const auto item = CurrentBatchItem();
+    const auto item = EditedItem();
     VideoObject *video = Record();
     if (video && ContainsText(video->codec, QStringLiteral("DNxHD")))
         FillDNxHDBitrates(CurrentContainerOptionTarget());
@@ -538,7 +540,7 @@ void WindowVideoSettings::EmptyMeansAuto(QLineEdit *field)
 
 void WindowVideoSettings::updateVideoBitrateInWindowSettings()
 {
-    const auto item = CurrentBatchItem();
+    const auto item = EditedItem();
     VideoObject *video = Record();
     if (!item || !video)
         return;
@@ -635,14 +637,25 @@ WindowVideoSettings *ExistingWindowVideoSettings()
     return TheWindow();
 }
 
+void WindowVideoSettings::Fill(batchObject &item, int)
+{
+    setEnabled(!item.EncodeVideoStreamsObjects.isEmpty());
+    try {
+        LoadFrom(item);
+    } catch (const std::exception &e) {
+        ShowMessage(QStringLiteral("The video settings could not be shown."), QString::fromLocal8Bit(e.what()));
+    }
+}
+
+void WindowVideoSettings::Empty()
+{
+    setEnabled(false);
+}
+
 void LoadVideoSettingsWindow(int itemIndex)
 {
     const std::shared_ptr<batchObject> item = BatchItemAt(itemIndex);
     if (!item || item->EncodeVideoStreamsObjects.isEmpty())
         return;
-    try {
-        WindowVideoSettingsInstance().LoadFrom(*item);
-    } catch (const std::exception &e) {
-        ShowMessage(QStringLiteral("The video settings could not be shown."), QString::fromLocal8Bit(e.what()));
-    }
+    WindowVideoSettingsInstance().Load(item);
 }

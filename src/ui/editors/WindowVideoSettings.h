@@ -5,17 +5,18 @@
 // ratio, frame rate, rate control and rotation. One hidden window for the
 // whole run, hidden (never destroyed) on close and Escape. Its controls are
 // the rows of control tables; the handlers that do more than store a field
-// are the code below. User-interface thread only.
+// are the code below. It edits the item it was loaded for and follows the
+// batch (ItemEditor). User-interface thread only.
 
 #include "model/AdvancedObject.h"
 #include "model/GeneralObject.h"
 #include "model/VideoObject.h"
 #include "ui/controls/ControlTable.h"
+#include "ui/controls/ItemEditor.h"
 
 #include <QCheckBox>
 #include "ui/controls/HidingWindow.h"
 
-#include <functional>
 #include <memory>
 
 class batchObject;
@@ -39,18 +40,13 @@ protected:
     void nextCheckState() override {}
 };
 
-class WindowVideoSettings : public HidingWindow
+class WindowVideoSettings : public HidingWindow, public ItemEditor
 {
     Q_OBJECT
 
 public:
     explicit WindowVideoSettings(QWidget *parent = nullptr);
     ~WindowVideoSettings() override;
-
-    // Fills every control from the item's video record 0 (nothing is written
-    // into the item, except a stored row that names no row of its list, which
-    // is put back to the first row with a notice).
-    void LoadFrom(batchObject &item);
 
     // Puts the bitrate of the selected preset row into the manual bitrate
     // field and stores it (nothing for the row "Manual" or without a number).
@@ -59,10 +55,6 @@ public:
     // The control's change handler, as a user's change runs it.
     void Changed(const QString &name);
     QWidget *Control(const QString &name) const;
-
-    // What "Advanced" opens: the advanced settings window on its hardware
-    // page, filled from the current item (set by the main window).
-    std::function<void()> OpenHardwarePage;
 
     QComboBox *Convert_VideoConvertStream = nullptr;
     QComboBox *Convert_VideoCodec = nullptr;
@@ -92,7 +84,20 @@ public:
     QCheckBox *Convert_VideoForceFrameRate = nullptr;
     QCheckBox *Convert_VideoDoNotScale = nullptr;
 
+signals:
+    // "Advanced" was pressed: the advanced settings window on its hardware
+    // page, filled from the current item.
+    void HardwarePageWanted();
+
+protected:
+    void Fill(batchObject &item, int sub) override;
+    void Empty() override;
+
 private:
+    // Fills every control from the item's video record 0 (nothing is written
+    // into the item, except a stored row that names no row of its list, which
+    // is put back to the first row with a notice).
+    void LoadFrom(batchObject &item);
     VideoObject *Record() const;
     GeneralObject *General() const;
     void ApplyCodecStates(const QString &codecText, bool record);

@@ -61,6 +61,9 @@ signals:
     // The selected items are to be removed (the main window removes them,
     // refusing converting ones).
     void RemoveRequested();
+    // The status button asked for the current item's conversion (the main
+    // window arms its one-shot start).
+    void StartRequested();
 
 protected:
     void mouseMoveEvent(QMouseEvent *event) override;

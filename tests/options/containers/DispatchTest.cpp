@@ -58,7 +58,7 @@ TEST_F(Dispatch, EachVideoKeyGivesItsTablesTheirCodec)
         calls.clear();
         listRebuilds = loaderRounds = 0;
         ApplyContainerOptions(QLatin1String(p.key), p.useItemCodec);
-        calls.removeIf([](const QString &c) { return c.startsWith(QLatin1String("audio loader")); });
+        calls.removeIf([](const QString &c) { return c.startsWith(QLatin1String("windows loaded")); });
         EXPECT_EQ(calls, p.calls);
         EXPECT_EQ(listRebuilds, 1);
         EXPECT_EQ(loaderRounds, 1);
@@ -71,7 +71,7 @@ TEST_F(Dispatch, WithoutVideoNoVideoTableRunsAndLoadersShowTheFirstStreams)
     CurrentAudioIndex = 1;
     LoadingControls = true;
     ApplyContainerOptions(QStringLiteral("MP4"), true);
-    EXPECT_EQ(calls, QStringList({"audio loader 0 0"}));
+    EXPECT_EQ(calls, QStringList({"windows loaded 0"}));
     EXPECT_EQ(CurrentAudioIndex, 0);
     EXPECT_EQ(listRebuilds, 1);
     EXPECT_TRUE(LoadingControls);
@@ -82,7 +82,7 @@ TEST_F(Dispatch, WithoutVideoNoVideoTableRunsAndLoadersShowTheFirstStreams)
     NewItem(1, true);
     calls.clear();
     EXPECT_TRUE(ApplyContainerOptions(QStringLiteral("MKV"), false).misfits.isEmpty());
-    EXPECT_EQ(calls, QStringList({"audio loader 0 0"}));
+    EXPECT_EQ(calls, QStringList({"windows loaded 0"}));
 }
 
 TEST_F(Dispatch, AnAddedAudioStreamGetsItsContainersAudioTable)
@@ -102,12 +102,12 @@ TEST_F(Dispatch, AnAddedAudioStreamGetsItsContainersAudioTable)
         calls.clear();
         LoadingControls = false;
         ApplyAudioOptionsForContainer(QLatin1String(p.key), p.useItemCodec);
-        EXPECT_EQ(calls, p.calls + QStringList{"audio loader 0 0"});
+        EXPECT_EQ(calls, p.calls + QStringList{"windows loaded 0"});
         EXPECT_FALSE(LoadingControls) << "the caller's flag comes back, audio stream or not";
     }
     ResetBatchGlobals();
     NewItem(1, false);
     calls.clear();
     ApplyAudioOptionsForContainer(QStringLiteral("MP4"), false);
-    EXPECT_EQ(calls, QStringList({"audio loader 0 0"}));
+    EXPECT_EQ(calls, QStringList({"windows loaded 0"}));
 }
