@@ -178,8 +178,9 @@ void WindowSettings::LoadPage(int panel, const std::shared_ptr<batchObject> &ite
             FillGeneralPage(*item);
             break;
         case ChaptersPanel: {
-            // The chapters of the item the list leaves are written first.
-            if (m_chapterItem.lock() != item && CurrentPanel() == ChaptersPanel)
+            // The open list's chapters are written for the item it leaves
+            // (a closed window wrote them at its close).
+            if (isVisible() && CurrentPanel() == ChaptersPanel && m_chapterItem.lock() != item)
                 SaveChapters();
             Remember(item, sub);
             const std::optional<ChapterPageData> page = LoadChapterMetadataFile(int(BatchItems.indexOf(item)));
@@ -209,7 +210,7 @@ void WindowSettings::Fill(batchObject &, int sub)
 
 void WindowSettings::Empty()
 {
-    if (CurrentPanel() == ChaptersPanel)
+    if (isVisible() && CurrentPanel() == ChaptersPanel)
         SaveChapters();
     ClearPage(CurrentPanel());
 }

@@ -205,17 +205,6 @@ EditorWindow *RealWindowOf(EditorKind kind)
     }
 }
 
-// Whether the real window of the kind was made already.
-bool RealWindowMade(EditorKind kind)
-{
-    switch (kind) {
-    case EditorKind::Settings: return ExistingWindowSettings();
-    case EditorKind::VideoSettings: return ExistingWindowVideoSettings();
-    case EditorKind::AudioSettings: return ExistingWindowAudioSettings();
-    default: return RealWindowOf(kind) != nullptr;
-    }
-}
-
 struct Windows {
     std::array<QPointer<EditorStandIn>, EditorKindCount> standIns;
     std::array<EditorWindow *, EditorKindCount> installed{};
@@ -316,22 +305,6 @@ EditorWindow &EditorWindowOf(EditorKind kind)
 void SetEditorWindow(EditorKind kind, EditorWindow *window)
 {
     TheWindows().installed[int(kind)] = window;
-}
-
-QList<EditorWindow *> ExistingEditorWindows()
-{
-    Windows &w = TheWindows();
-    QList<EditorWindow *> windows;
-    for (int i = 0; i < EditorKindCount; ++i) {
-        const auto kind = EditorKind(i);
-        if (w.installed[i])
-            windows.append(w.installed[i]);
-        else if (RealWindowOf(kind) && RealWindowMade(kind))
-            windows.append(RealWindowOf(kind));
-        else if (w.standIns[i])
-            windows.append(w.standIns[i].data());
-    }
-    return windows;
 }
 
 QStringList DefaultedEditorCalls()

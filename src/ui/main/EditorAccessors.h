@@ -130,8 +130,6 @@ EditorWindow &EditorWindowOf(EditorKind kind);
 // Installs the window of a kind (not owned; it must outlive its use);
 // nullptr goes back to the kind's own window.
 void SetEditorWindow(EditorKind kind, EditorWindow *window);
-// Every window made so far (for the kinds that have one), in kind order.
-QList<EditorWindow *> ExistingEditorWindows();
 // The operations answered by defaults so far, each once
 // ("Cropping.GetMovieImage"), oldest first; and forgetting them.
 QStringList DefaultedEditorCalls();

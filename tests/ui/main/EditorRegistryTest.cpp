@@ -135,8 +135,9 @@ TEST(EditorRegistry, EveryOperationAtItsDefaultBelongsToAKindWithoutARealWindow)
     const QMetaObject &meta = BatchNotifier::staticMetaObject;
     for (int i = meta.methodOffset(); i < meta.methodCount(); ++i) {
         const QMetaMethod signal = meta.method(i);
-        if (signal.methodType() == QMetaMethod::Signal)
+        if (signal.methodType() == QMetaMethod::Signal) {
             EXPECT_TRUE(Notifier().HasReceivers(signal)) << signal.name().toStdString() << " goes unheard";
+        }
     }
 }
 

@@ -5,11 +5,15 @@
 #include "BatchListTestSupport.h"
 
 #include "model/BatchNotifier.h"
+#include "model/ChaptersObject.h"
+#include "probe/ChapterMetadataFile.h"
 #include "options/containers/ApplyContainerOptions.h"
 #include "options/containers/ContainerOptionTarget.h"
 #include "options/containers/FFmpegEncoderList.h"
 #include "support/DialogRecorder.h"
 #include "ui/controls/SliderHUD.h"
+#include "ui/editors/ChapterListModel.h"
+#include "ui/editors/SettingsPageLoaders.h"
 #include "ui/editors/StreamWindowsTarget.h"
 #include "ui/editors/WindowAudioSettings.h"
 #include "ui/editors/WindowSettings.h"
@@ -139,6 +143,30 @@ TEST_F(EditorsFollowTheItem, AnOpenWindowShowsTheRowMadeCurrentAndEditsOnlyThatI
         EXPECT_EQ(Fourcc(*first), QStringLiteral("AAAAy"));
         EXPECT_EQ(Fourcc(*second), QStringLiteral("BBBBx"));
     }
+}
+
+TEST_F(EditorsFollowTheItem, TheOpenChapterListIsWrittenForTheItemItLeaves)
+{
+    const QList<ChapterRow> two = {{QStringLiteral("1"), QStringLiteral("Intro"), QStringLiteral("00:00:00.000"),
+                                    QStringLiteral("00:01:00.000"), QStringLiteral("1/1000")},
+                                   {QStringLiteral("2"), QStringLiteral("Main"), QStringLiteral("00:01:00.000"),
+                                    QStringLiteral("00:02:10.000"), QStringLiteral("1/1000")}};
+    for (const auto &item : {first, second})
+        item->EncodeChaptersObjects << std::make_shared<ChaptersObject>();
+    ASSERT_TRUE(WriteChapterMetadataFile(ChapterMetadataFilePath(*first), two));
+    ASSERT_TRUE(WriteChapterMetadataFile(ChapterMetadataFilePath(*second), {two.first()}));
+    ClickRow(0);
+    LoadChaptersPage(0);
+    WindowSettings &window = WindowSettingsInstance();
+    window.OpenPanel(WindowSettings::ChaptersPanel, QStringLiteral("Chapters"));
+    ASSERT_EQ(window.Chapters().Rows(), two);
+    ASSERT_TRUE(window.Chapters().RemoveChapter(1)); // the user's "-"
+
+    ClickRow(1);
+    EXPECT_EQ(ReadChapterMetadataFile(ChapterMetadataFilePath(*first)), QList<ChapterRow>{two.first()})
+        << "the edit of the first item's list is kept";
+    EXPECT_EQ(window.Chapters().Rows(), QList<ChapterRow>{two.first()}) << "the second item's own chapters";
+    EXPECT_EQ(dialogs.Count(DialogKind::Message), 0);
 }
 
 TEST_F(EditorsFollowTheItem, WithoutACurrentItemTheWindowsTakeNoEdit)
