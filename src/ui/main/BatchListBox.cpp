@@ -171,8 +171,13 @@ void BatchListBox::RefreshSettingsList()
 
 void BatchListBox::RedrawRows(const QList<int> &rows)
 {
-    for (int row : rows)
+    // The items' records were replaced: the rows and the windows showing
+    // them are told.
+    for (int row : rows) {
         InvalidateCell(row, 0);
+        if (const auto item = BatchItemAt(row))
+            Notifier().NotifyRecordsChanged(item.get());
+    }
     viewport()->update();
 }
 

@@ -83,6 +83,8 @@ private:
     void MakeRowCurrent(int row);
     void ShowRightPage(int page);
     void RefreshSettingsList();
+    // The rows whose items got pasted settings: redrawn, and their items'
+    // windows told that the records changed.
     void RedrawRows(const QList<int> &rows);
     // The first selected row becomes the current item (kept when none is
     // selected); the current item then, null when none.

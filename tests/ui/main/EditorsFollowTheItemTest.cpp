@@ -19,6 +19,7 @@
 #include "ui/editors/WindowSettings.h"
 #include "ui/editors/WindowVideoSettings.h"
 #include "ui/main/BatchListBox.h"
+#include "ui/main/BatchSettingsClipboard.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -67,6 +68,7 @@ public: // the ways to change the row are functions of their own
             w->hide();
         SetContainerOptionTarget(nullptr);
         ResetFFmpegEncoderNames();
+        ForgetCopiedSettings();
         ResetBatchGlobals();
     }
 
@@ -204,6 +206,22 @@ TEST_F(EditorsFollowTheItem, ACodecChoiceThatChangesOtherRecordsIsShownInEveryOp
     codecs->setCurrentIndex(xvid);
     EXPECT_EQ(Fourcc(*second), QStringLiteral("XVID"));
     EXPECT_EQ(WindowSettingsInstance().VideoFOURCC->text(), QStringLiteral("XVID"));
+    EXPECT_EQ(Fourcc(*first), QStringLiteral("AAAA"));
+}
+
+TEST_F(EditorsFollowTheItem, SettingsPastedIntoTheShownItemAreShown)
+{
+    OpenEditorsOn(1);
+    CopyBatchItemSettings(first);
+    list.SelectRow(1);
+    list.setFocus();
+    QTest::keyClick(&list, Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(second->EncodeVideoStreamsObjects.first()->CRF, 21);
+    EXPECT_EQ(WindowVideoSettingsInstance().VideoCRF->value(), 21);
+    EXPECT_EQ(WindowSettingsInstance().VideoFOURCC->text(), QStringLiteral("AAAA"));
+    // The pasted records are the ones edited now.
+    TypeIntoFourcc(QStringLiteral("p"));
+    EXPECT_EQ(Fourcc(*second), QStringLiteral("AAAAp"));
     EXPECT_EQ(Fourcc(*first), QStringLiteral("AAAA"));
 }
 
