@@ -61,6 +61,7 @@ class NoActions : public SystemActionHandler
 public:
     void RevealFile(const QString &) override {}
     void OpenFile(const QString &) override {}
+    void OpenUrl(const QString &) override {}
     void ShutDown() override {}
 };
 

@@ -35,6 +35,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Quorvane"));
     QApplication::setOrganizationName(QStringLiteral("Quorvane"));
     Quorvane quorvane;
+    QObject::connect(&quorvane, &Quorvane::QuitRequested, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     if (!quorvane.Event_Open())
         return 1;
     return app.exec();

@@ -3,7 +3,6 @@
 #include "command/AssemblyContext.h"
 #include "command/BuildFFmpegCommandLine.h"
 #include "engine/BatchDispatcher.h"
-#include "engine/JobStartHooks.h"
 #include "engine/MainEngine.h"
 #include "command/MergeCommandLines.h"
 #include "command/OutputFileNaming.h"
@@ -67,7 +66,7 @@ bool Assemble(int row, const QString &mode, const AssemblyRequest &request, Asse
 bool OfferLineForEditing(int row)
 {
     CommandLineEditCancelled = false;
-    if (!JobHooks().EditCommandLine(row))
+    if (!EditCommandLine(row))
         CommandLineEditCancelled = true;
     return !CommandLineEditCancelled;
 }
@@ -91,7 +90,7 @@ bool StartMerge(int row, const MergeRequest &mergeRequest, bool concat)
     }
     const auto cancelMerge = [&] {
         ReleaseLineOutputs(*item);
-        JobHooks().ResetMergeDialog();
+        Notifier().NotifyToolDialogEnded(ToolDialog::Merge);
         ToolDialogOpen = false;
         return false;
     };
@@ -141,9 +140,25 @@ bool StartMerge(int row, const MergeRequest &mergeRequest, bool concat)
 
 } // namespace
 
+bool SaveAsRequested = false;
+bool CommandLineEditCancelled = false;
+bool ToolDialogOpen = false;
+
 void CloseVisibleEditors()
 {
-    JobHooks().CloseVisibleEditors();
+    Notifier().NotifyEditorsCloseWanted();
+}
+
+bool EditCommandLine(int row)
+{
+    const auto item = BatchItemAt(row);
+    if (!item)
+        return false;
+    const QString text = AskText(QStringLiteral("FFmpeg Command Line"), item->encode_FFmpegCommandLine.get());
+    if (text.trimmed().isEmpty())
+        return false;
+    item->encode_FFmpegCommandLine = text;
+    return true;
 }
 
 void AskSaveAsOutputFile(int row)
@@ -194,7 +209,7 @@ bool StartBatchItemConversion(int row)
     UpdateBatchStatusLabel();
     Notifier().NotifyRowChanged(row);
     DispatchQueuedJobs();
-    JobHooks().ShowRightPage(2);
+    Notifier().NotifySettingsPageWanted(2);
     return true;
 }
 
@@ -257,7 +272,7 @@ bool StartImagesToMovie(int row, const ImagesToMovieRequest &itm)
     item->EncodeTerminalOutput.clear();
     UpdateBatchStatusLabel();
     DispatchQueuedJobs();
-    JobHooks().CloseImagesToMovieDialog();
+    Notifier().NotifyToolDialogEnded(ToolDialog::ImagesToMovie);
     return true;
 }
 
@@ -311,12 +326,12 @@ bool StartMakeISO(int row, const MakeISORequest &dvd)
     CloseVisibleEditors();
     AssemblyContext finalContext;
     if (!Assemble(row, QStringLiteral("MakeISO"), WindowJobState(), &finalContext)) {
-        JobHooks().ResetMakeISODialog();
+        Notifier().NotifyToolDialogEnded(ToolDialog::MakeISO);
         ToolDialogOpen = false;
         return false;
     }
     if (Prefs().PrefEditCommandLine && !OfferLineForEditing(row)) {
-        JobHooks().ResetMakeISODialog();
+        Notifier().NotifyToolDialogEnded(ToolDialog::MakeISO);
         ToolDialogOpen = false;
         return false;
     }
@@ -336,7 +351,7 @@ bool StartMakeISO(int row, const MakeISORequest &dvd)
     if (!job.WorkFolder) {
         ShowMessage(QStringLiteral("The DVD cannot be made."),
                     QStringLiteral("No work folder could be made in the temporary folder."));
-        JobHooks().ResetMakeISODialog();
+        Notifier().NotifyToolDialogEnded(ToolDialog::MakeISO);
         ToolDialogOpen = false;
         return false;
     }

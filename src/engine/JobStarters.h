@@ -4,7 +4,8 @@
 // it, and then either queues the item for the batch dispatcher (conversions,
 // images to movie) and runs the dispatch, or starts the job's controller at
 // once (previews, merges, DVD ISO images). They run on the user-interface
-// thread and reach windows only through JobHooks() and the notifier.
+// thread and reach windows only through the notifier (and the user through
+// platform/Dialogs).
 //
 // Each returns true when the job was queued or started. When the user quits
 // the command-line editor, or the line cannot be built (the user is told
@@ -14,9 +15,23 @@
 
 #include <QString>
 
-// Closes the visible editor windows (settings, video, audio, advanced,
-// filters, audio filters, trimming, crop, colour, overlay, in this order).
+// Set by the left pane from a modifier key before it starts conversions: the
+// conversion start then shows the command-line editor. Each start reads it
+// and clears it, so a later automatic start does not open the editor.
+extern bool SaveAsRequested;
+// True after the command-line editor was quit.
+extern bool CommandLineEditCancelled;
+// The left pane ignores clicks while a merge or DVD ISO dialog or job is open.
+extern bool ToolDialogOpen;
+
+// Asks the editor windows to close (the notifier's EditorsCloseWanted).
 void CloseVisibleEditors();
+
+// Shows the row's command line for editing (a text question through the
+// dialog handler); an accepted text is stored in the item's
+// encode_FFmpegCommandLine. False when the user quit the editor (an empty
+// answer counts as quitting) or the row names no item.
+bool EditCommandLine(int row);
 
 // The Save As dialog of a conversion: stores a chosen file in the item's
 // outputFile; a cancelled dialog changes nothing.

@@ -5,7 +5,7 @@
 #include "engine/BatchDispatcher.h"
 #include "engine/FFmpegEngine.h"
 #include "engine/FFmpegErrorChecking.h"
-#include "engine/JobStartHooks.h"
+#include "engine/JobStarters.h"
 #include "engine/EngineUi.h"
 #include "engine/WorkerUtilities.h"
 #include "model/AdvancedObject.h"
@@ -492,20 +492,20 @@ void MainEngine::CloseJob(EndKind kind)
 {
     m_end = kind;
     if (m_job->Merging) {
-        JobHooks().ResetMergeDialog();
+        Notifier().NotifyToolDialogEnded(ToolDialog::Merge);
         ToolDialogOpen = false;
     }
     if (m_job->makeISO) {
-        JobHooks().ResetMakeISODialog();
+        Notifier().NotifyToolDialogEnded(ToolDialog::MakeISO);
         ToolDialogOpen = false;
         if (kind == EndKind::Succeeded && m_job->BurnISO)
             OpenFile(m_job->dvdisoFileName);
     }
     if (m_job->ITM)
-        JobHooks().CloseImagesToMovieDialog();
+        Notifier().NotifyToolDialogEnded(ToolDialog::ImagesToMovie);
     UpdateBatchStatusLabel();
     Notifier().NotifyJobEnded(m_item.get());
-    JobHooks().ShowRightPage(CurrentBatchIndex >= 0 ? 0 : 1);
+    Notifier().NotifySettingsPageWanted(CurrentBatchIndex >= 0 ? 0 : 1);
     // The controller goes with deleteLater once this call has returned; the
     // worker has finished and goes with it.
     const auto keepAlive = m_item->Engine; // this call still runs in the controller

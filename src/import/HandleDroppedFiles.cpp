@@ -4,7 +4,6 @@
 #include "import/AddMatchedSubtitleRecord.h"
 #include "import/ImportFileRules.h"
 #include "import/ImportFiles.h"
-#include "import/ImportHooks.h"
 #include "import/MediaFileTypes.h"
 #include "model/BatchGlobals.h"
 #include "model/BatchNotifier.h"
@@ -162,7 +161,6 @@ void HandleDroppedFiles(const QStringList &paths, int dropRow)
     const QStringList queued = CollectDroppedMediaFiles(paths, &unreadableNames);
     if (queued.isEmpty())
         UpdateBatchStatusLabel();
-    ImportHook().RaiseMainWindow();
-    ImportHook().ShowWaitWindow();
+    Notifier().NotifyImportStarted();
     ScheduleImport(queued, kImportDelayMs, unreadableNames);
 }

@@ -3,7 +3,6 @@
 #include "import/AddAssociatedSubtitle.h"
 #include "import/AddImportedBatchItem.h"
 #include "import/ImportFileRules.h"
-#include "import/ImportHooks.h"
 #include "import/ImportSettingsTemplate.h"
 #include "import/InstallPresetFiles.h"
 #include "import/ParseProbeReport.h"
@@ -12,6 +11,7 @@
 #include "model/BatchNotifier.h"
 #include "model/BatchQueries.h"
 #include "model/batchObject.h"
+#include "options/containers/ApplyContainerOptions.h"
 #include "platform/Dialogs.h"
 #include "probe/FFmpegCapabilities.h"
 #include "probe/MediaInfoImport.h"
@@ -77,7 +77,7 @@ void ImportMedia(const QString &file, const ImportRequest &request, int index, i
 void Complete(const QStringList &presetFiles, const QStringList &withoutFFmpeg, const QStringList &notRegular,
               const QStringList &unreadableNames, int &added)
 {
-    ImportHook().CloseWaitWindow();
+    Notifier().NotifyImportEnded();
     if (!notRegular.isEmpty())
         ShowMessage(NotRegularFileMessage(), NotRegularFileExplanation(notRegular));
     if (!unreadableNames.isEmpty()) {
@@ -101,9 +101,9 @@ void Complete(const QStringList &presetFiles, const QStringList &withoutFFmpeg, 
             // The last new item is selected and shown, on the settings
             // pane's page for items without ffmpeg.
             CurrentBatchIndex = int(BatchItems.size()) - 1;
-            ImportHook().SelectBatchRow(CurrentBatchIndex);
-            ImportHook().ShowMainPanel();
-            ImportHook().ShowSettingsPage(3);
+            Notifier().NotifyCurrentItemChanged();
+            Notifier().NotifyBatchListWanted();
+            Notifier().NotifySettingsPageWanted(3);
         }
         return;
     }
@@ -113,20 +113,19 @@ void Complete(const QStringList &presetFiles, const QStringList &withoutFFmpeg, 
     CurrentBatchIndex = int(BatchItems.size()) - 1;
     {
         const QScopedValueRollback<bool> loading(LoadingControls, true);
-        const std::shared_ptr<batchObject> current = CurrentBatchItem();
-        ImportHook().ApplyItemContainer(current && !current->EncodeVideoStreamsObjects.isEmpty());
+        ApplyItemContainer();
         RefreshBatchList();
     }
-    ImportHook().SelectBatchRow(CurrentBatchIndex);
+    Notifier().NotifyCurrentItemChanged();
     Notifier().NotifySettingsChanged();
-    ImportHook().ShowMainPanel();
+    Notifier().NotifyBatchListWanted();
 
     if (Prefs().PrefStartEncodingAfterAddingFiles) {
         for (int i = 0; i < BatchItems.size(); ++i) {
             const std::shared_ptr<batchObject> item = BatchItemAt(i);
             if (item && !item->IsConverted.load() && !item->IsConverting.load()
                 && item->Status() == BatchItemStatus::Idle)
-                ImportHook().StartConversion(i);
+                Notifier().NotifyConversionWanted(i);
         }
     }
 }

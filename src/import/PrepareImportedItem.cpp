@@ -1,10 +1,10 @@
 #include "import/PrepareImportedItem.h"
 
-#include "import/ImportHooks.h"
 #include "import/ImportSettingsTemplate.h"
 #include "model/WatchFolderState.h"
 #include "model/AudioObject.h"
 #include "model/BatchGlobals.h"
+#include "model/BatchNotifier.h"
 #include "model/GeneralObject.h"
 #include "model/VideoObject.h"
 #include "model/batchObject.h"
@@ -74,7 +74,7 @@ void PrepareImportedItem(batchObject &item, const QString &firstVideoStreamID, i
     item.EncodeTrimming = false;
 
     if (!WatchFolder().Enabled && Prefs().PrefShowPassthruWizard)
-        ImportHook().RunPassthruWizard();
+        Notifier().NotifyStreamWizardWanted();
 
     if (!item.VideoRotateMetadata.isEmpty() && Prefs().PrefEditMessageMetadataRotate
         && !item.EncodeGeneralObject.isEmpty() && item.EncodeGeneralObject.first())

@@ -1,7 +1,7 @@
 #include "import/ShowOpenFilesDialog.h"
 
 #include "import/ImportFiles.h"
-#include "import/ImportHooks.h"
+#include "model/BatchNotifier.h"
 #include "platform/Dialogs.h"
 
 #include <QDir>
@@ -21,7 +21,7 @@ int ShowOpenFilesDialog()
     }
     if (files.isEmpty())
         return 0;
-    ImportHook().ShowWaitWindow();
+    Notifier().NotifyImportStarted();
     ImportFiles(files);
     return int(files.size());
 }

@@ -13,6 +13,11 @@ int RowOf(const batchObject *item)
     return -1;
 }
 
+int CurrentRow()
+{
+    return CurrentBatchItem() ? CurrentBatchIndex : -1;
+}
+
 } // namespace
 
 BatchNotifier &Notifier()
@@ -38,6 +43,41 @@ void BatchNotifier::NotifyStatusText(const QString &text)
 {
     m_text = text;
     emit StatusTextChanged(text);
+}
+
+void BatchNotifier::NotifyCurrentItemChanged()
+{
+    emit CurrentItemChanged(CurrentRow());
+}
+
+void BatchNotifier::NotifyContainerApplied()
+{
+    const int row = CurrentRow();
+    if (row >= 0)
+        emit ContainerApplied(row);
+}
+
+void BatchNotifier::NotifyRecordsChanged(const batchObject *item)
+{
+    const int row = RowOf(item);
+    if (row < 0)
+        return;
+    emit RecordsChanged(row);
+    emit RowChanged(row);
+}
+
+void BatchNotifier::NotifyAudioStreamChosen()
+{
+    const int row = CurrentRow();
+    if (row >= 0)
+        emit AudioStreamChosen(row, CurrentAudioIndex);
+}
+
+void BatchNotifier::NotifyStreamWizardWanted()
+{
+    const int row = CurrentRow();
+    if (row >= 0)
+        emit StreamWizardWanted(row);
 }
 
 void BatchNotifier::NotifyJobStarted(const batchObject *item)

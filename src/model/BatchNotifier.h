@@ -1,16 +1,23 @@
 #pragma once
 // The one seam through which core code tells the windows that something they
-// show has changed: a batch row, the whole batch, the status text, the
-// settings of the current item, the start and the end of a job. Windows connect to the
-// signals with function-pointer connects and disconnect (or are destroyed)
-// on their own; nothing here knows a window, and no window's connections
-// touch the engine's start path. Headless runs simply have no receivers.
-// User-interface thread only.
+// show has changed or is wanted: a batch row, the whole batch, the status
+// text, the current item and its settings, a container applied, the start
+// and the end of a job, a tool dialog's end, the import's start and end.
+// Windows connect to the signals with function-pointer connects and
+// disconnect (or are destroyed) on their own; nothing here knows a window,
+// and no window's connections touch the engine's start path. Headless runs
+// simply have no receivers: every step a headless run needs is done by the
+// core code before it announces. User-interface thread only.
+//
+// Rows are batch rows at the time of the signal (-1: no such item).
 
 #include <QObject>
 #include <QString>
 
 class batchObject;
+
+// The tool dialogs whose job the engine starts and ends.
+enum class ToolDialog { Merge, MakeISO, ImagesToMovie };
 
 class BatchNotifier final : public QObject
 {
@@ -23,6 +30,9 @@ public:
     void SetRowCount(int rows) { m_rows = rows < 0 ? 0 : rows; }
     // The status text last sent.
     QString StatusText() const { return m_text; }
+    // Whether anything listens to the signal (a running program connects
+    // every one; headless runs none).
+    bool HasReceivers(const QMetaMethod &signal) const { return isSignalConnected(signal); }
 
     // Rebuild the batch list with rowCount rows (each paints itself from the
     // item of its index).
@@ -32,6 +42,24 @@ public:
     void NotifyItemChanged(const batchObject *item);
     void NotifyStatusText(const QString &text);
     void NotifySettingsChanged() { emit SettingsChanged(); }
+    // The item at CurrentBatchIndex is the current one now (row -1 when the
+    // index names no item).
+    void NotifyCurrentItemChanged();
+    // The container's lists were applied to the current item.
+    void NotifyContainerApplied();
+    // The item's records were changed by a step other than the window that
+    // shows them (nothing when it is no longer in the batch).
+    void NotifyRecordsChanged(const batchObject *item);
+    // CurrentAudioIndex names the current item's audio stream to edit now.
+    void NotifyAudioStreamChosen();
+    void NotifyBatchListWanted() { emit BatchListWanted(); }
+    void NotifySettingsPageWanted(int page) { emit SettingsPageWanted(page); }
+    void NotifyEditorsCloseWanted() { emit EditorsCloseWanted(); }
+    void NotifyToolDialogEnded(ToolDialog dialog) { emit ToolDialogEnded(dialog); }
+    void NotifyStreamWizardWanted();
+    void NotifyConversionWanted(int row) { emit ConversionWanted(row); }
+    void NotifyImportStarted() { emit ImportStarted(); }
+    void NotifyImportEnded() { emit ImportEnded(); }
     // A job controller has started the item's job.
     void NotifyJobStarted(const batchObject *item);
     // The item's job has ended (row -1 when the item has left the batch).
@@ -39,10 +67,53 @@ public:
 
 signals:
     void BatchChanged(int rowCount);
+    // The row needs a redraw.
     void RowChanged(int row);
+    // The status line's text; the settings list is redrawn with it (its
+    // looks follow the items' states).
     void StatusTextChanged(const QString &text);
-    // The settings list of the current item needs a redraw.
+    // The current item's settings changed: the settings list is rebuilt from
+    // them.
     void SettingsChanged();
+    // The current item is the one at row now (-1: none). The batch list
+    // selects that row; every open editor window that was loaded for another
+    // item shows this one (its first stream, subtitle and filter), or nothing
+    // when there is none, and then ignores edits.
+    void CurrentItemChanged(int row);
+    // The container's lists were applied to the current item at row: every
+    // editor window shows that item again (its first stream, subtitle and
+    // filter). LoadingControls is set while the windows fill.
+    void ContainerApplied(int row);
+    // The records of the item at row were changed by something other than
+    // the window that shows them (a codec choice that ran the container's
+    // tables, a preset): the windows loaded for the item show them again, on
+    // the stream, subtitle or filter they show; the row is redrawn.
+    void RecordsChanged(int row);
+    // The audio stream audio of the current item at row is the one edited
+    // now (a video codec choice makes it the first): the audio window,
+    // loaded for the item, shows that stream before anything else runs.
+    void AudioStreamChosen(int row, int audio);
+    // The main window shows the batch list (its main panel's first page).
+    void BatchListWanted();
+    // The main window shows the settings pane on page (0 the settings list,
+    // 1 nothing chosen, 2 busy, 3 no ffmpeg).
+    void SettingsPageWanted(int page);
+    // A conversion starts: the editor windows close.
+    void EditorsCloseWanted();
+    // The tool dialog's job was started, refused, quit or has ended: the
+    // dialog goes back to its first page and hides (the images-to-movie
+    // dialog closes).
+    void ToolDialogEnded(ToolDialog dialog);
+    // The passthru and stream wizard for the current item at row (it may set
+    // the item's output stream records before the import goes on).
+    void StreamWizardWanted(int row);
+    // The conversion of the item at row is wanted now (the import's start
+    // after adding files).
+    void ConversionWanted(int row);
+    // An import of files begins: the main window comes to the front with the
+    // please-wait window over it. ImportEnded closes the please-wait window.
+    void ImportStarted();
+    void ImportEnded();
     void JobStarted(int row);
     void JobEnded(int row);
 

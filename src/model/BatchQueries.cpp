@@ -56,6 +56,5 @@ QString BatchStatusText(int rowCount)
 void UpdateBatchStatusLabel()
 {
     BatchNotifier &view = Notifier();
-    view.NotifySettingsChanged();
     view.NotifyStatusText(BatchStatusText(view.RowCount()));
 }

@@ -13,7 +13,7 @@ bool AnyItemBusy();
 
 // Rebuilds the batch list's rows (one per item) and then updates the status line.
 void RefreshBatchList();
-// Redraws the settings list and sets the status label's text.
+// Sets the status label's text (the settings list is redrawn with it).
 void UpdateBatchStatusLabel();
 
 // The status line for the current BatchItems when the batch list shows

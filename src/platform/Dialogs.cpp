@@ -107,3 +107,9 @@ QString AskText(const QString &prompt, const QString &defaultText)
 {
     return CurrentDialogHandler().Ask(prompt, defaultText);
 }
+
+int AskMenuChoice(const QStringList &entries, QPoint at)
+{
+    const int chosen = CurrentDialogHandler().Menu(entries, at);
+    return chosen >= 0 && chosen < entries.size() ? chosen : -1;
+}

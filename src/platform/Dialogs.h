@@ -5,6 +5,7 @@
 // user interface installs a handler with real dialogs; tests install a
 // recorder that answers from a script.
 
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 
@@ -36,6 +37,15 @@ public:
     virtual QString ChooseFolder(const QString &title, const QString &startFolder) = 0;
     // A line of text; empty when cancelled.
     virtual QString Ask(const QString &prompt, const QString &defaultText) = 0;
+    // A pop-up menu of the entries ("-" is a separator) at a screen point:
+    // the index of the entry chosen, -1 when it was dismissed. A handler
+    // without menus dismisses it.
+    virtual int Menu(const QStringList &entries, QPoint at)
+    {
+        Q_UNUSED(entries);
+        Q_UNUSED(at);
+        return -1;
+    }
 };
 
 // Installs a handler (not owned: it must stay alive while installed) and
@@ -56,3 +66,5 @@ QString AskOpenFile(const QString &title, const QString &filter = {}, const QStr
 QString AskSaveFile(const QString &title, const QString &suggestedPath = {}, const QString &filter = {});
 QString AskFolder(const QString &title, const QString &startFolder = {});
 QString AskText(const QString &prompt, const QString &defaultText = {});
+// The index of the menu entry chosen, -1 when none.
+int AskMenuChoice(const QStringList &entries, QPoint at);

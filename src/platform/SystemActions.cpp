@@ -52,6 +52,14 @@ public:
         StartDetached(QStringLiteral("xdg-open"), {QFileInfo(path).absoluteFilePath()});
     }
 
+    void OpenUrl(const QString &url) override
+    {
+        // Only web addresses: a "file:" or other scheme would run a handler.
+        const QUrl address(url);
+        if (address.isValid() && (address.scheme() == QLatin1String("http") || address.scheme() == QLatin1String("https")))
+            StartDetached(QStringLiteral("xdg-open"), {address.toString()});
+    }
+
     void ShutDown() override
     {
         StartDetached(QStringLiteral("systemctl"), {QStringLiteral("poweroff")});
@@ -88,6 +96,11 @@ void RevealFile(const QString &path)
 void OpenFile(const QString &path)
 {
     CurrentSystemActionHandler().OpenFile(path);
+}
+
+void OpenUrl(const QString &url)
+{
+    CurrentSystemActionHandler().OpenUrl(url);
 }
 
 void ShutDown()

@@ -1,6 +1,6 @@
 #pragma once
 // Actions on the desktop around the program: show a file in the file manager,
-// open a file with its application, shut the computer down. All go through
+// open a file with its application, open a web page, shut the computer down. All go through
 // one replaceable handler, so that tests install a recorder and nothing acts.
 
 #include <QString>
@@ -13,6 +13,8 @@ public:
     virtual void RevealFile(const QString &path) = 0;
     // Opens the file with the application the desktop associates with it.
     virtual void OpenFile(const QString &path) = 0;
+    // Opens the address in the desktop's web browser.
+    virtual void OpenUrl(const QString &url) = 0;
     // Asks the system to power off.
     virtual void ShutDown() = 0;
 };
@@ -24,4 +26,5 @@ SystemActionHandler &CurrentSystemActionHandler();
 
 void RevealFile(const QString &path);
 void OpenFile(const QString &path);
+void OpenUrl(const QString &url);
 void ShutDown();

@@ -2,7 +2,7 @@
 
 #include "command/AssemblyContext.h"
 #include "command/AssemblyRequest.h"
-#include "engine/JobStartHooks.h"
+#include "engine/JobStarters.h"
 #include "model/AdvancedObject.h"
 #include "model/AudioObject.h"
 #include "model/BatchGlobals.h"
@@ -70,7 +70,6 @@ void AssemblyTest::SetUp()
     ASSERT_TRUE(home->isValid());
     ResetBatchGlobals();
     Prefs() = Preferences();
-    ResetJobHooks();
     WindowJobState() = AssemblyRequest();
     SaveAsRequested = false;
     CommandLineEditCancelled = false;
@@ -84,7 +83,6 @@ void AssemblyTest::SetUp()
 void AssemblyTest::TearDown()
 {
     AssemblyBuilders() = RealAssemblyBuilders();
-    ResetJobHooks();
     ResetBatchGlobals();
     Prefs() = Preferences();
     WindowJobState() = AssemblyRequest();

@@ -7,7 +7,6 @@
 
 #include "command/BuildFFmpegCommandLine.h"
 #include "import/ImportFiles.h"
-#include "import/ImportHooks.h"
 #include "model/FilterObject.h"
 #include "model/FilterTypes.h"
 #include "model/TextRules.h"
@@ -41,7 +40,6 @@ protected:
         if (MediaFixtures::ffmpeg().isEmpty() || MediaFixtures::ffprobe().isEmpty())
             GTEST_SKIP() << "ffmpeg and ffprobe are needed and not installed on this machine";
         ResetBatchGlobals();
-        ResetImportHooks();
         ResetCurrentPresetToDefault();
         Prefs() = Preferences();
         dialogs = std::make_unique<DialogRecorder>();
@@ -49,7 +47,6 @@ protected:
     void TearDown() override
     {
         dialogs.reset();
-        ResetImportHooks();
         ResetBatchGlobals();
         ArgumentsTest::TearDown();
     }

@@ -6,7 +6,6 @@
 #include "command/AssemblyContext.h"
 #include "command/BuildFFmpegCommandLine.h"
 #include "command/DashCommandLines.h"
-#include "engine/JobStartHooks.h"
 #include "engine/JobStarters.h"
 #include "engine/MainEngine.h"
 #include "command/MultiPassCommandLines.h"

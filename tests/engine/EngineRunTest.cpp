@@ -7,6 +7,7 @@
 #include "command/MultiPassCommandLines.h"
 #include "engine/BatchDispatcher.h"
 #include "import/ImportFiles.h"
+#include "model/BatchNotifier.h"
 #include "model/AudioObject.h"
 #include "model/FilterTypes.h"
 #include "model/VideoObject.h"
@@ -697,7 +698,11 @@ TEST_F(EngineRunTest, MergeJobRemovesItsListAndResetsTheDialog)
                                QStringLiteral(" -f concat -safe 0 -i ") + QuotePath(list) + QStringLiteral(" -c copy -y ") + QuotePath(output));
     NewItem(fx().mp4(), QString(), QString());
     int resets = 0;
-    JobHooks().ResetMergeDialog = [&] { ++resets; };
+    QObject receiver;
+    QObject::connect(&Notifier(), &BatchNotifier::ToolDialogEnded, &receiver, [&](ToolDialog dialog) {
+        EXPECT_EQ(dialog, ToolDialog::Merge);
+        ++resets;
+    });
     ToolDialogOpen = true;
     RunningJobCount = 1; // a conversion elsewhere: the merge leaves the count alone
     EngineJob job;

@@ -5,7 +5,7 @@
 // helpers that make items and run jobs to their end with the real ffmpeg.
 
 #include "engine/EngineJob.h"
-#include "engine/JobStartHooks.h"
+#include "engine/JobStarters.h"
 #include "engine/EngineUi.h"
 #include "engine/FFmpegEngine.h"
 #include "engine/MainEngine.h"
@@ -60,6 +60,7 @@ public:
     int shutdowns = 0;
     void RevealFile(const QString &path) override { revealed << path; }
     void OpenFile(const QString &path) override { opened << path; }
+    void OpenUrl(const QString &url) override { opened << url; }
     void ShutDown() override { ++shutdowns; }
 };
 

@@ -1,10 +1,10 @@
-// The job starters, with recorders in place of the windows. The jobs they
-// start run under the real controller with a program that does not exist, so
-// each ends at once (failed) when the events are let through.
+// The job starters, with the notifier's signals and the command-line editor
+// recorded. The jobs they start run under the real controller with a program
+// that does not exist, so each ends at once (failed) when the events are let
+// through.
 #include "command/AssemblyTestSupport.h"
 #include "model/BatchNotifier.h"
 
-#include "engine/JobStartHooks.h"
 #include "engine/JobStarters.h"
 #include "engine/MainEngine.h"
 #include "model/AdvancedObject.h"
@@ -32,6 +32,40 @@ std::string S(const QString &text)
     return text.toStdString();
 }
 
+// Answers the command-line editor (the one text question of a start) as the
+// test says, and keeps the failed ends' messages quiet.
+class LineEditor final : public DialogHandler
+{
+public:
+    LineEditor(QStringList &events, const bool &accepts, const QString &text)
+        : m_events(events)
+        , m_accepts(accepts)
+        , m_text(text)
+        , m_previous(SetDialogHandler(this))
+    {
+    }
+    ~LineEditor() override { SetDialogHandler(m_previous); }
+    void Message(const QString &, const QString &) override {}
+    DialogAnswer Confirm(const QString &, const QString &, DialogButtons) override { return DialogAnswer::Cancel; }
+    QStringList OpenFiles(const QString &, const QString &, const QString &) override { return {}; }
+    QString OpenFile(const QString &, const QString &, const QString &) override { return {}; }
+    QString SaveFile(const QString &, const QString &, const QString &) override { return {}; }
+    QString ChooseFolder(const QString &, const QString &) override { return {}; }
+    QString Ask(const QString &, const QString &line) override
+    {
+        m_events << QStringLiteral("edit");
+        if (!m_accepts)
+            return {};
+        return m_text.isEmpty() ? line : m_text;
+    }
+
+private:
+    QStringList &m_events;
+    const bool &m_accepts;
+    const QString &m_text;
+    DialogHandler *m_previous;
+};
+
 class JobStartersTest : public AssemblyTest
 {
 protected:
@@ -39,25 +73,21 @@ protected:
     {
         AssemblyTest::SetUp();
         FFmpegExecutable = home->path() + QStringLiteral("/no-ffmpeg-here");
-        JobHooks().CloseVisibleEditors = [this] { events << "close editors"; };
-        JobHooks().EditCommandLine = [this](int row) {
-            events << QStringLiteral("edit %1").arg(row);
-            if (!editAccepts)
-                return false;
-            if (!editedText.isEmpty())
-                BatchItems[row]->encode_FFmpegCommandLine = editedText;
-            return true;
-        };
+        QObject::connect(&Notifier(), &BatchNotifier::EditorsCloseWanted, &receiver,
+                         [this] { events << "close editors"; });
         QObject::connect(&Notifier(), &BatchNotifier::RowChanged, &receiver,
                          [this](int row) { events << QStringLiteral("redraw %1").arg(row); });
         QObject::connect(&Notifier(), &BatchNotifier::StatusTextChanged, &receiver,
                          [this](const QString &) { events << "status label"; });
         QObject::connect(&Notifier(), &BatchNotifier::JobStarted, &receiver,
                          [this](int row) { events << QStringLiteral("started %1").arg(row); });
-        JobHooks().ShowRightPage = [this](int page) { events << QStringLiteral("page %1").arg(page); };
-        JobHooks().ResetMergeDialog = [this] { events << "reset merge"; };
-        JobHooks().ResetMakeISODialog = [this] { events << "reset dvd"; };
-        JobHooks().CloseImagesToMovieDialog = [this] { events << "close itm"; };
+        QObject::connect(&Notifier(), &BatchNotifier::SettingsPageWanted, &receiver,
+                         [this](int page) { events << QStringLiteral("page %1").arg(page); });
+        QObject::connect(&Notifier(), &BatchNotifier::ToolDialogEnded, &receiver, [this](ToolDialog dialog) {
+            events << (dialog == ToolDialog::Merge     ? "reset merge"
+                       : dialog == ToolDialog::MakeISO ? "reset dvd"
+                                                       : "close itm");
+        });
     }
     void TearDown() override
     {
@@ -89,10 +119,10 @@ protected:
     }
 
     QObject receiver;
-    DialogRecorder endDialogs; // the failed ends' messages
     QStringList events;
     bool editAccepts = true;
     QString editedText;
+    LineEditor editor{events, editAccepts, editedText};
 };
 
 } // namespace
@@ -123,12 +153,12 @@ TEST_F(JobStartersTest, ModifierRequestOpensTheEditorOnce)
     Item();
     SaveAsRequested = true;
     ASSERT_TRUE(StartBatchItemConversion(0));
-    EXPECT_TRUE(events.contains("edit 0"));
+    EXPECT_TRUE(events.contains("edit"));
     EXPECT_FALSE(SaveAsRequested);
     ASSERT_TRUE(WaitForJobs());
     events.clear();
     ASSERT_TRUE(StartBatchItemConversion(0));
-    EXPECT_FALSE(events.contains("edit 0"));
+    EXPECT_FALSE(events.contains("edit"));
 }
 
 TEST_F(JobStartersTest, EditedLineIsTheOneQueued)
@@ -158,7 +188,6 @@ TEST_F(JobStartersTest, QuittingTheEditorQueuesNothing)
 TEST_F(JobStartersTest, DefaultEditorAsksThroughTheDialogHandler)
 {
     auto item = Item();
-    ResetJobHooks();
     Prefs().PrefEditCommandLine = true;
     DialogRecorder dialogs;
     dialogs.AnswerNext(QStringLiteral(" -i typed -y typed.mp4"));
@@ -250,7 +279,7 @@ TEST_F(JobStartersTest, PreviewIgnoresTheEditorPreference)
     Item();
     Prefs().PrefEditCommandLine = true;
     ASSERT_TRUE(StartPreview(0, PreviewRequest()));
-    EXPECT_FALSE(events.contains("edit 0"));
+    EXPECT_FALSE(events.contains("edit"));
 }
 
 TEST_F(JobStartersTest, ConcatMergeWritesItsOwnListAndStartsAMergeJob)

@@ -106,11 +106,9 @@ TEST_F(Drop, NothingQueuedStillRunsTheImportLater)
 {
     const QString srt = Folder(QStringLiteral("n")) + QStringLiteral("/x.srt");
     ASSERT_TRUE(WriteFile(srt));
-    int shown = 0;
-    ImportHook().ShowWaitWindow = [&] { ++shown; };
     HandleDroppedFiles({srt}, -1); // no row under the drop: the import road
     EXPECT_EQ(notifier.statusTexts.value(0), QStringLiteral("No Files"));
-    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(notifier.importsStarted, 1);
     EXPECT_TRUE(ImportBusy());
     ASSERT_TRUE(QTest::qWaitFor([] { return !ImportBusy(); }, 10000));
     EXPECT_TRUE(BatchItems.isEmpty());

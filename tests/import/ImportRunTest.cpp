@@ -283,20 +283,13 @@ TEST_F(ImportRun, NothingNewSelectsTheLastItemAgain)
 {
     REQUIRE_FFMPEG_OR_SKIP();
     BatchItems << PlainItem(QStringLiteral("/a.mp4")) << PlainItem(QStringLiteral("/b.mp4"));
-    int selected = -2;
-    int containerApplied = 0;
-    ImportHook().SelectBatchRow = [&](int row) { selected = row; };
-    ImportHook().ApplyItemContainer = [&](bool) {
-        EXPECT_TRUE(LoadingControls);
-        ++containerApplied;
-    };
     const QString srt = Folder(QStringLiteral("s")) + QStringLiteral("/a.srt");
     ASSERT_TRUE(WriteFile(srt));
     ImportFiles({srt});
     EXPECT_EQ(BatchItems.size(), 2);
     EXPECT_EQ(CurrentBatchIndex, 1);
-    EXPECT_EQ(selected, 1);
-    EXPECT_EQ(containerApplied, 1);
+    EXPECT_EQ(notifier.currentRows, QList<int>{1});
+    EXPECT_EQ(notifier.containerRows, QList<int>{1});
     EXPECT_FALSE(LoadingControls);
     EXPECT_EQ(notifier.rows, 2);
 }
@@ -571,13 +564,14 @@ TEST_F(ImportRun, ARequestDuringARunWaitsForIt)
     const int runsBefore = LastImportStats().runs;
     int wizardCalls = 0;
     qsizetype itemsAfterNestedRequest = -1;
-    ImportHook().RunPassthruWizard = [&] {
+    QObject wizard;
+    QObject::connect(&Notifier(), &BatchNotifier::StreamWizardWanted, &wizard, [&](int) {
         if (++wizardCalls == 1) {
             ImportFiles({wav}); // as a drop or watch folder would while the wizard waits
             itemsAfterNestedRequest = BatchItems.size();
             EXPECT_TRUE(ImportBusy());
         }
-    };
+    });
     ImportFiles({mp4, mp4});
     EXPECT_EQ(itemsAfterNestedRequest, 1) << "the nested request must not run inside the run";
     ASSERT_EQ(BatchItems.size(), 3);
@@ -593,10 +587,6 @@ TEST_F(ImportRun, TwoDropsBackToBack)
     REQUIRE_FFMPEG_OR_SKIP();
     const QString mp4 = Fixture(&MediaFixtures::mp4);
     const QString wav = Fixture(&MediaFixtures::wav);
-    int waitShown = 0;
-    int waitClosed = 0;
-    ImportHook().ShowWaitWindow = [&] { ++waitShown; };
-    ImportHook().CloseWaitWindow = [&] { ++waitClosed; };
     HandleDroppedFiles({mp4}, -1);
     HandleDroppedFiles({wav}, -1);
     EXPECT_TRUE(BatchItems.isEmpty()) << "a drop imports from the event loop, later";
@@ -605,8 +595,8 @@ TEST_F(ImportRun, TwoDropsBackToBack)
     ASSERT_EQ(BatchItems.size(), 2);
     EXPECT_EQ(BatchItems[0]->sourcePath, mp4);
     EXPECT_EQ(BatchItems[1]->sourcePath, wav);
-    EXPECT_EQ(waitShown, 2);
-    EXPECT_EQ(waitClosed, 2);
+    EXPECT_EQ(notifier.importsStarted, 2);
+    EXPECT_EQ(notifier.importsEnded, 2);
 }
 
 TEST_F(ImportRun, ADroppedImageSequenceFolder)
@@ -630,11 +620,9 @@ TEST_F(ImportRun, AutoStartStartsEveryIdleItemNotConverted)
     auto queued = PlainItem(QStringLiteral("/queued.mp4"));
     queued->SetStatus(BatchItemStatus::Queued);
     BatchItems << converted << PlainItem(QStringLiteral("/idle.mp4")) << queued;
-    QList<int> started;
-    ImportHook().StartConversion = [&](int row) { started << row; };
     Prefs().PrefStartEncodingAfterAddingFiles = true;
     ImportFiles({Fixture(&MediaFixtures::mp4)});
-    EXPECT_EQ(started, (QList<int>{1, 3}));
+    EXPECT_EQ(notifier.conversionRows, (QList<int>{1, 3}));
 }
 
 TEST_F(ImportRun, EachItemOfTheSameSourceHasItsOwnChapterFile)

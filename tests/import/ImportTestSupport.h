@@ -1,9 +1,8 @@
 #pragma once
 // A clean program state for one import test: a temporary home, an empty
-// batch, default preferences, presets and hooks, a dialog recorder and a
+// batch, default preferences and presets, a dialog recorder and a
 // batch-list notifier that records what the import tells the main window.
 
-#include "import/ImportHooks.h"
 #include "import/ImportSettingsTemplate.h"
 #include "model/BatchGlobals.h"
 #include "model/BatchNotifier.h"
@@ -35,6 +34,16 @@ public:
         QObject::connect(&Notifier(), &BatchNotifier::SettingsChanged, &m_receiver, [this] { ++settingsRedraws; });
         QObject::connect(&Notifier(), &BatchNotifier::StatusTextChanged, &m_receiver,
                          [this](const QString &text) { statusTexts << text; });
+        QObject::connect(&Notifier(), &BatchNotifier::CurrentItemChanged, &m_receiver,
+                         [this](int row) { currentRows << row; });
+        QObject::connect(&Notifier(), &BatchNotifier::ContainerApplied, &m_receiver, [this](int row) {
+            EXPECT_TRUE(LoadingControls);
+            containerRows << row;
+        });
+        QObject::connect(&Notifier(), &BatchNotifier::ConversionWanted, &m_receiver,
+                         [this](int row) { conversionRows << row; });
+        QObject::connect(&Notifier(), &BatchNotifier::ImportStarted, &m_receiver, [this] { ++importsStarted; });
+        QObject::connect(&Notifier(), &BatchNotifier::ImportEnded, &m_receiver, [this] { ++importsEnded; });
     }
 
     QObject m_receiver;
@@ -43,6 +52,11 @@ public:
     int rebuilds = 0;
     int settingsRedraws = 0;
     QStringList statusTexts;
+    QList<int> currentRows;    // the rows made current, in order
+    QList<int> containerRows;  // the rows whose container was applied
+    QList<int> conversionRows; // the rows whose conversion was asked for
+    int importsStarted = 0;    // the please-wait window shown
+    int importsEnded = 0;      // and closed
 };
 
 class ImportTest : public ::testing::Test

@@ -12,13 +12,11 @@ class OpenDialog : public ImportTest
 TEST_F(OpenDialog, CancelImportsNothing)
 {
     LastOpenFolder = QDir::homePath();
-    int shown = 0;
-    ImportHook().ShowWaitWindow = [&] { ++shown; };
     EXPECT_EQ(ShowOpenFilesDialog(), 0);
     ASSERT_EQ(dialogs->Count(DialogKind::OpenFiles), 1);
     EXPECT_EQ(dialogs->Last().texts, (QStringList{QString(), QString(), QDir::homePath()}))
         << "no title, no filter, starting at home";
-    EXPECT_EQ(shown, 0);
+    EXPECT_EQ(notifier.importsStarted, 0);
     EXPECT_EQ(LastOpenFolder, QDir::homePath());
     EXPECT_TRUE(BatchItems.isEmpty());
 }
@@ -31,11 +29,10 @@ TEST_F(OpenDialog, ChosenFilesAreImportedAtOnce)
     const QString dir = Folder(QStringLiteral("chosen"));
     const QString srt = dir + QStringLiteral("/a.srt");
     ASSERT_TRUE(WriteFile(srt));
-    int shown = 0;
-    ImportHook().ShowWaitWindow = [&] { ++shown; };
     dialogs->AnswerNext(QStringList{fx.mp4(), srt, fx.wav()});
     EXPECT_EQ(ShowOpenFilesDialog(), 3);
-    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(notifier.importsStarted, 1);
+    EXPECT_EQ(notifier.importsEnded, 1);
     ASSERT_EQ(BatchItems.size(), 2) << "the import refuses the .srt itself";
     EXPECT_EQ(BatchItems[0]->sourcePath, fx.mp4());
     EXPECT_EQ(LastOpenFolder, QFileInfo(fx.wav()).absolutePath());

@@ -167,7 +167,7 @@ public:
             rows = rowCount;
             ++rebuilds;
         });
-        QObject::connect(&Notifier(), &BatchNotifier::SettingsChanged, &m_receiver, [this] { ++redraws; });
+        QObject::connect(&Notifier(), &BatchNotifier::SettingsChanged, &m_receiver, [this] { ++settingsRebuilds; });
         QObject::connect(&Notifier(), &BatchNotifier::StatusTextChanged, &m_receiver,
                          [this](const QString &t) { text = t; });
     }
@@ -181,7 +181,7 @@ public:
     QObject m_receiver;
     int rows = 0;
     int rebuilds = 0;
-    int redraws = 0;
+    int settingsRebuilds = 0;
     QString text;
 };
 
@@ -427,7 +427,9 @@ TEST_F(BatchModel, RefreshRebuildsRowsAndStatusLine)
     EXPECT_EQ(view.rows, 3);
     EXPECT_EQ(view.text, "3 Files 1 Queues");
     EXPECT_EQ(view.rebuilds, 3);
-    EXPECT_EQ(view.redraws, 3);
+    // The status line does not rebuild the settings list (a rebuild drops
+    // the row selected there).
+    EXPECT_EQ(view.settingsRebuilds, 0);
 
     BatchItems[2]->IsConverting = true;
     UpdateBatchStatusLabel();

@@ -180,6 +180,7 @@ class RecordingSystemActions : public SystemActionHandler
 public:
     void RevealFile(const QString &path) override { revealed << path; }
     void OpenFile(const QString &path) override { opened << path; }
+    void OpenUrl(const QString &url) override { opened << url; }
     void ShutDown() override { ++shutdowns; }
     QStringList revealed, opened;
     int shutdowns = 0;

@@ -135,3 +135,9 @@ QString DialogRecorder::Ask(const QString &prompt, const QString &defaultText)
 {
     return Record(DialogKind::Ask, {prompt, defaultText}).texts.value(0);
 }
+
+int DialogRecorder::Menu(const QStringList &entries, QPoint)
+{
+    const QStringList answer = Record(DialogKind::Menu, entries).texts;
+    return answer.isEmpty() ? -1 : int(entries.indexOf(answer.first()));
+}

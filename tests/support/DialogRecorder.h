@@ -13,15 +13,16 @@
 
 #include <deque>
 
-enum class DialogKind { Message, Confirm, OpenFiles, OpenFile, SaveFile, ChooseFolder, Ask };
+enum class DialogKind { Message, Confirm, OpenFiles, OpenFile, SaveFile, ChooseFolder, Ask, Menu };
 
 struct RecordedDialog {
     DialogKind kind;
     // The texts in the order of the handler's parameters: (text, explanation)
     // for a message or confirmation, (title, filter, startFolder) for the open
     // choosers, (title, suggestedPath, filter) to save, (title, startFolder)
-    // for a folder, (prompt, default) to ask; a confirmation with a check box
-    // adds the check box's caption as a third text.
+    // for a folder, (prompt, default) to ask, the entries of a menu; a
+    // confirmation with a check box adds the check box's caption as a third
+    // text.
     QStringList texts;
     DialogButtons buttons = DialogButtons::YesNo; // confirmations only
 };
@@ -38,7 +39,7 @@ public:
     void AnswerNext(DialogAnswer answer);
     // An answer to a confirmation with a check box, given with it ticked.
     void AnswerNextTicked(DialogAnswer answer);
-    void AnswerNext(const QString &text);      // a file, folder or line of text
+    void AnswerNext(const QString &text);      // a file, folder, line of text or menu entry
     void AnswerNext(const QStringList &files); // the files of OpenFiles
 
     QList<RecordedDialog> Calls() const;
@@ -58,6 +59,8 @@ public:
     QString SaveFile(const QString &title, const QString &suggestedPath, const QString &filter) override;
     QString ChooseFolder(const QString &title, const QString &startFolder) override;
     QString Ask(const QString &prompt, const QString &defaultText) override;
+    // The scripted entry's index (-1 when it is not offered or none is left).
+    int Menu(const QStringList &entries, QPoint at) override;
 
 private:
     struct Answer {

@@ -3,7 +3,9 @@
 #include "model/AdvancedObject.h"
 #include "model/AudioObject.h"
 #include "model/BatchGlobals.h"
+#include "model/BatchNotifier.h"
 #include "model/GeneralObject.h"
+#include "model/SubtitleObject.h"
 #include "model/TextRules.h"
 #include "model/VideoObject.h"
 #include "model/batchObject.h"
@@ -83,26 +85,6 @@ QList<VideoContainerRow> BuiltRows()
     return rows;
 }
 
-ContainerDispatchHooks DefaultHooks()
-{
-    ContainerDispatchHooks h;
-    h.UpdateSettingsListbox = [] {};
-    h.LoadGeneralSettingsPage = [](int) {};
-    h.LoadAdvancedSettingsWindow = [](int) {};
-    h.LoadMetadataPage = [](int) {};
-    h.LoadVideoSettingsWindow = [](int) {};
-    h.LoadAudioSettingsWindow = [](int item, int audio) {
-        const std::shared_ptr<batchObject> it = BatchItemAt(item);
-        if (it && !it->EncodeAudioStreamsObjects.isEmpty())
-            CurrentAudioIndex = audio;
-    };
-    h.LoadSubtitlePage = [](int, int) {};
-    h.LoadHardburnSubtitlePage = [](int, int) {};
-    h.LoadFilterEditor = [](int, int) {};
-    h.LoadChapterMetadataFile = [](int) {};
-    return h;
-}
-
 const VideoContainerRow *VideoRowOf(const QString &key)
 {
     for (const VideoContainerRow &row : VideoContainerRows())
@@ -131,30 +113,32 @@ bool IsAudioOnlyChoice(const QString &key, const batchObject &item)
     return !SameText(key, QStringLiteral("OGG")) || !HasVideo(item);
 }
 
-// Steps after the tables: the settings list, then every loader with the
-// flag set and record index 0. An item without filter or subtitle records
-// leaves no index of another item's record current.
-void ReloadEditors()
+// The item's first records become the current ones, as the windows will
+// show them. An item without filter or subtitle records leaves no index of
+// another item's record current.
+void SelectFirstRecords(const batchObject &item)
 {
-    ContainerDispatchHooks &h = ContainerDispatchHook();
-    h.UpdateSettingsListbox();
-    LoadingControls = true;
-    const int i = CurrentBatchIndex;
-    h.LoadGeneralSettingsPage(i);
-    h.LoadAdvancedSettingsWindow(i);
-    h.LoadMetadataPage(i);
-    h.LoadVideoSettingsWindow(i);
-    h.LoadAudioSettingsWindow(i, 0);
-    h.LoadSubtitlePage(i, 0);
-    h.LoadHardburnSubtitlePage(i, 0);
-    h.LoadFilterEditor(i, 0);
-    h.LoadChapterMetadataFile(i);
-    if (const std::shared_ptr<batchObject> item = CurrentBatchItem()) {
-        if (item->EncodeFilterObjects.isEmpty())
-            CurrentFilterIndex = -1;
-        if (item->EncodeSubtitleObjects.isEmpty())
-            CurrentSubtitleIndex = -1;
+    if (!item.EncodeAudioStreamsObjects.isEmpty())
+        CurrentAudioIndex = 0;
+    CurrentSubtitleIndex = item.EncodeSubtitleObjects.isEmpty() ? -1 : 0;
+    for (int i = 0; i < item.EncodeSubtitleObjects.size(); ++i) {
+        const auto &subtitle = item.EncodeSubtitleObjects.at(i);
+        if (subtitle && SameText(subtitle->Type, QStringLiteral("Hard"))) {
+            CurrentSubtitleIndex = i;
+            break;
+        }
     }
+    CurrentFilterIndex = item.EncodeFilterObjects.isEmpty() ? -1 : 0;
+}
+
+// Steps after the tables: the settings list, then every editor window on
+// the item's first records, with the flag set.
+void ReloadEditors(const batchObject &item)
+{
+    Notifier().NotifySettingsChanged();
+    LoadingControls = true;
+    SelectFirstRecords(item);
+    Notifier().NotifyContainerApplied();
 }
 
 // The codec the audio table of the row gets; an item without an output
@@ -186,17 +170,6 @@ bool Offers(const QStringList &rows, const QString &value)
 }
 
 } // namespace
-
-ContainerDispatchHooks &ContainerDispatchHook()
-{
-    static ContainerDispatchHooks hooks = DefaultHooks();
-    return hooks;
-}
-
-void ResetContainerDispatchHooks()
-{
-    ContainerDispatchHook() = DefaultHooks();
-}
 
 QList<VideoContainerRow> &VideoContainerRows()
 {
@@ -242,13 +215,14 @@ QStringList AudioStreamMisfits(const QString &containerName)
 ContainerApplyResult ApplyAudioOnlyContainer(const QString &containerName)
 {
     ContainerApplyResult result;
-    if (!CurrentBatchItem())
+    const std::shared_ptr<batchObject> item = CurrentBatchItem();
+    if (!item)
         return result;
     const QScopedValueRollback<bool> loading(LoadingControls);
     const bool ran = FillAudioOnlyOptions(containerName, CurrentContainerOptionTarget());
     if (ran)
         result.misfits = AudioStreamMisfits(containerName);
-    ReloadEditors();
+    ReloadEditors(*item);
     return result;
 }
 
@@ -271,8 +245,21 @@ ContainerApplyResult ApplyContainerOptions(const QString &containerName, bool us
             result.misfits = AudioStreamMisfits(containerName);
         }
     }
-    ReloadEditors();
+    ReloadEditors(*item);
     return result;
+}
+
+void ApplyItemContainer()
+{
+    const std::shared_ptr<batchObject> item = CurrentBatchItem();
+    if (!item)
+        return;
+    // An item without video under a video container gets that container's
+    // audio lists.
+    if (HasVideo(*item) || !IsAudioOnlyContainerKey(item->EncodeContainer))
+        ApplyContainerOptions(item->EncodeContainer, true);
+    else
+        ApplyAudioOnlyContainer(item->EncodeContainer);
 }
 
 ContainerApplyResult ApplyAudioOptionsForContainer(const QString &containerName, bool useItemCodec)
@@ -287,9 +274,11 @@ ContainerApplyResult ApplyAudioOptionsForContainer(const QString &containerName,
         row->FillAudioOptions(AudioTableCodec(*row, useItemCodec));
         result.misfits = AudioStreamMisfits(containerName);
     }
-    ContainerDispatchHook().UpdateSettingsListbox();
+    Notifier().NotifySettingsChanged();
     LoadingControls = true;
-    ContainerDispatchHook().LoadAudioSettingsWindow(CurrentBatchIndex, 0);
+    if (!item->EncodeAudioStreamsObjects.isEmpty())
+        CurrentAudioIndex = 0;
+    Notifier().NotifyContainerApplied();
     return result;
 }
 
@@ -303,6 +292,7 @@ CodecChoice ChooseVideoCodec(const QString &codec)
     if (!CodecKeepsHardware(codec) && !item->EncodeAdvancedObject.isEmpty())
         SetHardwareChoice(*item->EncodeAdvancedObject.first(), std::nullopt);
     CurrentAudioIndex = 0;
+    Notifier().NotifyAudioStreamChosen();
     RunVideoAndAudioTables(item->EncodeContainer, codec);
     VideoObject &video = *item->EncodeVideoStreamsObjects.first();
     const QString previous = video.codec;
@@ -315,7 +305,8 @@ CodecChoice ChooseVideoCodec(const QString &codec)
     else if (SameText(previous, xvid) && !item->EncodeGeneralObject.isEmpty()
              && SameText(item->EncodeGeneralObject.first()->EncodeOption_FOURCC, xvid))
         target.SetText(ContainerControl::VideoFOURCC, QString());
-    ContainerDispatchHook().UpdateSettingsListbox();
+    Notifier().NotifySettingsChanged();
+    Notifier().NotifyRecordsChanged(item.get());
     return CodecChoice::Stored;
 }
 

@@ -1,11 +1,15 @@
 #pragma once
 // Applying a container choice to the editor windows for the current batch
 // item: the container's option tables, then the settings list and every
-// editor loader, so that the windows show the item's values within the
-// container's choices. User-interface thread only.
+// editor window (through the notifier's SettingsChanged and
+// ContainerApplied), so that the windows show the item's values within the
+// container's choices. Before it announces, the dispatch makes the item's
+// first records current: audio stream 0, the burned-in subtitle (else the
+// first), filter 0 (-1 for a kind of record the item has none of; an item
+// without audio keeps CurrentAudioIndex). User-interface thread only.
 //
 // LoadingControls is the caller's while the tables run and is set while the
-// loaders run; on every way out (a table or loader that throws included) it
+// windows fill; on every way out (a table or window that throws included) it
 // gets back the value the caller had.
 
 #include "options/containers/StreamChoices.h"
@@ -32,10 +36,14 @@ struct ContainerApplyResult {
 // default's lists). A key of neither kind runs no table. Returns at once when
 // no item is current.
 ContainerApplyResult ApplyContainerOptions(const QString &containerName, bool useItemCodec);
-// The audio-only table of the key, then the settings list and the loaders.
+// The current item's own container: the container options following the
+// item's own video codec when it has a video record, else its audio-only
+// container. Nothing without a current item.
+void ApplyItemContainer();
+// The audio-only table of the key, then the settings list and the windows.
 ContainerApplyResult ApplyAudioOnlyContainer(const QString &containerName);
 // For a first audio stream just added: the audio table of the item's video
-// container, the settings list, and the audio loader on stream 0.
+// container, then the settings list and the windows, on audio stream 0.
 ContainerApplyResult ApplyAudioOptionsForContainer(const QString &containerName, bool useItemCodec);
 
 // A video codec chosen: the codec list's change, made by the user, the
@@ -47,8 +55,9 @@ ContainerApplyResult ApplyAudioOptionsForContainer(const QString &containerName,
 // current audio stream becomes stream 0, the video and audio tables of the
 // item's own container run for the codec (refill false), the codec is
 // stored into the first video stream, the FOURCC follows ("XVID" for the
-// codec "XVID"; the tag "XVID" goes when the stream leaves that codec), and
-// the settings list is rebuilt.
+// codec "XVID"; the tag "XVID" goes when the stream leaves that codec), the
+// settings list is rebuilt and the windows showing the item are told that
+// its records changed.
 CodecChoice ChooseVideoCodec(const QString &codec);
 // The video table (refill false) and audio table of the container named
 // (whole name) for codec; false when it has no video table. A video stream
@@ -58,24 +67,6 @@ bool RunVideoAndAudioTables(const QString &containerName, const QString &codec);
 // The audio streams of the current item whose codec, sample rate or layout
 // the target's lists do not hold (empty lists are not checked).
 QStringList AudioStreamMisfits(const QString &containerName);
-
-// What the dispatch calls outside this folder; the main window and the
-// editors install theirs, the defaults do nothing (the audio loader's
-// default makes the stream current, as the real one does).
-struct ContainerDispatchHooks {
-    std::function<void()> UpdateSettingsListbox;
-    std::function<void(int item)> LoadGeneralSettingsPage;
-    std::function<void(int item)> LoadAdvancedSettingsWindow;
-    std::function<void(int item)> LoadMetadataPage;
-    std::function<void(int item)> LoadVideoSettingsWindow;
-    std::function<void(int item, int audio)> LoadAudioSettingsWindow;
-    std::function<void(int item, int subtitle)> LoadSubtitlePage;
-    std::function<void(int item, int subtitle)> LoadHardburnSubtitlePage;
-    std::function<void(int item, int filter)> LoadFilterEditor;
-    std::function<void(int item)> LoadChapterMetadataFile;
-};
-ContainerDispatchHooks &ContainerDispatchHook();
-void ResetContainerDispatchHooks();
 
 // The video containers in the order their keys are compared. An empty
 // table function is a table not built yet: it is skipped.

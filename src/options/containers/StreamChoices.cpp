@@ -3,6 +3,7 @@
 #include "model/AdvancedObject.h"
 #include "model/AudioObject.h"
 #include "model/BatchGlobals.h"
+#include "model/BatchNotifier.h"
 #include "model/GeneralObject.h"
 #include "model/SettingsConflictRules.h"
 #include "model/TextRules.h"
@@ -97,7 +98,7 @@ CodecChoice ChooseAudioCodec(ContainerOptionTarget &target)
         return CodecChoice::Refused;
     audio->codec = codec;
     if (!target.StepRun())
-        ContainerDispatchHook().UpdateSettingsListbox();
+        Notifier().NotifySettingsChanged();
     return CodecChoice::Stored;
 }
 

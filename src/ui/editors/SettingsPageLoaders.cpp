@@ -168,25 +168,62 @@ void WindowSettings::FillHardSubtitlePage(const batchObject &item, int subtitle)
     NoteRow(Get<QComboBox>(ContainerControl::Convert_HardburningAlignment), record.HardburnForceAlignment);
 }
 
-void LoadGeneralSettingsPage(int itemIndex)
+void WindowSettings::LoadPage(int panel, const std::shared_ptr<batchObject> &item, int sub)
 {
-    const auto item = BatchItemAt(itemIndex);
     if (!item)
         return;
-    Guarded([&] { WindowSettingsInstance().FillGeneralPage(*item); });
+    Guarded([&] {
+        switch (panel) {
+        case GeneralPanel:
+            Remember(item, sub);
+            FillGeneralPage(*item);
+            break;
+        case ChaptersPanel: {
+            // The open list's chapters are written for the item it leaves
+            // (a closed window wrote them at its close).
+            if (isVisible() && CurrentPanel() == ChaptersPanel && m_chapterItem.lock() != item)
+                SaveChapters();
+            Remember(item, sub);
+            const std::optional<ChapterPageData> page = LoadChapterMetadataFile(int(BatchItems.indexOf(item)));
+            m_chapterItem = item;
+            FillChaptersPage(page.value_or(ChapterPageData()));
+            break;
+        }
+        case SoftSubtitlePanel:
+            Remember(item, sub);
+            FillSoftSubtitlePage(*item, sub);
+            break;
+        case HardSubtitlePanel:
+            FillHardSubtitlePage(*item, sub);
+            Remember(item, m_hardIndex >= 0 ? m_hardIndex : sub);
+            break;
+        default:
+            Remember(item, sub);
+            break;
+        }
+    });
+}
+
+void WindowSettings::Fill(batchObject &, int sub)
+{
+    LoadPage(CurrentPanel(), LoadedItem(), sub);
+}
+
+void WindowSettings::Empty()
+{
+    if (isVisible() && CurrentPanel() == ChaptersPanel)
+        SaveChapters();
+    ClearPage(CurrentPanel());
+}
+
+void LoadGeneralSettingsPage(int itemIndex)
+{
+    WindowSettingsInstance().LoadPage(WindowSettings::GeneralPanel, BatchItemAt(itemIndex), 0);
 }
 
 void LoadChaptersPage(int itemIndex)
 {
-    const auto item = BatchItemAt(itemIndex);
-    if (!item)
-        return;
-    Guarded([&] {
-        WindowSettings &window = WindowSettingsInstance();
-        const std::optional<ChapterPageData> page = LoadChapterMetadataFile(itemIndex);
-        window.SetChapterItem(item);
-        window.FillChaptersPage(page.value_or(ChapterPageData()));
-    });
+    WindowSettingsInstance().LoadPage(WindowSettings::ChaptersPanel, BatchItemAt(itemIndex), 0);
 }
 
 void LoadSubtitlePage(int itemIndex, int subtitleIndex)
@@ -194,11 +231,10 @@ void LoadSubtitlePage(int itemIndex, int subtitleIndex)
     const auto item = BatchItemAt(itemIndex);
     if (!item)
         return;
-    Guarded([&] {
-        WindowSettingsInstance().FillSoftSubtitlePage(*item, subtitleIndex);
-        if (WindowSettingsInstance().SoftSubtitleIndex() >= 0)
-            CurrentSubtitleIndex = subtitleIndex;
-    });
+    WindowSettings &window = WindowSettingsInstance();
+    window.LoadPage(WindowSettings::SoftSubtitlePanel, item, subtitleIndex);
+    if (window.SoftSubtitleIndex() >= 0)
+        CurrentSubtitleIndex = subtitleIndex;
 }
 
 void LoadHardburnSubtitlePage(int itemIndex, int subtitleIndex)
@@ -206,12 +242,10 @@ void LoadHardburnSubtitlePage(int itemIndex, int subtitleIndex)
     const auto item = BatchItemAt(itemIndex);
     if (!item)
         return;
-    Guarded([&] {
-        WindowSettings &window = WindowSettingsInstance();
-        window.FillHardSubtitlePage(*item, subtitleIndex);
-        if (window.HardSubtitleIndex() >= 0)
-            CurrentSubtitleIndex = window.HardSubtitleIndex();
-    });
+    WindowSettings &window = WindowSettingsInstance();
+    window.LoadPage(WindowSettings::HardSubtitlePanel, item, subtitleIndex);
+    if (window.HardSubtitleIndex() >= 0)
+        CurrentSubtitleIndex = window.HardSubtitleIndex();
 }
 
 void LoadMetadataPage(int itemIndex, MetadataPage &page)

@@ -164,7 +164,4 @@ void InstallStreamWindows()
     WindowVideoSettingsInstance();
     WindowAudioSettingsInstance();
     SetContainerOptionTarget(&StreamWindowsContainerTarget());
-    ContainerDispatchHooks &h = ContainerDispatchHook();
-    h.LoadVideoSettingsWindow = [](int item) { LoadVideoSettingsWindow(item); };
-    h.LoadAudioSettingsWindow = [](int item, int audio) { LoadAudioSettingsWindow(item, audio); };
 }

@@ -39,6 +39,6 @@ private:
 
 // The stream windows' target, installed by InstallStreamWindows.
 StreamWindowsTarget &StreamWindowsContainerTarget();
-// Makes both windows (hidden), installs their container target and their
-// loaders in the container dispatch.
+// Makes both windows (hidden; they follow the batch from then on) and
+// installs their container target.
 void InstallStreamWindows();

@@ -2,6 +2,7 @@
 
 #include "import/MediaFileTypes.h"
 #include "model/BatchGlobals.h"
+#include "model/BatchNotifier.h"
 #include "model/LanguageList.h"
 #include "model/TextRules.h"
 #include "options/containers/ApplyContainerOptions.h"
@@ -178,6 +179,12 @@ WindowAudioSettings::WindowAudioSettings(QWidget *parent)
             ProcessExternalAudioFile(file);
     });
     connect(PushButton7, &QPushButton::clicked, this, &WindowAudioSettings::RemoveExternalFile);
+    FollowBatch(this);
+    connect(&Notifier(), &BatchNotifier::AudioStreamChosen, this, [this](int row, int audio) {
+        const auto item = BatchItemAt(row);
+        if (item && item == LoadedItem())
+            Load(item, audio);
+    });
 }
 
 WindowAudioSettings::~WindowAudioSettings() = default;
@@ -199,10 +206,12 @@ bool WindowAudioSettings::RunChange(ContainerControl id)
 
 AudioObject *WindowAudioSettings::Record() const
 {
-    const auto item = CurrentBatchItem();
-    if (!item || CurrentAudioIndex < 0 || CurrentAudioIndex >= item->EncodeAudioStreamsObjects.size())
+    const auto item = EditedItem();
+    const std::shared_ptr<AudioObject> stream = m_shownStream.lock();
+    // The stream shown, while it is still one of the item's.
+    if (!item || !stream || !item->EncodeAudioStreamsObjects.contains(stream))
         return nullptr;
-    return item->EncodeAudioStreamsObjects.at(CurrentAudioIndex).get();
+    return stream.get();
 }
 
 void WindowAudioSettings::ApplyCodecStates(const QString &codecText)
@@ -226,9 +235,11 @@ void WindowAudioSettings::CodecChanged()
 
 void WindowAudioSettings::StreamChanged()
 {
-    const auto item = CurrentBatchItem();
+    const auto item = EditedItem();
     AudioObject *audio = Record();
-    if (!item || !audio)
+    // A fill (an empty list takes its stored row and reports -1) stores
+    // nothing: the loader keeps the record as it is.
+    if (!item || !audio || LoadingControls)
         return;
     if (audio->streamID >= Convert_AudioStream->count() || audio->streamID < 0) {
         audio->streamID = 0;
@@ -237,8 +248,6 @@ void WindowAudioSettings::StreamChanged()
             return;
         }
     }
-    if (LoadingControls)
-        return;
     audio->streamID = qMax(0, Convert_AudioStream->currentIndex());
     audio->ChannelMapping = 0;
     ReplaceRowsSilently(*Convert_AudioMapChannelMapping, {});
@@ -249,7 +258,7 @@ void WindowAudioSettings::StreamChanged()
 bool WindowAudioSettings::Shows(const std::shared_ptr<batchObject> &item,
                                 const std::shared_ptr<AudioObject> &audio) const
 {
-    return item == CurrentBatchItem() && Record() == audio.get();
+    return item == LoadedItem() && m_shownStream.lock() == audio;
 }
 
 bool WindowAudioSettings::Probing() const
@@ -259,10 +268,10 @@ bool WindowAudioSettings::Probing() const
 
 void WindowAudioSettings::ProcessExternalAudioFile(const QString &file)
 {
-    const auto item = CurrentBatchItem();
+    const auto item = EditedItem();
     if (!item || !Record() || m_probe->Running())
         return;
-    const std::shared_ptr<AudioObject> audio = item->EncodeAudioStreamsObjects.at(CurrentAudioIndex);
+    const std::shared_ptr<AudioObject> audio = m_shownStream.lock();
     const QString ffmpeg = FFmpegExecutable.isEmpty() ? FindFFmpeg() : FFmpegExecutable;
     PushButton4->setEnabled(false);
     m_probe->Start(
@@ -299,7 +308,7 @@ void WindowAudioSettings::ProbeFinished(const std::shared_ptr<batchObject> &item
 
 void WindowAudioSettings::RemoveExternalFile()
 {
-    const auto item = CurrentBatchItem();
+    const auto item = EditedItem();
     AudioObject *audio = Record();
     if (!item || !audio || audio->ExternalFile.isEmpty())
         return;
@@ -318,6 +327,7 @@ bool WindowAudioSettings::LoadFrom(batchObject &item, int audioIndex)
     if (audioIndex < 0 || audioIndex >= item.EncodeAudioStreamsObjects.size())
         return false;
     CurrentAudioIndex = audioIndex;
+    m_shownStream = item.EncodeAudioStreamsObjects.at(audioIndex);
     LoadingControlsGuard loading;
     AudioObject &audio = *item.EncodeAudioStreamsObjects.at(audioIndex);
     for (auto [box, text] : {std::pair{Convert_AudioCodec, audio.codec}, std::pair{Convert_AudioChannels, audio.channels},
@@ -366,17 +376,42 @@ WindowAudioSettings *ExistingWindowAudioSettings()
     return TheWindow();
 }
 
+void WindowAudioSettings::Fill(batchObject &item, int audio)
+{
+    m_shownStream.reset();
+    m_filled = false;
+    try {
+        m_filled = LoadFrom(item, audio);
+    } catch (const std::exception &e) {
+        ShowMessage(QStringLiteral("The audio settings could not be shown."), QString::fromLocal8Bit(e.what()));
+    }
+    if (!m_filled)
+        m_shownStream.reset();
+    setEnabled(m_filled);
+}
+
+int WindowAudioSettings::ShownRecord() const
+{
+    const auto item = LoadedItem();
+    const auto stream = m_shownStream.lock();
+    return item && stream ? qMax(0, int(item->EncodeAudioStreamsObjects.indexOf(stream))) : 0;
+}
+
+void WindowAudioSettings::Empty()
+{
+    m_shownStream.reset();
+    m_filled = false;
+    setEnabled(false);
+}
+
 bool LoadAudioSettingsWindow(int itemIndex, int audioIndex)
 {
     const std::shared_ptr<batchObject> item = BatchItemAt(itemIndex);
     if (!item || audioIndex < 0 || audioIndex >= item->EncodeAudioStreamsObjects.size())
         return false;
-    try {
-        return WindowAudioSettingsInstance().LoadFrom(*item, audioIndex);
-    } catch (const std::exception &e) {
-        ShowMessage(QStringLiteral("The audio settings could not be shown."), QString::fromLocal8Bit(e.what()));
-        return false;
-    }
+    WindowAudioSettings &window = WindowAudioSettingsInstance();
+    window.Load(item, audioIndex);
+    return window.Filled();
 }
 
 void FillChannelMappingMenu(batchObject &item, const QString &description)

@@ -5,12 +5,14 @@
 // language, track name, time offset, the external audio file. One hidden
 // window for the whole run, hidden on close and Escape. Controls are rows of
 // control tables; a row's id names its handler below, which calls the
-// choice's rule (StreamChoices) and keeps the controls' states.
-// User-interface thread only.
+// choice's rule (StreamChoices) and keeps the controls' states. It edits the
+// item and the stream it was loaded for, kept by identity, and follows the
+// batch (ItemEditor). User-interface thread only.
 
 #include "model/AudioObject.h"
 #include "model/batchObject.h"
 #include "ui/controls/ControlTable.h"
+#include "ui/controls/ItemEditor.h"
 
 #include "ui/controls/HidingWindow.h"
 
@@ -22,7 +24,7 @@ class QComboBox;
 class QLineEdit;
 class QPushButton;
 
-class WindowAudioSettings : public HidingWindow
+class WindowAudioSettings : public HidingWindow, public ItemEditor
 {
     Q_OBJECT
 
@@ -30,10 +32,8 @@ public:
     explicit WindowAudioSettings(QWidget *parent = nullptr);
     ~WindowAudioSettings() override;
 
-    // Fills every control from the item's audio record at index (which
-    // becomes CurrentAudioIndex) and the item's audio options; false (and
-    // nothing changed) when the item has no such record.
-    bool LoadFrom(batchObject &item, int audioIndex);
+    // Whether the last load found its stream (the window is disabled when not).
+    bool Filled() const { return m_filled; }
 
     // Probes the file and, when it has audio streams, makes it the current
     // stream's external file (the previous one stays when it has none). The
@@ -68,7 +68,17 @@ public:
     QComboBox *Convert_AudioNormalisationTreshold = nullptr;
     QCheckBox *Convert_AudioSplitChannels = nullptr;
 
+protected:
+    void Fill(batchObject &item, int audio) override;
+    void Empty() override;
+    // The shown stream's place in the item now (the first when it is gone).
+    int ShownRecord() const override;
+
 private:
+    // Fills every control from the item's audio record at index (which
+    // becomes CurrentAudioIndex) and the item's audio options; false (and
+    // nothing changed) when the item has no such record.
+    bool LoadFrom(batchObject &item, int audioIndex);
     AudioObject *Record() const;
     void ApplyCodecStates(const QString &codecText);
     void CodecChanged();
@@ -84,6 +94,9 @@ private:
     std::unique_ptr<ControlTable<batchObject>> m_item;
     std::unique_ptr<ControlTableSet> m_tables;
     std::unique_ptr<ExternalAudioProbe> m_probe;
+    // The stream the window shows (of the loaded item).
+    std::weak_ptr<AudioObject> m_shownStream;
+    bool m_filled = false;
 };
 
 WindowAudioSettings &WindowAudioSettingsInstance();

@@ -96,6 +96,7 @@ WindowSettings::WindowSettings(QWidget *parent)
     }
     connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { m_quitting = true; });
     SetPanel(EmptyPanel);
+    FollowBatch(this);
     hide();
 }
 
@@ -134,11 +135,6 @@ int WindowSettings::CurrentPanel() const
 void WindowSettings::SetPanel(int panel)
 {
     PagePanel1->setCurrentIndex(panel);
-}
-
-std::shared_ptr<batchObject> WindowSettings::CurrentItem() const
-{
-    return BatchItemAt(CurrentBatchIndex);
 }
 
 GeneralObject *WindowSettings::GeneralRecord() const
@@ -393,23 +389,28 @@ bool WindowSettings::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
+bool WindowSettings::SaveChapters()
+{
+    const auto item = m_chapterItem.lock();
+    if (!item)
+        return true;
+    const QString path = ChapterMetadataFilePath(*item);
+    QString error;
+    if (WriteChapterMetadataFile(path, m_chapterList->Rows(), &error))
+        return true;
+    // No stale file may reach a job: the job refuses to start without one.
+    QFile::remove(path);
+    ShowMessage(QStringLiteral("The chapters could not be saved."),
+                QStringLiteral("File: %1\n%2").arg(QDir::toNativeSeparators(path), error));
+    return false;
+}
+
 bool WindowSettings::RequestClose()
 {
     SavedPositionValue() = pos();
-    if (CurrentPanel() == ChaptersPanel) {
-        if (const auto item = m_chapterItem.lock()) {
-            const QString path = ChapterMetadataFilePath(*item);
-            QString error;
-            if (!WriteChapterMetadataFile(path, m_chapterList->Rows(), &error)) {
-                // No stale file may reach a job: the job refuses to start
-                // without one, and the list stays here to be mended.
-                QFile::remove(path);
-                ShowMessage(QStringLiteral("The chapters could not be saved."),
-                            QStringLiteral("File: %1\n%2").arg(QDir::toNativeSeparators(path), error));
-                return false;
-            }
-        }
-    }
+    // A list that could not be written stays here to be mended.
+    if (CurrentPanel() == ChaptersPanel && !SaveChapters())
+        return false;
     hide();
     return true;
 }
@@ -434,10 +435,24 @@ void WindowSettings::keyPressEvent(QKeyEvent *event)
     QWidget::keyPressEvent(event);
 }
 
-WindowSettings &WindowSettingsInstance()
+namespace {
+
+QPointer<WindowSettings> &TheWindow()
 {
     static QPointer<WindowSettings> window;
-    if (!window)
-        window = new WindowSettings;
-    return *window;
+    return window;
+}
+
+} // namespace
+
+WindowSettings &WindowSettingsInstance()
+{
+    if (!TheWindow())
+        TheWindow() = new WindowSettings;
+    return *TheWindow();
+}
+
+WindowSettings *ExistingWindowSettings()
+{
+    return TheWindow();
 }

@@ -5,11 +5,14 @@
 // moment it changes (no OK step), by the control tables' one change rule;
 // a row's id names the handler below that does more. One hidden instance
 // (WindowSettingsInstance), shown by its openers, hidden by a close request,
-// which on the chapters page writes the item's chapter file first.
-// User-interface thread only.
+// which on the chapters page writes the item's chapter file first. It edits
+// the item it was loaded for and follows the batch (ItemEditor): the page
+// shown is filled again from the new item, and the chapters of the item it
+// leaves are written first. User-interface thread only.
 
 #include "model/batchObject.h"
 #include "ui/controls/ControlTable.h"
+#include "ui/controls/ItemEditor.h"
 
 #include <QColor>
 #include <QWidget>
@@ -29,7 +32,7 @@ class QLineEdit;
 class QStackedWidget;
 class QTableView;
 
-class WindowSettings : public QWidget
+class WindowSettings : public QWidget, public ItemEditor
 {
     Q_OBJECT
 
@@ -65,13 +68,10 @@ public:
     }
     ChapterListModel &Chapters() const { return *m_chapterList; }
 
-    // Fill the pages (LoadingControls set meanwhile); see SettingsPageLoaders.h.
-    void FillGeneralPage(const batchObject &item);
-    // The item whose chapters the chapters page shows, and writes at close.
-    void SetChapterItem(const std::shared_ptr<batchObject> &item) { m_chapterItem = item; }
-    void FillChaptersPage(const ChapterPageData &page);
-    void FillSoftSubtitlePage(const batchObject &item, int subtitle);
-    void FillHardSubtitlePage(const batchObject &item, int subtitle);
+    // Fills a page from the item (LoadingControls set meanwhile; the soft
+    // subtitle page on subtitle sub, the burned-in page on the item's
+    // burned-in subtitle) and keeps the item; see SettingsPageLoaders.h.
+    void LoadPage(int panel, const std::shared_ptr<batchObject> &item, int sub);
     // A page without its record: emptied and disabled (no edit can land anywhere).
     void ClearPage(int panel);
     int SoftSubtitleIndex() const { return m_softIndex; }
@@ -106,7 +106,14 @@ public:
     ColourSwatch *Convert_HardburningFontColor = nullptr;
     ColourSwatch *Convert_HardburningOutlineColor = nullptr;
 
+    // Fills the chapters page from what the item's chapter file gives (the
+    // chapters page's loader reads that file, then calls this).
+    void FillChaptersPage(const ChapterPageData &page);
+
 protected:
+    // The page shown.
+    void Fill(batchObject &item, int sub) override;
+    void Empty() override;
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -115,9 +122,16 @@ private:
     void CreateControls();
     void ConnectHandlers();
 
+    void FillGeneralPage(const batchObject &item);
+    void FillSoftSubtitlePage(const batchObject &item, int subtitle);
+    void FillHardSubtitlePage(const batchObject &item, int subtitle);
+    // Writes the chapter list into the chapter file of the item it belongs
+    // to; false (told, and the file removed) when that fails.
+    bool SaveChapters();
+
     // The records the pages edit, looked up at every change; null when the
-    // current item or the page's record is gone.
-    std::shared_ptr<batchObject> CurrentItem() const;
+    // loaded item or the page's record is gone, or no item is current.
+    std::shared_ptr<batchObject> CurrentItem() const { return EditedItem(); }
     GeneralObject *GeneralRecord() const;
     ChaptersObject *ChaptersRecord() const;
     SubtitleObject *SubtitleRecord(int index) const;
@@ -158,3 +172,5 @@ private:
 
 // The one window, made hidden on first use.
 WindowSettings &WindowSettingsInstance();
+// The window when it was made, else null.
+WindowSettings *ExistingWindowSettings();

@@ -1,6 +1,7 @@
 #include "ui/editors/WindowVideoSettings.h"
 
 #include "model/BatchGlobals.h"
+#include "model/BatchNotifier.h"
 #include "model/TextRules.h"
 #include "model/batchObject.h"
 #include "options/containers/ApplyContainerOptions.h"
@@ -251,6 +252,7 @@ WindowVideoSettings::WindowVideoSettings(QWidget *parent)
     VideoBitrateManual->lineEdit()->setValidator(new QRegularExpressionValidator(
         QRegularExpression(QStringLiteral("\\d{0,9}(\\.\\d{0,3})?")), VideoBitrateManual));
     Connect();
+    FollowBatch(this);
 }
 
 WindowVideoSettings::~WindowVideoSettings() = default;
@@ -272,13 +274,13 @@ bool WindowVideoSettings::RunChange(ContainerControl id)
 
 VideoObject *WindowVideoSettings::Record() const
 {
-    const auto item = CurrentBatchItem();
+    const auto item = EditedItem();
     return item && !item->EncodeVideoStreamsObjects.isEmpty() ? item->EncodeVideoStreamsObjects.first().get() : nullptr;
 }
 
 GeneralObject *WindowVideoSettings::General() const
 {
-    const auto item = CurrentBatchItem();
+    const auto item = EditedItem();
     return item && !item->EncodeGeneralObject.isEmpty() ? item->EncodeGeneralObject.first().get() : nullptr;
 }
 
@@ -300,10 +302,7 @@ void WindowVideoSettings::Connect()
     m_general->BindChanges(this, [this] { return General(); });
 
     connect(Convert_VideoHardwareAccelerated, &QCheckBox::clicked, this, &WindowVideoSettings::HardwareReleased);
-    connect(PushButtonHW, &QPushButton::clicked, this, [this] {
-        if (OpenHardwarePage)
-            OpenHardwarePage();
-    });
+    connect(PushButtonHW, &QPushButton::clicked, this, &WindowVideoSettings::HardwarePageWanted);
     // Keys released in the size fields refresh the estimate (typing only).
     for (QLineEdit *field : {VideoResolutionX, VideoResolutionY}) {
         connect(field, &QLineEdit::textEdited, this, &WindowVideoSettings::updateVideoBitrateInWindowSettings);
@@ -359,7 +358,7 @@ void WindowVideoSettings::HardwareReleased()
     Convert_VideoHardwareAccelerated->setChecked(ticked);
     if (LoadingControls)
         return;
-    if (AdvancedObject *advanced = AdvancedOf(CurrentBatchItem()))
+    if (AdvancedObject *advanced = AdvancedOf(EditedItem()))
         SetHardwareChoice(*advanced, choice);
 }
 
@@ -513,14 +512,25 @@ WindowVideoSettings *ExistingWindowVideoSettings()
     return TheWindow();
 }
 
+void WindowVideoSettings::Fill(batchObject &item, int)
+{
+    setEnabled(!item.EncodeVideoStreamsObjects.isEmpty());
+    try {
+        LoadFrom(item);
+    } catch (const std::exception &e) {
+        ShowMessage(QStringLiteral("The video settings could not be shown."), QString::fromLocal8Bit(e.what()));
+    }
+}
+
+void WindowVideoSettings::Empty()
+{
+    setEnabled(false);
+}
+
 void LoadVideoSettingsWindow(int itemIndex)
 {
     const std::shared_ptr<batchObject> item = BatchItemAt(itemIndex);
     if (!item || item->EncodeVideoStreamsObjects.isEmpty())
         return;
-    try {
-        WindowVideoSettingsInstance().LoadFrom(*item);
-    } catch (const std::exception &e) {
-        ShowMessage(QStringLiteral("The video settings could not be shown."), QString::fromLocal8Bit(e.what()));
-    }
+    WindowVideoSettingsInstance().Load(item);
 }

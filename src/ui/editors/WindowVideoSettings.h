@@ -5,18 +5,19 @@
 // ratio, frame rate, rate control and rotation. One hidden window for the
 // whole run, hidden (never destroyed) on close and Escape. Its controls are
 // the rows of control tables; a row's id names its handler below, which
-// calls the choice's rule (StreamChoices) and keeps the controls' states.
+// calls the choice's rule (StreamChoices) and keeps the controls' states. It
+// edits the item it was loaded for and follows the batch (ItemEditor).
 // User-interface thread only.
 
 #include "model/AdvancedObject.h"
 #include "model/GeneralObject.h"
 #include "model/VideoObject.h"
 #include "ui/controls/ControlTable.h"
+#include "ui/controls/ItemEditor.h"
 
 #include <QCheckBox>
 #include "ui/controls/HidingWindow.h"
 
-#include <functional>
 #include <memory>
 
 class batchObject;
@@ -40,18 +41,13 @@ protected:
     void nextCheckState() override {}
 };
 
-class WindowVideoSettings : public HidingWindow
+class WindowVideoSettings : public HidingWindow, public ItemEditor
 {
     Q_OBJECT
 
 public:
     explicit WindowVideoSettings(QWidget *parent = nullptr);
     ~WindowVideoSettings() override;
-
-    // Fills every control from the item's video record 0 (nothing is written
-    // into the item, except a stored row that names no row of its list, which
-    // is put back to the first row with a notice).
-    void LoadFrom(batchObject &item);
 
     // Puts the bitrate of the selected preset row into the manual bitrate
     // field and stores it (nothing for the row "Manual" or without a number).
@@ -62,10 +58,6 @@ public:
     // What a change of the control runs (its store, then its handler), for a
     // change that code made silently; false when the window has no such control.
     bool RunChange(ContainerControl id);
-
-    // What "Advanced" opens: the advanced settings window on its hardware
-    // page, filled from the current item (set by the main window).
-    std::function<void()> OpenHardwarePage;
 
     QComboBox *Convert_VideoConvertStream = nullptr;
     QComboBox *Convert_VideoCodec = nullptr;
@@ -95,7 +87,20 @@ public:
     QCheckBox *Convert_VideoForceFrameRate = nullptr;
     QCheckBox *Convert_VideoDoNotScale = nullptr;
 
+signals:
+    // "Advanced" was pressed: the advanced settings window on its hardware
+    // page, filled from the current item.
+    void HardwarePageWanted();
+
+protected:
+    void Fill(batchObject &item, int sub) override;
+    void Empty() override;
+
 private:
+    // Fills every control from the item's video record 0 (nothing is written
+    // into the item, except a stored row that names no row of its list, which
+    // is put back to the first row with a notice).
+    void LoadFrom(batchObject &item);
     VideoObject *Record() const;
     GeneralObject *General() const;
     void ApplyCodecStates(const QString &codecText);

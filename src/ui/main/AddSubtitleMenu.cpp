@@ -112,8 +112,7 @@ void ShowAddSubtitleMenu(int, int)
     if (MainWindow *window = ExistingMainWindow(); window && window->AddButtonSettings3)
         at = window->AddButtonSettings3->mapToGlobal(QPoint(5, 2));
     const QStringList entries = AddSubtitleMenuEntries();
-    const auto &popup = EditorAction().PopupMenu;
-    const int chosen = popup ? popup(entries, at) : -1;
+    const int chosen = AskMenuChoice(entries, at);
     if (chosen < 0 || chosen >= entries.size())
         return;
     const QString choice = entries.at(chosen);

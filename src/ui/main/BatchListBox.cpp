@@ -1,9 +1,11 @@
 #include "ui/main/BatchListBox.h"
 
 #include "model/BatchGlobals.h"
+#include "model/BatchNotifier.h"
 #include "model/BatchQueries.h"
 #include "model/ThemeAssets.h"
 #include "model/batchObject.h"
+#include "options/containers/ApplyContainerOptions.h"
 #include "platform/Dialogs.h"
 #include "settings_files/Preferences.h"
 #include "ui/main/BatchListModel.h"
@@ -164,13 +166,18 @@ void BatchListBox::ShowRightPage(int page)
 
 void BatchListBox::RefreshSettingsList()
 {
-    BatchRowHook().RefreshSettingsList();
+    Notifier().NotifySettingsChanged();
 }
 
 void BatchListBox::RedrawRows(const QList<int> &rows)
 {
-    for (int row : rows)
+    // The items' records were replaced: the rows and the windows showing
+    // them are told.
+    for (int row : rows) {
         InvalidateCell(row, 0);
+        if (const auto item = BatchItemAt(row))
+            Notifier().NotifyRecordsChanged(item.get());
+    }
     viewport()->update();
 }
 
@@ -180,8 +187,9 @@ void BatchListBox::MakeRowCurrent(int row)
     const auto item = BatchItemAt(row);
     if (item) {
         QScopedValueRollback loading(LoadingControls, true);
-        EditorAction().ApplyContainerOptions(item->EncodeContainer, true);
+        ApplyContainerOptions(item->EncodeContainer, true);
     }
+    Notifier().NotifyCurrentItemChanged();
     if (!item)
         ShowRightPage(1);
     else if (Busy(*item))
@@ -249,6 +257,7 @@ void BatchListBox::mousePressEvent(QMouseEvent *event)
     if (row == -1) {
         CloseEditorWindows();
         CurrentBatchIndex = -1;
+        Notifier().NotifyCurrentItemChanged();
         ShowRightPage(1);
         RefreshSettingsList();
         QListView::mousePressEvent(event);
@@ -261,10 +270,12 @@ void BatchListBox::mousePressEvent(QMouseEvent *event)
     if (event->button() != Qt::LeftButton) {
         // Other buttons select the row, and the context menu acts on it.
         QListView::mousePressEvent(event);
-        if (!wasCurrent && !FFmpegExecutable.isEmpty())
+        if (!wasCurrent && !FFmpegExecutable.isEmpty()) {
             MakeRowCurrent(row);
-        else
+        } else {
             CurrentBatchIndex = row;
+            Notifier().NotifyCurrentItemChanged();
+        }
         return;
     }
     // The control under the pointer is found before the press selects the
@@ -281,6 +292,7 @@ void BatchListBox::mousePressEvent(QMouseEvent *event)
         return;
     if (FFmpegExecutable.isEmpty()) {
         CurrentBatchIndex = row;
+        Notifier().NotifyCurrentItemChanged();
         ShowRightPage(3);
         return;
     }
@@ -297,7 +309,7 @@ bool BatchListBox::BatchListBox_CellClick(int row, BatchRowControl control, bool
     if (!item)
         return false;
     if (control == BatchRowControl::None) {
-        BatchRowHook().UpdateStatusLabel();
+        UpdateBatchStatusLabel();
         return false;
     }
     const BatchRowCommand command = BatchRowCommandFor(control, *item);
@@ -309,6 +321,10 @@ bool BatchListBox::BatchListBox_CellClick(int row, BatchRowControl control, bool
         SetHover({});
     }
     RunBatchRowCommand(command, row, altHeld, presetAt);
+    if (command == BatchRowCommand::Remove)
+        emit RemoveRequested();
+    else if (command == BatchRowCommand::Start)
+        emit StartRequested();
     return command != BatchRowCommand::None;
 }
 
@@ -375,7 +391,7 @@ void BatchListBox::keyReleaseEvent(QKeyEvent *event)
         return;
     }
     if (key == Qt::Key_Delete || key == Qt::Key_Backspace) {
-        BatchRowHook().RemoveSelected();
+        emit RemoveRequested();
         event->accept();
     }
     if (!m_arrowPressed) {
@@ -392,9 +408,10 @@ void BatchListBox::keyReleaseEvent(QKeyEvent *event)
             w->ClickedRow = row;
         if (const auto item = BatchItemAt(row)) {
             QScopedValueRollback loading(LoadingControls, true);
-            EditorAction().ApplyContainerOptions(item->EncodeContainer, true);
+            ApplyContainerOptions(item->EncodeContainer, true);
         }
     }
+    Notifier().NotifyCurrentItemChanged();
     RefreshSettingsList();
     QListView::keyReleaseEvent(event);
 }
@@ -409,13 +426,13 @@ void BatchListBox::BatchListBox_ConstructContextualMenu(QPoint at)
                                  QStringLiteral("Copy Settings"), QStringLiteral("Paste Settings"),
                                  QStringLiteral("Paste Settings to All"), QStringLiteral("-"),
                                  QStringLiteral("Check Integrity")};
-    const int chosen = EditorAction().PopupMenu(entries, viewport()->mapToGlobal(at));
+    const int chosen = AskMenuChoice(entries, viewport()->mapToGlobal(at));
     if (chosen < 0 || chosen >= entries.size())
         return;
     const QString &entry = entries.at(chosen);
     const auto current = CurrentBatchItem();
     if (entry == QLatin1String("Remove")) {
-        BatchRowHook().RemoveSelected();
+        emit RemoveRequested();
     } else if (entry == QLatin1String("Copy Settings")) {
         if (current)
             CopyBatchItemSettings(current);
@@ -431,7 +448,7 @@ void BatchListBox::BatchListBox_ConstructContextualMenu(QPoint at)
         }
     } else if (entry == QLatin1String("Check Integrity")) {
         if (!FFmpegExecutable.isEmpty())
-            EditorAction().ShowCheckIntegrity();
+            OpenItemWindow(EditorKind::CheckIntegrity);
     }
 }
 

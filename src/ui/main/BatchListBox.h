@@ -61,6 +61,9 @@ signals:
     // The selected items are to be removed (the main window removes them,
     // refusing converting ones).
     void RemoveRequested();
+    // The status button asked for the current item's conversion (the main
+    // window arms its one-shot start).
+    void StartRequested();
 
 protected:
     void mouseMoveEvent(QMouseEvent *event) override;
@@ -80,6 +83,8 @@ private:
     void MakeRowCurrent(int row);
     void ShowRightPage(int page);
     void RefreshSettingsList();
+    // The rows whose items got pasted settings: redrawn, and their items'
+    // windows told that the records changed.
     void RedrawRows(const QList<int> &rows);
     // The first selected row becomes the current item (kept when none is
     // selected); the current item then, null when none.

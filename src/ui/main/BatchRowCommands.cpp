@@ -1,7 +1,8 @@
 #include "ui/main/BatchRowCommands.h"
 
-#include "engine/JobStartHooks.h"
+#include "engine/JobStarters.h"
 #include "model/BatchGlobals.h"
+#include "model/BatchNotifier.h"
 #include "model/BatchQueries.h"
 #include "model/OutputFileName.h"
 #include "model/RevealInExplorer.h"
@@ -9,38 +10,20 @@
 #include "platform/Dialogs.h"
 #include "settings_files/Preferences.h"
 #include "engine/BatchDispatcher.h"
-#include "ui/main/BatchListBox.h"
 #include "ui/main/EditorAccessors.h"
-#include "ui/main/MainWindow.h"
-#include "ui/main/UpdateSettingsListbox.h"
+#include "ui/main/PresetMenu.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QTimer>
 
 namespace {
 
-BatchRowHooks DefaultHooks()
+// The window of the kind, filled from the item, in front.
+void OpenFor(EditorKind kind, const std::shared_ptr<batchObject> &item, int record = 0)
 {
-    BatchRowHooks h;
-    h.RemoveSelected = [] {
-        if (MainWindow *w = ExistingMainWindow())
-            emit w->BatchListBox->RemoveRequested();
-    };
-    h.Reveal = RevealInExplorer;
-    h.ArmStartTimer = [] {
-        if (MainWindow *w = ExistingMainWindow()) {
-            w->StartEncodingTimer->setSingleShot(true);
-            w->StartEncodingTimer->start();
-        }
-    };
-    h.RedrawRow = [](int row) {
-        if (MainWindow *w = ExistingMainWindow())
-            w->BatchListBox->InvalidateCell(row, 0);
-    };
-    h.UpdateStatusLabel = UpdateBatchStatusLabel;
-    h.RefreshSettingsList = UpdateSettingsListbox;
-    return h;
+    EditorWindow &w = EditorWindowOf(kind);
+    w.Load(item, record);
+    w.ShowWindow();
 }
 
 } // namespace
@@ -113,17 +96,6 @@ BatchRowCommand BatchRowCommandFor(BatchRowControl control, const batchObject &i
     return BatchRowCommand::None;
 }
 
-BatchRowHooks &BatchRowHook()
-{
-    static BatchRowHooks hooks = DefaultHooks();
-    return hooks;
-}
-
-void ResetBatchRowHooks()
-{
-    BatchRowHook() = DefaultHooks();
-}
-
 SaveAsProposal SaveAsProposalFor(const batchObject &item, bool outputFolderSameAsSource)
 {
     SaveAsProposal p;
@@ -145,77 +117,66 @@ void RunBatchRowCommand(BatchRowCommand command, int row, bool altHeld, QPoint p
     const auto item = BatchItemAt(row);
     if (!item)
         return;
-    BatchRowHooks &hooks = BatchRowHook();
-    EditorActions &editors = EditorAction();
     switch (command) {
     case BatchRowCommand::None:
-        return;
     case BatchRowCommand::Remove:
-        hooks.RemoveSelected();
         return;
     case BatchRowCommand::RevealOutput:
-        hooks.Reveal(item->outputFile);
+        RevealInExplorer(item->outputFile);
         return;
     case BatchRowCommand::RevealSource:
-        hooks.Reveal(item->sourcePath);
+        RevealInExplorer(item->sourcePath);
         return;
     case BatchRowCommand::Wizard:
-        editors.InitialiseWizard(true);
-        hooks.RefreshSettingsList();
+        OpenFor(EditorKind::StreamWizard, item);
+        Notifier().NotifySettingsChanged();
         return;
-    case BatchRowCommand::QualityWindow: {
-        QualityWindowRequest request;
-        request.row = row;
-        request.referenceFile = item->sourcePath;
-        if (QFileInfo::exists(item->outputFile))
-            request.distortedFile = item->outputFile;
-        editors.ShowQualityWindow(request);
+    case BatchRowCommand::QualityWindow:
+        OpenFor(EditorKind::QualityMetrics, item);
         return;
-    }
     case BatchRowCommand::SaveAs: {
         const SaveAsProposal p = SaveAsProposalFor(*item, Prefs().PrefOutputFolderSameAsSource);
         const QString chosen = AskSaveFile(QStringLiteral("Save As"), QDir(p.folder).filePath(p.name));
         // The item may have gone, or started, while the dialog was open.
         if (!chosen.isEmpty() && BatchItems.contains(item) && !item->IsConverting.load()) {
             item->outputFile = QDir::fromNativeSeparators(chosen);
-            hooks.RedrawRow(row);
+            Notifier().NotifyItemChanged(item.get());
         }
         return;
     }
     case BatchRowCommand::InfoSource:
-        editors.ShowMediaInfo(item->sourcePath);
+        OpenFor(EditorKind::MediaInfo, item, MediaInfoOfSource);
         return;
     case BatchRowCommand::InfoOutput:
-        editors.ShowMediaInfo(item->outputFile);
+        OpenFor(EditorKind::MediaInfo, item, MediaInfoOfOutput);
         return;
     case BatchRowCommand::Terminal:
-        editors.ShowTerminal(item);
+        OpenFor(EditorKind::Terminal, item);
         return;
     case BatchRowCommand::PresetMenu:
         CurrentBatchIndex = row;
-        editors.ShowPresetMenu(presetMenuAt);
+        ShowPresetMenu(presetMenuAt);
         return;
     case BatchRowCommand::Preview:
-        editors.ShowPreview(row);
+        OpenFor(EditorKind::Preview, item);
         if (item->sliderImages.isNull())
-            editors.BuildSliderImages(row);
+            EditorWindowOf(EditorKind::Trimming).BuildSliderImages(item);
         return;
     case BatchRowCommand::Dequeue:
         CurrentBatchIndex = row;
         item->TrySetStatus(BatchItemStatus::Queued, BatchItemStatus::Idle);
-        hooks.RedrawRow(row);
-        hooks.UpdateStatusLabel();
+        Notifier().NotifyRowChanged(row);
+        UpdateBatchStatusLabel();
         return;
     case BatchRowCommand::Cancel:
         CurrentBatchIndex = row;
         item->TrySetStatus(BatchItemStatus::Encoding, BatchItemStatus::CancelRequested);
-        hooks.RedrawRow(row);
-        hooks.UpdateStatusLabel();
+        Notifier().NotifyRowChanged(row);
+        UpdateBatchStatusLabel();
         return;
     case BatchRowCommand::Start:
         SaveAsRequested = altHeld;
         CurrentBatchIndex = row;
-        hooks.ArmStartTimer();
         return;
     }
 }

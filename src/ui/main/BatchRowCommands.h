@@ -9,8 +9,6 @@
 #include <QPoint>
 #include <QString>
 
-#include <functional>
-
 class batchObject;
 
 enum class BatchRowCommand {
@@ -38,19 +36,12 @@ QString BatchRowCommandName(BatchRowCommand command);
 // job of the item can never start beside the first.
 BatchRowCommand BatchRowCommandFor(BatchRowControl control, const batchObject &item);
 
-// What the list does for the commands that belong to the main window.
-struct BatchRowHooks {
-    std::function<void()> RemoveSelected;      // the main window's removal of the selected rows
-    std::function<void(const QString &path)> Reveal;
-    std::function<void()> ArmStartTimer;       // the one-shot start of the current item
-    std::function<void(int row)> RedrawRow;
-    std::function<void()> UpdateStatusLabel;
-    std::function<void()> RefreshSettingsList; // rebuild the settings list of the current item
-};
-BatchRowHooks &BatchRowHook();
-void ResetBatchRowHooks();
-
-// Runs the command for the item of row (the current item by now).
+// Runs the command for the item of row (the current item by now): the
+// windows of the kind open on the item, the row is redrawn and the status
+// text updated through the notifier. Two commands belong to the list's
+// owner, which the batch list tells by its signals: Remove (only the list
+// knows the selection) and Start's one-shot timer; here Start only makes the
+// row current and records whether the output file is asked for.
 // altHeld: the Alt key at the click (Start then asks for the output file);
 // presetMenuAt: where the preset menu opens, in screen coordinates.
 void RunBatchRowCommand(BatchRowCommand command, int row, bool altHeld, QPoint presetMenuAt);

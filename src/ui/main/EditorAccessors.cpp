@@ -1,18 +1,18 @@
 #include "ui/main/EditorAccessors.h"
 
-#include "options/containers/ApplyContainerOptions.h"
+#include "model/BatchGlobals.h"
+#include "model/batchObject.h"
 #include "probe/MediaInfo.h"
+#include "settings_files/PreferencesFile.h"
 #include "ui/editors/WindowAudioSettings.h"
-#include "ui/editors/WindowVideoSettings.h"
 #include "ui/editors/WindowSettings.h"
+#include "ui/editors/WindowVideoSettings.h"
 #include "ui/main/EditorStandIn.h"
-#include "ui/main/MainWindowHooks.h"
-#include "ui/main/PresetMenu.h"
+#include "ui/main/ProductUpdateCheck.h"
 #include "ui/main/SettingsEditorWindow.h"
 
-#include <QAction>
 #include <QDir>
-#include <QMenu>
+#include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QPointer>
 
@@ -20,68 +20,195 @@
 
 namespace {
 
-constexpr int KindCount = int(EditorKind::CheckIntegrity) + 1;
+using Form = EditorStandIn::Form;
 
-QString StandInTitle(EditorKind kind)
+QString NotAvailable(const QString &what)
 {
-    switch (kind) {
-    case EditorKind::Settings: // real windows, never a stand-in
-    case EditorKind::VideoSettings:
-    case EditorKind::AudioSettings: return {};
-    case EditorKind::AdvancedSettings: return QStringLiteral("Advanced Options");
-    case EditorKind::Filters: return QStringLiteral("Video Filters");
-    case EditorKind::AudioFilters: return QStringLiteral("Audio Filters");
-    case EditorKind::Cropping: return QStringLiteral("Cropping");
-    case EditorKind::Overlay: return QStringLiteral("Overlay");
-    case EditorKind::ColorAdjustments: return QStringLiteral("Color Adjustments");
-    case EditorKind::Trimming: return QStringLiteral("Trimming");
-    case EditorKind::Preview: return QStringLiteral("Preview");
-    case EditorKind::StreamWizard: return QStringLiteral("Stream Wizard");
-    case EditorKind::CheckIntegrity: return QStringLiteral("Check Integrity");
-    }
-    return {};
+    return what + QStringLiteral(" is not available in this version of Quorvane.");
 }
 
-// A real editor window as the settings list and batch list reach it.
-class RealEditorWindow : public EditorWindow
+QString LaterVersion()
+{
+    return QStringLiteral("It comes with a later version.");
+}
+
+// What answers for each kind that has no real window yet. Kinds with a real
+// window have no row.
+struct StandInRow {
+    EditorKind kind;
+    Form form;
+    const char *title;
+    QString (*message)() = nullptr;
+    QString (*explanation)() = nullptr;
+};
+
+const StandInRow StandIns[] = {
+    {EditorKind::AdvancedSettings, Form::Window, "Advanced Options"},
+    {EditorKind::Filters, Form::Window, "Video Filters"},
+    {EditorKind::AudioFilters, Form::Window, "Audio Filters"},
+    {EditorKind::Cropping, Form::Window, "Cropping"},
+    {EditorKind::Overlay, Form::Window, "Overlay"},
+    {EditorKind::ColorAdjustments, Form::Window, "Color Adjustments"},
+    {EditorKind::Trimming, Form::Window, "Trimming"},
+    {EditorKind::Preview, Form::Window, "Preview"},
+    {EditorKind::StreamWizard, Form::Window, "Stream Wizard"},
+    {EditorKind::CheckIntegrity, Form::Window, "Check Integrity"},
+    {EditorKind::Terminal, Form::Window, "Terminal"},
+    {EditorKind::QualityMetrics, Form::Message, "Video Quality Metrics",
+     [] { return NotAvailable(QStringLiteral("Measuring the video quality")); }, LaterVersion},
+    {EditorKind::Preferences, Form::Message, "Options",
+     [] { return NotAvailable(QStringLiteral("The Options window")); },
+     [] {
+         return QStringLiteral("The preferences are kept in %1.")
+             .arg(QDir::toNativeSeparators(PreferencesFilePath()));
+     }},
+    {EditorKind::About, Form::Message, "About Quorvane", [] { return QStringLiteral("Quorvane ") + ShortVersion; },
+     [] { return QStringLiteral("A batch audio and video converter that drives FFmpeg."); }},
+    {EditorKind::WatchFolders, Form::Message, "Watch Folders",
+     [] { return NotAvailable(QStringLiteral("The Watch Folder window")); }, LaterVersion},
+    {EditorKind::FFmpegManager, Form::Message, "FFmpeg", [] { return QStringLiteral("FFmpeg in use"); },
+     [] { return QDir::toNativeSeparators(FFmpegExecutable); }},
+    {EditorKind::Merge, Form::Message, "Merge", [] { return NotAvailable(QStringLiteral("Merging")); },
+     LaterVersion},
+    {EditorKind::MakeISO, Form::Message, "Make DVD", [] { return NotAvailable(QStringLiteral("Making a DVD")); },
+     LaterVersion},
+    {EditorKind::MovieToImages, Form::Message, "Movie to Images",
+     [] { return NotAvailable(QStringLiteral("Converting a movie to images")); }, LaterVersion},
+    {EditorKind::ImagesToMovie, Form::Message, "Images to Movie",
+     [] { return NotAvailable(QStringLiteral("Converting images to a movie")); }, LaterVersion},
+    {EditorKind::ExtractSubtitles, Form::Message, "Extract Subtitles",
+     [] { return NotAvailable(QStringLiteral("Extracting subtitles")); }, LaterVersion},
+    {EditorKind::Wait, Form::Nothing, "Please Wait"},
+};
+
+const StandInRow *StandInRowOf(EditorKind kind)
+{
+    for (const StandInRow &row : StandIns)
+        if (row.kind == kind)
+            return &row;
+    return nullptr;
+}
+
+// A real editor window (an ItemEditor widget) as the registry reaches it.
+template <class W>
+class RealEditorWindow final : public EditorWindow
 {
 public:
-    explicit RealEditorWindow(QWidget *(*window)()) : m_window(window) {}
-    bool IsVisible() const override { return m_window()->isVisible(); }
+    RealEditorWindow(EditorKind kind, W &(*instance)(), W *(*existing)())
+        : m_kind(kind)
+        , m_instance(instance)
+        , m_existing(existing)
+    {
+    }
+    EditorKind Kind() const override { return m_kind; }
+    bool IsVisible() const override { return m_existing() && m_existing()->isVisible(); }
     void ShowWindow() override
     {
-        QWidget *w = m_window();
-        w->show();
-        w->raise();
-        w->activateWindow();
+        W &w = m_instance();
+        w.show();
+        w.raise();
+        w.activateWindow();
     }
-    void CloseWindow() override { m_window()->hide(); }
-    void SetWindowSize(int width, int height) override { m_window()->resize(width, height); }
-    QSize WindowSize() const override { return m_window()->size(); }
-    void SetTitle(const QString &title) override { m_window()->setWindowTitle(title); }
-    QString Title() const override { return m_window()->windowTitle(); }
+    void CloseWindow() override
+    {
+        if (W *w = m_existing())
+            w->hide();
+    }
+    void SetWindowSize(int width, int height) override { m_instance().resize(width, height); }
+    QSize WindowSize() const override { return m_instance().size(); }
+    void SetTitle(const QString &title) override { m_instance().setWindowTitle(title); }
+    QString Title() const override { return m_instance().windowTitle(); }
     void SetPage(int page) override { m_page = page; }
     int Page() const override { return m_page; }
+    QWidget *WindowWidget() override { return &m_instance(); }
+    void Load(const std::shared_ptr<batchObject> &item, int record) override { m_instance().Load(item, record); }
+    std::shared_ptr<batchObject> LoadedItem() const override
+    {
+        return m_existing() ? m_existing()->LoadedItem() : nullptr;
+    }
 
 private:
-    QWidget *(*m_window)();
+    EditorKind m_kind;
+    W &(*m_instance)();
+    W *(*m_existing)();
     int m_page = 0;
+};
+
+// The MediaInfo report of a file in a plain read-only text window.
+class MediaInfoWindow final : public EditorWindow
+{
+public:
+    EditorKind Kind() const override { return EditorKind::MediaInfo; }
+    bool IsVisible() const override { return m_text && m_text->isVisible(); }
+    void ShowWindow() override
+    {
+        Text().show();
+        Text().raise();
+    }
+    void CloseWindow() override
+    {
+        if (m_text)
+            m_text->hide();
+    }
+    void SetWindowSize(int width, int height) override { Text().resize(width, height); }
+    QSize WindowSize() const override { return m_text ? m_text->size() : QSize(600, 700); }
+    void SetTitle(const QString &title) override { Text().setWindowTitle(title); }
+    QString Title() const override { return m_text ? m_text->windowTitle() : QString(); }
+    void SetPage(int) override {}
+    int Page() const override { return 0; }
+    QWidget *WindowWidget() override { return &Text(); }
+    void Load(const std::shared_ptr<batchObject> &item, int record) override
+    {
+        m_item = item;
+        if (!item)
+            return;
+        const MediaInfoReport report =
+            ShowMediaInfo(record == MediaInfoOfOutput ? item->outputFile : item->sourcePath);
+        QStringList lines;
+        for (const MediaInfoRow &row : report.rows)
+            lines.append(row.value.isEmpty() ? row.name : row.name + QLatin1Char(' ') + row.value);
+        if (lines.isEmpty())
+            lines.append(report.errorText);
+        Text().setWindowTitle(QDir::toNativeSeparators(report.title));
+        Text().setPlainText(lines.join(QLatin1Char('\n')));
+    }
+    std::shared_ptr<batchObject> LoadedItem() const override { return m_item.lock(); }
+
+private:
+    QPlainTextEdit &Text()
+    {
+        if (!m_text) {
+            m_text = new QPlainTextEdit;
+            m_text->setReadOnly(true);
+            m_text->resize(600, 700);
+        }
+        return *m_text;
+    }
+
+    QPointer<QPlainTextEdit> m_text;
+    std::weak_ptr<batchObject> m_item;
 };
 
 EditorWindow *RealWindowOf(EditorKind kind)
 {
-    static RealEditorWindow video([]() -> QWidget * { return &WindowVideoSettingsInstance(); });
-    static RealEditorWindow audio([]() -> QWidget * { return &WindowAudioSettingsInstance(); });
+    static RealEditorWindow<WindowVideoSettings> video(EditorKind::VideoSettings, WindowVideoSettingsInstance,
+                                                       ExistingWindowVideoSettings);
+    static RealEditorWindow<WindowAudioSettings> audio(EditorKind::AudioSettings, WindowAudioSettingsInstance,
+                                                       ExistingWindowAudioSettings);
+    static MediaInfoWindow mediaInfo;
     switch (kind) {
+    case EditorKind::Settings: return &SettingsEditor();
     case EditorKind::VideoSettings: return &video;
     case EditorKind::AudioSettings: return &audio;
+    case EditorKind::MediaInfo: return &mediaInfo;
     default: return nullptr;
     }
 }
 
 struct Windows {
-    std::array<QPointer<EditorStandIn>, KindCount> standIns;
-    std::array<EditorWindow *, KindCount> installed{};
+    std::array<QPointer<EditorStandIn>, EditorKindCount> standIns;
+    std::array<EditorWindow *, EditorKindCount> installed{};
+    QStringList defaulted;
 };
 
 Windows &TheWindows()
@@ -90,95 +217,104 @@ Windows &TheWindows()
     return windows;
 }
 
-void ShowMediaInfoText(const QString &path)
-{
-    static QPointer<QPlainTextEdit> window;
-    const MediaInfoReport report = ShowMediaInfo(path);
-    if (!window) {
-        window = new QPlainTextEdit;
-        window->setReadOnly(true);
-        window->resize(600, 700);
-    }
-    QStringList lines;
-    for (const MediaInfoRow &row : report.rows)
-        lines.append(row.value.isEmpty() ? row.name : row.name + QLatin1Char(' ') + row.value);
-    if (lines.isEmpty())
-        lines.append(report.errorText);
-    window->setWindowTitle(QDir::toNativeSeparators(report.title));
-    window->setPlainText(lines.join(QLatin1Char('\n')));
-    window->show();
-    window->raise();
-}
-
-int DefaultPopupMenu(const QStringList &texts, QPoint at)
-{
-    QMenu menu;
-    QList<QAction *> actions;
-    for (const QString &text : texts)
-        actions.append(text == QLatin1String("-") ? menu.addSeparator() : menu.addAction(text));
-    QAction *chosen = menu.exec(at);
-    return chosen ? int(actions.indexOf(chosen)) : -1;
-}
-
-EditorActions DefaultActions()
-{
-    EditorActions a;
-    a.LoadAdvancedSettingsWindow = [](int) {};
-    a.LoadMetadataPage = [](int) {};
-    a.LoadFilterEditor = [](int, int) { return false; };
-    a.SelectAdvancedPage = [](int row) {
-        EditorWindow &w = EditorWindowOf(EditorKind::AdvancedSettings);
-        w.SetPage(row);
-        const QString title = AdvancedPageTitle(row);
-        if (!title.isEmpty())
-            w.SetTitle(title);
-        w.SetWindowSize(550, w.WindowSize().height());
-    };
-    a.SetAdvancedCategory = [](int) {};
-    a.InitialiseColorAdjustments = [] {};
-    a.CroppingGetMovieImage = [] {};
-    a.CroppingUpdateDisplay = [](bool) {};
-    a.InitialiseOverlay = [] {};
-    a.SetUpTrimming = [](const TrimmingSetup &) {};
-    a.PreviewTrim = [] {};
-    a.BuildSliderImages = [](int) {};
-    // The stream windows take the container's lists; what the lists do not
-    // offer is the loaders' to report, so the result is not used here.
-    a.ApplyContainerOptions = [](const QString &container, bool refill) { ::ApplyContainerOptions(container, refill); };
-    a.InitialiseWizard = [](bool show) {
-        if (show)
-            EditorWindowOf(EditorKind::StreamWizard).ShowWindow();
-    };
-    a.ShowQualityWindow = [](const QualityWindowRequest &) { MainWindowHook().ShowVideoQualityMetrics(); };
-    a.ShowMediaInfo = ShowMediaInfoText;
-    a.ShowPreview = [](int) { EditorWindowOf(EditorKind::Preview).ShowWindow(); };
-    a.ShowTerminal = [](const std::shared_ptr<batchObject> &) {};
-    a.ShowPresetMenu = [](QPoint at) { ::ShowPresetMenu(at); };
-    a.ShowCheckIntegrity = [] { EditorWindowOf(EditorKind::CheckIntegrity).ShowWindow(); };
-    a.PopupMenu = DefaultPopupMenu;
-    return a;
-}
-
 } // namespace
+
+QString EditorKindName(EditorKind kind)
+{
+    static const char *const names[EditorKindCount] = {
+        "Settings",      "VideoSettings",  "AudioSettings",   "AdvancedSettings", "Filters",          "AudioFilters",
+        "Cropping",      "Overlay",        "ColorAdjustments", "Trimming",        "Preview",          "StreamWizard",
+        "CheckIntegrity", "QualityMetrics", "MediaInfo",      "Terminal",         "Preferences",      "About",
+        "WatchFolders",  "FFmpegManager",  "Merge",           "MakeISO",          "MovieToImages",    "ImagesToMovie",
+        "ExtractSubtitles", "Wait"};
+    const int i = int(kind);
+    return i >= 0 && i < EditorKindCount ? QLatin1String(names[i]) : QString();
+}
+
+void EditorWindow::NoteDefaulted(const QString &operation) const
+{
+    const QString call = EditorKindName(Kind()) + QLatin1Char('.') + operation.section(QLatin1Char(' '), 0, 0);
+    QStringList &defaulted = TheWindows().defaulted;
+    if (!defaulted.contains(call))
+        defaulted.append(call);
+}
+
+void EditorWindow::SetCategory(int category)
+{
+    NoteDefaulted(QStringLiteral("SetCategory %1").arg(category));
+}
+
+void EditorWindow::Initialise()
+{
+    NoteDefaulted(QStringLiteral("Initialise"));
+}
+
+void EditorWindow::GetMovieImage()
+{
+    NoteDefaulted(QStringLiteral("GetMovieImage"));
+}
+
+void EditorWindow::UpdateDisplay(bool refresh)
+{
+    NoteDefaulted(QStringLiteral("UpdateDisplay %1").arg(refresh ? 1 : 0));
+}
+
+void EditorWindow::SetUpTrimming(const TrimmingSetup &setup)
+{
+    NoteDefaulted(QStringLiteral("SetUpTrimming %1").arg(setup.totalPlayTimeSeconds));
+}
+
+void EditorWindow::PreviewTrim()
+{
+    NoteDefaulted(QStringLiteral("PreviewTrim"));
+}
+
+void EditorWindow::BuildSliderImages(const std::shared_ptr<batchObject> &item)
+{
+    NoteDefaulted(QStringLiteral("BuildSliderImages %1").arg(BatchItems.indexOf(item)));
+}
+
+MakeDVDWindowRows EditorWindow::PrepareForBatch()
+{
+    NoteDefaulted(QStringLiteral("PrepareForBatch"));
+    return {};
+}
+
+void EditorWindow::SetSubtitleStreams(const QStringList &streamRows, int formatRow)
+{
+    NoteDefaulted(QStringLiteral("SetSubtitleStreams %1 %2").arg(streamRows.size()).arg(formatRow));
+}
 
 EditorWindow &EditorWindowOf(EditorKind kind)
 {
-    if (kind == EditorKind::Settings)
-        return SettingsEditor();
     Windows &w = TheWindows();
     const int i = int(kind);
     if (w.installed[i])
         return *w.installed[i];
     if (EditorWindow *real = RealWindowOf(kind))
         return *real;
-    if (!w.standIns[i])
-        w.standIns[i] = new EditorStandIn(StandInTitle(kind));
+    if (!w.standIns[i]) {
+        const StandInRow *row = StandInRowOf(kind);
+        w.standIns[i] = row ? new EditorStandIn(kind, row->form, QLatin1String(row->title), row->message,
+                                                row->explanation)
+                            : new EditorStandIn(kind, Form::Window, EditorKindName(kind));
+    }
     return *w.standIns[i];
 }
 
 void SetEditorWindow(EditorKind kind, EditorWindow *window)
 {
     TheWindows().installed[int(kind)] = window;
+}
+
+QStringList DefaultedEditorCalls()
+{
+    return TheWindows().defaulted;
+}
+
+void ClearDefaultedEditorCalls()
+{
+    TheWindows().defaulted.clear();
 }
 
 void CloseVisibleEditors(std::initializer_list<EditorKind> kinds)
@@ -201,15 +337,31 @@ void CloseEditorWindows()
                          EditorKind::AudioFilters, EditorKind::Trimming});
 }
 
-EditorActions &EditorAction()
+void OpenItemWindow(EditorKind kind, int record)
 {
-    static EditorActions actions = DefaultActions();
-    return actions;
+    EditorWindow &w = EditorWindowOf(kind);
+    w.Load(CurrentBatchItem(), record);
+    if (!w.IsVisible())
+        w.ShowWindow();
 }
 
-void ResetEditorActions()
+void SelectAdvancedPage(int row)
 {
-    EditorAction() = DefaultActions();
+    EditorWindow &w = EditorWindowOf(EditorKind::AdvancedSettings);
+    w.SetPage(row);
+    const QString title = AdvancedPageTitle(row);
+    if (!title.isEmpty())
+        w.SetTitle(title);
+    w.SetWindowSize(550, w.WindowSize().height());
+}
+
+QualityWindowRequest QualityWindowRequestFor(const batchObject &item)
+{
+    QualityWindowRequest request;
+    request.referenceFile = item.sourcePath;
+    if (QFileInfo::exists(item.outputFile))
+        request.distortedFile = item.outputFile;
+    return request;
 }
 
 void ResetEditorWindows()
@@ -218,9 +370,12 @@ void ResetEditorWindows()
     for (auto &standIn : w.standIns)
         delete standIn.data();
     w.installed.fill(nullptr);
-    WindowSettingsInstance().hide();
-    WindowVideoSettingsInstance().hide();
-    WindowAudioSettingsInstance().hide();
+    w.defaulted.clear();
+    for (QWidget *window : std::initializer_list<QWidget *>{ExistingWindowSettings(), ExistingWindowVideoSettings(),
+                                                           ExistingWindowAudioSettings()})
+        if (window)
+            window->hide();
+    RealWindowOf(EditorKind::MediaInfo)->CloseWindow();
 }
 
 QString AdvancedPageTitle(int row)

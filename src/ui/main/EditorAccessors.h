@@ -1,13 +1,18 @@
 #pragma once
-// How the batch list and the settings list reach the editor and tool
-// windows: one single window per kind, made hidden on first use and hidden
-// (never destroyed) when closed. Each window kind answers through the small
-// EditorWindow interface; until a kind's real window is built, a plain
-// stand-in window answers for it (it keeps its size, title and page); the
-// video and audio settings windows are real and their callers call them. The
-// operations that only a real window can do (fill itself from an item, list
-// its codecs, grab a frame) are replaceable actions, doing nothing until the
-// windows install theirs. User-interface thread only.
+// The registry through which the main window's parts reach the editor and
+// tool windows: one window per kind, made hidden on first use and hidden
+// (never destroyed) when closed. Every window answers through the one
+// EditorWindow interface: its size, title and page, Load(item[, record]),
+// and the few operations of its kind. Until a kind's real window is built,
+// a stand-in answers for it: a plain window that says so, a message, or
+// (the please-wait window) nothing at all; each operation of a stand-in is
+// a listed default (DefaultedEditorCalls). A real window replaces its
+// stand-in here, once, and its callers keep calling the kind.
+//
+// Windows that show an item also follow the batch on their own, through the
+// notifier (ui/controls/ItemEditor.h). User-interface thread only.
+
+#include "ui/main/ToolCommandSteps.h"
 
 #include <QList>
 #include <QPoint>
@@ -15,9 +20,10 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
+#include <initializer_list>
 #include <memory>
 
+class QWidget;
 class batchObject;
 
 enum class EditorKind {
@@ -34,12 +40,43 @@ enum class EditorKind {
     Preview,
     StreamWizard,
     CheckIntegrity,
+    QualityMetrics,   // the video quality measurement of an item
+    MediaInfo,        // the MediaInfo report of a file (record 0 the source, 1 the output)
+    Terminal,         // an item's console window
+    Preferences,      // the Options window
+    About,
+    WatchFolders,
+    FFmpegManager,    // the ffmpeg executables; shows the one in use
+    Merge,
+    MakeISO,          // the DVD ISO tool
+    MovieToImages,
+    ImagesToMovie,
+    ExtractSubtitles,
+    Wait,             // the please-wait window over the main window
 };
+constexpr int EditorKindCount = int(EditorKind::Wait) + 1;
+// The kind's name as written above ("AdvancedSettings").
+QString EditorKindName(EditorKind kind);
+
+// Where the trimming window starts for an item.
+struct TrimmingSetup {
+    int totalPlayTimeSeconds = 0;
+    int startHours = 0, startMinutes = 0, startSeconds = 0;
+    int stopHours = 0, stopMinutes = 0, stopSeconds = 0;
+    int leftOrRight = 0; // the side changed last: 0 start, 1 stop
+    int maxFPS = 99;     // the highest frame number the frame boxes accept
+};
+
+// Which file of an item the MediaInfo window reports on.
+enum MediaInfoRecord { MediaInfoOfSource = 0, MediaInfoOfOutput = 1 };
 
 class EditorWindow
 {
 public:
     virtual ~EditorWindow() = default;
+    virtual EditorKind Kind() const = 0;
+    // True for a window that answers for one not built yet.
+    virtual bool IsStandIn() const { return false; }
     virtual bool IsVisible() const = 0;
     virtual void ShowWindow() = 0;
     // Hides the window; it keeps its size, title, page and controls.
@@ -51,13 +88,53 @@ public:
     // The page of the window's page panel (0-based).
     virtual void SetPage(int page) = 0;
     virtual int Page() const = 0;
+    // The widget that stands for the window on the screen.
+    virtual QWidget *WindowWidget() = 0;
+
+    // Fills the window from the item and its record (the audio stream, the
+    // subtitle, the filter, the MediaInfo record; 0 for a window of one
+    // record) under LoadingControls; it keeps the item, by identity, and
+    // edits only it. A null item empties the window. It shows nothing.
+    virtual void Load(const std::shared_ptr<batchObject> &item, int record) = 0;
+    void Load(const std::shared_ptr<batchObject> &item) { Load(item, 0); }
+    // The item the window was loaded for (null: none, or it has gone).
+    virtual std::shared_ptr<batchObject> LoadedItem() const = 0;
+
+    // The operations of one kind each; a window of that kind that has not
+    // got them answers with these defaults, which do nothing but list
+    // themselves (DefaultedEditorCalls).
+    // AdvancedSettings: the category button (1 video, 2 audio).
+    virtual void SetCategory(int category);
+    // ColorAdjustments, Overlay: set up for the loaded filter after showing.
+    virtual void Initialise();
+    // Cropping: grab the frame, then draw it with the crop.
+    virtual void GetMovieImage();
+    virtual void UpdateDisplay(bool refresh);
+    // Trimming.
+    virtual void SetUpTrimming(const TrimmingSetup &setup);
+    virtual void PreviewTrim();
+    virtual void BuildSliderImages(const std::shared_ptr<batchObject> &item);
+    // MakeISO: readies the tool for the batch and answers the border and
+    // aspect rows it shows (a new window: "Auto Padding" and "16:9").
+    virtual MakeDVDWindowRows PrepareForBatch();
+    // ExtractSubtitles: the stream rows offered and the format row chosen.
+    virtual void SetSubtitleStreams(const QStringList &streamRows, int formatRow);
+
+protected:
+    // Lists the call ("Load 1" lists "Kind.Load") as answered by a default.
+    virtual void NoteDefaulted(const QString &operation) const;
 };
 
 // The window of the kind, made (hidden) on first use.
 EditorWindow &EditorWindowOf(EditorKind kind);
-// Installs the real window of a kind (not owned; it must outlive its use);
-// nullptr goes back to the stand-in.
+// Installs the window of a kind (not owned; it must outlive its use);
+// nullptr goes back to the kind's own window.
 void SetEditorWindow(EditorKind kind, EditorWindow *window);
+// The operations answered by defaults so far, each once
+// ("Cropping.GetMovieImage"), oldest first; and forgetting them.
+QStringList DefaultedEditorCalls();
+void ClearDefaultedEditorCalls();
+
 // Opens the general settings window on a panel (1 general options,
 // 2 chapters, 3 the soft subtitle at CurrentSubtitleIndex, 4 the item's
 // burned-in subtitle), filled from the current item first, 520 wide and the
@@ -70,61 +147,23 @@ void CloseVisibleEditors(std::initializer_list<EditorKind> kinds);
 // are replaced: general, video, audio, advanced, crop, colour, overlay,
 // preview, filter, audio-filter and trimming windows.
 void CloseEditorWindows();
+// Loads the window of the kind from the current item and shows it when it
+// is hidden (a visible one stays where it is).
+void OpenItemWindow(EditorKind kind, int record = 0);
 
-// What the quality-measurement window of an item is opened with.
+// The advanced window on a page selector row: the page, the row's title (a
+// row without one keeps the title) and 550 wide.
+void SelectAdvancedPage(int row);
+
+// What the quality-measurement window of an item compares.
 struct QualityWindowRequest {
-    int row = -1;
     QString referenceFile; // the source
     QString distortedFile; // the output; empty when it does not exist
 };
+QualityWindowRequest QualityWindowRequestFor(const batchObject &item);
 
-// Where the trimming window starts for an item.
-struct TrimmingSetup {
-    int totalPlayTimeSeconds = 0;
-    int startHours = 0, startMinutes = 0, startSeconds = 0;
-    int stopHours = 0, stopMinutes = 0, stopSeconds = 0;
-    int leftOrRight = 0; // the side changed last: 0 start, 1 stop
-    int maxFPS = 99;     // the highest frame number the frame boxes accept
-};
-
-struct EditorActions {
-    // Loaders: fill a window from the item at index (LoadingControls set
-    // while they fill); they show nothing. The general settings window fills
-    // itself (OpenSettingsEditor).
-    std::function<void(int item)> LoadAdvancedSettingsWindow;
-    std::function<void(int item)> LoadMetadataPage;
-    std::function<bool(int item, int filter)> LoadFilterEditor;
-    // The advanced window's page selector row and its category button.
-    std::function<void(int row)> SelectAdvancedPage;
-    std::function<void(int category)> SetAdvancedCategory;
-    // Filter windows of their own.
-    std::function<void()> InitialiseColorAdjustments;
-    std::function<void()> CroppingGetMovieImage;
-    std::function<void(bool)> CroppingUpdateDisplay;
-    std::function<void()> InitialiseOverlay;
-    // Trimming window.
-    std::function<void(const TrimmingSetup &setup)> SetUpTrimming;
-    std::function<void()> PreviewTrim;
-    std::function<void(int item)> BuildSliderImages;
-    // Applies a container's lists to the settings windows.
-    std::function<void(const QString &container, bool refill)> ApplyContainerOptions;
-    // Tool windows of the batch rows.
-    std::function<void(bool show)> InitialiseWizard;
-    std::function<void(const QualityWindowRequest &request)> ShowQualityWindow;
-    std::function<void(const QString &path)> ShowMediaInfo;
-    std::function<void(int row)> ShowPreview;
-    std::function<void(const std::shared_ptr<batchObject> &item)> ShowTerminal;
-    std::function<void(QPoint globalPosition)> ShowPresetMenu;
-    std::function<void()> ShowCheckIntegrity;
-    // Pops up a menu of the texts at a screen position; the chosen index or
-    // -1 when dismissed.
-    std::function<int(const QStringList &texts, QPoint globalPosition)> PopupMenu;
-};
-
-EditorActions &EditorAction();
-// Every action back to its default (tests).
-void ResetEditorActions();
-// Every window kind back to a fresh hidden stand-in (tests).
+// Every window kind back to a fresh hidden window of its own (tests); the
+// listed defaults are forgotten.
 void ResetEditorWindows();
 
 // The advanced window's page titles of its page selector rows ("" for a row

@@ -162,6 +162,17 @@ FilterEditorPlan PlanFilterEditor(const QString &filterName, FilterEditorCaller 
     return plan;
 }
 
+EditorKind FilterEditorKind(const FilterEditorPlan &plan)
+{
+    if (plan.colorAdjustments)
+        return EditorKind::ColorAdjustments;
+    if (plan.cropping)
+        return EditorKind::Cropping;
+    if (plan.overlay)
+        return EditorKind::Overlay;
+    return plan.showAudio ? EditorKind::AudioFilters : EditorKind::Filters;
+}
+
 void ShowFilterEditorPages(const FilterEditorPlan &plan, const QString &title)
 {
     ApplyPage(EditorKind::Filters, plan.filters, title);

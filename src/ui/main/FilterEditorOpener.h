@@ -42,6 +42,11 @@ struct FilterEditorPlan {
 FilterEditorPlan PlanFilterEditor(const QString &filterName,
                                   FilterEditorCaller caller = FilterEditorCaller::AddFilterMenu);
 
+// The window that edits the filter of a plan: one of its own, or the filters
+// window the plan shows.
+enum class EditorKind;
+EditorKind FilterEditorKind(const FilterEditorPlan &plan);
+
 // Carries out the filters-window part of a plan on the editor windows
 // (EditorAccessors): size, title and page of each window the plan sets (a
 // window it does not set is not touched), then the window it picks is shown

@@ -1,11 +1,9 @@
 #include "ui/main/MainWindow.h"
 
-#include "engine/JobStartHooks.h"
 #include "engine/JobStarters.h"
 #include "engine/EngineUi.h"
 #include "engine/MainEngine.h"
 #include "import/HandleDroppedFiles.h"
-#include "import/ImportHooks.h"
 #include "import/ShowOpenFilesDialog.h"
 #include "model/BatchGlobals.h"
 #include "model/BatchNotifier.h"
@@ -15,6 +13,7 @@
 #include "model/batchObject.h"
 #include "options/containers/ApplyContainerOptions.h"
 #include "platform/Dialogs.h"
+#include "platform/SystemActions.h"
 #include "platform/Tools.h"
 #include "settings_files/Preferences.h"
 #include "settings_files/PreferencesFile.h"
@@ -31,8 +30,10 @@
 #include "ui/main/EditorAccessors.h"
 #include "ui/main/EventCanvas.h"
 #include "ui/main/MainEngineThumbnail.h"
+#include "ui/controls/WinUserNotificationCenter.h"
 #include "ui/main/MainWindowFonts.h"
-#include "ui/main/MainWindowHooks.h"
+#include "ui/main/FFmpegSetup.h"
+#include "ui/main/Quorvane.h"
 #include "ui/main/ProductUpdateCheck.h"
 #include "ui/main/AddSubtitleMenu.h"
 #include "ui/main/SettingsListbox.h"
@@ -48,6 +49,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QPainter>
 #include <QPointer>
@@ -81,7 +83,16 @@ public:
         : m_window(window)
     {
     }
-    void ShowErrorLog(const QString &text) override { MainWindowHook().ShowErrorLog(text); }
+    void ShowErrorLog(const QString &text) override
+    {
+        // A new log per failure, shown without waiting.
+        auto *box = new QMessageBox(QMessageBox::Warning, QStringLiteral("FFmpeg Error Log"),
+                                    QStringLiteral("The conversion did not succeed."), QMessageBox::Close);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->setDetailedText(text);
+        box->setModal(false);
+        box->show();
+    }
     void ShowNotification(const QString &file) override
     {
         if (m_window)
@@ -91,7 +102,7 @@ public:
     {
         if (m_window)
             m_window->SavePreferencesOnQuit();
-        MainWindowHook().QuitApplication();
+        Quorvane::RequestQuit();
     }
 
 private:
@@ -118,6 +129,7 @@ MainWindow::MainWindow()
     : QWidget(nullptr)
     , m_layout(new DesignLayout(this, kMainWindowMinimumSize))
     , m_engineUi(std::make_unique<MainWindowEngineUi>(this))
+    , m_notifications(new WinUserNotificationCenter(QStringLiteral("Quorvane"), QStringLiteral("Quorvane"), this))
 {
     setWindowTitle(QString());
     setMinimumSize(kMainWindowMinimumSize);
@@ -135,10 +147,6 @@ MainWindow::~MainWindow()
     if (&EngineUi() == m_engineUi.get())
         SetEngineUiHandler(nullptr);
     SetThumbnailRedrawHook(nullptr);
-    JobStartHooks &jobs = JobHooks();
-    jobs.ShowRightPage = m_previousShowRightPage;
-    jobs.CloseVisibleEditors = m_previousCloseEditors;
-    ResetImportHooks();
 }
 
 void MainWindow::InstallHooks()
@@ -146,28 +154,6 @@ void MainWindow::InstallHooks()
     ConnectNotifier();
     SetEngineUiHandler(m_engineUi.get());
     SetThumbnailRedrawHook(&RedrawBatchListAfterThumbnail);
-
-    JobStartHooks &jobs = JobHooks();
-    m_previousShowRightPage = jobs.ShowRightPage;
-    m_previousCloseEditors = jobs.CloseVisibleEditors;
-    jobs.ShowRightPage = [this](int page) { ShowRightPage(page); };
-    jobs.CloseVisibleEditors = [] { MainWindowHook().CloseEditorWindows(); };
-
-    ImportHooks &import = ImportHook();
-    import.SelectBatchRow = [this](int row) {
-        BatchListBox->SelectRow(row);
-        ClickedRow = row;
-    };
-    import.ShowMainPanel = [this] {
-        ChangeMainPanel(0);
-        CanvasLeftPane->update();
-    };
-    import.ShowSettingsPage = [this](int page) { ShowRightPage(page); };
-    import.StartConversion = [](int row) { StartBatchItemConversion(row); };
-    import.RaiseMainWindow = [this] {
-        raise();
-        activateWindow();
-    };
 }
 
 // ---------------------------------------------------------------- opening
@@ -205,16 +191,14 @@ void MainWindow::Event_Open()
     // fills their lists.
     InstallStreamWindows();
     InstallVideoFiltersWindow();
-    ContainerDispatchHook().UpdateSettingsListbox = [] { UpdateSettingsListbox(); };
-    WindowVideoSettingsInstance().OpenHardwarePage = [] {
-        EditorActions &e = EditorAction();
-        e.LoadAdvancedSettingsWindow(CurrentBatchIndex);
-        e.SelectAdvancedPage(19);
+    connect(&WindowVideoSettingsInstance(), &WindowVideoSettings::HardwarePageWanted, this, [] {
         EditorWindow &advanced = EditorWindowOf(EditorKind::AdvancedSettings);
+        advanced.Load(CurrentBatchItem());
+        SelectAdvancedPage(19);
         advanced.SetTitle(QStringLiteral("Advanced Options"));
         advanced.ShowWindow();
-    };
-    MainWindowHook().CloseEditorWindows();
+    });
+    CloseEditorWindows();
     splash->close();
 
     BatchItems.clear();
@@ -264,7 +248,8 @@ void MainWindow::showNotification(const QString &file)
     // Every finished job is announced, not only the first of a run.
     if (file.isEmpty())
         return;
-    MainWindowHook().Notify(file);
+    m_notifications->ShowNotification({QStringLiteral(":/icons/AboutIcon.png"), QStringLiteral("Finished Processing"),
+                                       QFileInfo(file).fileName()});
 }
 
 void MainWindow::ShowRightPage(int page)
@@ -374,7 +359,7 @@ void MainWindow::RemoveBatchFile()
         ShowMessage(refusal.text, refusal.explanation);
     if (!result.removed)
         return;
-    MainWindowHook().CloseEditorWindows();
+    CloseEditorWindows();
     CurrentBatchIndex = int(BatchItems.size()) - 1;
     RefreshBatchList();
     BatchListBox->viewport()->update();
@@ -387,6 +372,7 @@ void MainWindow::RemoveBatchFile()
         Canvas1->update();
         PagePanelRight->hide();
     }
+    Notifier().NotifyCurrentItemChanged();
     UpdateSettingsListbox();
     CanvasLeftPane->update();
 }
@@ -409,7 +395,7 @@ bool MainWindow::Event_CancelClose(bool)
 
 void MainWindow::Event_Close()
 {
-    MainWindowHook().QuitApplication();
+    Quorvane::RequestQuit();
 }
 
 void MainWindow::Event_QuitSignal()
@@ -419,7 +405,7 @@ void MainWindow::Event_QuitSignal()
     m_quitOnSignal = true;
     auto quit = [this] {
         SavePreferencesOnQuit();
-        MainWindowHook().QuitApplication();
+        Quorvane::RequestQuit();
     };
     if (!AnyItemConverting()) {
         quit();
@@ -513,8 +499,46 @@ void MainWindow::ConnectNotifier()
         CanvasLeftPane->update();
         tickSoon();
     });
-    connect(core, &BatchNotifier::StatusTextChanged, filecountLabel, &QLabel::setText);
-    connect(core, &BatchNotifier::SettingsChanged, this, [this] { SettingsListbox->viewport()->update(); });
+    connect(core, &BatchNotifier::StatusTextChanged, this, [this](const QString &text) {
+        filecountLabel->setText(text);
+        SettingsListbox->viewport()->update();
+    });
+    connect(core, &BatchNotifier::SettingsChanged, this, [] { UpdateSettingsListbox(); });
+    connect(core, &BatchNotifier::CurrentItemChanged, this, [this](int row) {
+        // The list follows a current item chosen elsewhere (an import).
+        if (row < 0 || BatchListBox->currentIndex().row() == row)
+            return;
+        BatchListBox->SelectRow(row);
+        ClickedRow = row;
+    });
+    connect(core, &BatchNotifier::BatchListWanted, this, [this] {
+        ChangeMainPanel(0);
+        CanvasLeftPane->update();
+    });
+    connect(core, &BatchNotifier::SettingsPageWanted, this, &MainWindow::ShowRightPage);
+    connect(core, &BatchNotifier::EditorsCloseWanted, this, [] { CloseEditorWindows(); });
+    connect(core, &BatchNotifier::ToolDialogEnded, this, [](ToolDialog dialog) {
+        EditorWindow &w = EditorWindowOf(dialog == ToolDialog::Merge     ? EditorKind::Merge
+                                         : dialog == ToolDialog::MakeISO ? EditorKind::MakeISO
+                                                                         : EditorKind::ImagesToMovie);
+        w.SetPage(0);
+        w.CloseWindow();
+    });
+    connect(core, &BatchNotifier::StreamWizardWanted, this, [](int row) {
+        // The wizard opens by itself only once it exists; a stand-in in its
+        // place would stop every import.
+        EditorWindow &wizard = EditorWindowOf(EditorKind::StreamWizard);
+        wizard.Load(BatchItemAt(row));
+        if (!wizard.IsStandIn())
+            wizard.ShowWindow();
+    });
+    connect(core, &BatchNotifier::ConversionWanted, this, [](int row) { StartBatchItemConversion(row); });
+    connect(core, &BatchNotifier::ImportStarted, this, [this] {
+        raise();
+        activateWindow();
+        EditorWindowOf(EditorKind::Wait).ShowWindow();
+    });
+    connect(core, &BatchNotifier::ImportEnded, this, [] { EditorWindowOf(EditorKind::Wait).CloseWindow(); });
 }
 
 void MainWindow::BatchListBox_SelectionChanged()
@@ -533,6 +557,7 @@ void MainWindow::BatchListBox_SelectionChanged()
         ShowRightPage(0);
     UpdateSettingsListbox();
     CanvasPresetSelectorLeftPage->update();
+    Notifier().NotifyCurrentItemChanged();
 }
 
 // ---------------------------------------------------------------- timers
@@ -613,11 +638,11 @@ void MainWindow::HelpMenuChoice(const QString &choice)
     if (choice == QLatin1String("Check For Update..")) {
         StartUpdateCheck(false);
     } else if (choice == QLatin1String("Visit Quorvane website")) {
-        MainWindowHook().OpenUrl(site.toString());
+        OpenUrl(site.toString());
     } else if (choice == QLatin1String("Tutorials")) {
-        MainWindowHook().OpenUrl(site.resolved(QUrl(QStringLiteral("tutorials.html"))).toString());
+        OpenUrl(site.resolved(QUrl(QStringLiteral("tutorials.html"))).toString());
     } else if (choice == QLatin1String("About Quorvane")) {
-        MainWindowHook().ShowAbout();
+        EditorWindowOf(EditorKind::About).ShowWindow();
     }
 }
 
@@ -653,7 +678,7 @@ void MainWindow::ToolbarMouseExit()
 
 void MainWindow::CanvasSettings_MouseDown(int, int)
 {
-    MainWindowHook().ShowPreferences();
+    EditorWindowOf(EditorKind::Preferences).ShowWindow();
 }
 
 void MainWindow::CanvasSettings1_MouseDown(int, int)
@@ -669,7 +694,7 @@ void MainWindow::CanvasSettings1_MouseDown(int, int)
 void MainWindow::CanvasSettings2_MouseDown(int, int)
 {
     if (!FFmpegExecutable.isEmpty()) {
-        MainWindowHook().ShowWatchFolders();
+        EditorWindowOf(EditorKind::WatchFolders).ShowWindow();
         return;
     }
     if (AskConfirm(QStringLiteral("This feature needs FFmpeg to be installed."),
@@ -681,19 +706,19 @@ void MainWindow::CanvasSettings2_MouseDown(int, int)
 void MainWindow::CanvasSettings3_MouseUp(int, int)
 {
     if (FFmpegExecutable.isEmpty()) {
-        MainWindowHook().InstallFFmpegPrompt();
+        InstallFFmpegPrompt();
         PushButton1_Action();
         return;
     }
     // The manager shows the executable in use; opening it switches nothing.
-    MainWindowHook().ShowFFmpegManager();
+    EditorWindowOf(EditorKind::FFmpegManager).ShowWindow();
 }
 
 void MainWindow::CanvasSettings4_MouseUp(int, int)
 {
     if (!RequireFFmpeg())
         return;
-    MainWindowHook().ShowVideoQualityMetrics();
+    OpenItemWindow(EditorKind::QualityMetrics);
 }
 
 // ---------------------------------------------------------------- drop areas and toggles
@@ -799,7 +824,7 @@ void MainWindow::CanvasListboxHeight_MouseDown(int, int)
 void MainWindow::PushButton1_Action()
 {
     if (FFmpegExecutable.isEmpty())
-        MainWindowHook().ShowInstallFFmpeg();
+        ShowInstallFFmpeg();
     if (FFmpegExecutable.isEmpty())
         return;
     ChangeMainPanel(BatchItems.isEmpty() ? 1 : 0);

@@ -16,7 +16,6 @@
 #include <QStringList>
 #include <QWidget>
 
-#include <functional>
 #include <memory>
 
 class BatchListBox;
@@ -31,6 +30,7 @@ class QTimer;
 class OptionSearch;
 class SettingsListbox;
 class EngineUiHandler;
+class WinUserNotificationCenter;
 struct NoRecord;
 template <class Record>
 class ControlTable;
@@ -248,9 +248,9 @@ private:
     void PaintToolbarButton(QPainter &g, const QImage &picture, bool over, double restTransparency);
     void ToolbarMouseExit();
     void BatchListBox_SelectionChanged();
-    // Connects to the core notifier and installs the window's job hooks;
-    // the destructor puts back the hooks it replaced and nothing else, so the
-    // engine's start path stays as it was.
+    // Connects to the core notifier and installs the window's engine
+    // handler; the connections go with the window, so the engine's start
+    // path stays as it was.
     void InstallHooks();
     void ConnectNotifier();
     void AddFilesCommand();
@@ -267,8 +267,7 @@ private:
     DesignLayout *m_layout;
     std::unique_ptr<ControlTable<NoRecord>> m_controls;
     std::unique_ptr<EngineUiHandler> m_engineUi;
-    std::function<void(int)> m_previousShowRightPage;
-    std::function<void()> m_previousCloseEditors;
+    WinUserNotificationCenter *m_notifications;
     bool m_preferencesSaved = false;
     // The left pane's width (wide 130 or narrow 50), kept here rather than
     // read back from the panels' geometry.

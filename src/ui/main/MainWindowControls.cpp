@@ -192,6 +192,10 @@ void MainWindow::_CreateControls1()
     connect(BatchListBox->selectionModel(), &QItemSelectionModel::currentChanged, this,
             &MainWindow::BatchListBox_SelectionChanged);
     connect(BatchListBox, &::BatchListBox::RemoveRequested, this, &MainWindow::RemoveBatchFile);
+    connect(BatchListBox, &::BatchListBox::StartRequested, this, [this] {
+        StartEncodingTimer->setSingleShot(true);
+        StartEncodingTimer->start();
+    });
     connect(Canvas1, &EventCanvas::Paint, this, &MainWindow::Canvas1_Paint);
     connect(Canvas2, &EventCanvas::Paint, this, &MainWindow::Canvas2_Paint);
     connect(Canvas2, &EventCanvas::MouseMove, this, &MainWindow::Canvas2_MouseMove);

@@ -2,10 +2,10 @@
 
 // The left command pane: its painting, pointer handling and commands.
 
-#include "engine/JobStartHooks.h"
 #include "engine/JobStarters.h"
 #include "import/ShowOpenFilesDialog.h"
 #include "model/BatchGlobals.h"
+#include "model/BatchNotifier.h"
 #include "model/BatchQueries.h"
 #include "model/TextRules.h"
 #include "model/ThemeAssets.h"
@@ -16,7 +16,8 @@
 #include "ui/main/BatchQueueCommands.h"
 #include "ui/main/EventCanvas.h"
 #include "ui/main/MainWindowFonts.h"
-#include "ui/main/MainWindowHooks.h"
+#include "ui/main/EditorAccessors.h"
+#include "ui/main/FFmpegSetup.h"
 #include "ui/main/ToolCommandSteps.h"
 #include "ui/main/UpdateSettingsListbox.h"
 
@@ -139,11 +140,25 @@ void MainWindow::CanvasLeftPane_MouseUp(int, int)
         ExtractSubCommand();
 }
 
+namespace {
+
+// Shows a tool dialog of the batch (loaded for its first item before); one
+// that did not open, such as a stand-in's message, leaves the left pane free
+// again.
+void ShowToolDialog(EditorWindow &dialog)
+{
+    dialog.ShowWindow();
+    if (!dialog.IsVisible())
+        ToolDialogOpen = false;
+}
+
+} // namespace
+
 bool MainWindow::RequireFFmpeg()
 {
     if (!FFmpegExecutable.isEmpty())
         return true;
-    MainWindowHook().InstallFFmpegPrompt();
+    InstallFFmpegPrompt();
     return false;
 }
 
@@ -181,6 +196,7 @@ void MainWindow::RemoveAllCommand()
         CanvasLeftPane->update();
         PagePanelRight->hide();
     }
+    Notifier().NotifyCurrentItemChanged();
     UpdateSettingsListbox();
     UpdateBatchStatusLabel();
 }
@@ -214,7 +230,9 @@ void MainWindow::MergeCommand()
     BatchListBox->SelectRow(CurrentBatchIndex);
     ClickedRow = CurrentBatchIndex;
     BatchListBox->viewport()->update();
-    MainWindowHook().ShowMerge();
+    EditorWindow &merge = EditorWindowOf(EditorKind::Merge);
+    merge.Load(BatchItemAt(0));
+    ShowToolDialog(merge);
 }
 
 void MainWindow::MakeDVDCommand()
@@ -235,22 +253,24 @@ void MainWindow::MakeDVDCommand()
         return;
     }
     BatchListBox->viewport()->update();
-    ApplyDVDBorders(MainWindowHook().PrepareMakeISO());
-    MainWindowHook().ShowMakeISO();
+    EditorWindow &dvd = EditorWindowOf(EditorKind::MakeISO);
+    dvd.Load(first);
+    ApplyDVDBorders(dvd.PrepareForBatch());
+    ShowToolDialog(dvd);
 }
 
 void MainWindow::ToImagesCommand()
 {
     if (!RequireFFmpeg() || CurrentBatchIndex < 0 || AnyItemConverting())
         return;
-    MainWindowHook().ShowMTI();
+    OpenItemWindow(EditorKind::MovieToImages);
 }
 
 void MainWindow::ToMovieCommand()
 {
     if (!RequireFFmpeg() || AnyItemConverting())
         return;
-    MainWindowHook().ShowITM();
+    OpenItemWindow(EditorKind::ImagesToMovie);
 }
 
 void MainWindow::ExtractSubCommand()
@@ -270,5 +290,8 @@ void MainWindow::ExtractSubCommand()
     int format = Prefs().SubsExtractToFormat;
     if (ContainsText(rows.first(), QStringLiteral("dvd_subtitle")) || ContainsText(rows.first(), QStringLiteral("pgs")))
         format = 3;
-    MainWindowHook().ShowExtractSubtitles(rows, format);
+    EditorWindow &extraction = EditorWindowOf(EditorKind::ExtractSubtitles);
+    extraction.Load(current);
+    extraction.SetSubtitleStreams(rows, format);
+    extraction.ShowWindow();
 }

@@ -18,9 +18,9 @@
 #include "ui/main/BatchListBox.h"
 #include "ui/main/EditorAccessors.h"
 #include "ui/main/EventCanvas.h"
-#include "ui/main/MainWindowHooks.h"
+#include "ui/main/FFmpegSetup.h"
 #include "ui/main/OptionSearchMenu.h"
-#include "ui/main/PresetMenuApply.h"
+#include "ui/main/PresetMenu.h"
 #include "ui/main/UpdateSettingsListbox.h"
 
 #include <QDir>
@@ -38,7 +38,7 @@ bool FinishAction(const SettingsActionOutcome &outcome)
 {
     switch (outcome.status) {
     case SettingsActionStatus::NeedsFFmpeg:
-        MainWindowHook().InstallFFmpegPrompt();
+        InstallFFmpegPrompt();
         return false;
     case SettingsActionStatus::Refused:
         ShowMessage(outcome.message, outcome.explanation);
@@ -59,22 +59,25 @@ bool FinishAction(const SettingsActionOutcome &outcome)
 void OpenVideoFilterEditor(QObject *context, VideoFilterButton button, int filterIndex)
 {
     CurrentFilterIndex = filterIndex;
-    EditorActions &e = EditorAction();
-    e.LoadFilterEditor(CurrentBatchIndex, filterIndex);
+    const EditorKind kind = button == VideoFilterButton::ImageFX    ? EditorKind::ColorAdjustments
+                            : button == VideoFilterButton::Cropping ? EditorKind::Cropping
+                                                                    : EditorKind::Overlay;
+    EditorWindow &editor = EditorWindowOf(kind);
+    editor.Load(CurrentBatchItem(), filterIndex);
     switch (button) {
     case VideoFilterButton::ImageFX:
-        EditorWindowOf(EditorKind::ColorAdjustments).ShowWindow();
+        editor.ShowWindow();
         // The window shows before its preview frame is grabbed.
-        QTimer::singleShot(25, context, [] { EditorAction().InitialiseColorAdjustments(); });
+        QTimer::singleShot(25, context, [] { EditorWindowOf(EditorKind::ColorAdjustments).Initialise(); });
         break;
     case VideoFilterButton::Cropping:
-        e.CroppingGetMovieImage();
-        EditorWindowOf(EditorKind::Cropping).ShowWindow();
-        e.CroppingUpdateDisplay(true);
+        editor.GetMovieImage();
+        editor.ShowWindow();
+        editor.UpdateDisplay(true);
         break;
     case VideoFilterButton::Overlay:
-        EditorWindowOf(EditorKind::Overlay).ShowWindow();
-        e.InitialiseOverlay();
+        editor.ShowWindow();
+        editor.Initialise();
         break;
     }
 }
@@ -175,7 +178,7 @@ void MainWindow::CanvasPresetSelectorLeftPage_MouseUp(int, int)
     if (PresetTargetRefusal(CurrentBatchIndex))
         return;
     const QWidget *selector = CanvasPresetSelectorLeftPage;
-    EditorAction().ShowPresetMenu(selector->mapToGlobal(QPoint(0, selector->height())));
+    ShowPresetMenu(selector->mapToGlobal(QPoint(0, selector->height())));
 }
 
 void MainWindow::AddButtonSettings1_MouseUp(int, int)
@@ -232,7 +235,9 @@ void MainWindow::AddButtonSettings12_MouseUp(int, int)
     const auto item = CurrentBatchItem();
     TrimmingSetup setup;
     setup.totalPlayTimeSeconds = CutToInt(TimeTextToSeconds(item->PlayTime));
-    EditorAction().SetUpTrimming(setup);
+    EditorWindow &trimming = EditorWindowOf(EditorKind::Trimming);
+    trimming.Load(item);
+    trimming.SetUpTrimming(setup);
 }
 
 void MainWindow::AddButtonSettings10_MouseUp(int, int)

@@ -1,5 +1,6 @@
 #include "ui/main/OptionSearchMenu.h"
 
+#include "model/BatchGlobals.h"
 #include "ui/main/EditorAccessors.h"
 #include "ui/main/SearchDataBase.h"
 
@@ -77,10 +78,13 @@ void OpenSearchTarget(const QString &entry)
         w.ShowWindow();
         return;
     }
-    case SearchTarget::Kind::AdvancedSettings:
-        EditorAction().SelectAdvancedPage(target.advancedPage);
-        EditorWindowOf(EditorKind::AdvancedSettings).SetTitle(target.title);
-        EditorWindowOf(EditorKind::AdvancedSettings).ShowWindow();
+    case SearchTarget::Kind::AdvancedSettings: {
+        EditorWindow &w = EditorWindowOf(EditorKind::AdvancedSettings);
+        w.Load(CurrentBatchItem());
+        SelectAdvancedPage(target.advancedPage);
+        w.SetTitle(target.title);
+        w.ShowWindow();
         return;
+    }
     }
 }

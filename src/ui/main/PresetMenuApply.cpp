@@ -3,13 +3,12 @@
 #include "command/SelectVideoEncoder.h"
 #include "model/AdvancedObject.h"
 #include "model/BatchGlobals.h"
+#include "model/BatchNotifier.h"
 #include "model/LoadingControlsGuard.h"
 #include "model/VideoObject.h"
 #include "model/batchObject.h"
 #include "options/containers/ApplyContainerOptions.h"
 #include "options/containers/FFmpegEncoderList.h"
-#include "options/containers/FillAudioOnlyOptions.h"
-#include "options/containers/FillContainerTables.h"
 #include "settings_files/BuiltInPresetTable.h"
 #include "settings_files/KeyedSettings.h"
 #include "settings_files/Preferences.h"
@@ -18,36 +17,12 @@
 #include "settings_files/PresetGlobals.h"
 #include "settings_files/UserPresetList.h"
 #include "ui/main/EditorAccessors.h"
-#include "ui/main/UpdateSettingsListbox.h"
 
 #include <QHash>
 
 #include <exception>
 
 namespace {
-
-PresetApplyHooks DefaultHooks()
-{
-    PresetApplyHooks h;
-    h.CloseEditorWindows = [] { ::CloseEditorWindows(); };
-    h.ApplyContainerOptions = [](const QString &container, bool useItemCodec) {
-        ::ApplyContainerOptions(container, useItemCodec);
-    };
-    h.FillCodecLists = [](const QString &codec) {
-        FillVideoOptionsMOV(codec, false);
-        FillAudioOptionsMOV(codec);
-    };
-    h.ApplyPresetText = [](const QString &text) { ::ApplyPresetText(text); };
-    h.StreamWizardWanted = [] { return Prefs().PrefShowPassthruWizard; };
-    h.OfferStreamWizard = [] {
-        if (EditorAction().InitialiseWizard)
-            EditorAction().InitialiseWizard(true);
-    };
-    h.UpdateSettingsListbox = [] { ::UpdateSettingsListbox(); };
-    h.FillAudioOnlyLists = [](const QString &container) { ApplyAudioOnlyContainer(container); };
-    h.SavePreferences = [] { ::SavePreferences(); };
-    return h;
-}
 
 Refusal CannotApply(const QString &name, const QString &why)
 {
@@ -62,43 +37,35 @@ void EnsureVideoStream(batchObject &item)
         item.EncodeVideoStreamsObjects.append(std::make_shared<VideoObject>());
 }
 
-void RunRow(const BuiltInPresetRow &row, const QString &presetText, PresetApplyHooks &h)
+void RunRow(const BuiltInPresetRow &row, const QString &presetText)
 {
     for (PresetStep step : row.steps) {
         const std::shared_ptr<batchObject> item = CurrentBatchItem();
         if (!item)
             return;
         switch (step) {
-        case PresetStep::CloseEditors: h.CloseEditorWindows(); break;
+        case PresetStep::CloseEditors: CloseEditorWindows(); break;
         case PresetStep::EnsureVideoStream: EnsureVideoStream(*item); break;
-        case PresetStep::ApplyContainer: h.ApplyContainerOptions(row.containerKey, false); break;
-        case PresetStep::CodecLists: h.FillCodecLists(row.codecLists); break;
+        case PresetStep::ApplyContainer: ApplyContainerOptions(row.containerKey, false); break;
+        case PresetStep::CodecLists:
+            // The MOV video lists (no refill) and audio lists of the codec.
+            RunVideoAndAudioTables(QStringLiteral("MOV"), row.codecLists);
+            break;
         case PresetStep::LoadPresetFile:
             currentEncodeLoadMethode = PresetBuiltIn;
-            h.ApplyPresetText(presetText);
+            ApplyPresetText(presetText);
             break;
         case PresetStep::OfferStreamWizard:
-            if (h.StreamWizardWanted())
-                h.OfferStreamWizard();
+            if (Prefs().PrefShowPassthruWizard)
+                OpenItemWindow(EditorKind::StreamWizard);
             break;
-        case PresetStep::UpdateSettingsList: h.UpdateSettingsListbox(); break;
-        case PresetStep::FillAudioOnlyLists: h.FillAudioOnlyLists(row.containerKey); break;
+        case PresetStep::UpdateSettingsList: Notifier().NotifySettingsChanged(); break;
+        case PresetStep::FillAudioOnlyLists: ApplyAudioOnlyContainer(row.containerKey); break;
         }
     }
 }
 
 } // namespace
-
-PresetApplyHooks &PresetApplyHook()
-{
-    static PresetApplyHooks hooks = DefaultHooks();
-    return hooks;
-}
-
-void ResetPresetApplyHooks()
-{
-    PresetApplyHook() = DefaultHooks();
-}
 
 std::optional<Refusal> PresetTargetRefusal(int index)
 {
@@ -129,7 +96,6 @@ std::optional<Refusal> ApplyPresetChoice(const PresetMenuChoice &choice)
     if (!problem.isEmpty())
         return CannotApply(choice.text, problem + QStringLiteral(" The item keeps its settings."));
 
-    PresetApplyHooks &h = PresetApplyHook();
     try {
         {
             const LoadingControlsGuard loading;
@@ -137,20 +103,22 @@ std::optional<Refusal> ApplyPresetChoice(const PresetMenuChoice &choice)
             item->EncodePreset = choice.text;
             if (row) {
                 item->EncodePresetLoadMethode = PresetBuiltIn;
-                RunRow(*row, presetText, h);
+                RunRow(*row, presetText);
             } else {
                 item->EncodePresetLoadMethode = PresetFromUserFolder;
                 currentEncodeLoadMethode = PresetFromUserFolder;
-                h.ApplyPresetText(presetText);
+                ApplyPresetText(presetText);
                 item = CurrentBatchItem();
                 if (item)
-                    h.ApplyContainerOptions(item->EncodeContainer, true);
-                h.UpdateSettingsListbox();
+                    ApplyContainerOptions(item->EncodeContainer, true);
+                Notifier().NotifySettingsChanged();
             }
         }
-        if (const std::shared_ptr<batchObject> item = CurrentBatchItem())
+        if (const std::shared_ptr<batchObject> item = CurrentBatchItem()) {
             item->EncodePresetName = choice.text;
-        h.SavePreferences();
+            Notifier().NotifyRecordsChanged(item.get());
+        }
+        SavePreferences();
     } catch (const std::exception &e) {
         return CannotApply(choice.text, QStringLiteral("Applying it failed (%1).").arg(QString::fromLocal8Bit(e.what())));
     }

@@ -4,14 +4,14 @@
 // the entry was listed from. The preset file is read before anything
 // changes, so that a missing or damaged file leaves the item, its preset
 // name and the preferences as they were. LoadingControls is held by a guard
-// while the steps run. The steps reach the editors and the settings list
-// through replaceable hooks (tests record them). User-interface thread only.
+// while the steps run. The steps reach the editors through the registry and
+// the notifier (the container's tables and the records changed), and the
+// settings list directly. User-interface thread only.
 
 #include "command/Refusal.h"
 
 #include <QString>
 
-#include <functional>
 #include <optional>
 
 // What the menu gave: a built-in entry is its text alone; a user entry also
@@ -21,22 +21,6 @@ struct PresetMenuChoice {
     QString userPresetPath; // empty for a built-in entry
     bool isUserPreset() const { return !userPresetPath.isEmpty(); }
 };
-
-struct PresetApplyHooks {
-    std::function<void()> CloseEditorWindows;
-    std::function<void(const QString &container, bool useItemCodec)> ApplyContainerOptions;
-    // The MOV video lists (no refill) and audio lists of the codec.
-    std::function<void(const QString &codec)> FillCodecLists;
-    // Reads the preset text into the current item.
-    std::function<void(const QString &presetText)> ApplyPresetText;
-    std::function<bool()> StreamWizardWanted;
-    std::function<void()> OfferStreamWizard;
-    std::function<void()> UpdateSettingsListbox;
-    std::function<void(const QString &container)> FillAudioOnlyLists;
-    std::function<void()> SavePreferences;
-};
-PresetApplyHooks &PresetApplyHook();
-void ResetPresetApplyHooks();
 
 // Applies the choice to the item at CurrentBatchIndex. Nothing, or a
 // refusal for the caller to show: no current item, an item that is queued

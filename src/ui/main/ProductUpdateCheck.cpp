@@ -3,7 +3,7 @@
 #include "model/TextRules.h"
 #include "platform/Dialogs.h"
 #include "platform/Http.h"
-#include "ui/main/MainWindowHooks.h"
+#include "platform/SystemActions.h"
 #include "ui/main/UpdateAddress.h"
 
 #include <QRegularExpression>
@@ -132,6 +132,16 @@ void ProductUpdateCheck::PageReceived(const HttpAnswer &answer)
         return;
     }
     const UpdateNotice notice = UpdateNoticeFor(ReadVersionPage(answer.status, answer.body), m_quiet);
-    if (!notice.IsEmpty())
-        MainWindowHook().ShowUpdateNotice(notice.line1, notice.line2, notice.showDownloadButton);
+    if (notice.IsEmpty())
+        return;
+    if (!notice.showDownloadButton) {
+        ShowMessage(notice.line1, notice.line2);
+        return;
+    }
+    // The notice that offers the download opens the product's site.
+    const QUrl site = QUrl(m_address).resolved(QUrl(QStringLiteral("/")));
+    if (AskConfirm(notice.line1, notice.line2 + QStringLiteral("\n\nOpen the download page?"))
+            == DialogAnswer::Yes
+        && !site.host().isEmpty())
+        OpenUrl(site.toString());
 }

@@ -50,8 +50,9 @@ struct UpdateNotice {
 UpdateNotice UpdateNoticeFor(const VersionPage &page, bool quiet);
 
 // One update check at a time over HTTP: a newer request replaces the pending
-// one. Notices go to MainWindowHook().ShowUpdateNotice, failures of an asked
-// check to the dialog handler; a quiet check reports only a newer version.
+// one. Notices and the failures of an asked check go to the dialog handler
+// (a notice that offers the download asks whether to open the product's
+// site); a quiet check reports only a newer version.
 class ProductUpdateCheck : public QObject
 {
     Q_OBJECT

@@ -11,14 +11,15 @@
 #include "settings_files/PreferencesFile.h"
 #include "settings_files/PresetGlobals.h"
 #include "ui/main/Appearance.h"
+#include "ui/main/FFmpegSetup.h"
 #include "ui/main/MainWindow.h"
-#include "ui/main/MainWindowHooks.h"
 #include "ui/main/ProductUpdateCheck.h"
 #include "ui/main/WidgetDialogHandler.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QEvent>
+#include <QPointer>
 #include <QScreen>
 #include <QStackedWidget>
 #include <QTimer>
@@ -27,9 +28,28 @@
 
 bool Quorvane::CheckForUpdatesAtStart = true;
 
+namespace {
+
+QPointer<Quorvane> &Running()
+{
+    static QPointer<Quorvane> application;
+    return application;
+}
+
+} // namespace
+
+void Quorvane::RequestQuit()
+{
+    if (Running())
+        emit Running()->QuitRequested();
+    else
+        QCoreApplication::quit();
+}
+
 Quorvane::Quorvane(bool installDialogs, QObject *parent)
     : QObject(parent)
 {
+    Running() = this;
     if (installDialogs) {
         m_dialogs = new WidgetDialogHandler;
         SetDialogHandler(m_dialogs);
@@ -45,7 +65,7 @@ Quorvane::Quorvane(bool installDialogs, QObject *parent)
         if (MainWindow *window = ExistingMainWindow())
             window->Event_QuitSignal();
         else
-            MainWindowHook().QuitApplication();
+            RequestQuit();
     });
 }
 
@@ -103,7 +123,7 @@ void Quorvane::StartUp()
     window->ApplyWindowPreferences();
 
     if (FFmpegExecutable.isEmpty())
-        MainWindowHook().InstallFFmpegPrompt();
+        InstallFFmpegPrompt();
     else
         EnsureFFmpegCapabilities(); // once per executable; the imports read the stored result
     if (FFmpegExecutable.isEmpty())

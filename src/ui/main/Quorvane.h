@@ -30,6 +30,14 @@ public:
     // Whether the quiet update check is sent at start (tests switch it off).
     static bool CheckForUpdatesAtStart;
 
+    // Asks the program to end: the application object's QuitRequested (the
+    // program's main ends its event loop on it); without one, the event loop
+    // is told directly.
+    static void RequestQuit();
+
+signals:
+    void QuitRequested();
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 

@@ -12,6 +12,7 @@ void FillFromCurrentItem(int panel)
 {
     WindowSettings &window = WindowSettingsInstance();
     if (!CurrentBatchItem()) {
+        window.Load(nullptr);
         window.ClearPage(panel);
         return;
     }
@@ -88,6 +89,22 @@ void SettingsEditorWindow::SetPage(int page)
 int SettingsEditorWindow::Page() const
 {
     return WindowSettingsInstance().CurrentPanel();
+}
+
+QWidget *SettingsEditorWindow::WindowWidget()
+{
+    return &WindowSettingsInstance();
+}
+
+void SettingsEditorWindow::Load(const std::shared_ptr<batchObject> &item, int record)
+{
+    WindowSettingsInstance().Load(item, record);
+}
+
+std::shared_ptr<batchObject> SettingsEditorWindow::LoadedItem() const
+{
+    const WindowSettings *window = ExistingWindowSettings();
+    return window ? window->LoadedItem() : nullptr;
 }
 
 SettingsEditorWindow &SettingsEditor()

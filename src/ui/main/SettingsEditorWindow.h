@@ -9,6 +9,7 @@
 class SettingsEditorWindow : public EditorWindow
 {
 public:
+    EditorKind Kind() const override { return EditorKind::Settings; }
     bool IsVisible() const override;
     void ShowWindow() override;
     // The close request of the window: on the chapters page it writes the
@@ -20,6 +21,11 @@ public:
     QString Title() const override;
     void SetPage(int page) override;
     int Page() const override;
+    QWidget *WindowWidget() override;
+    // The page shown, from the item (record: the subtitle of a subtitle page).
+    void Load(const std::shared_ptr<batchObject> &item, int record) override;
+    using EditorWindow::Load;
+    std::shared_ptr<batchObject> LoadedItem() const override;
 };
 
 // The one accessor of the window.

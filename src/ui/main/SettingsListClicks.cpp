@@ -2,6 +2,7 @@
 
 #include "model/AudioObject.h"
 #include "model/BatchGlobals.h"
+#include "model/BatchNotifier.h"
 #include "model/ChaptersObject.h"
 #include "model/FilterObject.h"
 #include "model/MetadataObject.h"
@@ -15,10 +16,9 @@
 #include "ui/editors/WindowAudioSettings.h"
 #include "ui/editors/WindowSettings.h"
 #include "ui/editors/WindowVideoSettings.h"
-#include "ui/main/BatchRowCommands.h"
+#include "ui/main/FFmpegSetup.h"
 #include "ui/main/EditorAccessors.h"
 #include "ui/main/FilterEditorOpener.h"
-#include "ui/main/MainWindowHooks.h"
 
 #include <QComboBox>
 
@@ -49,11 +49,10 @@ QStringList RowsOf(const QComboBox &box)
 // in the window, whose handler stores it.
 void CodecMenu(const batchObject &item, QChar kind, int index, QPoint menuAt)
 {
-    EditorActions &e = EditorAction();
     if (kind == QLatin1Char('V')) {
         LoadVideoSettingsWindow(CurrentBatchIndex);
         QComboBox &codecs = *WindowVideoSettingsInstance().Convert_VideoCodec;
-        const int chosen = e.PopupMenu(RowsOf(codecs), menuAt);
+        const int chosen = AskMenuChoice(RowsOf(codecs), menuAt);
         if (chosen >= 0) {
             CurrentAudioIndex = 0;
             codecs.setCurrentIndex(chosen);
@@ -65,16 +64,16 @@ void CodecMenu(const batchObject &item, QChar kind, int index, QPoint menuAt)
     CurrentAudioIndex = index;
     LoadAudioSettingsWindow(CurrentBatchIndex, index);
     QComboBox &codecs = *WindowAudioSettingsInstance().Convert_AudioCodec;
-    const int chosen = e.PopupMenu(RowsOf(codecs), menuAt);
+    const int chosen = AskMenuChoice(RowsOf(codecs), menuAt);
     if (chosen >= 0)
         codecs.setCurrentIndex(chosen);
 }
 
 void AdvancedOptions(const batchObject &item, QChar kind, int index)
 {
-    EditorActions &e = EditorAction();
+    EditorWindow &advanced = EditorWindowOf(EditorKind::AdvancedSettings);
     if (kind == QLatin1Char('V')) {
-        e.LoadAdvancedSettingsWindow(CurrentBatchIndex);
+        advanced.Load(CurrentBatchItem());
         const QString codec = item.EncodeVideoStreamsObjects.isEmpty() || !item.EncodeVideoStreamsObjects.first()
                                   ? QString()
                                   : item.EncodeVideoStreamsObjects.first()->codec;
@@ -82,8 +81,8 @@ void AdvancedOptions(const batchObject &item, QChar kind, int index)
         if (page < 0)
             ShowMessage(QStringLiteral("There are no specific advanced options for video codec ") + codec);
         else
-            e.SelectAdvancedPage(page);
-        e.SetAdvancedCategory(1);
+            SelectAdvancedPage(page);
+        advanced.SetCategory(1);
     } else {
         // The clicked row's own stream decides.
         if (!InRange(item.EncodeAudioStreamsObjects, index) || !item.EncodeAudioStreamsObjects.at(index))
@@ -95,16 +94,16 @@ void AdvancedOptions(const batchObject &item, QChar kind, int index)
         if (page < 0)
             ShowMessage(QStringLiteral("There are no specific advanced options for audio codec ") + codec);
         else
-            e.SelectAdvancedPage(page);
-        e.SetAdvancedCategory(2);
+            SelectAdvancedPage(page);
+        advanced.SetCategory(2);
     }
-    ShowIfHidden(EditorWindowOf(EditorKind::AdvancedSettings));
+    ShowIfHidden(advanced);
 }
 
 void ChapterEditor()
 {
     if (FFmpegExecutable.isEmpty()) {
-        MainWindowHook().InstallFFmpegPrompt();
+        InstallFFmpegPrompt();
         return;
     }
     if (!PrepareChapterMetadataFile(CurrentBatchIndex))
@@ -132,12 +131,13 @@ bool TrimmingEditor(batchObject &item)
     setup.leftOrRight = 0;
     // The source's frame rate rounded, minus one: the last frame number.
     setup.maxFPS = CutToInt((Val(item.VideoFPS) * 100 + 50) / 100) - 1;
-    EditorActions &e = EditorAction();
-    e.SetUpTrimming(setup);
-    e.PreviewTrim();
-    EditorWindowOf(EditorKind::Trimming).ShowWindow();
+    EditorWindow &trimming = EditorWindowOf(EditorKind::Trimming);
+    trimming.Load(CurrentBatchItem());
+    trimming.SetUpTrimming(setup);
+    trimming.PreviewTrim();
+    trimming.ShowWindow();
     if (item.sliderImages.isNull())
-        e.BuildSliderImages(CurrentBatchIndex);
+        trimming.BuildSliderImages(CurrentBatchItem());
     return true;
 }
 
@@ -156,20 +156,17 @@ void FilterEditor(const batchObject &item, const SettingsRowRef &ref, int index)
 {
     if (!InRange(item.EncodeFilterObjects, index))
         return;
-    EditorActions &e = EditorAction();
     CurrentFilterIndex = index;
-    e.LoadFilterEditor(CurrentBatchIndex, index);
     const FilterEditorPlan plan = PlanFilterEditor(ref.text, FilterEditorCaller::SettingsList);
-    if (plan.colorAdjustments) {
-        EditorWindowOf(EditorKind::ColorAdjustments).ShowWindow();
-        e.InitialiseColorAdjustments();
+    EditorWindow &editor = EditorWindowOf(FilterEditorKind(plan));
+    editor.Load(CurrentBatchItem(), index);
+    if (plan.colorAdjustments || plan.overlay) {
+        editor.ShowWindow();
+        editor.Initialise();
     } else if (plan.cropping) {
-        e.CroppingGetMovieImage();
-        EditorWindowOf(EditorKind::Cropping).ShowWindow();
-        e.CroppingUpdateDisplay(true);
-    } else if (plan.overlay) {
-        EditorWindowOf(EditorKind::Overlay).ShowWindow();
-        e.InitialiseOverlay();
+        editor.GetMovieImage();
+        editor.ShowWindow();
+        editor.UpdateDisplay(true);
     } else {
         ShowFilterEditorPages(plan, ref.text);
     }
@@ -181,20 +178,21 @@ bool EditRow(batchObject &item, const SettingsRowRef &ref, QChar kind, int index
 {
     if (item.IsConverting.load())
         return false;
-    EditorActions &e = EditorAction();
     switch (kind.unicode()) {
     case 'G':
         OpenSettingsEditor(WindowSettings::GeneralPanel, QStringLiteral("General Options"));
         return true;
-    case 'D':
-        e.LoadAdvancedSettingsWindow(CurrentBatchIndex);
-        EditorWindowOf(EditorKind::AdvancedSettings).ShowWindow();
+    case 'D': {
+        EditorWindow &advanced = EditorWindowOf(EditorKind::AdvancedSettings);
+        advanced.Load(CurrentBatchItem());
+        advanced.ShowWindow();
         return false;
+    }
     case 'M': {
         if (!InRange(item.EncodeMetadataObjects, index))
             return true;
-        e.LoadMetadataPage(CurrentBatchIndex);
         EditorWindow &w = EditorWindowOf(EditorKind::Filters);
+        w.Load(CurrentBatchItem(), CurrentFilterIndex);
         w.SetTitle(QStringLiteral("Metadata"));
         w.SetWindowSize(480, 570);
         w.SetPage(31);
@@ -319,8 +317,8 @@ bool RemoveSettingsRow(const SettingsRowRef &ref)
     default:
         break;
     }
-    BatchRowHook().RefreshSettingsList();
-    BatchRowHook().RedrawRow(CurrentBatchIndex);
+    Notifier().NotifySettingsChanged();
+    Notifier().NotifyRecordsChanged(item.get());
     return true;
 }
 

@@ -1,6 +1,6 @@
 #include "ui/main/ToolCommandSteps.h"
 
-#include "engine/JobStartHooks.h"
+#include "engine/JobStarters.h"
 #include "model/BatchGlobals.h"
 #include "model/BatchQueries.h"
 #include "model/FilterObject.h"

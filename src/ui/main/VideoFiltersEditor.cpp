@@ -1,6 +1,5 @@
 #include "ui/main/VideoFiltersEditor.h"
 
-#include "model/BatchGlobals.h"
 #include "ui/filters/WindowFilters.h"
 #include "ui/main/EditorAccessors.h"
 
@@ -9,6 +8,16 @@ namespace {
 class VideoFiltersEditor : public EditorWindow
 {
 public:
+    EditorKind Kind() const override { return EditorKind::Filters; }
+    QWidget *WindowWidget() override { return &WindowFiltersInstance(); }
+    // The filter record at record, and the item's metadata page.
+    void Load(const std::shared_ptr<batchObject> &item, int record) override
+    {
+        WindowFilters &w = WindowFiltersInstance();
+        w.Load(item, record);
+        w.LoadMetadata(item);
+    }
+    std::shared_ptr<batchObject> LoadedItem() const override { return WindowFiltersInstance().EditedItem(); }
     bool IsVisible() const override { return WindowFiltersInstance().isVisible(); }
     void ShowWindow() override
     {
@@ -38,9 +47,4 @@ void InstallVideoFiltersWindow()
     WindowFilters &window = WindowFiltersInstance();
     window.move(FiltersWindowLeft, FiltersWindowTop);
     SetEditorWindow(EditorKind::Filters, &editor);
-    EditorActions &e = EditorAction();
-    e.LoadFilterEditor = [](int item, int filter) {
-        return WindowFiltersInstance().Load(BatchItemAt(item), filter);
-    };
-    e.LoadMetadataPage = [](int item) { WindowFiltersInstance().LoadMetadata(BatchItemAt(item)); };
 }

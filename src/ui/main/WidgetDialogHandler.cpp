@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QMenu>
 #include <QMessageBox>
 
 namespace {
@@ -107,4 +108,14 @@ QString WidgetDialogHandler::Ask(const QString &prompt, const QString &defaultTe
     const QString text = QInputDialog::getText(DialogParent(), QStringLiteral("Quorvane"), prompt,
                                                QLineEdit::Normal, defaultText, &ok);
     return ok ? text : QString();
+}
+
+int WidgetDialogHandler::Menu(const QStringList &entries, QPoint at)
+{
+    QMenu menu;
+    QList<QAction *> actions;
+    for (const QString &entry : entries)
+        actions.append(entry == QLatin1String("-") ? menu.addSeparator() : menu.addAction(entry));
+    QAction *chosen = menu.exec(at);
+    return chosen ? int(actions.indexOf(chosen)) : -1;
 }

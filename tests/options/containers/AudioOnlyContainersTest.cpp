@@ -188,8 +188,9 @@ TEST_F(AudioOnlyContainers, AnAudioKeyReloadsTwiceAndGivesTheCallersFlagBack)
         EXPECT_EQ(loaderRounds, 2);
         EXPECT_EQ(LoadingControls, flag);
     }
-    // A loader that fails: the flag still comes back.
-    ContainerDispatchHook().LoadMetadataPage = [](int) { throw std::runtime_error("loader failed"); };
+    // A window that fails to load: the flag still comes back.
+    QObject::connect(&Notifier(), &BatchNotifier::ContainerApplied, &receiver,
+                     [](int) { throw std::runtime_error("loader failed"); });
     LoadingControls = false;
     EXPECT_THROW(ApplyContainerOptions(QStringLiteral("FLAC"), false), std::runtime_error);
     EXPECT_FALSE(LoadingControls);

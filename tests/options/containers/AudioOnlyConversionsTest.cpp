@@ -7,7 +7,6 @@
 
 #include "command/BuildFFmpegCommandLine.h"
 #include "import/ImportFiles.h"
-#include "import/ImportHooks.h"
 #include "options/containers/FillAudioOnlyOptions.h"
 #include "platform/ShellRunner.h"
 #include "settings_files/Preferences.h"

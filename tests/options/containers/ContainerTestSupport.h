@@ -1,11 +1,13 @@
 #pragma once
 // A clean batch for one container test: one current item with the records
-// the import gives it, a headless target that stores into it, and hooks that
-// count the settings-list rebuilds and the loaders.
+// the import gives it, a headless target that stores into it, and receivers
+// of the notifier that count the settings-list rebuilds and the rounds of
+// window loads.
 
 #include "model/AdvancedObject.h"
 #include "model/AudioObject.h"
 #include "model/BatchGlobals.h"
+#include "model/BatchNotifier.h"
 #include "model/GeneralObject.h"
 #include "model/VideoObject.h"
 #include "model/batchObject.h"
@@ -13,12 +15,12 @@
 #include "options/containers/ContainerOptionTarget.h"
 #include "options/containers/FFmpegEncoderList.h"
 #include "options/containers/ItemRecordTarget.h"
-#include "import/ImportHooks.h"
 #include "settings_files/Preferences.h"
 #include "settings_files/PresetGlobals.h"
 #include "support/DialogRecorder.h"
 #include "support/TempHome.h"
 
+#include <QObject>
 #include <QStringList>
 
 #include <gtest/gtest.h>
@@ -36,24 +38,20 @@ protected:
     void SetUp() override
     {
         ResetBatchGlobals();
-        ResetContainerDispatchHooks();
         ResetVideoContainerRows();
         // Every encoder the tables name, unless a test says otherwise.
         SetFFmpegEncoderNamesForTesting(std::nullopt);
         SetContainerOptionTarget(&target);
-        ContainerDispatchHooks &h = ContainerDispatchHook();
-        h.UpdateSettingsListbox = [this] { ++listRebuilds; };
-        auto audioLoader = h.LoadAudioSettingsWindow;
-        h.LoadAudioSettingsWindow = [this, audioLoader](int item, int audio) {
-            calls << QStringLiteral("audio loader %1 %2").arg(item).arg(audio);
-            audioLoader(item, audio);
-        };
-        h.LoadChapterMetadataFile = [this](int) { ++loaderRounds; };
+        QObject::connect(&Notifier(), &BatchNotifier::SettingsChanged, &receiver, [this] { ++listRebuilds; });
+        QObject::connect(&Notifier(), &BatchNotifier::ContainerApplied, &receiver, [this](int row) {
+            calls << QStringLiteral("windows loaded %1").arg(row);
+            ++loaderRounds;
+        });
     }
     void TearDown() override
     {
+        QObject::disconnect(&Notifier(), nullptr, &receiver, nullptr);
         SetContainerOptionTarget(nullptr);
-        ResetContainerDispatchHooks();
         ResetVideoContainerRows();
         ResetFFmpegEncoderNames();
         ResetBatchGlobals();
@@ -86,6 +84,7 @@ protected:
     QString Selected(ContainerControl c) const { return target.SelectedText(c); }
 
     ItemRecordTarget target;
+    QObject receiver;
     int listRebuilds = 0;
     int loaderRounds = 0;
     QStringList calls;
@@ -99,7 +98,6 @@ protected:
     void SetUp() override
     {
         ContainerTest::SetUp();
-        ResetImportHooks();
         ResetCurrentPresetToDefault();
         Prefs() = Preferences();
         dialogs = std::make_unique<DialogRecorder>();
@@ -107,7 +105,6 @@ protected:
     void TearDown() override
     {
         dialogs.reset();
-        ResetImportHooks();
         ContainerTest::TearDown();
     }
 

@@ -59,7 +59,7 @@ TEST_F(Dispatch, EachVideoKeyGivesItsTablesTheirCodec)
         calls.clear();
         listRebuilds = loaderRounds = 0;
         ApplyContainerOptions(QLatin1String(p.key), p.useItemCodec);
-        calls.removeIf([](const QString &c) { return c.startsWith(QLatin1String("audio loader")); });
+        calls.removeIf([](const QString &c) { return c.startsWith(QLatin1String("windows loaded")); });
         EXPECT_EQ(calls, p.calls);
         EXPECT_EQ(listRebuilds, 1);
         EXPECT_EQ(loaderRounds, 1);
@@ -72,7 +72,7 @@ TEST_F(Dispatch, WithoutVideoOnlyTheAudioTableOfTheContainersCodecRunsAndLoaders
     CurrentAudioIndex = 1;
     LoadingControls = true;
     ApplyContainerOptions(QStringLiteral("MP4"), true);
-    EXPECT_EQ(calls, QStringList({"audio MP4 H264", "audio loader 0 0"}));
+    EXPECT_EQ(calls, QStringList({"audio MP4 H264", "windows loaded 0"}));
     EXPECT_EQ(CurrentAudioIndex, 0);
     EXPECT_EQ(listRebuilds, 1);
     EXPECT_TRUE(LoadingControls);
@@ -81,7 +81,7 @@ TEST_F(Dispatch, WithoutVideoOnlyTheAudioTableOfTheContainersCodecRunsAndLoaders
     NewItem(0, false);
     calls.clear();
     ApplyContainerOptions(QStringLiteral("AVI"), true);
-    EXPECT_EQ(calls, QStringList({"audio loader 0 0"}));
+    EXPECT_EQ(calls, QStringList({"windows loaded 0"}));
 
     // A table not built yet does nothing; the settings list and loaders still run.
     ResetVideoContainerRows();
@@ -89,7 +89,7 @@ TEST_F(Dispatch, WithoutVideoOnlyTheAudioTableOfTheContainersCodecRunsAndLoaders
     NewItem(1, true);
     calls.clear();
     EXPECT_TRUE(ApplyContainerOptions(QStringLiteral("MKV"), false).misfits.isEmpty());
-    EXPECT_EQ(calls, QStringList({"audio loader 0 0"}));
+    EXPECT_EQ(calls, QStringList({"windows loaded 0"}));
 }
 
 TEST_F(Dispatch, AnAddedAudioStreamGetsItsContainersAudioTable)
@@ -109,7 +109,7 @@ TEST_F(Dispatch, AnAddedAudioStreamGetsItsContainersAudioTable)
         calls.clear();
         LoadingControls = false;
         ApplyAudioOptionsForContainer(QLatin1String(p.key), p.useItemCodec);
-        EXPECT_EQ(calls, p.calls + QStringList{"audio loader 0 0"});
+        EXPECT_EQ(calls, p.calls + QStringList{"windows loaded 0"});
         EXPECT_FALSE(LoadingControls) << "the caller's flag comes back, audio stream or not";
     }
     // A stream added to an item without video gets the lists of the
@@ -118,5 +118,5 @@ TEST_F(Dispatch, AnAddedAudioStreamGetsItsContainersAudioTable)
     NewItem(1, false);
     calls.clear();
     ApplyAudioOptionsForContainer(QStringLiteral("MP4"), true);
-    EXPECT_EQ(calls, QStringList({"audio MP4 H264", "audio loader 0 0"}));
+    EXPECT_EQ(calls, QStringList({"audio MP4 H264", "windows loaded 0"}));
 }

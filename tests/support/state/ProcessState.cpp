@@ -1,11 +1,8 @@
 #include "support/state/ProcessState.h"
 
-#include "engine/JobStartHooks.h"
-#include "import/ImportHooks.h"
 #include "import/ImportSettingsTemplate.h"
 #include "model/BatchGlobals.h"
 #include "model/BatchNotifier.h"
-#include "options/containers/ApplyContainerOptions.h"
 #include "settings_files/Preferences.h"
 #include "settings_files/PresetGlobals.h"
 #include "settings_files/SettingsFileIO.h"
@@ -19,9 +16,6 @@ void ResetProcessState()
     PreferencesReset = false;
     UnhandledExceptionOccurred = false;
     SetSettingsWriteInterrupter({});
-    ResetJobHooks();
-    ResetImportHooks();
-    ResetContainerDispatchHooks();
     ImportSettingsTemplate.reset();
     Notifier().SetRowCount(0);
 }

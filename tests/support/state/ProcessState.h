@@ -1,8 +1,7 @@
 #pragma once
 // One reset of everything a test program shares between its tests: the
 // batch and its globals, the preferences record, the current preset, the
-// job and import hooks, the container dispatch hooks, the import's settings
-// template and the notifier's row count. Fixtures call it when they start
-// and end, then install what their own test needs (the engine's hooks, a
-// dialog recorder, a main window's hooks).
+// import's settings template and the notifier's row count. Fixtures call it
+// when they start and end, then install what their own test needs (the
+// engine's handler, a dialog recorder, a main window).
 void ResetProcessState();

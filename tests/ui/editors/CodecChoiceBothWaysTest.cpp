@@ -66,6 +66,8 @@ protected:
         BatchItems << item;
         CurrentBatchIndex = 0;
         CurrentAudioIndex = 0;
+        // The row made current: the windows load the item, as the batch list's click does.
+        Notifier().NotifyCurrentItemChanged();
         SetContainerOptionTarget(windows ? static_cast<ContainerOptionTarget *>(&StreamWindowsContainerTarget())
                                          : &headless);
         ApplyContainerOptions(container, true);

@@ -127,10 +127,10 @@ protected:
     {
         LoadGeneralSettingsPage(0);
         // The chapters page as the item's probed chapters and chapter file give it.
+        LoadChaptersPage(0);
         ChapterPageData chapters;
         chapters.selectorRows = {"Chapter 1", "Chapter 2"};
         chapters.encodeSelectedEnabled = true;
-        general->SetChapterItem(BatchItems.first());
         general->FillChaptersPage(chapters);
         LoadSubtitlePage(0, 0);
         LoadHardburnSubtitlePage(0, 1);

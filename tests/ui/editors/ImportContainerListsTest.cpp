@@ -1,6 +1,7 @@
 // After an import the stream windows hold the lists of the new current
 // item's container, and applying them changed none of the item's records.
 #include "StreamWindowTestSupport.h"
+#include "options/containers/RecordingContainerTarget.h"
 #include "support/ComboRows.h"
 
 namespace {
@@ -8,14 +9,15 @@ namespace {
 class ImportContainerLists : public StreamWindowTest
 {
 protected:
-    // The item imported with the container step left out, for comparison.
+    // The item imported with the container's tables talking to a recorder
+    // that stores nothing, for comparison.
     std::shared_ptr<batchObject> ImportWithoutContainerStep(const QString &file)
     {
-        const auto saved = ImportHook().ApplyItemContainer;
-        ImportHook().ApplyItemContainer = [](bool) {};
+        RecordingContainerTarget nowhere;
+        SetContainerOptionTarget(&nowhere);
         ResetBatchGlobals();
         Import(file);
-        ImportHook().ApplyItemContainer = saved;
+        SetContainerOptionTarget(&StreamWindowsContainerTarget());
         return BatchItems.value(0);
     }
 };

@@ -5,10 +5,10 @@
 
 #include "command/BuildFFmpegCommandLine.h"
 #include "import/ImportFiles.h"
-#include "import/ImportHooks.h"
 #include "model/AdvancedObject.h"
 #include "model/AudioObject.h"
 #include "model/BatchGlobals.h"
+#include "model/BatchNotifier.h"
 #include "model/GeneralObject.h"
 #include "model/VideoObject.h"
 #include "model/batchObject.h"
@@ -71,13 +71,11 @@ protected:
     void SetUp() override
     {
         ResetBatchGlobals();
-        ResetImportHooks();
         ResetCurrentPresetToDefault();
-        ResetContainerDispatchHooks();
         Prefs() = Preferences();
         dialogs = std::make_unique<DialogRecorder>();
         InstallStreamWindows();
-        ContainerDispatchHook().UpdateSettingsListbox = [this] { ++listRebuilds; };
+        QObject::connect(&Notifier(), &BatchNotifier::SettingsChanged, &receiver, [this] { ++listRebuilds; });
         video = &WindowVideoSettingsInstance();
         audio = &WindowAudioSettingsInstance();
     }
@@ -85,11 +83,10 @@ protected:
     {
         video->hide();
         audio->hide();
+        QObject::disconnect(&Notifier(), nullptr, &receiver, nullptr);
         SetContainerOptionTarget(nullptr);
-        ResetContainerDispatchHooks();
         ResetFFmpegEncoderNames();
         dialogs.reset();
-        ResetImportHooks();
         ResetBatchGlobals();
     }
 
@@ -183,6 +180,7 @@ protected:
     std::unique_ptr<DialogRecorder> dialogs;
     WindowVideoSettings *video = nullptr;
     WindowAudioSettings *audio = nullptr;
+    QObject receiver;
     int listRebuilds = 0;
     QString line;
 };

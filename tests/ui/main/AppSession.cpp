@@ -9,11 +9,11 @@
 #include "ui/main/EventCanvas.h"
 #include "ui/main/MainEngineThumbnail.h"
 #include "ui/main/MainWindow.h"
-#include "ui/main/MainWindowHooks.h"
 #include "ui/main/Quorvane.h"
 
 #include <QApplication>
 #include <QDropEvent>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QTest>
 #include <QUrl>
@@ -22,10 +22,6 @@
 AppSession::AppSession()
 {
     ResetProcessState();
-    ResetMainWindowHooks();
-    MainWindowHook().QuitApplication = [this] { ++m_quitRequests; };
-    MainWindowHook().Notify = [](const QString &) {};
-    MainWindowHook().ShowErrorLog = [](const QString &) {};
     Quorvane::CheckForUpdatesAtStart = false;
 }
 
@@ -39,15 +35,19 @@ AppSession::~AppSession()
     Q_UNUSED(ended);
     delete Window();
     m_app.reset();
+    // The error logs of failed jobs go with the session.
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (qobject_cast<QMessageBox *>(window))
+            window->close();
     QTest::qWait(0);
     ResetProcessState();
-    ResetMainWindowHooks();
     Quorvane::CheckForUpdatesAtStart = true;
 }
 
 bool AppSession::Start()
 {
     m_app = std::make_unique<Quorvane>(false);
+    QObject::connect(m_app.get(), &Quorvane::QuitRequested, m_app.get(), [this] { ++m_quitRequests; });
     return m_app->Event_Open();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // One run of the program inside a test: a temporary home, the dialog
 // recorder, the application object's start-up and its main window. Quitting
-// is recorded instead of ending the test program.
+// is counted (nothing ends the test program).
 
 #include "support/DialogRecorder.h"
 #include "support/TempHome.h"
@@ -23,6 +23,7 @@ public:
     // Starts the program; false when its start-up failed.
     bool Start();
     MainWindow *Window() const;
+    Quorvane *App() const { return m_app.get(); }
     DialogRecorder &Dialogs() { return m_recorder; }
     int QuitRequests() const { return m_quitRequests; }
 

@@ -2,13 +2,16 @@
 // control, keys and the context menu.
 #include "BatchListTestSupport.h"
 
-#include "engine/JobStartHooks.h"
+#include "engine/JobStarters.h"
+#include "platform/SystemActions.h"
 #include "model/FilterObject.h"
 #include "support/DialogRecorder.h"
 #include "ui/main/BatchListBox.h"
 #include "ui/main/BatchListModel.h"
 
 #include <QContextMenuEvent>
+#include <QFile>
+#include <QFileInfo>
 #include <QScrollBar>
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -21,6 +24,26 @@ using namespace batchlist_test;
 namespace {
 
 using C = BatchRowControl;
+
+// Logs the files shown in the file manager into the action log.
+class RevealLog final : public SystemActionHandler
+{
+public:
+    explicit RevealLog(QStringList &log)
+        : m_log(log)
+        , m_previous(SetSystemActionHandler(this))
+    {
+    }
+    ~RevealLog() override { SetSystemActionHandler(m_previous); }
+    void RevealFile(const QString &path) override { m_log << QStringLiteral("Reveal ") + path; }
+    void OpenFile(const QString &) override {}
+    void OpenUrl(const QString &) override {}
+    void ShutDown() override {}
+
+private:
+    QStringList &m_log;
+    SystemActionHandler *m_previous;
+};
 
 class BatchListClicks : public ::testing::Test
 {
@@ -38,8 +61,34 @@ protected:
         list = std::make_unique<BatchListBox>();
         list->resize(900, 600);
         list->Rebuild(int(items.size()));
+        log.Watch(*list);
         list->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(list.get()));
+    }
+
+    // The item's source (and output, when it has one) as real files of the
+    // test's folder, under the same names; "%in" and "%out" in a text stand
+    // for their paths.
+    std::shared_ptr<batchObject> OnDisk(std::shared_ptr<batchObject> item)
+    {
+        item->sourcePath = Touch(QFileInfo(item->sourcePath).fileName());
+        if (!item->outputFile.isEmpty())
+            item->outputFile = Touch(QFileInfo(item->outputFile).fileName());
+        return item;
+    }
+    QStringList Paths(const QStringList &texts, const batchObject &item) const
+    {
+        QStringList out;
+        for (QString text : texts)
+            out << text.replace(QLatin1String("%in"), item.sourcePath).replace(QLatin1String("%out"), item.outputFile);
+        return out;
+    }
+    QString Touch(const QString &name) const
+    {
+        QFile file(outputs.filePath(name));
+        if (!file.open(QIODevice::WriteOnly))
+            ADD_FAILURE() << "cannot write " << name.toStdString();
+        return file.fileName();
     }
 
     QRect Cell(int row) const { return list->visualRect(list->Model()->index(row)); }
@@ -65,8 +114,9 @@ protected:
         QCoreApplication::sendEvent(list->viewport(), &event);
     }
 
-    ActionLog log;
     DialogRecorder dialogs;
+    ActionLog log; // after the recorder: it answers the menus
+    RevealLog reveals{log.log};
     QTemporaryDir outputs;
     std::unique_ptr<BatchListBox> list;
 };
@@ -80,12 +130,12 @@ TEST_F(BatchListClicks, EachLargeRowControlRunsItsCommand)
         QStringList expected;
     } cases[] = {
         {"start", RunState::Idle, C::StatusButton, {"Start"}},
-        {"reveal output", RunState::Finished, C::RevealOutput, {"Reveal /media/out/a.mkv.mp4"}},
-        {"reveal source", RunState::Idle, C::RevealSource, {"Reveal /media/in/a.mkv"}},
+        {"reveal output", RunState::Finished, C::RevealOutput, {"Reveal %out"}},
+        {"reveal source", RunState::Idle, C::RevealSource, {"Reveal %in"}},
         {"wizard", RunState::Idle, C::Wizard, {"Wizard", "RefreshSettings"}},
-        {"quality", RunState::Finished, C::VMAF, {"Quality 0 /media/in/a.mkv []"}},
-        {"info source", RunState::Idle, C::InfoSource, {"Info /media/in/a.mkv"}},
-        {"info output", RunState::Finished, C::InfoOutput, {"Info /media/out/a.mkv.mp4"}},
+        {"quality", RunState::Finished, C::VMAF, {"Quality 0 %in [%out]"}},
+        {"info source", RunState::Idle, C::InfoSource, {"Info %in"}},
+        {"info output", RunState::Finished, C::InfoOutput, {"Info %out"}},
         {"preview", RunState::Idle, C::Preview, {"Preview 0", "Slider 0"}},
         {"preset menu", RunState::Idle, C::PresetSelector, {"PresetMenu"}},
         // Refused: no terminal window yet; buttons a busy row does not show.
@@ -98,9 +148,11 @@ TEST_F(BatchListClicks, EachLargeRowControlRunsItsCommand)
         SCOPED_TRACE(c.name);
         log.log.clear();
         CurrentBatchIndex = -1;
-        Show({MakeItem(QStringLiteral("a.mkv"), c.state)});
+        EditorWindowOf(EditorKind::Preview).CloseWindow(); // a preview takes every click
+        const auto item = OnDisk(MakeItem(QStringLiteral("a.mkv"), c.state));
+        Show({item});
         Click(0, c.control);
-        EXPECT_EQ(log.Commands(), c.expected);
+        EXPECT_EQ(log.Commands(), Paths(c.expected, *item));
         // The click also made the row current, its container applied while loading.
         EXPECT_EQ(CurrentBatchIndex, 0);
         EXPECT_TRUE(log.log.contains(QStringLiteral("Container MP4 loading")));
@@ -209,7 +261,7 @@ TEST_F(BatchListClicks, HoverFollowsThePointerAndNeverOutlivesTheLayout)
 
 TEST_F(BatchListClicks, PressBelowTheRowsClearsTheCurrentItem)
 {
-    Show({MakeItem("a.mkv")});
+    Show({OnDisk(MakeItem("a.mkv"))});
     Click(0, C::RevealSource);
     EXPECT_EQ(CurrentBatchIndex, 0);
     EditorWindowOf(EditorKind::Settings).ShowWindow();
@@ -223,7 +275,7 @@ TEST_F(BatchListClicks, PressBelowTheRowsClearsTheCurrentItem)
     EditorWindowOf(EditorKind::Preview).ShowWindow();
     Click(0, C::RevealSource);
     EXPECT_EQ(CurrentBatchIndex, -1);
-    EXPECT_EQ(log.Commands(), (QStringList{"Reveal /media/in/a.mkv", "RefreshSettings"}));
+    EXPECT_EQ(log.Commands(), Paths({"Reveal %in", "RefreshSettings", "Preview -1"}, *BatchItems[0]));
 }
 
 TEST_F(BatchListClicks, AnotherRowBecomesCurrentByClickOrArrowKeys)
@@ -244,7 +296,7 @@ TEST_F(BatchListClicks, AnotherRowBecomesCurrentByClickOrArrowKeys)
     EXPECT_EQ(CurrentBatchIndex, 1);
     EXPECT_FALSE(EditorWindowOf(EditorKind::Trimming).IsVisible());
     EXPECT_FALSE(EditorWindowOf(EditorKind::Filters).IsVisible());
-    EXPECT_EQ(log.log, (QStringList{"Container MKV loading", "Info /media/in/b.mkv"}));
+    EXPECT_EQ(log.log, (QStringList{"RefreshSettings", "Container MKV loading", "Info /media/in/b.mkv"}));
 
     // The arrow keys move the selection; its release makes the row current.
     log.log.clear();
@@ -254,7 +306,7 @@ TEST_F(BatchListClicks, AnotherRowBecomesCurrentByClickOrArrowKeys)
     EXPECT_EQ(CurrentBatchIndex, 0);
     EXPECT_EQ(list->ClickedRow, 0);
     EXPECT_FALSE(EditorWindowOf(EditorKind::AdvancedSettings).IsVisible());
-    EXPECT_EQ(log.log, (QStringList{"Container MP4 loading", "RefreshSettings"}));
+    EXPECT_EQ(log.log, (QStringList{"RefreshSettings", "Container MP4 loading", "RefreshSettings"}));
     // Other keys commit nothing.
     log.log.clear();
     QTest::keyClick(list.get(), Qt::Key_X);

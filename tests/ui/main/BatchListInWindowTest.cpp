@@ -3,7 +3,7 @@
 // ffmpeg, and its settings rows open their editors.
 #include "AppSession.h"
 
-#include "engine/JobStartHooks.h"
+#include "engine/JobStarters.h"
 #include "model/BatchGlobals.h"
 #include "model/batchObject.h"
 #include "platform/CommandLine.h"

@@ -1,24 +1,39 @@
 #pragma once
-// Batch items in given run states, and a recorder that replaces the row
-// command hooks and editor actions for one test, logging what they were
-// asked to do. Everything is put back when the recorder goes.
+// Batch items in given run states, and a recorder that puts logging windows
+// in place of the windows not built yet and logs what the notifier, the
+// menus and a batch list were asked for, for one test. Everything is put
+// back when the recorder goes.
 
 #include "model/AdvancedObject.h"
 #include "model/AudioObject.h"
 #include "model/BatchGlobals.h"
+#include "model/BatchNotifier.h"
 #include "model/GeneralObject.h"
 #include "model/ThemeAssets.h"
 #include "model/VideoObject.h"
 #include "model/batchObject.h"
 #include "probe/ChapterMetadataFile.h"
+#include "support/MenuAnswers.h"
+#include "ui/main/BatchListBox.h"
 #include "ui/main/BatchRowCommands.h"
 #include "ui/main/BatchSettingsClipboard.h"
 #include "ui/main/EditorAccessors.h"
+#include "ui/main/EditorStandIn.h"
+#include "ui/main/PresetMenu.h"
 
 #include <QString>
 #include <QStringList>
 
+#include <ostream>
+
 #include <memory>
+#include <vector>
+
+// Test failures show the log's texts.
+inline void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
 
 namespace batchlist_test {
 
@@ -85,42 +100,140 @@ inline std::shared_ptr<batchObject> MakeItem(const QString &name, RunState state
     return item;
 }
 
-// Replaces the hooks and actions for its lifetime and logs their calls.
-class ActionLog
+// A window in place of one not built yet that writes what it is asked into
+// a shared log, in the words of the tests ("Preview 0", "Category 2").
+class RecordingEditor final : public EditorStandIn
+{
+public:
+    RecordingEditor(EditorKind kind, QStringList &log, TrimmingSetup &trimming)
+        : EditorStandIn(kind, Form::Window, EditorKindName(kind))
+        , m_log(log)
+        , m_trimming(trimming)
+    {
+    }
+
+    void ShowWindow() override
+    {
+        EditorStandIn::ShowWindow();
+        const auto item = LoadedItem();
+        const int row = int(BatchItems.indexOf(item));
+        switch (Kind()) {
+        case EditorKind::StreamWizard: m_log << QStringLiteral("Wizard"); break;
+        case EditorKind::Terminal: m_log << QStringLiteral("Terminal"); break;
+        case EditorKind::CheckIntegrity: m_log << QStringLiteral("CheckIntegrity"); break;
+        case EditorKind::Preview: m_log << QStringLiteral("Preview %1").arg(row); break;
+        case EditorKind::MediaInfo:
+            if (item)
+                m_log << QStringLiteral("Info ") + (LoadedRecord() == MediaInfoOfOutput ? item->outputFile : item->sourcePath);
+            break;
+        case EditorKind::QualityMetrics:
+            if (item) {
+                const QualityWindowRequest r = QualityWindowRequestFor(*item);
+                m_log << QStringLiteral("Quality %1 %2 [%3]").arg(row).arg(r.referenceFile, r.distortedFile);
+            }
+            break;
+        default: break;
+        }
+    }
+    void Load(const std::shared_ptr<batchObject> &item, int record) override
+    {
+        EditorStandIn::Load(item, record);
+        const int row = int(BatchItems.indexOf(item));
+        switch (Kind()) {
+        case EditorKind::AdvancedSettings: m_log << QStringLiteral("LoadAdvanced %1").arg(row); break;
+        case EditorKind::Filters:
+        case EditorKind::AudioFilters:
+        case EditorKind::ColorAdjustments:
+        case EditorKind::Cropping:
+        case EditorKind::Overlay: m_log << QStringLiteral("LoadFilter %1 %2").arg(row).arg(record); break;
+        default: break;
+        }
+    }
+    using EditorWindow::Load;
+    void SetPage(int page) override
+    {
+        EditorStandIn::SetPage(page);
+        if (Kind() == EditorKind::AdvancedSettings)
+            m_log << QStringLiteral("AdvancedPage %1").arg(page);
+    }
+    void SetCategory(int category) override
+    {
+        EditorStandIn::SetCategory(category);
+        m_log << QStringLiteral("Category %1").arg(category);
+    }
+    void Initialise() override
+    {
+        EditorStandIn::Initialise();
+        m_log << (Kind() == EditorKind::Overlay ? QStringLiteral("InitOverlay") : QStringLiteral("InitColor"));
+    }
+    void GetMovieImage() override
+    {
+        EditorStandIn::GetMovieImage();
+        m_log << QStringLiteral("CropImage");
+    }
+    void UpdateDisplay(bool refresh) override
+    {
+        EditorStandIn::UpdateDisplay(refresh);
+        m_log << QStringLiteral("CropDisplay");
+    }
+    void SetUpTrimming(const TrimmingSetup &setup) override
+    {
+        EditorStandIn::SetUpTrimming(setup);
+        m_trimming = setup;
+    }
+    void PreviewTrim() override
+    {
+        EditorStandIn::PreviewTrim();
+        m_log << QStringLiteral("PreviewTrim");
+    }
+    void BuildSliderImages(const std::shared_ptr<batchObject> &item) override
+    {
+        EditorStandIn::BuildSliderImages(item);
+        m_log << QStringLiteral("Slider %1").arg(BatchItems.indexOf(item));
+    }
+
+private:
+    QStringList &m_log;
+    TrimmingSetup &m_trimming;
+};
+
+// For its lifetime: every window not built yet, and the MediaInfo window,
+// are recorders; the notifier's status text, settings-list rebuilds and
+// applied containers, a watched list's own commands, the preset menu and the
+// pop-up menus are logged. Everything is put back when it goes.
+class ActionLog final
 {
 public:
     ActionLog()
     {
-        BatchRowHooks &h = BatchRowHook();
-        h.RemoveSelected = [this] { log << QStringLiteral("Remove"); };
-        h.Reveal = [this](const QString &path) { log << QStringLiteral("Reveal ") + path; };
-        h.ArmStartTimer = [this] { log << QStringLiteral("Start"); };
-        h.RedrawRow = [](int) {};
-        h.UpdateStatusLabel = [this] { log << QStringLiteral("StatusLabel"); };
-        h.RefreshSettingsList = [this] { log << QStringLiteral("RefreshSettings"); };
-        EditorActions &e = EditorAction();
-        e.InitialiseWizard = [this](bool) { log << QStringLiteral("Wizard"); };
-        e.ShowQualityWindow = [this](const QualityWindowRequest &r) {
-            log << QStringLiteral("Quality %1 %2 [%3]").arg(r.row).arg(r.referenceFile, r.distortedFile);
-        };
-        e.ShowMediaInfo = [this](const QString &path) { log << QStringLiteral("Info ") + path; };
-        e.ShowPreview = [this](int row) { log << QStringLiteral("Preview %1").arg(row); };
-        e.BuildSliderImages = [this](int row) { log << QStringLiteral("Slider %1").arg(row); };
-        e.ShowTerminal = [this](const std::shared_ptr<batchObject> &) { log << QStringLiteral("Terminal"); };
-        e.ShowPresetMenu = [this](QPoint) { log << QStringLiteral("PresetMenu"); };
-        e.ShowCheckIntegrity = [this] { log << QStringLiteral("CheckIntegrity"); };
-        e.ApplyContainerOptions = [this](const QString &container, bool) {
-            log << QStringLiteral("Container ") + container + (LoadingControls ? QStringLiteral(" loading") : QString());
-        };
-        e.PopupMenu = [this](const QStringList &texts, QPoint) {
-            menus << texts;
-            return texts.indexOf(menuChoice);
+        ResetEditorWindows();
+        for (int i = 0; i < EditorKindCount; ++i) {
+            const auto kind = EditorKind(i);
+            if (kind == EditorKind::MediaInfo || EditorWindowOf(kind).IsStandIn()) {
+                m_windows.push_back(std::make_unique<RecordingEditor>(kind, log, trimming));
+                SetEditorWindow(kind, m_windows.back().get());
+            }
+        }
+        BatchNotifier *core = &Notifier();
+        QObject::connect(core, &BatchNotifier::StatusTextChanged, &m_receiver,
+                         [this] { log << QStringLiteral("StatusLabel"); });
+        QObject::connect(core, &BatchNotifier::SettingsChanged, &m_receiver,
+                         [this] { log << QStringLiteral("RefreshSettings"); });
+        QObject::connect(core, &BatchNotifier::ContainerApplied, &m_receiver, [this](int row) {
+            const auto item = BatchItemAt(row);
+            log << QStringLiteral("Container ") + (item ? item->EncodeContainer : QString())
+                       + (LoadingControls ? QStringLiteral(" loading") : QString());
+        });
+        PresetMenuPopUp() = [this](QMenu &, QPoint) -> QAction * {
+            log << QStringLiteral("PresetMenu");
+            return nullptr;
         };
     }
     ~ActionLog()
     {
-        ResetBatchRowHooks();
-        ResetEditorActions();
+        QObject::disconnect(&Notifier(), nullptr, &m_receiver, nullptr);
+        ResetPresetMenuPopUp();
+        m_windows.clear();
         ResetEditorWindows();
         ForgetCopiedSettings();
         ResetBatchGlobals();
@@ -128,19 +241,38 @@ public:
     ActionLog(const ActionLog &) = delete;
     ActionLog &operator=(const ActionLog &) = delete;
 
-    // Log entries other than the status label's refresh.
+    // Logs the list's own commands: Remove and Start.
+    void Watch(BatchListBox &list)
+    {
+        QObject::connect(&list, &BatchListBox::RemoveRequested, &m_receiver, [this] { log << QStringLiteral("Remove"); });
+        QObject::connect(&list, &BatchListBox::StartRequested, &m_receiver, [this] { log << QStringLiteral("Start"); });
+    }
+
+    // Log entries other than the status label's refresh and a container
+    // applied (with the settings-list rebuild that comes before it).
     QStringList Commands() const
     {
         QStringList out;
-        for (const QString &s : log)
-            if (s != QLatin1String("StatusLabel") && !s.startsWith(QLatin1String("Container")))
+        for (int i = 0; i < log.size(); ++i) {
+            const QString &s = log.at(i);
+            const bool ofContainer = s.startsWith(QLatin1String("Container"))
+                                     || (s == QLatin1String("RefreshSettings")
+                                         && log.value(i + 1).startsWith(QLatin1String("Container")));
+            if (s != QLatin1String("StatusLabel") && !ofContainer)
                 out << s;
+        }
         return out;
     }
 
     QStringList log;
-    QList<QStringList> menus;
-    QString menuChoice; // the entry the next menu returns ("" dismisses it)
+    MenuAnswers menuAnswers;
+    QList<QStringList> &menus = menuAnswers.offered;
+    QString &menuChoice = menuAnswers.choice; // the entry the menus return ("" dismisses them)
+    TrimmingSetup trimming; // what the trimming window was set up with last
+
+private:
+    QObject m_receiver;
+    std::vector<std::unique_ptr<RecordingEditor>> m_windows;
 };
 
 } // namespace batchlist_test

@@ -8,7 +8,6 @@
 
 #include "command/BuildFFmpegCommandLine.h"
 #include "import/ImportFiles.h"
-#include "import/ImportHooks.h"
 #include "model/BatchGlobals.h"
 #include "model/batchObject.h"
 #include "options/containers/FFmpegEncoderList.h"
@@ -44,8 +43,6 @@ TEST(BuiltInPresetConversions, EveryPresetConvertsAClipToWhatItsNamePromises)
     ResetProcessState();
     TempHome home;
     DialogRecorder dialogs;
-    ResetImportHooks();
-    ResetPresetApplyHooks();
     Prefs().PrefShowPassthruWizard = false;
     const QString clip = QDir(MediaFixtures::instance().newOutputFolder()).filePath("clip.mp4");
     ASSERT_EQ(ShellRunner::Run(MediaFixtures::ffmpeg(),

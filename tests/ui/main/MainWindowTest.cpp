@@ -6,14 +6,14 @@
 #include "platform/Folders.h"
 #include "settings_files/Preferences.h"
 #include "settings_files/PreferencesFile.h"
-#include "engine/JobStartHooks.h"
+#include "engine/JobStarters.h"
+#include "ui/controls/WinUserNotificationCenter.h"
 #include "platform/CommandLine.h"
 #include "platform/Dialogs.h"
 #include "support/MediaFixtures.h"
 #include "ui/main/BatchListBox.h"
 #include "ui/main/EventCanvas.h"
 #include "ui/main/MainWindow.h"
-#include "ui/main/MainWindowHooks.h"
 
 #include <QDir>
 #include <QFile>
@@ -238,12 +238,23 @@ TEST(MainWindowShell, LeftPaneHoverToolFreezeAndEveryJobAnnounced)
     EXPECT_FALSE(w->StartVlakHighlighted);
     ToolDialogOpen = false;
 
-    QStringList announced;
-    MainWindowHook().Notify = [&](const QString &file) { announced.append(file); };
+    // Every finished job is told on the desktop, by its file's name.
+    struct Announced final : UserNotificationSender {
+        QStringList shown;
+        bool Show(const QString &, const QString &, const UserNotification &n) override
+        {
+            shown.append(n.Title + QStringLiteral(": ") + n.Body);
+            return true;
+        }
+        void Hide(const UserNotification &) override {}
+    } announced;
+    UserNotificationSender *previous = SetUserNotificationSender(&announced);
     w->showNotification(QStringLiteral("/out/a.mp4"));
     w->showNotification(QString());
     w->showNotification(QStringLiteral("/out/b.mp4"));
-    EXPECT_EQ(announced, (QStringList{QStringLiteral("/out/a.mp4"), QStringLiteral("/out/b.mp4")}));
+    SetUserNotificationSender(previous);
+    EXPECT_EQ(announced.shown,
+              (QStringList{QStringLiteral("Finished Processing: a.mp4"), QStringLiteral("Finished Processing: b.mp4")}));
 }
 
 TEST(MainWindowShell, RemoveAllAsksAndLeavesTheEmptyBatchState)

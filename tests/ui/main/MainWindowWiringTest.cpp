@@ -4,7 +4,7 @@
 #include "AppSession.h"
 #include "SettingsTestItems.h"
 
-#include "engine/JobStartHooks.h"
+#include "engine/JobStarters.h"
 #include "model/BatchGlobals.h"
 #include "model/BatchQueries.h"
 #include "settings_files/Preferences.h"
@@ -12,9 +12,9 @@
 #include "ui/editors/WindowVideoSettings.h"
 #include "ui/main/BatchListBox.h"
 #include "ui/main/EditorAccessors.h"
+#include "ui/main/EditorStandIn.h"
 #include "ui/main/EventCanvas.h"
 #include "ui/main/MainWindow.h"
-#include "ui/main/MainWindowHooks.h"
 #include "ui/main/OptionSearchMenu.h"
 #include "ui/main/PresetMenu.h"
 
@@ -26,6 +26,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace settings_test;
 
@@ -44,6 +46,35 @@ QAction *FindAction(QMenu &menu, const QString &text)
     return nullptr;
 }
 
+// A tool dialog in place of one not built yet, as a test sees it: what it
+// was shown with, and the DVD rows it answers.
+class ToolRecorder final : public EditorStandIn
+{
+public:
+    explicit ToolRecorder(EditorKind kind)
+        : EditorStandIn(kind, Form::Nothing, EditorKindName(kind))
+    {
+        SetEditorWindow(kind, this);
+    }
+    ~ToolRecorder() override { SetEditorWindow(Kind(), nullptr); }
+    void ShowWindow() override
+    {
+        EditorStandIn::ShowWindow();
+        if (onShow)
+            onShow();
+    }
+    MakeDVDWindowRows PrepareForBatch() override
+    {
+        if (onPrepare)
+            onPrepare();
+        return rows;
+    }
+
+    std::function<void()> onShow;
+    std::function<void()> onPrepare;
+    MakeDVDWindowRows rows;
+};
+
 class MainWindowWiring : public ::testing::Test
 {
 protected:
@@ -59,7 +90,6 @@ protected:
     void TearDown() override
     {
         ResetPresetMenuPopUp();
-        ResetEditorActions();
         ResetEditorWindows();
         ToolDialogOpen = false;
     }
@@ -136,7 +166,8 @@ TEST_F(MainWindowWiring, MergeAppliesTheFirstItemsContainerWithLoadingHeldBefore
     AddItem("H264");
     w->BatchListBox->SelectRow(1);
     QStringList seen;
-    MainWindowHook().ShowMerge = [&] {
+    ToolRecorder merge(EditorKind::Merge);
+    merge.onShow = [&] {
         seen << QStringLiteral("merge dialog=%1 loading=%2 current=%3 row=%4")
                     .arg(ToolDialogOpen)
                     .arg(LoadingControls)
@@ -145,6 +176,7 @@ TEST_F(MainWindowWiring, MergeAppliesTheFirstItemsContainerWithLoadingHeldBefore
     };
     app.ClickLeftPaneRow(3);
     EXPECT_EQ(seen, QStringList{"merge dialog=1 loading=0 current=0 row=0"});
+    EXPECT_EQ(merge.LoadedItem(), first);
     // The windows were filled for the first item's container while loading:
     // its settings stay as they were.
     EXPECT_EQ(first->EncodeContainer, "MKV");
@@ -172,13 +204,15 @@ TEST_F(MainWindowWiring, MakeDVDGivesTheFirstItemTheDVDSettingsAndItsBorderFilte
         first->EncodeVideoStreamsObjects.first()->bitratePreset = 3;
         w->BatchListBox->SelectRow(1);
         QStringList seen;
-        MainWindowHook().PrepareMakeISO = [&] {
+        ToolRecorder dvd(EditorKind::MakeISO);
+        dvd.rows = c.rows;
+        dvd.onPrepare = [&] {
             seen << QStringLiteral("prepare dialog=%1 current=%2").arg(ToolDialogOpen).arg(CurrentBatchIndex);
-            return c.rows;
         };
-        MainWindowHook().ShowMakeISO = [&] { seen << QStringLiteral("show"); };
+        dvd.onShow = [&] { seen << QStringLiteral("show"); };
         app.ClickLeftPaneRow(4);
         EXPECT_EQ(seen, (QStringList{"prepare dialog=1 current=0", "show"}));
+        EXPECT_EQ(dvd.LoadedItem(), first);
         EXPECT_EQ(first->EncodeContainer, "VOB");
         EXPECT_EQ(first->EncodePreset, "VOB Container [.vob]");
         ASSERT_FALSE(first->EncodeVideoStreamsObjects.isEmpty());
@@ -210,8 +244,7 @@ TEST_F(MainWindowWiring, MakeDVDGivesTheFirstItemTheDVDSettingsAndItsBorderFilte
     auto first = AddItem("H264");
     AddFilter(*first, "Padding", "Video");
     first->EncodeFilterObjects.first()->PadAutoto43 = true;
-    MainWindowHook().PrepareMakeISO = [] { return MakeDVDWindowRows{}; };
-    MainWindowHook().ShowMakeISO = [] {};
+    ToolRecorder dvd(EditorKind::MakeISO);
     app.ClickLeftPaneRow(4);
     ASSERT_EQ(first->EncodeFilterObjects.size(), 1);
     EXPECT_TRUE(first->EncodeFilterObjects.first()->PadAutoto196);

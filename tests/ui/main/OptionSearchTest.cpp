@@ -29,13 +29,11 @@ protected:
     void SetUp() override
     {
         ResetProcessState();
-        ResetEditorActions();
         ResetEditorWindows();
         initialiseSearchDataBase();
     }
     void TearDown() override
     {
-        ResetEditorActions();
         ResetEditorWindows();
         ResetProcessState();
     }

@@ -1,11 +1,13 @@
 // The preset menu and applying a choice: the entries and the user presets
 // listed from the folder at every pop-up, each carrying the file it applies;
-// the steps of the built-in rows as recorded by replaced hooks; what a
-// missing file, a failing step, a dismissed menu and the merge tool's call do.
+// the steps of the built-in rows as their effects show them; what a missing
+// file, a failing step, a dismissed menu and the merge tool's call do.
 #include "SettingsTestItems.h"
 #include "support/XvfbScreenshot.h"
 
 #include "model/BatchGlobals.h"
+#include "model/BatchNotifier.h"
+#include "options/containers/ApplyContainerOptions.h"
 #include "options/containers/FFmpegEncoderList.h"
 #include "platform/Folders.h"
 #include "settings_files/BuiltInPresetTable.h"
@@ -15,6 +17,9 @@
 #include "support/DialogRecorder.h"
 #include "support/TempHome.h"
 #include "support/state/ProcessState.h"
+#include "settings_files/Preferences.h"
+#include "settings_files/PreferencesFile.h"
+#include "ui/main/EditorStandIn.h"
 #include "ui/main/PresetMenu.h"
 
 #include <QAction>
@@ -64,34 +69,65 @@ QAction *Entry(QMenu &menu, const QString &title, const QString &text)
     return nullptr;
 }
 
+// The container of the current item (the preset file sets it).
+QString Container()
+{
+    const auto item = CurrentBatchItem();
+    return item ? item->EncodeContainer : QString();
+}
+
+// An editor window that is open until the preset's step closes it, and the
+// stream wizard's stand-in, each writing what happened into the test's log.
+class StepWindow final : public EditorStandIn
+{
+public:
+    StepWindow(EditorKind kind, QStringList &log)
+        : EditorStandIn(kind, Form::Nothing, EditorKindName(kind))
+        , m_log(log)
+    {
+        SetEditorWindow(kind, this);
+    }
+    ~StepWindow() override { SetEditorWindow(Kind(), nullptr); }
+    bool IsVisible() const override { return Kind() != EditorKind::StreamWizard; }
+    void CloseWindow() override { m_log << QStringLiteral("close"); }
+    void ShowWindow() override { m_log << QStringLiteral("wizard [%1]").arg(Container()); }
+
+private:
+    QStringList &m_log;
+};
+
 class PresetMenuTest : public ::testing::Test
 {
 protected:
+    // The steps of an applied preset, by their effects, each with the
+    // container the item had then (the preset file's load sets it): the
+    // editors closed; the container's tables run; the windows filled again;
+    // the settings list rebuilt; the stream wizard offered.
     void SetUp() override
     {
         ResetProcessState();
-        ResetPresetApplyHooks();
         ResetPresetMenuPopUp();
+        ResetVideoContainerRows();
         QDir().mkpath(ApplicationDataFolder());
-        PresetApplyHooks &h = PresetApplyHook();
-        h.CloseEditorWindows = [this] { log << QStringLiteral("close"); };
-        h.ApplyContainerOptions = [this](const QString &key, bool refill) {
-            log << QStringLiteral("container %1 %2").arg(key).arg(refill) + (LoadingControls ? " loading" : "");
-        };
-        h.FillCodecLists = [this](const QString &codec) { log << QStringLiteral("lists ") + codec; };
-        h.ApplyPresetText = [this](const QString &text) {
-            log << QStringLiteral("load");
-            ::ApplyPresetText(text);
-        };
-        h.StreamWizardWanted = [this] { return wizard; };
-        h.OfferStreamWizard = [this] { log << QStringLiteral("wizard"); };
-        h.UpdateSettingsListbox = [this] { log << QStringLiteral("list"); };
-        h.FillAudioOnlyLists = [this](const QString &key) { log << QStringLiteral("audio only ") + key; };
-        h.SavePreferences = [this] { log << QStringLiteral("save"); };
+        for (VideoContainerRow &row : VideoContainerRows()) {
+            const QString key = row.key;
+            row.FillVideoOptions = [this, key](const QString &codec, bool refill) {
+                log << QStringLiteral("tables %1 %2 %3 [%4]")
+                           .arg(key, codec, refill ? QStringLiteral("refill") : QStringLiteral("keep"), Container())
+                           + (LoadingControls ? QStringLiteral(" loading") : QString());
+            };
+            row.FillAudioOptions = [](const QString &) {};
+        }
+        QObject::connect(&Notifier(), &BatchNotifier::ContainerApplied, &receiver, [this] {
+            log << QStringLiteral("windows [%1]").arg(Container());
+        });
+        QObject::connect(&Notifier(), &BatchNotifier::SettingsChanged, &receiver,
+                         [this] { log << QStringLiteral("list [%1]").arg(Container()); });
     }
     void TearDown() override
     {
-        ResetPresetApplyHooks();
+        QObject::disconnect(&Notifier(), nullptr, &receiver, nullptr);
+        ResetVideoContainerRows();
         ResetPresetMenuPopUp();
         SetFFmpegEncoderNamesForTesting(std::nullopt);
         ResetFFmpegEncoderNames();
@@ -106,14 +142,18 @@ protected:
             item->VideoStreams = QStringLiteral("Stream #0:0: Video: h264, yuv420p, 320x240");
         item->AudioStreams = QStringLiteral("Stream #0:1: Audio: aac, 48000 Hz, stereo");
         AddAudio(*item, QStringLiteral("AAC"));
+        item->EncodeContainer = QStringLiteral("none");
         MakeCurrent(item);
         return item;
     }
+    static bool PreferencesSaved() { return QFileInfo::exists(PreferencesFilePath()); }
 
     TempHome home;
     DialogRecorder dialogs;
+    QObject receiver;
     QStringList log;
-    bool wizard = false;
+    StepWindow open{EditorKind::AdvancedSettings, log};
+    StepWindow wizard{EditorKind::StreamWizard, log};
 };
 
 } // namespace
@@ -199,22 +239,30 @@ TEST_F(PresetMenuTest, BuiltInRowsRunTheirSteps)
         QStringList steps;
     } cases[] = {
         {"MP4 Container [.mp4]", true, true,
-         {"close", "container MP4 0 loading", "load", "wizard", "list", "save"}},
-        {"MP4 Container [.mp4]", true, false, {"close", "container MP4 0 loading", "load", "list", "save"}},
-        {"GXF Container [.gxf]", true, true, {"close", "container GXF 0 loading", "load", "list", "save"}},
-        {"iPhone3G iPod Touch [.m4v]", true, false, {"close", "load", "container MP4 0 loading", "list", "save"}},
+         {"close", "tables MP4 H264 refill [none] loading", "list [none]", "windows [none]", "wizard [MP4]",
+          "list [MP4]"}},
+        {"MP4 Container [.mp4]", true, false,
+         {"close", "tables MP4 H264 refill [none] loading", "list [none]", "windows [none]", "list [MP4]"}},
+        {"GXF Container [.gxf]", true, true,
+         {"close", "tables GXF MPEG2VIDEO refill [none] loading", "list [none]", "windows [none]", "list [GXF]"}},
+        {"iPhone3G iPod Touch [.m4v]", true, false,
+         {"close", "tables MP4 H264 refill [MP4] loading", "list [MP4]", "windows [MP4]", "list [MP4]"}},
         {"DV NTSC [.mov]", true, false,
-         {"close", "container MOV 0 loading", "lists DVVideo", "load", "list", "save"}},
-        {"Animated PNG [.apng]", true, false, {"close", "container APNG 0 loading", "load", "list", "save"}},
-        {"FLAC [.flac]", true, false, {"close", "load", "audio only FLAC", "list", "save"}},
+         {"close", "tables MOV  refill [none] loading", "list [none]", "windows [none]",
+          "tables MOV DVVideo keep [none] loading", "list [MOV]"}},
+        // No table of its own: the windows are filled again all the same.
+        {"Animated PNG [.apng]", true, false, {"close", "list [none]", "windows [none]", "list [APNG]"}},
+        {"FLAC [.flac]", true, false, {"close", "list [FLAC]", "windows [FLAC]", "list [FLAC]"}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.text);
         auto item = Item(c.sourceHasVideo);
-        wizard = c.wizard;
+        Prefs().PrefShowPassthruWizard = c.wizard;
+        QFile::remove(PreferencesFilePath());
         log.clear();
         ASSERT_FALSE(ApplyPresetChoice({QString::fromUtf8(c.text), QString()}).has_value());
         EXPECT_EQ(log, c.steps);
+        EXPECT_TRUE(PreferencesSaved());
         EXPECT_EQ(item->EncodePresetName, QString::fromUtf8(c.text));
         EXPECT_EQ(item->EncodePresetLoadMethode, 1);
         EXPECT_FALSE(LoadingControls);
@@ -223,19 +271,26 @@ TEST_F(PresetMenuTest, BuiltInRowsRunTheirSteps)
 
 TEST_F(PresetMenuTest, AVideoStreamIsAddedOnlyForASourceWithVideo)
 {
-    // The preset's own file is not read here, so that only the step shows.
-    PresetApplyHook().ApplyPresetText = [](const QString &) {};
+    // The video records the item has when the container's tables run: the
+    // step before them adds one only where the source has video (the
+    // preset file is read after them).
+    QList<qsizetype> atTables;
+    QObject::connect(&Notifier(), &BatchNotifier::ContainerApplied, &receiver, [&atTables] {
+        atTables << CurrentBatchItem()->EncodeVideoStreamsObjects.size();
+    });
     auto withVideo = Item(true);
     ASSERT_FALSE(ApplyPresetChoice({QStringLiteral("SONY PS3 [.mp4]"), QString()}).has_value());
     EXPECT_EQ(withVideo->EncodeVideoStreamsObjects.size(), 1);
     ASSERT_FALSE(ApplyPresetChoice({QStringLiteral("SONY PS4 [.mp4]"), QString()}).has_value());
     EXPECT_EQ(withVideo->EncodeVideoStreamsObjects.size(), 1) << "a second one was added";
+    EXPECT_EQ(atTables, (QList<qsizetype>{1, 1}));
 
-    // An audio-only source (whatever its filter captions say) gets no video.
+    // An audio-only source (whatever its filter captions say) gets none.
+    atTables.clear();
     auto audioOnly = Item(false);
     AddFilter(*audioOnly, QStringLiteral("Video Stabilization"), QStringLiteral("Video"));
     ASSERT_FALSE(ApplyPresetChoice({QStringLiteral("YouTube [.mp4]"), QString()}).has_value());
-    EXPECT_TRUE(audioOnly->EncodeVideoStreamsObjects.isEmpty());
+    EXPECT_EQ(atTables, QList<qsizetype>{0});
 }
 
 TEST_F(PresetMenuTest, AVideoPresetsFileGivesAnAudioOnlyItemNoVideoRecord)
@@ -266,7 +321,8 @@ TEST_F(PresetMenuTest, AUserPresetOpensTheFileItWasListedFromEvenWhenNamedLikeAB
     const auto choice = PresetChoiceOf(Entry(menu, "User Presets", "MP4 Container [.mp4]"));
     ASSERT_TRUE(choice.has_value());
     ASSERT_FALSE(ApplyPresetChoice(*choice).has_value());
-    EXPECT_EQ(log, (QStringList{"load", "container MKV 1 loading", "list", "save"}));
+    EXPECT_EQ(log, (QStringList{"tables MKV H264 refill [MKV] loading", "list [MKV]", "windows [MKV]", "list [MKV]"}));
+    EXPECT_TRUE(PreferencesSaved());
     EXPECT_EQ(item->EncodeContainer, QStringLiteral("MKV"));
     EXPECT_EQ(item->EncodePresetLoadMethode, 0);
     EXPECT_EQ(currentEncodeLoadMethode, 0);
@@ -300,12 +356,13 @@ TEST_F(PresetMenuTest, AMissingOrDamagedFileIsToldAndChangesNothing)
 TEST_F(PresetMenuTest, AFailingStepLeavesLoadingControlsClearAndIsTold)
 {
     auto item = Item(true);
-    PresetApplyHook().ApplyContainerOptions = [](const QString &, bool) { throw std::runtime_error("no table"); };
+    VideoContainerRows()[1].FillVideoOptions = [](const QString &, bool) { throw std::runtime_error("no table"); };
+    ASSERT_EQ(VideoContainerRows()[1].key, QStringLiteral("MP4"));
     const auto refusal = ApplyPresetChoice({QStringLiteral("MP4 Container [.mp4]"), QString()});
     ASSERT_TRUE(refusal.has_value());
     EXPECT_TRUE(refusal->explanation.contains(QStringLiteral("no table")));
     EXPECT_FALSE(LoadingControls);
-    EXPECT_FALSE(log.contains(QStringLiteral("save")));
+    EXPECT_FALSE(PreferencesSaved());
 }
 
 TEST_F(PresetMenuTest, TheMergeToolsCallRefusesAnEmptyBatchAndBusyItems)

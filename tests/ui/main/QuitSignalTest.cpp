@@ -1,4 +1,5 @@
 #include "AppSession.h"
+#include "ui/main/Quorvane.h"
 
 #include "model/BatchGlobals.h"
 #include "model/BatchQueries.h"
@@ -6,7 +7,6 @@
 #include "settings_files/PreferencesFile.h"
 #include "support/MediaFixtures.h"
 #include "ui/main/MainWindow.h"
-#include "ui/main/MainWindowHooks.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -70,11 +70,11 @@ TEST(QuitSignal, SigtermStopsTheRunningJobBeforeQuitting)
     int quits = 0;
     bool convertingAtQuit = true;
     bool savedAtQuit = false;
-    MainWindowHook().QuitApplication = [&] {
+    QObject::connect(app.App(), &Quorvane::QuitRequested, app.App(), [&] {
         ++quits;
         convertingAtQuit = AnyItemConverting();
         savedAtQuit = QFileInfo::exists(PreferencesFilePath());
-    };
+    });
     ASSERT_EQ(std::raise(SIGTERM), 0);
     ASSERT_TRUE(QTest::qWaitFor([&] { return quits > 0; }, 30000));
     QTest::qWait(100);

@@ -41,7 +41,6 @@ protected:
         WindowVideoSettingsInstance().hide();
         WindowAudioSettingsInstance().hide();
         SetContainerOptionTarget(nullptr);
-        ResetContainerDispatchHooks();
         ResetFFmpegEncoderNames();
         ResetBatchGlobals();
     }

@@ -11,9 +11,9 @@
 #include "settings_files/Preferences.h"
 #include "ui/main/BatchListBox.h"
 #include "ui/main/EditorAccessors.h"
+#include "ui/main/EditorStandIn.h"
 #include "ui/main/EventCanvas.h"
 #include "ui/main/MainWindow.h"
-#include "ui/main/MainWindowHooks.h"
 #include "ui/main/SettingsListbox.h"
 #include "ui/main/UpdateSettingsListbox.h"
 
@@ -44,19 +44,10 @@ protected:
         w = app.Window();
         ASSERT_NE(w, nullptr);
         FFmpegExecutable = QStringLiteral("/usr/bin/ffmpeg");
-        MainWindowHook().InstallFFmpegPrompt = [this] { ++prompts; };
-        EditorAction().LoadFilterEditor = [this](int item, int filter) {
-            loadedFilter = filter;
-            EXPECT_EQ(item, CurrentBatchIndex);
-            return true;
-        };
-        EditorAction().SetUpTrimming = [this](const TrimmingSetup &setup) { trimSeconds = setup.totalPlayTimeSeconds; };
     }
     void TearDown() override
     {
-        ResetEditorActions();
         ResetEditorWindows();
-        ResetMainWindowHooks();
         BatchItems.clear();
         CurrentBatchIndex = -1;
         Prefs().PrefOpenOptionWindow = true;
@@ -88,9 +79,17 @@ protected:
 
     AppSession app;
     MainWindow *w = nullptr;
-    int prompts = 0;
-    int loadedFilter = -1;
-    int trimSeconds = -1;
+    // The offers to set up ffmpeg so far.
+    int Prompts()
+    {
+        int n = 0;
+        for (const RecordedDialog &d : app.Dialogs().Calls())
+            n += d.texts.value(0) == QLatin1String("FFmpeg was found on this computer.")
+                 || d.texts.value(0) == QLatin1String("FFmpeg is not installed.");
+        return n;
+    }
+    // The window not built yet of the kind, with what it was given.
+    static EditorStandIn &StandIn(EditorKind kind) { return dynamic_cast<EditorStandIn &>(EditorWindowOf(kind)); }
 };
 
 TEST_F(SettingsButtons, WithoutFFmpegEveryButtonButTheFilterEditorsOnlyPrompts)
@@ -100,12 +99,12 @@ TEST_F(SettingsButtons, WithoutFFmpegEveryButtonButTheFilterEditorsOnlyPrompts)
                                 w->AddButtonSettings4, w->AddButtonSettings5, w->AddButtonSettings7,
                                 w->AddButtonSettings12})
         Click(button);
-    EXPECT_EQ(prompts, 7);
+    EXPECT_EQ(Prompts(), 7);
     auto item = Select();
     AddVideo(*item, "H264");
     Click(w->AddButtonSettings2);
     Click(w->AddButtonSettings8); // the filter editors make no FFmpeg test
-    EXPECT_EQ(prompts, 8);
+    EXPECT_EQ(Prompts(), 8);
     EXPECT_TRUE(item->EncodeAudioStreamsObjects.isEmpty());
     EXPECT_EQ(item->EncodeFilterObjects.size(), 1);
     EXPECT_FALSE(w->AddVideoPressed); // refused clicks still draw the button unpressed
@@ -214,7 +213,8 @@ TEST_F(SettingsButtons, MetadataChaptersAndTrimmingOnceEachWithTheirMessages)
     EXPECT_TRUE(item->EncodeTrimming);
     EXPECT_TRUE(item->EncodeTrimmingStart.isEmpty() && item->EncodeTrimmingStop.isEmpty());
     EXPECT_EQ(item->EncodeTrimmingStartFrame, "5");
-    EXPECT_EQ(trimSeconds, 65);
+    EXPECT_TRUE(StandIn(EditorKind::Trimming).Calls().contains(QStringLiteral("SetUpTrimming 65")));
+    EXPECT_EQ(StandIn(EditorKind::Trimming).LoadedItem(), item);
     EXPECT_FALSE(EditorWindowOf(EditorKind::Trimming).IsVisible());
     // A chosen range survives a second click.
     item->EncodeTrimmingStart = "00:00:10";
@@ -281,18 +281,18 @@ TEST_F(SettingsButtons, FilterEditorButtonsRefuseInTheirOrderAndOpenOnTheirOwnRe
     EXPECT_EQ(crop.CropModeReset, 0);
     EXPECT_EQ(LastFilterKind(), "F2");
     EXPECT_EQ(CurrentFilterIndex, 2);
-    EXPECT_EQ(loadedFilter, 2);
+    EXPECT_EQ(StandIn(EditorKind::Cropping).LoadedRecord(), 2);
+    EXPECT_EQ(StandIn(EditorKind::Cropping).LoadedItem(), item);
     EXPECT_TRUE(EditorWindowOf(EditorKind::Cropping).IsVisible());
 
     // Image FX already present: no second record; the editor is filled from
     // and edits the existing record, whatever the index was before.
     EditorWindowOf(EditorKind::Cropping).CloseWindow();
     CurrentFilterIndex = 7;
-    loadedFilter = -1;
     Click(w->AddButtonSettings10);
     EXPECT_EQ(item->EncodeFilterObjects.size(), 3);
     EXPECT_EQ(CurrentFilterIndex, 1);
-    EXPECT_EQ(loadedFilter, 1);
+    EXPECT_EQ(StandIn(EditorKind::ColorAdjustments).LoadedRecord(), 1);
     EXPECT_TRUE(EditorWindowOf(EditorKind::ColorAdjustments).IsVisible());
     Click(w->AddButtonSettings8);
     EXPECT_EQ(item->EncodeFilterObjects.size(), 3);

@@ -18,7 +18,6 @@
 #include "ui/editors/WindowAudioSettings.h"
 #include "ui/editors/WindowVideoSettings.h"
 #include "ui/main/EditorStandIn.h"
-#include "ui/main/MainWindowHooks.h"
 #include "ui/main/SettingsListClicks.h"
 #include "ui/main/SettingsListbox.h"
 #include "ui/main/UpdateSettingsListbox.h"
@@ -57,21 +56,6 @@ protected:
         item = MakeItem(QStringLiteral("a.mkv"));
         BatchItems = {item};
         CurrentBatchIndex = 0;
-        EditorActions &e = EditorAction();
-        e.LoadAdvancedSettingsWindow = [this](int i) { log.log << QStringLiteral("LoadAdvanced %1").arg(i); };
-        e.LoadMetadataPage = [this](int i) { log.log << QStringLiteral("LoadMetadata %1").arg(i); };
-        e.LoadFilterEditor = [this](int i, int f) {
-            log.log << QStringLiteral("LoadFilter %1 %2").arg(i).arg(f);
-            return true;
-        };
-        e.SelectAdvancedPage = [this](int row) { log.log << QStringLiteral("AdvancedPage %1").arg(row); };
-        e.SetAdvancedCategory = [this](int c) { log.log << QStringLiteral("Category %1").arg(c); };
-        e.InitialiseColorAdjustments = [this] { log.log << QStringLiteral("InitColor"); };
-        e.CroppingGetMovieImage = [this] { log.log << QStringLiteral("CropImage"); };
-        e.CroppingUpdateDisplay = [this](bool) { log.log << QStringLiteral("CropDisplay"); };
-        e.InitialiseOverlay = [this] { log.log << QStringLiteral("InitOverlay"); };
-        e.SetUpTrimming = [this](const TrimmingSetup &s) { trimming = s; };
-        e.PreviewTrim = [this] { log.log << QStringLiteral("PreviewTrim"); };
         // The real stream windows, with the lists the item's container gives
         // them when its row becomes current (every codec row offered).
         SetFFmpegEncoderNamesForTesting(std::nullopt);
@@ -85,7 +69,6 @@ protected:
         WindowVideoSettingsInstance().hide();
         WindowAudioSettingsInstance().hide();
         SetContainerOptionTarget(nullptr);
-        ResetContainerDispatchHooks();
         ResetFFmpegEncoderNames();
     }
     static WindowVideoSettings &VideoWindow() { return WindowVideoSettingsInstance(); }
@@ -106,10 +89,10 @@ protected:
     // The general settings window is the real one.
     static EditorWindow &Settings() { return EditorWindowOf(EditorKind::Settings); }
 
-    ActionLog log;
     DialogRecorder dialogs;
+    ActionLog log; // after the recorder: it answers the menus
     std::shared_ptr<batchObject> item;
-    TrimmingSetup trimming;
+    TrimmingSetup &trimming = log.trimming;
 };
 
 TEST_F(SettingsListClicks_, TheRemoveCrossZoneAndRemovalByKind)
@@ -238,8 +221,9 @@ TEST_F(SettingsListClicks_, EditRowsOpenTheirEditors)
     EXPECT_TRUE(Window(EditorKind::AudioSettings, true).IsVisible());
     EXPECT_EQ(AudioWindow().Convert_AudioCodec->currentText(), QStringLiteral("MP3"));
     EXPECT_EQ(AudioWindow().Convert_AudioMetaDataName->text(), QStringLiteral("Commentary"));
-    EXPECT_EQ(log.log, (QStringList{"LoadAdvanced 0",
-                                    "LoadMetadata 0"}));
+    // After the set-up's container: the advanced window and the filters
+    // window (its metadata page; no filter is current) loaded for the item.
+    EXPECT_EQ(log.log, (QStringList{"RefreshSettings", "Container MP4 loading", "LoadAdvanced 0", "LoadFilter 0 -1"}));
 
     // Filter rows whose names hold "Video" or "Audio" open no stream editor.
     Window(EditorKind::VideoSettings, true).CloseWindow();
@@ -486,13 +470,13 @@ TEST_F(SettingsListClicks_, ChaptersAreExtractedOnceAndShown)
     EXPECT_FALSE(QFile::exists(ChapterMetadataFilePath(*item)));
 
     // Without ffmpeg the chapter row offers to set it up instead.
-    int prompts = 0;
-    MainWindowHook().InstallFFmpegPrompt = [&prompts] { ++prompts; };
     item->EncodeChaptersObjects.append(std::make_shared<ChaptersObject>());
     FFmpegExecutable.clear();
+    dialogs.Clear();
     EXPECT_TRUE(Edit(" Chapters", "C0"));
-    EXPECT_EQ(prompts, 1);
-    ResetMainWindowHooks();
+    EXPECT_TRUE(dialogs.Saw(QStringLiteral("FFmpeg was found on this computer."))
+                || dialogs.Saw(QStringLiteral("FFmpeg is not installed.")));
+    EXPECT_EQ(dialogs.Count(), 1);
 }
 
 TEST_F(SettingsListClicks_, TheListDispatchesRealClicks)

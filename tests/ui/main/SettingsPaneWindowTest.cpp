@@ -26,9 +26,6 @@ namespace {
 TEST(SettingsPaneWindow, SelectingAnItemListsItsSettingsAndTheSubtitleButtonAdds)
 {
     AppSession app;
-    struct RestoreActions {
-        ~RestoreActions() { ResetEditorActions(); }
-    } restoreActions;
     ASSERT_TRUE(app.Start());
     MainWindow *w = app.Window();
     ASSERT_NE(w, nullptr);
@@ -53,13 +50,9 @@ TEST(SettingsPaneWindow, SelectingAnItemListsItsSettingsAndTheSubtitleButtonAdds
     EXPECT_EQ(list->CellText(4, 1), " Deshake");
 
     Prefs().PrefOpenOptionWindow = false;
-    int menus = 0;
-    EditorAction().PopupMenu = [&](const QStringList &entries, QPoint) {
-        ++menus;
-        return int(entries.indexOf("Soft Subtitles"));
-    };
+    app.Dialogs().AnswerNext(QStringLiteral("Soft Subtitles"));
     QTest::mouseClick(w->AddButtonSettings3, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
-    EXPECT_EQ(menus, 1);
+    EXPECT_EQ(app.Dialogs().Count(DialogKind::Menu), 1);
     ASSERT_EQ(item->EncodeSubtitleObjects.size(), 1);
     ASSERT_EQ(list->RowCount(), 6);
     EXPECT_EQ(list->CellText(4, 1), " Subtitle 1 (Soft)");
@@ -67,11 +60,10 @@ TEST(SettingsPaneWindow, SelectingAnItemListsItsSettingsAndTheSubtitleButtonAdds
 
     // A converting item's button opens no menu.
     item->IsConverting = true;
-    menus = 0;
+    app.Dialogs().Clear();
     QTest::mouseClick(w->AddButtonSettings3, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
     item->IsConverting = false;
-    ResetEditorActions();
-    EXPECT_EQ(menus, 0);
+    EXPECT_EQ(app.Dialogs().Count(DialogKind::Menu), 0);
     EXPECT_EQ(item->EncodeSubtitleObjects.size(), 1);
 }
 

@@ -4,6 +4,7 @@
 #include "settings_files/Preferences.h"
 #include "settings_files/PreferencesRows.h"
 #include "support/DialogRecorder.h"
+#include "support/MenuAnswers.h"
 #include "ui/main/AddSubtitleMenu.h"
 #include "ui/main/EditorAccessors.h"
 #include "SettingsWindowShows.h"
@@ -32,25 +33,23 @@ protected:
     {
         ResetBatchGlobals();
         savedPrefs = Prefs();
-        ResetEditorActions();
         ResetEditorWindows();
-        EditorAction().PopupMenu = [this](const QStringList &entries, QPoint) {
-            offered = entries;
-            ++menus;
-            return int(entries.indexOf(answer));
-        };
     }
     void TearDown() override
     {
-        ResetEditorActions();
         ResetEditorWindows();
         Prefs() = savedPrefs;
         ResetBatchGlobals();
     }
     void Choose(const QString &entry)
     {
-        answer = entry;
+        const qsizetype before = answers.offered.size();
+        answers.choice = entry;
         ShowAddSubtitleMenu(10, 10);
+        if (answers.offered.size() > before) {
+            ++menus;
+            offered = answers.offered.last();
+        }
     }
     QStringList MessageTexts() const
     {
@@ -61,6 +60,7 @@ protected:
     }
 
     DialogRecorder dialogs;
+    MenuAnswers answers; // after the recorder: it answers the menus
     Preferences savedPrefs;
     QString answer;
     QStringList offered;
@@ -233,13 +233,29 @@ TEST_F(SettingsSubtitleMenu, AConversionStartedWhileTheMenuIsOpenKeepsTheItemAsI
     auto item = NewItem();
     AddVideo(*item, "H264");
     MakeCurrent(item);
-    EditorAction().PopupMenu = [item](const QStringList &entries, QPoint) {
-        item->IsConverting = true; // the dispatcher started the item's job meanwhile
-        return int(entries.indexOf("Soft Subtitles"));
-    };
+    // The dispatcher starts the item's job while the menu is open.
+    struct StartedMeanwhile final : DialogHandler {
+        std::shared_ptr<batchObject> item;
+        int told = 0;
+        DialogHandler *previous = SetDialogHandler(this);
+        ~StartedMeanwhile() override { SetDialogHandler(previous); }
+        void Message(const QString &, const QString &) override { ++told; }
+        DialogAnswer Confirm(const QString &, const QString &, DialogButtons) override { return DialogAnswer::Cancel; }
+        QStringList OpenFiles(const QString &, const QString &, const QString &) override { return {}; }
+        QString OpenFile(const QString &, const QString &, const QString &) override { return {}; }
+        QString SaveFile(const QString &, const QString &, const QString &) override { return {}; }
+        QString ChooseFolder(const QString &, const QString &) override { return {}; }
+        QString Ask(const QString &, const QString &) override { return {}; }
+        int Menu(const QStringList &entries, QPoint) override
+        {
+            item->IsConverting = true;
+            return int(entries.indexOf("Soft Subtitles"));
+        }
+    } menu;
+    menu.item = item;
     ShowAddSubtitleMenu(0, 0);
     EXPECT_TRUE(item->EncodeSubtitleObjects.isEmpty());
-    EXPECT_EQ(dialogs.Count(), 0);
+    EXPECT_EQ(menu.told, 0);
 }
 
 TEST_F(SettingsSubtitleMenu, ARecordOfNeitherKindHasNoEditorPage)

@@ -1,7 +1,7 @@
 #include "AppSession.h"
+#include "platform/SystemActions.h"
 
 #include "ui/main/MainWindow.h"
-#include "ui/main/MainWindowHooks.h"
 #include "ui/main/ProductUpdateCheck.h"
 
 #include <QHostAddress>
@@ -14,6 +14,32 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+// The first texts of the messages and questions shown.
+QStringList Notices(const DialogRecorder &dialogs)
+{
+    QStringList texts;
+    for (const RecordedDialog &d : dialogs.Calls())
+        texts << d.texts.value(0);
+    return texts;
+}
+
+// Records the web pages opened instead of opening them.
+class OpenedUrls final : public SystemActionHandler
+{
+public:
+    OpenedUrls() : m_previous(SetSystemActionHandler(this)) {}
+    ~OpenedUrls() override { SetSystemActionHandler(m_previous); }
+    void RevealFile(const QString &) override {}
+    void OpenFile(const QString &) override {}
+    void OpenUrl(const QString &url) override { urls << url; }
+    void ShutDown() override {}
+    QStringList urls;
+
+private:
+    SystemActionHandler *m_previous;
+};
+
 
 // A one-page web server on the loopback address.
 class VersionServer
@@ -64,14 +90,13 @@ TEST(UpdateCheckOverHttp, AnswersOfTheServerBecomeTheRightNotice)
     AppSession app;
     ASSERT_TRUE(app.Start());
     MainWindow *w = app.Window();
-    QStringList notices;
-    MainWindowHook().ShowUpdateNotice = [&](const QString &line1, const QString &, bool) { notices.append(line1); };
     for (const HttpCase &c : cases) {
         VersionServer server(c.status, c.body);
         w->DataSocket->SetAddress(QString::fromUtf8(server.Address()));
-        notices.clear();
+        app.Dialogs().Clear();
         w->StartUpdateCheck(c.quiet);
         ASSERT_TRUE(QTest::qWaitFor([&] { return !w->UpdateCheckPending(); }, 15000));
+        const QStringList notices = Notices(app.Dialogs());
         if (QByteArray(c.expected).isEmpty())
             EXPECT_TRUE(notices.isEmpty()) << c.body;
         else
@@ -139,13 +164,16 @@ TEST(UpdateCheckOverHttp, AnAnswerThatNeverEndsIsReadOnlyToItsStart)
     AppSession app;
     ASSERT_TRUE(app.Start());
     MainWindow *w = app.Window();
-    QStringList notices;
-    MainWindowHook().ShowUpdateNotice = [&](const QString &line1, const QString &, bool) { notices.append(line1); };
+    OpenedUrls opened;
     EndlessServer server;
     w->DataSocket->SetAddress(QString::fromUtf8(server.Address()));
+    app.Dialogs().Clear();
+    app.Dialogs().AnswerNext(DialogAnswer::Yes); // to the offer of the download page
     w->StartUpdateCheck(false);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !w->UpdateCheckPending(); }, 15000));
-    EXPECT_EQ(notices, QStringList{QStringLiteral("A new version of Quorvane is available!")});
+    EXPECT_EQ(Notices(app.Dialogs()), QStringList{QStringLiteral("A new version of Quorvane is available!")});
+    EXPECT_EQ(app.Dialogs().Last().kind, DialogKind::Confirm);
+    EXPECT_EQ(opened.urls, QStringList{QString::fromUtf8(server.Address()).section(u'/', 0, 2) + u'/'});
     }
 
 TEST(UpdateCheckOverHttp, WithoutAnAddressTheCheckIsOffAndSaysSoOnlyWhenAsked)
@@ -170,18 +198,17 @@ TEST(UpdateCheckOverHttp, TheHelpMenuOpensTheSiteOfTheAddressAndNothingWithoutOn
     AppSession app;
     ASSERT_TRUE(app.Start());
     MainWindow *w = app.Window();
-    QStringList opened;
-    MainWindowHook().OpenUrl = [&](const QString &url) { opened << url; };
+    OpenedUrls opened;
     w->DataSocket->SetAddress(QStringLiteral("https://updates.example.org/files/Quorvane1.dat"));
     w->HelpMenuChoice(QStringLiteral("Visit Quorvane website"));
     w->HelpMenuChoice(QStringLiteral("Tutorials"));
-    EXPECT_EQ(opened, (QStringList{QStringLiteral("https://updates.example.org/"),
-                                   QStringLiteral("https://updates.example.org/tutorials.html")}));
-    opened.clear();
+    EXPECT_EQ(opened.urls, (QStringList{QStringLiteral("https://updates.example.org/"),
+                                        QStringLiteral("https://updates.example.org/tutorials.html")}));
+    opened.urls.clear();
     w->DataSocket->SetAddress(QString());
     app.Dialogs().Clear();
     w->HelpMenuChoice(QStringLiteral("Visit Quorvane website"));
-    EXPECT_TRUE(opened.isEmpty()) << opened.join(u' ').toStdString();
+    EXPECT_TRUE(opened.urls.isEmpty()) << opened.urls.join(u' ').toStdString();
     EXPECT_TRUE(app.Dialogs().Saw(QStringLiteral("No website is set for this copy of Quorvane.")));
 }
 

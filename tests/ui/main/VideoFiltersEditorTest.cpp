@@ -30,7 +30,6 @@ protected:
     {
         WindowFiltersInstance().hide();
         ResetEditorWindows();
-        ResetEditorActions();
         ResetProcessState();
     }
 };
@@ -46,7 +45,10 @@ TEST_F(VideoFiltersEditorWindow, TheAddFilterMenusOpenerShowsTheFilledPage)
     CurrentBatchIndex = 0;
     CurrentFilterIndex = 0;
 
-    ASSERT_TRUE(EditorAction().LoadFilterEditor(0, 0));
+    EditorWindow &editor = EditorWindowOf(EditorKind::Filters);
+    EXPECT_FALSE(editor.IsStandIn());
+    editor.Load(item, 0);
+    EXPECT_EQ(editor.LoadedItem(), item);
     EXPECT_TRUE(ShowFilterEditor(QStringLiteral("Scale")));
     WindowFilters &window = WindowFiltersInstance();
     EXPECT_TRUE(window.isVisible());
