@@ -118,7 +118,7 @@ TEST_F(AudioFilterChainTest, ChainWithBarsOrBlanksIsOneQuotedArgument)
         EXPECT_EQ(chain, QString::fromUtf8(c.expected));
         EXPECT_EQ(SplitCommandLine(chain), c.arguments);
         // The line is never cut at the bar of the delays.
-        EXPECT_FALSE(SplitPipedCommandLine(QStringLiteral("-i a") + chain + QStringLiteral(" b")).piped);
+        EXPECT_FALSE(SplitPipedCommandLine(QStringLiteral("-i a") + chain + QStringLiteral(" b"), QStringLiteral("b")).piped);
     }
 }
 

@@ -206,7 +206,7 @@ TEST_F(RealFFmpegModesTest, PipePreviewFeedsThePlayer)
     PreviewPlayerExecutable = player;
     ASSERT_TRUE(BuildFFmpegCommandLine(0, "Preview"));
     const QString line = item->encode_FFmpegCommandLine;
-    const PipedCommand command = SplitPipedCommandLine(line);
+    const PipedCommand command = SplitPipedCommandLine(line, player);
     ASSERT_TRUE(command.piped);
     EXPECT_EQ(S(command.second.value(0)), S(player));
     EXPECT_EQ(S(command.second.constLast()), "Preview");
@@ -216,7 +216,7 @@ TEST_F(RealFFmpegModesTest, PipePreviewFeedsThePlayer)
     qputenv("SDL_VIDEODRIVER", "dummy");
     qputenv("SDL_AUDIODRIVER", "dummy");
     ShellRunner runner;
-    ASSERT_TRUE(runner.StartPipedCommandLine(MediaFixtures::ffmpeg(), "-nostdin" + line)) << S(runner.ErrorText());
+    ASSERT_TRUE(runner.StartPipedCommandLine(MediaFixtures::ffmpeg(), "-nostdin" + line, player)) << S(runner.ErrorText());
     const bool finished = runner.WaitForFinished(60000);
     if (!finished)
         runner.Kill();
