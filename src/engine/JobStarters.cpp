@@ -77,6 +77,17 @@ bool Assemble(int row, const QString &mode, const AssemblyRequest &request, Asse
                                        "in the preferences."));
             return false;
         }
+        // A pixel format the ffmpeg in use does not know cannot be written.
+        const QStringList formats =
+            item ? PixelFormatsMissingFrom(item->encode_FFmpegCommandLine, FFmpegPixelFormatNames()) : QStringList();
+        if (!formats.isEmpty()) {
+            ReleaseLineOutputs(*item);
+            ShowMessage(QStringLiteral("The FFmpeg in use does not know the pixel format %1 this job asks for.")
+                            .arg(CutForMessage(formats.join(QStringLiteral(", ")))),
+                        QStringLiteral("Choose another pixel format in the item's video settings or its Pixel "
+                                       "Format filter."));
+            return false;
+        }
         // A conversion runs ffmpeg alone, never through a shell: a shell's
         // operator would only reach ffmpeg as a file name.
         const QString shellOperator = item ? ShellOperatorArgument(*item, mode) : QString();

@@ -1,5 +1,6 @@
 #include "model/TextRules.h"
 
+#include <QRegularExpression>
 
 #include <cmath>
 #include <limits>
@@ -154,6 +155,17 @@ qint64 CutToInt64(double value)
     if (t <= -9.2e18)
         return std::numeric_limits<qint64>::min();
     return qint64(t);
+}
+
+QString CutForMessage(const QString &text, int maximum)
+{
+    const qsizetype end = text.indexOf(QRegularExpression(QStringLiteral("[\\r\\n]")));
+    QString cut = end < 0 ? text : text.left(end);
+    if (end < 0 && cut.size() <= maximum)
+        return cut;
+    if (cut.size() > maximum - 3)
+        cut.truncate(qMax(0, maximum - 3));
+    return cut + QStringLiteral("...");
 }
 
 QStringList SplitLines(const QString &text)

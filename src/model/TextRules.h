@@ -35,6 +35,10 @@ QString FormatReal(double value);
 int CutToInt(double value);
 qint64 CutToInt64(double value);
 
+// A text (a name, a typed value) to quote in a message: its first line, cut
+// to at most maximum characters with "..." where it was cut.
+QString CutForMessage(const QString &text, int maximum = 80);
+
 // Lines of a text, accepting LF, CR LF and CR. A final line end adds no empty line.
 QStringList SplitLines(const QString &text);
 // The n-th line (0-based) of a text; empty when there are fewer lines.

@@ -29,6 +29,7 @@ struct Case {
     std::vector<Record> records;
     QString result; // what BuildVideoFilterChain returns
     QString status; // the item's StatusFilterText afterwards
+    bool refused = false; // a typed value that is not what it must be refuses the assembly
 };
 
 void PrintTo(const Case &c, std::ostream *os)
@@ -68,7 +69,14 @@ protected:
             for (const Record &r : c.records)
                 Add(item, r);
             AssemblyContext ctx;
-            EXPECT_EQ(Build(ctx).toStdString(), c.result.toStdString());
+            const QString chain = Build(ctx);
+            // A refused value's stand-in shows in the chain; a file of a
+            // case need not exist (the section still writes it).
+            if (c.refused) {
+                EXPECT_TRUE(ctx.Refused);
+                continue;
+            }
+            EXPECT_EQ(chain.toStdString(), c.result.toStdString());
             EXPECT_EQ(item.StatusFilterText.toStdString(), c.status.toStdString());
         }
     }
@@ -257,15 +265,22 @@ TEST_F(VideoChainSections, DrawText)
             + font + QStringLiteral(":fontsize=22:fontcolor=0x000000@1:text='%{pts}':x=main_w-30:y=5:shadowx=0:"
                                     "shadowy=0:shadowcolor=000000@1")),
          "Draw Text,Draw Text"},
-        {"hh:mm:ss time and typed positions with blanks",
+        {"hh:mm:ss time and typed positions with blanks and commas",
          {{"Draw Text", [](FilterObject &f) {
                f.DrawTextsetText = 5;
                f.DrawTextPosX = QStringLiteral("main_w - 10");
-               f.DrawTextPosY = QStringLiteral("main_h \"x\"");
+               f.DrawTextPosY = QStringLiteral("max(0, main_h - th)");
            }}},
-         Vf(font + QStringLiteral(":fontsize=22:fontcolor=0x000000@1:text=\"%{pts \\\\: hms}\":x=\"main_w - 10\":"
-                                  "y=\"main_h \"\"\"x\"\"\"\":shadowx=0:shadowy=0:shadowcolor=000000@1")),
+         Vf(font + QStringLiteral(":fontsize=22:fontcolor=0x000000@1:text=\"%{pts \\\\: hms}\":x=main_w-10:"
+                                  "y=max(0\\,main_h-th):shadowx=0:shadowy=0:shadowcolor=000000@1")),
          "Draw Text"},
+        {"a position that is no expression is refused",
+         {{"Draw Text", [](FilterObject &f) { f.DrawTextPosY = QStringLiteral("main_h \"x\""); }}}, "", "", true},
+        {"a position naming what drawtext does not know is refused",
+         {{"Draw Text", [](FilterObject &f) { f.DrawTextPosX = QStringLiteral("1:fontfile=/etc/passwd"); }}}, "",
+         "", true},
+        {"a font size that is no number is refused",
+         {{"Draw Text", [](FilterObject &f) { f.DrawTextSize = QStringLiteral("22:x=1"); }}}, "", "", true},
     });
 }
 
@@ -377,7 +392,10 @@ TEST_F(VideoChainSections, FadesTimestampsReversePadding)
         {"time lapse", {pts("0.25*PTS  [Time Lapse x4]")}, Vf("setpts=\"0.25*PTS\""), "Set PTS"},
         {"plain expression", {pts("PTS-STARTPTS")}, Vf("setpts=\"PTS-STARTPTS\""), "Set PTS"},
         {"blanks around", {pts("  N/(25*TB)  ")}, Vf("setpts=\"N/(25*TB)\""), "Set PTS"},
-        {"only a description", {pts("[x]")}, Vf("setpts=\"\""), "Set PTS"},
+        {"only a description is refused", {pts("[x]")}, "", "", true},
+        {"a second filter is refused", {pts("1,metadata=mode=print:file=x")}, "", "", true},
+        {"commas of a function", {pts("if(gt(N,5), PTS, 2*PTS)")}, Vf("setpts=\"if(gt(N\\,5)\\,PTS\\,2*PTS)\""),
+         "Set PTS"},
         {"empty", {pts("")}, "", ""},
         {"reverse off", {{"Video Reverse", [](FilterObject &f) { f.VideoReverse = false; }}}, "", ""},
         {"reverse behind a chain", {pts("PTS"), {"Video Reverse", keep}}, Vf("setpts=\"PTS\",reverse"), "Set PTS"},
@@ -429,7 +447,6 @@ TEST_F(VideoChainSections, TimeCutterSetsTheTrimArgumentsAndLeavesTheItemAlone)
         {"0", "10", "", " -t 80"},
         {"0", "0", "", " -t 12"}, // the duration is not reset
         {"2.5", "0", " -ss 2.5", " -t 12"},
-        {"5 -y /tmp/x", "0", " -ss \"5 -y /tmp/x\"", " -t 12"},
     };
     for (const Row &r : rows) {
         BatchItems.clear();
@@ -449,6 +466,15 @@ TEST_F(VideoChainSections, TimeCutterSetsTheTrimArgumentsAndLeavesTheItemAlone)
         EXPECT_EQ(item.StatusFilterText, QStringLiteral("Time Cutter"));
         EXPECT_EQ(item.EncodeTrimmingStart, QStringLiteral("00:00:01.00"));
         EXPECT_EQ(item.EncodeTrimmingLength, QStringLiteral("00:00:02.00"));
+        EXPECT_FALSE(ctx.Refused) << r.start;
+    }
+    // A start that is no number of seconds refuses the assembly.
+    for (const char *start : {"5 -y /tmp/x", "00:00:05", "-5", ""}) {
+        BatchItems.clear();
+        Add(Item(), {"Time Cutter", [&](FilterObject &f) { f.CutTimerStart = QLatin1String(start); }});
+        AssemblyContext ctx;
+        Build(ctx);
+        EXPECT_TRUE(ctx.Refused) << start;
     }
     // A fade after the cutter counts from the cut length (75 s).
     BatchItems.clear();
