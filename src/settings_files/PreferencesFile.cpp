@@ -451,6 +451,13 @@ void ReadPreferencesText(const QString &text, QSize screen)
     ReadKeyedRows<P>(kNamingRows, cursor, prefs);
     if (!cursor.value(QStringLiteral("ThumbnailCanvasSize")).isEmpty())
         ReadKeyedRows<P>(kSheetRows, cursor, prefs);
+    // Outputs never go outside the output folder.
+    const QString subFolderProblem = SubFolderNameProblem(prefs.PrefSubFolderName);
+    if (!subFolderProblem.isEmpty()) {
+        prefs.PrefSubFolderName.clear();
+        ShowMessage(subFolderProblem, QStringLiteral("Outputs go into the output folder itself until another "
+                                                     "sub-folder name is set in the preferences."));
+    }
 }
 
 void ApplyFirstRunPreferences(QSize screen)
