@@ -279,7 +279,7 @@ void ReadWindowGroup(PrefsCursor &cursor, Preferences &prefs, QSize screen)
         if (!problem.isEmpty()) {
             const QString name = currentEncodepresetName;
             ResetCurrentPresetToDefault();
-            ShowMessage(QStringLiteral("The preset \"%1\" cannot be used.").arg(name),
+            ShowMessage(QStringLiteral("The preset \"%1\" cannot be used.").arg(CutForMessage(name)),
                         problem + QStringLiteral(" Files you add get the preset \"%1\" instead.").arg(kDefaultPreset));
         }
     }

@@ -20,6 +20,7 @@
 #include "platform/ShellRunner.h"
 #include "platform/Tools.h"
 #include "settings_files/Preferences.h"
+#include "settings_files/PresetFile.h"
 #include "support/MediaFixtures.h"
 
 #include <QDir>
@@ -124,6 +125,25 @@ TEST_F(RealFFmpegModesTest, ConversionRunsAndKeepsBothStreams)
     const QString probe = Probe(item->outputFile);
     EXPECT_EQ(S(ProbeValue(probe, "video", "codec_name")), "h264") << S(line);
     EXPECT_EQ(S(ProbeValue(probe, "audio", "codec_name")), "aac");
+}
+
+// The OGG built-in presets name the output format once, whatever streams
+// the item carries, and their lines run.
+TEST_F(RealFFmpegModesTest, TheOggPresetsNameTheirFormatOnce)
+{
+    QV_REQUIRE_FFMPEG();
+    for (const char *preset : {"OGG Container [.ogg]", "OGG [.ogg]"}) {
+        SCOPED_TRACE(preset);
+        ResetBatchGlobals();
+        FFmpegExecutable = MediaFixtures::ffmpeg();
+        auto item = RealItem(MediaFixtures::instance().mp4());
+        CurrentBatchIndex = 0;
+        ASSERT_TRUE(LoadPreset(QLatin1String(preset), 1));
+        ASSERT_TRUE(BuildFFmpegCommandLine(0, QString()));
+        const QString line = item->encode_FFmpegCommandLine;
+        EXPECT_EQ(line.count(QStringLiteral(" -f ogg")), 1) << S(line);
+        ExpectClean(Run(line), line);
+    }
 }
 
 TEST_F(RealFFmpegModesTest, MultiPassConversionsRunAndCleanTheirLogs)
