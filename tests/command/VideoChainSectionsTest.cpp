@@ -318,9 +318,41 @@ TEST_F(VideoChainSections, FontTableGivesFontconfigFamilies)
         {"Showcard Gothic", "DejaVu Sans:style=Bold"},
         {"Verdana Italic", "DejaVu Sans:style=Oblique"},
     };
+    // Without installed families every name maps through the table.
     for (const auto &[name, family] : rows)
-        EXPECT_EQ(FontFamilyOf(QLatin1String(name)), QLatin1String(family)) << name;
+        EXPECT_EQ(FontFamilyOf(QLatin1String(name), {}), QLatin1String(family)) << name;
+
+    // An installed family is drawn as named, in the list's spelling; a name
+    // that a filter option or a subtitle style would read never is.
+    const QStringList installed = {"DejaVu Sans", "Arial", "Noto Sans CJK JP", "Evil:x=1", "Odd, Name"};
+    const std::pair<const char *, const char *> named[] = {
+        {"DejaVu Sans", "DejaVu Sans"},
+        {"dejavu sans", "DejaVu Sans"},
+        {"Arial", "Arial"},
+        {"Noto Sans CJK JP", "Noto Sans CJK JP"},
+        {"Times New Roman", "Liberation Serif"},
+        {"Evil:x=1", "Liberation Sans"},
+        {"Odd, Name", "Liberation Sans"},
+        {"Comic Sans MS", "Liberation Sans"},
+    };
+    for (const auto &[name, family] : named)
+        EXPECT_EQ(FontFamilyOf(QLatin1String(name), installed), QString::fromUtf8(family)) << name;
     EXPECT_EQ(DrawTextFontValue(QStringLiteral("Arial Narrow")), QStringLiteral("'DejaVu Sans\\:width=condensed'"));
+}
+
+// The families fontconfig really lists are used as named.
+TEST_F(VideoChainSections, InstalledFamiliesComeFromFontconfig)
+{
+    const QStringList installed = InstalledFontFamilies();
+    if (installed.isEmpty())
+        GTEST_SKIP() << "fontconfig's fc-list is not installed or lists no font on this machine";
+    for (const QString &family : installed) {
+        if (family.contains(u':') || family.contains(u'-'))
+            continue;
+        EXPECT_EQ(FontFamilyOf(family), family);
+    }
+    if (installed.contains(QStringLiteral("DejaVu Sans")))
+        EXPECT_EQ(FontFamilyOf(QStringLiteral("DejaVu Sans")), QStringLiteral("DejaVu Sans"));
 }
 
 TEST_F(VideoChainSections, OverlayAndDelogo)
