@@ -120,3 +120,39 @@ TEST_F(ShellFreeJobs, APresetWhoseCustomOptionsPipeIntoAShellStartsOnlyFFmpeg)
     EXPECT_FALSE(Starts().isEmpty());
     EXPECT_FALSE(QFileInfo::exists(marker));
 }
+
+// The preview's own pipe reaches the player it names, and only that: a bar
+// of the custom options before it stays one of ffmpeg's arguments.
+TEST_F(ShellFreeJobs, APipePreviewFeedsOnlyItsPlayer)
+{
+#ifndef QV_STANDIN_PATH
+    GTEST_SKIP() << "the stand-in program was not built";
+#else
+    PreviewPlayerExecutable = QStringLiteral(QV_STANDIN_PATH);
+    const QString source = fx().mp4();
+    const QString tail = QStringLiteral(" -t 0.5 -f nut pipe:1 | ") + QuotePath(PreviewPlayerExecutable)
+                         + QStringLiteral(" echo");
+    const QString good = QStringLiteral(" -i ") + QuotePath(source) + QStringLiteral(" -c:v libx264 -preset ultrafast -an")
+                         + tail;
+    const QString hostile = QStringLiteral(" -i ") + QuotePath(source)
+                            + QStringLiteral(" -c:v libx264 -an -y x | sh -c \"touch ") + marker
+                            + QStringLiteral("\"") + tail;
+    for (const QString &line : {good, hostile}) {
+        SCOPED_TRACE(line.toStdString());
+        {
+            QMutexLocker lock(&startsMutex);
+            starts.clear();
+        }
+        BatchItems.clear();
+        const auto item = NewItem(source, out + QStringLiteral("/preview.nut"), line);
+        EngineJob job;
+        job.preview = true;
+        job.previewPlayer = QStringLiteral("FFmpeg-Pipe");
+        const MainEngine::EndKind end = Run(item, job);
+        EXPECT_EQ(end, line == good ? MainEngine::EndKind::Succeeded : MainEngine::EndKind::Failed);
+        EXPECT_EQ(Starts(), (QStringList{PreviewPlayerExecutable, FFmpegExecutable}));
+    }
+    PreviewPlayerExecutable.clear();
+    EXPECT_FALSE(QFileInfo::exists(marker));
+#endif
+}
