@@ -196,6 +196,7 @@ struct LineRun {
     QString text; // the hostile text
     QString line;
     ShellResult result;
+    int baseline = -1; // the subject's run to compare with; -1: the subject's own baseline
 };
 
 // The option names a text would set ("X=1" names X): the ones an escape
@@ -337,7 +338,10 @@ TEST_P(HostileTextRuns, EveryTextIsRefusedOrConvertsWithNothingAdded)
         BatchItems.clear();
         auto item = RunnableItem(subject);
         const QString line = Assemble(*item, &refused);
-        ASSERT_TRUE(refused.isEmpty()) << S(subject.filterType) << ": " << S(refused);
+        // A filter as added may still lack a choice its line needs (a frame
+        // rate): it is refused until one is made, and each field's probe
+        // value then stands for the line as it stands.
+        ASSERT_TRUE(refused.isEmpty() || IsFilterSubject(subject)) << S(subject.record) << ": " << S(refused);
         subjects.push_back({subject, {}, {}, {}, {}});
         baselines.push_back({subject.record + u' ' + subject.filterType, QString(), line, {}});
     }
@@ -345,10 +349,17 @@ TEST_P(HostileTextRuns, EveryTextIsRefusedOrConvertsWithNothingAdded)
 
     std::vector<LineRun> runs;
     std::vector<std::pair<std::size_t, std::size_t>> owners; // subject, run within it
+    const auto queue = [&](std::size_t k, const LineRun &run) {
+        owners.push_back({k, subjects[k].runs.size()});
+        subjects[k].runs.push_back(run);
+        runs.push_back(run);
+        return int(subjects[k].runs.size()) - 1;
+    };
     for (std::size_t k = 0; k < subjects.size(); ++k) {
         SubjectRuns &state = subjects[k];
         state.baseline = baselines[k];
         const Subject &subject = state.subject;
+        const bool refusedAsItStands = state.baseline.line.isEmpty();
         // A few filters cannot run on their own on this clip (a value the
         // worker fills in at the job's start, a picture that is not HDR):
         // their lines are still checked for what a text adds.
@@ -361,6 +372,7 @@ TEST_P(HostileTextRuns, EveryTextIsRefusedOrConvertsWithNothingAdded)
             if (IsFilterSubject(subject) && field.name == u"FilterObject.filterType")
                 continue; // another text there is another filter, or none
             QString refused;
+            int fieldBaseline = -1;
             // Does the field's text reach the line at all?
             {
                 BatchItems.clear();
@@ -369,6 +381,10 @@ TEST_P(HostileTextRuns, EveryTextIsRefusedOrConvertsWithNothingAdded)
                 const QString line = Assemble(*item, &refused);
                 if (refused.isEmpty() && withoutOutput(line) == plain)
                     continue;
+                if (refusedAsItStands && refused.isEmpty()) {
+                    fieldBaseline = queue(k, {field.name + QStringLiteral(" = ") + ProbeText, QString(), line, {}});
+                    seen.insert(withoutOutput(line));
+                }
             }
             state.reached << field.name;
             for (const QString &text : HostileTexts()) {
@@ -387,9 +403,7 @@ TEST_P(HostileTextRuns, EveryTextIsRefusedOrConvertsWithNothingAdded)
                     state.faults << what + QStringLiteral(": a second program in ") + line;
                 if (IsUserOptionField(field.name) || !seen.insert(withoutOutput(line)).second)
                     continue;
-                owners.push_back({k, state.runs.size()});
-                state.runs.push_back({what, text, line, {}});
-                runs.push_back(state.runs.back());
+                queue(k, {what, text, line, {}, fieldBaseline});
             }
         }
     }
@@ -402,9 +416,13 @@ TEST_P(HostileTextRuns, EveryTextIsRefusedOrConvertsWithNothingAdded)
     // value, as its own message says, and that is all it may do. A filter's
     // value is checked before the job starts.
     for (SubjectRuns &state : subjects) {
-        const bool strict = IsFilterSubject(state.subject) && state.baseline.result.exitCode == 0;
-        const ParsedLine before = ParseDebugReport(state.baseline.result.output);
         for (const LineRun &run : state.runs) {
+            if (run.text.isEmpty())
+                continue; // a field's probe, the line the field's runs are compared with
+            const LineRun &baseline = run.baseline >= 0 ? state.runs[std::size_t(run.baseline)] : state.baseline;
+            const bool strict = IsFilterSubject(state.subject) && !baseline.line.isEmpty()
+                                && baseline.result.exitCode == 0;
+            const ParsedLine before = ParseDebugReport(baseline.result.output);
             const ParsedLine after = ParseDebugReport(run.result.output);
             QStringList added;
             if (run.result.exitCode != 0 && strict)

@@ -546,11 +546,13 @@ TEST_F(VideoChainSections, FrameRateFilters)
            }}},
          Vf("framerate=fps=50:interp_start=101:interp_end=154:scene=8"), "Frame Rate (by Interpolating)"},
         {"framerate from text",
-         {{"Frame Rate (by Interpolating)", [](FilterObject &f) { f.FramerateFPS = QStringLiteral("29.970"); }},
-          {"Frame Rate (by Interpolating)", keep}},
-         Vf("framerate=fps=29.97:interp_start=15:interp_end=240:scene=7,"
-            "framerate=fps=0:interp_start=15:interp_end=240:scene=7"),
-         "Frame Rate (by Interpolating),Frame Rate (by Interpolating)"},
+         {{"Frame Rate (by Interpolating)", [](FilterObject &f) { f.FramerateFPS = QStringLiteral("29.970 NTSC"); }}},
+         Vf("framerate=fps=29.97:interp_start=15:interp_end=240:scene=7"), "Frame Rate (by Interpolating)"},
+        // A rate never chosen (ffmpeg refuses a rate of 0) refuses the line.
+        {"framerate as added", {{"Frame Rate (by Interpolating)", keep}}, "", "", true},
+        {"motion interpolation as added", {{"Frame Rate Motion Interpolation", keep}}, "", "", true},
+        {"framestep of none", {{"Framestep", [](FilterObject &f) { f.FramestepStep = QStringLiteral("0"); }}}, "", "",
+         true},
         {"framestep behind a chain",
          {{"Video Reverse", keep}, {"Framestep", [](FilterObject &f) { f.FramestepStep = QStringLiteral("2"); }}},
          Vf("reverse,framestep=2"), "Framestep"},

@@ -267,6 +267,17 @@ QString CheckedFilterExpression(FilterChainRun &run, const FilterObject &filter,
     return value;
 }
 
+double CheckedLeadingNumber(FilterChainRun &run, const FilterObject &filter, const QString &what, const QString &text)
+{
+    const double value = Val(text);
+    if (value > 0)
+        return value;
+    run.ctx.Refuse({QStringLiteral("The %1 filter has no %2.").arg(filter.filterType, what),
+                    QStringLiteral("Choose its %1 in the filter's settings (\"%2\" is none).")
+                        .arg(what, CutForMessage(text, 60))});
+    return 1;
+}
+
 QString GraphEscaped(const QString &value)
 {
     QString escaped;

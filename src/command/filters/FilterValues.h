@@ -49,6 +49,12 @@ QString CheckedFilterValue(FilterChainRun &run, const FilterObject &filter, cons
 QString CheckedFilterExpression(FilterChainRun &run, const FilterObject &filter, const QString &what,
                                 const QString &text, ExpressionNames names);
 
+// The number at the start of a text chosen from a list ("25fps PAL" gives
+// 25), which must be above 0; otherwise (an empty choice, a filter added and
+// never set) the assembly is refused, naming the filter and what the number
+// is. The result is then 1.
+double CheckedLeadingNumber(FilterChainRun &run, const FilterObject &filter, const QString &what, const QString &text);
+
 // The value with the characters that the graph level reads ("\\", "'", "[",
 // "]", "," and ";") escaped with a backslash.
 QString GraphEscaped(const QString &value);
