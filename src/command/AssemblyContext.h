@@ -10,12 +10,14 @@
 // Every text piece begins with a blank when it is not empty, and pieces are
 // joined with nothing between them.
 #include "command/AssemblyRequest.h"
+#include "command/Refusal.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 
 class batchObject;
 struct Preferences;
@@ -163,4 +165,14 @@ struct AssemblyContext
     // subtitle without a file, one the container cannot carry), one text
     // each; the window that started the assembly shows them.
     QStringList Notices;
+
+    // Why no line may be built from the item although every builder ran (a
+    // typed filter value that is not what it must be): the first refusal a
+    // builder gave. The assembly is then refused with it.
+    std::optional<Refusal> Refused;
+    void Refuse(const Refusal &refusal)
+    {
+        if (!Refused)
+            Refused = refusal;
+    }
 };

@@ -11,42 +11,65 @@
 #include "probe/StreamMapID.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <array>
 
 namespace {
 
-// Layout names in the order they are looked for: each before every shorter
-// name it contains.
-constexpr std::array<const char *, 15> kLayoutSearchOrder = {
-    "mono", "stereo", "2 channels", "2.1", "3 channels", "4 channels", "4.1", "5 channels",
-    "5.1(side)", "5.1", "6 channels", "7.1(wide)", "7.1(wide-side)", "7.1", "8 channels",
-};
-
-// The file suffix of each source channel of a layout, channel 0 first.
+// The standard layouts ffmpeg names ("ffmpeg -layouts"), each with its
+// channels in stream order; a split file is named after its channel.
 struct LayoutRow {
     const char *name;
-    std::array<const char *, 8> suffixes; // nullptr after the last channel
+    const char *channels; // ffmpeg's channel names joined by "+"
 };
 
 constexpr LayoutRow kLayouts[] = {
-    {"mono", {"_mono"}},
-    {"stereo", {"_left", "_right"}},
-    {"2 channels", {"_channel1", "_channel2"}},
-    {"2.1", {"_FL", "_FR", "_LFE"}},
-    {"3 channels", {"_channel1", "_channel2", "_channel3"}},
-    {"4 channels", {"_channel1", "_channel2", "_channel3", "_channel4"}},
-    {"4.1", {"_FL", "_FR", "_FC", "_LFE", "_BC4"}},
-    {"5 channels", {"_channel1", "_channel2", "_channel3", "_channel4", "_channel5"}},
-    {"5.1", {"_FL", "_FR", "_FC", "_LFE", "_BL", "_BR"}},
-    {"6 channels", {"_channel1", "_channel2", "_channel3", "_channel4", "_channel5", "_channel6"}},
-    {"5.1(side)", {"_FL", "_FR", "_FC", "_LFE", "_SL", "_SR"}},
-    {"7.1", {"_FL", "_FR", "_FC", "_LFE", "_BL", "_BR", "_SL", "_SR"}},
-    {"7.1(wide)", {"_FL", "_FR", "_FC", "_LFE", "_BL", "_BR", "_FLC", "_FRC"}},
-    {"7.1(wide-side)", {"_FL", "_FR", "_FC", "_LFE", "_FLC", "_FRC", "_SL", "_SR"}},
-    {"8 channels",
-     {"_channel1", "_channel2", "_channel3", "_channel4", "_channel5", "_channel6", "_channel7", "_channel8"}},
+    {"mono", "FC"},
+    {"stereo", "FL+FR"},
+    {"2.1", "FL+FR+LFE"},
+    {"3.0", "FL+FR+FC"},
+    {"3.0(back)", "FL+FR+BC"},
+    {"4.0", "FL+FR+FC+BC"},
+    {"quad", "FL+FR+BL+BR"},
+    {"quad(side)", "FL+FR+SL+SR"},
+    {"3.1", "FL+FR+FC+LFE"},
+    {"5.0", "FL+FR+FC+BL+BR"},
+    {"5.0(side)", "FL+FR+FC+SL+SR"},
+    {"4.1", "FL+FR+FC+LFE+BC"},
+    {"5.1", "FL+FR+FC+LFE+BL+BR"},
+    {"5.1(side)", "FL+FR+FC+LFE+SL+SR"},
+    {"6.0", "FL+FR+FC+BC+SL+SR"},
+    {"6.0(front)", "FL+FR+FLC+FRC+SL+SR"},
+    {"hexagonal", "FL+FR+FC+BL+BR+BC"},
+    {"6.1", "FL+FR+FC+LFE+BC+SL+SR"},
+    {"6.1(back)", "FL+FR+FC+LFE+BL+BR+BC"},
+    {"6.1(front)", "FL+FR+LFE+FLC+FRC+SL+SR"},
+    {"7.0", "FL+FR+FC+BL+BR+SL+SR"},
+    {"7.0(front)", "FL+FR+FC+FLC+FRC+SL+SR"},
+    {"7.1", "FL+FR+FC+LFE+BL+BR+SL+SR"},
+    {"7.1(wide)", "FL+FR+FC+LFE+BL+BR+FLC+FRC"},
+    {"7.1(wide-side)", "FL+FR+FC+LFE+FLC+FRC+SL+SR"},
+    {"octagonal", "FL+FR+FC+BL+BR+BC+SL+SR"},
+    {"hexadecagonal", "FL+FR+FC+BL+BR+BC+SL+SR+TFL+TFC+TFR+TBL+TBC+TBR+WL+WR"},
+    {"downmix", "DL+DR"},
+    {"22.2", "FL+FR+FC+LFE+BL+BR+FLC+FRC+BC+SL+SR+TC+TFL+TFC+TFR+TBL+TBC+TBR+LFE2+TSL+TSR+BFC+BFL+BFR"},
 };
+
+// The layouts whose files keep names of their own.
+constexpr std::pair<const char *, const char *> kOwnSuffixes[] = {
+    {"mono", "_mono"},
+    {"stereo", "_left+_right"},
+    {"4.1", "_FL+_FR+_FC+_LFE+_BC4"},
+};
+
+// A layout of N channels without names ("6 channels").
+const QRegularExpression &CountedLayout()
+{
+    static const QRegularExpression counted(QStringLiteral("^(\\d+) channels$"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    return counted;
+}
 
 // Encoder and extension of each codec choice. The experimental encoders carry
 // "-strict -2" (dca), or give way to the library encoder (Vorbis), so that
@@ -97,21 +120,52 @@ const CodecRow *CodecRowOf(const QString &codec)
     return nullptr;
 }
 
-const LayoutRow *LayoutRowOf(const QString &layout)
+} // namespace
+
+QStringList StandardChannelLayouts()
 {
+    QStringList names;
     for (const LayoutRow &row : kLayouts)
-        if (SameText(layout, QLatin1String(row.name)))
-            return &row;
-    return nullptr;
+        names << QLatin1String(row.name) + u' ' + QLatin1String(row.channels);
+    return names;
 }
 
-} // namespace
+QStringList SplitFileSuffixes(const QString &layout)
+{
+    for (const auto &[name, suffixes] : kOwnSuffixes)
+        if (SameText(layout, QLatin1String(name)))
+            return QString::fromLatin1(suffixes).split(u'+');
+    for (const LayoutRow &row : kLayouts) {
+        if (!SameText(layout, QLatin1String(row.name)))
+            continue;
+        QStringList suffixes;
+        for (const QString &channel : QString::fromLatin1(row.channels).split(u'+'))
+            suffixes << u'_' + channel;
+        return suffixes;
+    }
+    // ffmpeg's own channel limit is 64.
+    const QRegularExpressionMatch counted = CountedLayout().match(layout.trimmed());
+    const int channels = counted.hasMatch() ? counted.captured(1).toInt() : 0;
+    QStringList suffixes;
+    for (int k = 1; k <= channels && channels <= 64; ++k)
+        suffixes << QStringLiteral("_channel%1").arg(k);
+    return suffixes;
+}
 
 QString ChannelLayoutOfStream(const batchObject &item, const QString &description)
 {
-    for (const char *name : kLayoutSearchOrder)
-        if (ContainsText(description, QLatin1String(name)))
-            return QLatin1String(name);
+    // The layout is a field of its own in ffmpeg's description ("Audio: ac3,
+    // 48000 Hz, 5.1(side), fltp, 448 kb/s"); a layout without names is
+    // "6 channels", possibly followed by its channels in parentheses.
+    for (const QString &field : description.split(u',')) {
+        const QString text = field.trimmed();
+        for (const LayoutRow &row : kLayouts)
+            if (SameText(text, QLatin1String(row.name)))
+                return QLatin1String(row.name);
+        const QRegularExpressionMatch counted = CountedLayout().match(text.section(u' ', 0, 1));
+        if (counted.hasMatch())
+            return counted.captured(1) + QStringLiteral(" channels");
+    }
     return item.AudioChannels;
 }
 
@@ -139,9 +193,14 @@ QString BuildAudioSplitArguments(AssemblyContext &ctx, const QString &outputFile
     const QString specifier = GetStreamMapID(description);
     if (specifier.isEmpty())
         return QString(); // the source has no such stream: nothing to split
-    const LayoutRow *layout = LayoutRowOf(ChannelLayoutOfStream(item, description));
-    if (!layout)
+    const QString layout = ChannelLayoutOfStream(item, description);
+    const QStringList suffixes = SplitFileSuffixes(layout);
+    if (suffixes.isEmpty()) {
+        ctx.Notices << QStringLiteral("The audio channels of %1 are not split into files: its channel layout \"%2\" "
+                                      "is not one whose channels are known.")
+                           .arg(QFileInfo(item.sourcePath).fileName(), CutForMessage(layout, 60));
         return QString();
+    }
 
     const AudioSplitEncoder encoder = AudioSplitEncoderFor(first.codec, item.AudioCodec);
     if (encoder.fellBack)
@@ -156,8 +215,8 @@ QString BuildAudioSplitArguments(AssemblyContext &ctx, const QString &outputFile
     const QString base = main.completeBaseName();
     const auto owner = ctx.input.item;
     QString result;
-    for (int channel = 0; channel < int(layout->suffixes.size()) && layout->suffixes[channel]; ++channel) {
-        const QString name = base + QLatin1String(layout->suffixes[channel]);
+    for (int channel = 0; channel < suffixes.size(); ++channel) {
+        const QString name = base + suffixes[channel];
         const QString file = MakeUniqueOutputFile(folder + u'/' + name + encoder.extension, owner, name);
         result += QStringLiteral(" -map ") + specifier + QStringLiteral(" -c:a ") + encoder.encoder
                   + QStringLiteral(" -ac 1  -filter:a \"pan=1c|c0=c%1\" -vn -y ").arg(channel) + QuotePath(file);

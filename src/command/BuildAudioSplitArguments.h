@@ -4,13 +4,24 @@
 // item's own ffmpeg run (BuildAudioSplitArguments, declared with the other
 // argument-group builders in ArgumentBuilders.h).
 #include <QString>
+#include <QStringList>
 
 class batchObject;
 
-// The first known layout name that the stream description contains ("mono",
-// "stereo", "5.1(side)", "7.1", "6 channels", ...; longer names are tested
-// before the shorter names they contain), else the item's AudioChannels.
+// The channel layout of a stream description: the field that names one of
+// ffmpeg's standard layouts ("mono", "quad", "5.1(side)", "hexagonal", ...)
+// or counts its channels ("6 channels"), else the item's AudioChannels.
 QString ChannelLayoutOfStream(const batchObject &item, const QString &description);
+
+// The file suffix of each channel of a layout, channel 0 first: "_" and
+// ffmpeg's channel name ("_FL", "_LFE"), "_mono" and "_left"/"_right" for
+// mono and stereo, "_channelN" for a layout that only counts its channels;
+// empty for a name that is none of these (the split then writes nothing and
+// says why).
+QStringList SplitFileSuffixes(const QString &layout);
+
+// Every standard layout the split knows, as "name CH+CH+...", in ffmpeg's order.
+QStringList StandardChannelLayouts();
 
 // The encoder text (everything after " -c:a ") and the file extension of the
 // split files for the first output stream's codec choice. A codec without a

@@ -265,6 +265,8 @@ std::optional<Refusal> AssembleFFmpegCommandLine(int row, const QString &modeTex
                           reserved);
     }
     builders.Trim(ctx);
+    if (ctx.Refused)
+        return Refuse(ctx.Refused->text, ctx.Refused->explanation, reserved);
 
     switch (mode) {
     case AssemblyMode::Preview:

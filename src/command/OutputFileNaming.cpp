@@ -251,6 +251,12 @@ QString BuildOutputFile(const QString &source, const std::shared_ptr<batchObject
     Required(item);
     const QString subFolderName = prefs.PrefSubFolderName;
     const bool useSubFolder = prefs.PrefUseSubFolder && !subFolderName.trimmed().isEmpty();
+    // A name that leads out of the output folder is never followed.
+    if (useSubFolder) {
+        const QString problem = SubFolderNameProblem(subFolderName);
+        if (!problem.isEmpty())
+            throw std::runtime_error(problem.toStdString());
+    }
     QString pattern = SegmentPattern(*item);
     const QString extension = CompletedOutputExtension(item->EncodeFileExtension);
 

@@ -216,9 +216,9 @@ void AppendPixelFormat(VideoArgumentRun &run, const VideoObject &stream)
 
 void AppendContainerExtras(VideoArgumentRun &run, const QString &encoder)
 {
+    // The OGG format is named once, by the container arguments, not by each
+    // video stream.
     const QString &container = run.item.EncodeContainer;
-    if (ContainsText(container, QStringLiteral("OGG")))
-        run.text += QStringLiteral(" -f ogg");
     if (ContainsText(container, QStringLiteral("MXF")) && SameText(encoder, QStringLiteral("JPEG2000")))
         run.text += QStringLiteral(" -strict -2 -cinema_mode 1");
 }

@@ -2,6 +2,7 @@
 
 #include "command/DashCommandLines.h"
 #include "command/MultiPassCommandLines.h"
+#include "command/PreviewCommandLine.h"
 #include "command/SubtitleBurnArguments.h"
 #include "command/filters/FilterText.h"
 #include "command/filters/StabilisationFilters.h"
@@ -158,7 +159,10 @@ FFmpegEngine::PassResult FFmpegEngine::RunProgram(const QString &program, const 
 
 FFmpegEngine::PassResult FFmpegEngine::RunConversionLine(const QString &line, const LineHandler &onLine)
 {
-    const PipedCommand command = SplitPipedCommandLine(line);
+    // A conversion line is ffmpeg alone: only the preview's player line,
+    // which the program builds itself, pipes, and only into the player.
+    const bool pipePreview = m_job->preview && SameText(m_job->previewPlayer, QStringLiteral("FFmpeg-Pipe"));
+    const PipedCommand command = SplitPipedCommandLine(line, pipePreview ? PreviewPlayerProgram() : QString());
     ProgramRun run;
     run.program = FFmpegProgram;
     run.args = command.first;

@@ -13,6 +13,8 @@
 #include "model/BatchQueries.h"
 #include "model/OutputFileName.h"
 #include "model/batchObject.h"
+#include "model/TextRules.h"
+#include "platform/CommandLine.h"
 #include "platform/Dialogs.h"
 #include "platform/Folders.h"
 #include "probe/FFmpegCapabilities.h"
@@ -35,6 +37,27 @@ void ReleaseLineOutputs(const batchObject &item)
     }
 }
 
+// The first argument of the item's lines that only a shell gives a meaning
+// ("|", ";", "&&", ">" ...: custom options written for a shell); empty when
+// none. The preview's own pipe into its player is not one of them.
+QString ShellOperatorArgument(const batchObject &item, const QString &mode)
+{
+    static const QStringList operators = {QStringLiteral("|"),  QStringLiteral("||"), QStringLiteral("&"),
+                                          QStringLiteral("&&"), QStringLiteral(";"),  QStringLiteral(">"),
+                                          QStringLiteral(">>"), QStringLiteral("<"),  QStringLiteral("2>")};
+    const bool pipePreview = SameText(mode, QStringLiteral("Preview"))
+                             && PreviewPlayerForRow(Prefs().PrefPreviewPlayer) == QStringLiteral("FFmpeg-Pipe");
+    const QString player = pipePreview ? PreviewPlayerProgram() : QString();
+    for (const QString &line : {item.encode_FFmpegCommandLine.get(), item.encode_FFmpegCommandLinePass1.get(),
+                                item.encode_FFmpegCommandLinePass3.get()}) {
+        for (const QString &argument : SplitPipedCommandLine(line, player).first) {
+            if (operators.contains(argument))
+                return argument;
+        }
+    }
+    return QString();
+}
+
 // Assembles the line; a failure is told to the user and ends the start.
 bool Assemble(int row, const QString &mode, const AssemblyRequest &request, AssemblyContext *finalContext = nullptr)
 {
@@ -51,6 +74,30 @@ bool Assemble(int row, const QString &mode, const AssemblyRequest &request, Asse
                             .arg(missing.join(QStringLiteral(", "))),
                         QStringLiteral("Remove the filter from the item's settings or choose another FFmpeg "
                                        "in the preferences."));
+            return false;
+        }
+        // A pixel format the ffmpeg in use does not know cannot be written.
+        const QStringList formats =
+            item ? PixelFormatsMissingFrom(item->encode_FFmpegCommandLine, FFmpegPixelFormatNames()) : QStringList();
+        if (!formats.isEmpty()) {
+            ReleaseLineOutputs(*item);
+            ShowMessage(QStringLiteral("The FFmpeg in use does not know the pixel format %1 this job asks for.")
+                            .arg(CutForMessage(formats.join(QStringLiteral(", ")))),
+                        QStringLiteral("Choose another pixel format in the item's video settings or its Pixel "
+                                       "Format filter."));
+            return false;
+        }
+        // A conversion runs ffmpeg alone, never through a shell: a shell's
+        // operator would only reach ffmpeg as a file name.
+        const QString shellOperator = item ? ShellOperatorArgument(*item, mode) : QString();
+        if (!shellOperator.isEmpty()) {
+            ReleaseLineOutputs(*item);
+            ShowMessage(QStringLiteral("The command line of this job holds \"%1\" between its arguments.")
+                            .arg(shellOperator),
+                        QStringLiteral("A conversion runs FFmpeg alone and never passes its output to another "
+                                       "program or a shell. Remove \"%1\" and what follows it from the custom "
+                                       "options of the item's settings (or of the preset they came from).")
+                            .arg(shellOperator));
             return false;
         }
         return true;

@@ -10,6 +10,8 @@
 #include "model/BatchGlobals.h"
 #include "model/BatchNotifier.h"
 #include "model/BatchQueries.h"
+#include "model/TextRules.h"
+#include "model/TimeText.h"
 #include "model/batchObject.h"
 #include "options/containers/ApplyContainerOptions.h"
 #include "platform/Dialogs.h"
@@ -61,7 +63,16 @@ void ImportMedia(const QString &file, const ImportRequest &request, int index, i
     if (!summary.isMedia()) {
         // ffmpeg's own complaint (permission denied, invalid data) is the cause when it gives one.
         const QString ffmpegError = FFmpegInputError(report, inputPath);
-        ShowMessage(QStringLiteral("FFmpeg could not read file.") + QFileInfo(file).fileName(),
+        const QString name = CutForMessage(QFileInfo(file).fileName());
+        // A container ffmpeg reads whole but that holds nothing (no stream,
+        // a duration of 0) is a media file without content, not a damaged one.
+        if (ffmpegError.isEmpty() && !summary.PlayTime.isEmpty() && TimeTextToSeconds(summary.PlayTime) <= 0) {
+            ShowMessage(QStringLiteral("The file %1 has no duration.").arg(name),
+                        QStringLiteral("FFmpeg reads it, but it holds no video or audio stream: there is nothing to "
+                                       "convert. It was not added."));
+            return;
+        }
+        ShowMessage(QStringLiteral("FFmpeg could not read file.") + name,
                     ffmpegError.isEmpty() ? QStringLiteral("This is not a media file or the file maybe damaged.")
                                           : QStringLiteral("FFmpeg reported:\n") + ffmpegError);
         return;

@@ -1,5 +1,6 @@
 #include "import/InstallPresetFiles.h"
 
+#include "model/TextRules.h"
 #include "platform/Dialogs.h"
 #include "platform/Folders.h"
 #include "settings_files/PresetFile.h"
@@ -74,7 +75,7 @@ PresetInstallResult InstallPresetFiles(const QStringList &files)
             continue;
         }
         if (targetInfo.exists()
-            && AskConfirm(QStringLiteral("A preset named \"%1\" already exists.").arg(name),
+            && AskConfirm(QStringLiteral("A preset named \"%1\" already exists.").arg(CutForMessage(name)),
                           QStringLiteral("Replace it with the preset file %1?").arg(QDir::toNativeSeparators(file)))
                    != DialogAnswer::Yes) {
             result.kept << name;

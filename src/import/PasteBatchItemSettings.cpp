@@ -87,9 +87,37 @@ QStringList ResetSubtitle(SubtitleObject &subtitle, int number, const QString &s
     return notices;
 }
 
+// A result whose line would carry no stream at all (ffmpeg is told -an -vn
+// -sn): no record of a stream kind its source has, and no soft subtitle.
+SettingsRefusal FindEmptyResult(const batchObject &item)
+{
+    const auto general = item.EncodeGeneralObject.value(0);
+    if (general && general->EncodeOption_AllwayAllStream)
+        return {};
+    if (!item.VideoStreams.isEmpty() && !item.EncodeVideoStreamsObjects.isEmpty())
+        return {};
+    for (const auto &audio : item.EncodeAudioStreamsObjects)
+        if (audio && (!item.AudioStreams.isEmpty() || !audio->ExternalFile.isEmpty()))
+            return {};
+    for (const auto &subtitle : item.EncodeSubtitleObjects)
+        if (subtitle && SameText(subtitle->Type, QStringLiteral("Soft")) && !item.SubtitlesStreams.isEmpty())
+            return {};
+    QStringList kinds;
+    if (!item.VideoStreams.isEmpty())
+        kinds << QStringLiteral("video");
+    if (!item.AudioStreams.isEmpty())
+        kinds << QStringLiteral("audio");
+    return {true, QStringLiteral("The copied settings would leave this file without any stream to convert."),
+            kinds.isEmpty() ? QStringLiteral("This file has no video or audio stream.")
+                            : QStringLiteral("This file has %1, and the copied settings have no %1 stream settings.")
+                                  .arg(kinds.join(QStringLiteral(" and ")))};
+}
+
 // The checks of the editors and add-setting menus, over the whole result.
 SettingsRefusal FindPasteConflict(const batchObject &item)
 {
+    if (const SettingsRefusal empty = FindEmptyResult(item); empty.refused)
+        return empty;
     const auto &video = item.EncodeVideoStreamsObjects;
     if (!video.isEmpty() && video.first() && IsPassThru(video.first()->codec)) {
         for (const QString &kind : {QStringLiteral("Video"), QStringLiteral("HardburnSubtitles")}) {

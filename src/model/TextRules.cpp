@@ -1,5 +1,6 @@
 #include "model/TextRules.h"
 
+#include <QRegularExpression>
 #include <QtNumeric>
 
 #include <cmath>
@@ -183,6 +184,17 @@ bool MulDivFloor(qint64 a, qint64 b, qint64 c, qint64 *quotient)
     }
     *quotient = q;
     return true;
+}
+
+QString CutForMessage(const QString &text, int maximum)
+{
+    const qsizetype end = text.indexOf(QRegularExpression(QStringLiteral("[\\r\\n]")));
+    QString cut = end < 0 ? text : text.left(end);
+    if (end < 0 && cut.size() <= maximum)
+        return cut;
+    if (cut.size() > maximum - 3)
+        cut.truncate(qMax(0, maximum - 3));
+    return cut + QStringLiteral("...");
 }
 
 QStringList SplitLines(const QString &text)

@@ -38,6 +38,10 @@ qint64 CutToInt64(double value);
 // false when the quotient does not fit in 64 bits (quotient is then untouched).
 bool MulDivFloor(qint64 a, qint64 b, qint64 c, qint64 *quotient);
 
+// A text (a name, a typed value) to quote in a message: its first line, cut
+// to at most maximum characters with "..." where it was cut.
+QString CutForMessage(const QString &text, int maximum = 80);
+
 // Lines of a text, accepting LF, CR LF and CR. A final line end adds no empty line.
 QStringList SplitLines(const QString &text);
 // The n-th line (0-based) of a text; empty when there are fewer lines.

@@ -2,14 +2,16 @@
 
 namespace {
 
-// Walks a line by the splitting rule. Stops at the first unquoted "|" when
-// stopAtBar is set and returns its index; returns -1 when the line was used up.
-qsizetype SplitInto(const QString &line, qsizetype from, bool stopAtBar, QStringList &args)
+// Walks a line by the splitting rule, visiting every character but the
+// double quotes with whether it stands inside a quoted group; adds the
+// arguments to args when given.
+template <class Visit>
+void WalkLine(const QString &line, QStringList *args, Visit visit)
 {
     QString current;
     int quoteRun = 0;
     bool inQuote = false;
-    for (qsizetype i = from; i < line.size(); ++i) {
+    for (qsizetype i = 0; i < line.size(); ++i) {
         const QChar c = line.at(i);
         if (c == u'"') {
             ++quoteRun;
@@ -24,22 +26,17 @@ qsizetype SplitInto(const QString &line, qsizetype from, bool stopAtBar, QString
         if (quoteRun == 1)
             inQuote = !inQuote;
         quoteRun = 0;
+        visit(i, c, inQuote);
         if (!inQuote && c.isSpace()) {
-            if (!current.isEmpty()) {
-                args += current;
-                current.clear();
-            }
-        } else if (!inQuote && stopAtBar && c == u'|') {
-            if (!current.isEmpty())
-                args += current;
-            return i;
+            if (args && !current.isEmpty())
+                *args += current;
+            current.clear();
         } else {
             current += c;
         }
     }
-    if (!current.isEmpty())
-        args += current;
-    return -1;
+    if (args && !current.isEmpty())
+        *args += current;
 }
 
 } // namespace
@@ -47,7 +44,7 @@ qsizetype SplitInto(const QString &line, qsizetype from, bool stopAtBar, QString
 QStringList SplitCommandLine(const QString &line)
 {
     QStringList args;
-    SplitInto(line, 0, false, args);
+    WalkLine(line, &args, [](qsizetype, QChar, bool) {});
     return args;
 }
 
@@ -70,13 +67,25 @@ QString ShellPath(const QString &path)
     return plain ? path : QuotePath(path);
 }
 
-PipedCommand SplitPipedCommandLine(const QString &line)
+PipedCommand SplitPipedCommandLine(const QString &line, const QString &player)
 {
     PipedCommand command;
-    const qsizetype bar = SplitInto(line, 0, true, command.first);
-    if (bar >= 0) {
-        command.piped = true;
-        SplitInto(line, bar + 1, false, command.second);
+    qsizetype bar = -1;
+    if (!player.isEmpty()) {
+        WalkLine(line, nullptr, [&bar](qsizetype i, QChar c, bool inQuote) {
+            if (!inQuote && c == u'|')
+                bar = i;
+        });
     }
+    if (bar >= 0) {
+        const QStringList tail = SplitCommandLine(line.mid(bar + 1));
+        if (!tail.isEmpty() && tail.constFirst() == player) {
+            command.piped = true;
+            command.first = SplitCommandLine(line.left(bar));
+            command.second = tail;
+            return command;
+        }
+    }
+    command.first = SplitCommandLine(line);
     return command;
 }

@@ -3,8 +3,9 @@
 // rule on every platform: white space separates arguments outside double
 // quotes; double quotes group and are removed; three double quotes in a row
 // stand for one literal double quote; backslashes are kept as they stand (so
-// ffmpeg's own filter escapes reach it untouched). File names go into a line
-// only through QuotePath or ShellPath, which that split gives back whole.
+// ffmpeg's own filter escapes reach it untouched); "|", ";", "&", ">", "$"
+// and backquotes are ordinary characters. File names go into a line only
+// through QuotePath or ShellPath, which that split gives back whole.
 
 #include <QString>
 #include <QStringList>
@@ -19,17 +20,21 @@ QString QuotePath(const QString &path);
 // double quote or the pipe bar) and is not empty; otherwise QuotePath(path).
 QString ShellPath(const QString &path);
 
-// A line that may join two programs with an unquoted "|": the first program's
-// standard output feeds the second one's standard input. The first part holds
-// arguments only (stored lines never name the executable); the second part
-// names its program in its first element.
+// The preview's player line joins two programs: ffmpeg's arguments, an
+// unquoted "|", then the player the program itself named and the player's
+// arguments; the first program's standard output feeds the second one's
+// standard input. Every other line (a conversion, whatever its custom
+// options or typed values hold) is one program.
 struct PipedCommand {
     QStringList first;
     QStringList second;
     bool piped = false;
 };
 
-// Splits at the first "|" outside double quotes; a line without one gives
-// piped false and all its arguments in first. Any later "|" is an ordinary
-// character of the second part.
-PipedCommand SplitPipedCommandLine(const QString &line);
+// Splits at the last "|" outside double quotes, and only when the part after
+// it names player (compared whole) as its program: first then holds the
+// arguments before the bar (stored lines never name the executable), second
+// the player and its arguments. Otherwise (an empty player, no such bar, a
+// bar followed by anything else) piped is false and first holds every
+// argument of the line, each "|" an ordinary character of its argument.
+PipedCommand SplitPipedCommandLine(const QString &line, const QString &player);

@@ -3,6 +3,7 @@
 #include <QDeadlineTimer>
 #include <QProcess>
 
+#include <atomic>
 #include <utility>
 
 namespace {
@@ -11,6 +12,8 @@ constexpr int StartTimeoutMs = 10000;
 constexpr int EndGraceMs = 2000;
 // Slice of a longer wait, so that both programs of a pipe keep being read.
 constexpr int WaitSliceMs = 50;
+
+std::atomic<ShellRunner::StartObserver> startObserver{nullptr};
 
 // Reads what the pipes hold into the process's buffer without an event loop,
 // and notices the end of the process.
@@ -103,6 +106,8 @@ bool ShellRunner::StartProcess(QProcess &process, const QString &program, const 
         m_errorText = QStringLiteral("No program was given to start.");
         return false;
     }
+    if (const StartObserver observer = startObserver.load())
+        observer(program, args);
     if (m_hasEnvironment)
         process.setProcessEnvironment(m_environment);
     process.start(program, args, QIODevice::ReadWrite);
@@ -169,9 +174,14 @@ bool ShellRunner::StartPiped(const QString &firstProgram, const PipedCommand &co
     return true;
 }
 
-bool ShellRunner::StartPipedCommandLine(const QString &firstProgram, const QString &line)
+bool ShellRunner::StartPipedCommandLine(const QString &firstProgram, const QString &line, const QString &player)
 {
-    return StartPiped(firstProgram, SplitPipedCommandLine(line));
+    return StartPiped(firstProgram, SplitPipedCommandLine(line, player));
+}
+
+ShellRunner::StartObserver ShellRunner::ObserveStarts(StartObserver observer)
+{
+    return startObserver.exchange(observer);
 }
 
 void ShellRunner::Collect()

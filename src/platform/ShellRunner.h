@@ -56,7 +56,15 @@ public:
     // Write then concern the first program (its standard error is the console
     // text); the second program's console text comes from ReadAllSecond.
     bool StartPiped(const QString &firstProgram, const PipedCommand &command);
-    bool StartPipedCommandLine(const QString &firstProgram, const QString &line);
+    // The preview's player line (see SplitPipedCommandLine): piped only into
+    // player, otherwise one program.
+    bool StartPipedCommandLine(const QString &firstProgram, const QString &line, const QString &player);
+
+    // Every program any runner starts is reported here first, from the
+    // starting thread (the tests trace the starts of whole jobs with it);
+    // nullptr reports nothing. Returns the observer it replaced.
+    using StartObserver = void (*)(const QString &program, const QStringList &args);
+    static StartObserver ObserveStarts(StartObserver observer);
 
     // Text that arrived since the last read, decoded as UTF-8; a character
     // cut between two reads comes out whole with the later one.

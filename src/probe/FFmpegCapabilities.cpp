@@ -182,83 +182,179 @@ QStringList ParseFilterListing(const QString &text)
 
 namespace {
 
-// The filter names of one graph text: chains split at "," and ";" and the
-// name read after the input labels, up to "=" or an output label; a
-// backslash escapes the next character and quoted text is skipped.
-QStringList FilterNamesOfGraph(const QString &graph)
+// One token of a graph as ffmpeg reads it (av_get_token): blanks before it
+// skipped; it ends at one of the terminators outside quotes; a backslash
+// takes the next character as it is, '...' quotes everything up to the next
+// "'" (a backslash inside is an ordinary character); blanks at its end that
+// were neither quoted nor escaped are dropped.
+QString GraphToken(const QString &graph, qsizetype &at, QStringView terminators)
 {
-    QStringList names;
-    QString current;
-    bool quoted = false;
-    const auto finish = [&] {
-        QString name = current.trimmed();
-        while (name.startsWith(u'[')) {
-            const qsizetype close = name.indexOf(u']');
-            if (close < 0)
-                break;
-            name = name.mid(close + 1).trimmed();
+    while (at < graph.size() && graph.at(at).isSpace())
+        ++at;
+    QString token;
+    qsizetype kept = 0; // what may not be dropped as trailing blanks
+    while (at < graph.size() && !terminators.contains(graph.at(at))) {
+        const QChar c = graph.at(at++);
+        if (c == u'\\' && at < graph.size()) {
+            token += graph.at(at++);
+            kept = token.size();
+        } else if (c == u'\'') {
+            while (at < graph.size() && graph.at(at) != u'\'')
+                token += graph.at(at++);
+            if (at < graph.size()) {
+                ++at;
+                kept = token.size();
+            }
+        } else {
+            token += c;
         }
-        const qsizetype end = name.indexOf(QRegularExpression(QStringLiteral("[=\\[@ ]")));
-        if (end >= 0)
-            name.truncate(end);
-        // A placeholder ("***LUFS***") is filled by the worker before the run.
-        if (!name.isEmpty() && !name.contains(QStringLiteral("***")))
-            names << name;
-        current.clear();
-    };
-    bool inName = true;
-    for (qsizetype i = 0; i < graph.size(); ++i) {
-        const QChar c = graph.at(i);
-        if (c == u'\\') {
-            ++i;
-            continue;
-        }
-        if (c == u'\'') {
-            quoted = !quoted;
-            continue;
-        }
-        if (quoted)
-            continue;
-        if (c == u',' || c == u';') {
-            if (inName)
-                finish();
-            current.clear();
-            inName = true;
-            continue;
-        }
-        if (!inName)
-            continue;
-        if (c == u'=') {
-            finish();
-            inName = false;
-            continue;
-        }
-        current += c;
     }
-    if (inName)
-        finish();
-    return names;
+    while (token.size() > kept && token.back().isSpace())
+        token.chop(1);
+    return token;
+}
+
+// Skips the link labels ("[name]") at the position, blanks around them.
+void SkipLabels(const QString &graph, qsizetype &at)
+{
+    for (;;) {
+        while (at < graph.size() && graph.at(at).isSpace())
+            ++at;
+        if (at >= graph.size() || graph.at(at) != u'[')
+            return;
+        ++at;
+        GraphToken(graph, at, u"]");
+        if (at < graph.size())
+            ++at; // the "]"
+    }
 }
 
 } // namespace
+
+QList<GraphFilter> ParseFilterGraph(const QString &graph)
+{
+    QList<GraphFilter> filters;
+    qsizetype at = 0;
+    while (at < graph.size()) {
+        SkipLabels(graph, at);
+        GraphFilter filter;
+        filter.name = GraphToken(graph, at, u"=,;[");
+        if (at < graph.size() && graph.at(at) == u'=') {
+            ++at;
+            filter.options = GraphToken(graph, at, u"[],;");
+        }
+        SkipLabels(graph, at);
+        // "name@instance" names the filter "name".
+        const qsizetype instance = filter.name.indexOf(u'@');
+        if (instance >= 0)
+            filter.name.truncate(instance);
+        if (!filter.name.isEmpty())
+            filters << filter;
+        while (at < graph.size() && graph.at(at).isSpace())
+            ++at;
+        if (at >= graph.size())
+            break;
+        const QChar c = graph.at(at++);
+        if (c != u',' && c != u';')
+            break; // ffmpeg refuses the rest itself
+    }
+    return filters;
+}
+
+QStringList FilterGraphArguments(const QString &line)
+{
+    static const QRegularExpression graphOption(
+        QStringLiteral("^-(vf|af|lavfi|filter_complex|filter(:[avs](:\\d+)?)?)$"));
+    QStringList graphs;
+    const QStringList arguments = SplitCommandLine(line);
+    for (qsizetype i = 0; i + 1 < arguments.size(); ++i) {
+        if (graphOption.match(arguments.at(i)).hasMatch())
+            graphs << arguments.at(++i);
+    }
+    return graphs;
+}
 
 QStringList FiltersMissingFrom(const QString &line, const QStringList &available)
 {
     QStringList missing;
     if (available.isEmpty())
         return missing;
-    static const QRegularExpression graphOption(
-        QStringLiteral("^-(vf|af|lavfi|filter_complex|filter(:[avs](:\\d+)?)?)$"));
+    for (const QString &graph : FilterGraphArguments(line)) {
+        for (const GraphFilter &filter : ParseFilterGraph(graph)) {
+            // A placeholder ("***LUFS***") is filled by the worker before the run.
+            if (filter.name.contains(QStringLiteral("***")))
+                continue;
+            if (!available.contains(filter.name) && !missing.contains(filter.name))
+                missing << filter.name;
+        }
+    }
+    return missing;
+}
+
+QStringList ParsePixelFormatListing(const QString &text)
+{
+    static const QRegularExpression row(QStringLiteral("^[I.][O.][H.][P.][B.] +(\\S+)"));
+    QStringList names;
+    bool rows = false;
+    for (const QString &line : text.split(u'\n')) {
+        if (line.startsWith(QStringLiteral("-----"))) {
+            rows = true;
+            continue;
+        }
+        const QRegularExpressionMatch match = row.match(line);
+        if (rows && match.hasMatch())
+            names << match.captured(1);
+    }
+    return names;
+}
+
+QStringList FFmpegPixelFormatNames()
+{
+    static std::mutex mutex;
+    static QString path;
+    static qint64 size = -1;
+    static QDateTime modified;
+    static QStringList names;
+    const QString ffmpeg = FFmpegExecutable;
+    if (ffmpeg.isEmpty())
+        return {};
+    const QFileInfo info(ffmpeg);
+    std::lock_guard lock(mutex);
+    if (path != info.absoluteFilePath() || size != info.size() || modified != info.lastModified()) {
+        path = info.absoluteFilePath();
+        size = info.size();
+        modified = info.lastModified();
+        const ShellResult listing = RunToolResponsive(
+            ffmpeg, {QStringLiteral("-hide_banner"), QStringLiteral("-pix_fmts")}, CapabilityTimeoutMs);
+        names = listing.started && !listing.timedOut ? ParsePixelFormatListing(listing.output) : QStringList();
+    }
+    return names;
+}
+
+QStringList PixelFormatsMissingFrom(const QString &line, const QStringList &available)
+{
+    QStringList missing;
+    if (available.isEmpty())
+        return missing;
+    QStringList asked;
     const QStringList arguments = SplitCommandLine(line);
     for (qsizetype i = 0; i + 1 < arguments.size(); ++i) {
-        if (!graphOption.match(arguments.at(i)).hasMatch())
-            continue;
-        for (const QString &name : FilterNamesOfGraph(arguments.at(i + 1))) {
-            if (!available.contains(name) && !missing.contains(name))
-                missing << name;
-        }
-        ++i;
+        if (arguments.at(i) == u"-pix_fmt" || arguments.at(i).startsWith(QStringLiteral("-pix_fmt:")))
+            asked << arguments.at(++i);
     }
+    for (const QString &graph : FilterGraphArguments(line)) {
+        for (const GraphFilter &filter : ParseFilterGraph(graph)) {
+            if (filter.name != u"format")
+                continue;
+            QString formats = filter.options;
+            if (formats.startsWith(QStringLiteral("pix_fmts=")))
+                formats.remove(0, 9);
+            asked << formats.split(u'|', Qt::SkipEmptyParts);
+        }
+    }
+    for (const QString &name : std::as_const(asked))
+        if (!available.contains(name) && !missing.contains(name))
+            missing << name;
     return missing;
 }
 

@@ -8,6 +8,7 @@
 
 #include "model/BatchGlobals.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -34,10 +35,37 @@ QString EnsureFFmpegCapabilities();
 QStringList FFmpegFilterNames();
 // The names of a " -filters" listing (its rows after the legend).
 QStringList ParseFilterListing(const QString &text);
+// One filter of a graph text: its name (without an "@instance") and its
+// option text as the graph level leaves it (quotes and escapes of the graph
+// level resolved, those of the option level kept).
+struct GraphFilter {
+    QString name;
+    QString options;
+};
+// The filters of a graph text, read as ffmpeg's graph parser reads it: link
+// labels, names and options, with its quotes ('...') and backslash escapes,
+// chains split at "," and ";". What follows a filter that neither "," nor
+// ";" continues is left (ffmpeg refuses such a graph itself).
+QList<GraphFilter> ParseFilterGraph(const QString &graph);
+// The graph texts of a command line: the argument after each -vf, -af,
+// -lavfi, -filter_complex, -filter:v and the like.
+QStringList FilterGraphArguments(const QString &line);
 // The filters a command line names in its filter graphs (-vf, -af,
 // -filter_complex, -lavfi, -filter:v and the like) that are not in available,
 // each once, in line order; empty when available is empty.
 QStringList FiltersMissingFrom(const QString &line, const QStringList &available);
+
+// The pixel format names that the executable in use lists under
+// " -pix_fmts", asked once per executable (again when FFmpegExecutable names
+// another file or its file changed); empty when no executable is set or it
+// listed none (then nothing is known about its formats).
+QStringList FFmpegPixelFormatNames();
+// The names of a " -pix_fmts" listing (its rows after the "-----" line).
+QStringList ParsePixelFormatListing(const QString &text);
+// The pixel formats a command line asks for (each -pix_fmt, and the format
+// filters of its graphs) that are not in available, each once, in line
+// order; empty when available is empty.
+QStringList PixelFormatsMissingFrom(const QString &line, const QStringList &available);
 
 // How often the check has really run since the program started (benchmarks,
 // tests).

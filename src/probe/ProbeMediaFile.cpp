@@ -24,11 +24,16 @@ QString MegaOption(const QString &option, const QString &text)
 
 void TellCannotRead(const QString &file, const QString &ffmpegError)
 {
-    QString explanation = QStringLiteral("FFmpeg reported:\n") + ffmpegError;
     const QFileInfo info(file);
-    if (info.isSymLink() && !info.exists())
-        explanation += QStringLiteral("\n\nThe file is a link whose target does not exist: ")
-                       + QDir::toNativeSeparators(info.symLinkTarget());
+    if (info.isSymLink() && !info.exists()) {
+        ShowMessage(QStringLiteral("The file %1 is a link whose target does not exist.")
+                        .arg(CutForMessage(info.fileName())),
+                    QStringLiteral("The link points to %1, which is not there (moved, renamed or on a drive that "
+                                   "is not mounted). The file was not added.")
+                        .arg(CutForMessage(QDir::toNativeSeparators(info.symLinkTarget()), 200)));
+        return;
+    }
+    QString explanation = QStringLiteral("FFmpeg reported:\n") + ffmpegError;
 #ifdef Q_OS_WIN
     explanation += QStringLiteral("\n\nPossible causes are:\n"
                                   "- The filename contains non Windows ANSI charsets.\n"
@@ -38,7 +43,7 @@ void TellCannotRead(const QString &file, const QString &ffmpegError)
                                   "- Rename filename without including special charsets and/or use short filenames.\n"
                                   "- Move the file to a FAT32 or NTFS with 8.3 name creation enabled.");
 #endif
-    ShowMessage(QStringLiteral("The installed FFmpeg.exe cannot read this file."), explanation);
+    ShowMessage(QStringLiteral("The installed FFmpeg cannot read this file."), explanation);
 }
 
 // ffmpeg ends the line that names the input it cannot open with the cause.
@@ -149,7 +154,7 @@ QString ProbeMediaFileWith(const QString &ffmpeg, const QString &file, const QSt
                         .arg(QDir::toNativeSeparators(file)));
         break;
     case ProbeStatus::NotStarted:
-        ShowMessage(QStringLiteral("The installed FFmpeg.exe could not be started."), run.text);
+        ShowMessage(QStringLiteral("The installed FFmpeg could not be started."), run.text);
         break;
     }
     return QString(WrongFileNameMarker);

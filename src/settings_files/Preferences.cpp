@@ -1,6 +1,9 @@
 #include "settings_files/Preferences.h"
 
+#include <QRegularExpression>
+
 #include "model/BatchGlobals.h"
+#include "model/TextRules.h"
 
 QV_DEFINE_FIELD_TABLE(Preferences)
 
@@ -51,4 +54,27 @@ bool SelectFFmpegRow(int row)
     prefs.FFmpegSelectedRow = row;
     FFmpegExecutable = prefs.FFmpegBinaryPaths.at(row);
     return true;
+}
+
+QString SubFolderNameProblem(const QString &name)
+{
+    if (name.isEmpty())
+        return QString();
+    const QString shown = CutForMessage(name, 60);
+    for (const QChar c : name) {
+        if (c.category() == QChar::Other_Control)
+            return QStringLiteral("The sub-folder name \"%1\" holds a control character.").arg(shown);
+    }
+    const bool drive = name.size() >= 2 && name.at(1) == u':' && name.at(0).isLetter();
+    if (name.startsWith(u'/') || name.startsWith(u'\\') || name.endsWith(u'/') || name.endsWith(u'\\') || drive)
+        return QStringLiteral("The sub-folder name \"%1\" starts or ends with a separator: it must be a folder "
+                              "inside the output folder.")
+            .arg(shown);
+    for (const QString &part : name.split(QRegularExpression(QStringLiteral("[/\\\\]")))) {
+        if (part.trimmed().isEmpty() || part == u"." || part == u"..")
+            return QStringLiteral("The sub-folder name \"%1\" leads out of the output folder or names no folder "
+                                  "(\"..\", \".\" or an empty part).")
+                .arg(shown);
+    }
+    return QString();
 }

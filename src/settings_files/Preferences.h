@@ -114,6 +114,12 @@ int MaxBatchThreads(const Preferences &prefs = Prefs());
 int ProgressUpdatePeriodMs(const Preferences &prefs = Prefs());
 // The executable in use: the selected row's path; empty when no row is selected.
 QString SelectedFFmpegPath(const Preferences &prefs = Prefs());
+
+// Why a sub-folder name cannot be the folder the outputs go into, inside
+// the output folder; empty when it can (an empty name is no sub-folder). A
+// name is relative and may hold folders within it ("converted/mp4"), never
+// "..", "." or an empty part, nor a separator at its start or end.
+QString SubFolderNameProblem(const QString &name);
 // Registers an executable as a new row, selects it and makes it FFmpegExecutable.
 void AddFFmpegExecutable(const QString &name, const QString &path);
 // Selects a row of the list and makes its executable FFmpegExecutable; false

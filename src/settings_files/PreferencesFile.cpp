@@ -281,7 +281,7 @@ void ReadWindowGroup(PrefsCursor &cursor, Preferences &prefs, QSize screen)
         if (!problem.isEmpty()) {
             const QString name = currentEncodepresetName;
             ResetCurrentPresetToDefault();
-            ShowMessage(QStringLiteral("The preset \"%1\" cannot be used.").arg(name),
+            ShowMessage(QStringLiteral("The preset \"%1\" cannot be used.").arg(CutForMessage(name)),
                         problem + QStringLiteral(" Files you add get the preset \"%1\" instead.").arg(kDefaultPreset));
         }
     }
@@ -453,6 +453,13 @@ void ReadPreferencesText(const QString &text, QSize screen)
     ReadKeyedRows<P>(kNamingRows, cursor, prefs);
     if (!cursor.value(QStringLiteral("ThumbnailCanvasSize")).isEmpty())
         ReadKeyedRows<P>(kSheetRows, cursor, prefs);
+    // Outputs never go outside the output folder.
+    const QString subFolderProblem = SubFolderNameProblem(prefs.PrefSubFolderName);
+    if (!subFolderProblem.isEmpty()) {
+        prefs.PrefSubFolderName.clear();
+        ShowMessage(subFolderProblem, QStringLiteral("Outputs go into the output folder itself until another "
+                                                     "sub-folder name is set in the preferences."));
+    }
 }
 
 void ApplyFirstRunPreferences(QSize screen)

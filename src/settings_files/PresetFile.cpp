@@ -2,6 +2,7 @@
 
 #include "model/BatchGlobals.h"
 #include "model/GeneralObject.h"
+#include "model/TextRules.h"
 #include "model/MetadataObject.h"
 #include "model/SubtitleObject.h"
 #include "model/batchObject.h"
@@ -371,7 +372,7 @@ bool LoadPreset(const QString &presetName, int loadMethode)
         // A name that is no file name, or a file that is there but cannot be
         // used, is told; a user preset that is simply gone is not.
         if (read.path.isEmpty() ? !IsValidPresetName(presetName) : read.file.status != SettingsFileRead::Status::Missing)
-            ShowMessage(QStringLiteral("The preset \"%1\" cannot be loaded.").arg(presetName),
+            ShowMessage(QStringLiteral("The preset \"%1\" cannot be loaded.").arg(CutForMessage(presetName)),
                         read.problem + QStringLiteral(" The item keeps its settings."));
         if (loadMethode == PresetBuiltIn)
             ResetCurrentPresetToDefault();
@@ -407,7 +408,7 @@ bool SavePreset(const QString &presetName, int batchIndex)
                         QStringLiteral("You do not have the permission to write the plist file"));
             return false;
         }
-        if (AskConfirm(QStringLiteral("A preset named \"%1\" already exists.").arg(presetName),
+        if (AskConfirm(QStringLiteral("A preset named \"%1\" already exists.").arg(CutForMessage(presetName)),
                        QStringLiteral("Do you want to replace it?"))
             != DialogAnswer::Yes)
             return false;

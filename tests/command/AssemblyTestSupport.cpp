@@ -1,5 +1,7 @@
 #include "AssemblyTestSupport.h"
 
+#include "support/MediaFixtures.h"
+
 #include "command/AssemblyContext.h"
 #include "command/AssemblyRequest.h"
 #include "engine/JobStarters.h"
@@ -78,6 +80,15 @@ void AssemblyTest::SetUp()
     QDir().mkpath(SourceFolder());
     QDir().mkpath(OutputFolderPath());
     QDir().mkpath(JobWorkFolder());
+}
+
+void RealAssemblyTest::SetUp()
+{
+    AssemblyTest::SetUp();
+    if (MediaFixtures::ffmpeg().isEmpty())
+        GTEST_SKIP() << "ffmpeg is not installed on this machine";
+    AssemblyBuilders() = RealAssemblyBuilders();
+    FFmpegExecutable = MediaFixtures::ffmpeg();
 }
 
 void AssemblyTest::TearDown()

@@ -51,3 +51,11 @@ protected:
 
     std::unique_ptr<TempHome> home;
 };
+
+// The same fixture with the real builders and the ffmpeg found on PATH as
+// the executable in use; a test is skipped when ffmpeg is not installed.
+class RealAssemblyTest : public AssemblyTest
+{
+protected:
+    void SetUp() override;
+};

@@ -19,6 +19,7 @@ struct SectionCase {
     const char *type; // the stored filter type
     Setter set;       // changes on top of the values a new record gets when added
     const char *expected;
+    bool refused = false; // a typed value that is not what it must be refuses the assembly
 };
 
 class AudioFilterChainTest : public ArgumentsTest
@@ -45,7 +46,7 @@ protected:
         return chain;
     }
     // The text one record's section appends to an empty chain.
-    QString SectionText(const SectionCase &c)
+    QString SectionText(const SectionCase &c, bool *refused = nullptr)
     {
         batchObject &item = NewItem();
         item.PlayTime = QStringLiteral("00:03:25.47");
@@ -59,6 +60,8 @@ protected:
         EXPECT_NE(build, NotBuiltYet) << c.type;
         if (build)
             build(run, *filter);
+        if (refused)
+            *refused = ctx.Refused.has_value();
         return run.graph.isEmpty() ? run.chain : run.graph;
     }
     void ExpectSections(std::initializer_list<SectionCase> cases)
@@ -66,7 +69,14 @@ protected:
         for (const SectionCase &c : cases) {
             SCOPED_TRACE(c.title);
             BatchItems.clear();
-            EXPECT_EQ(SectionText(c), QString::fromUtf8(c.expected));
+            bool refused = false;
+            const QString text = SectionText(c, &refused);
+            // A refused value's stand-in shows in the text; a file of a
+            // case need not exist (the section still writes it).
+            if (c.refused)
+                EXPECT_TRUE(refused);
+            else
+                EXPECT_EQ(text, QString::fromUtf8(c.expected));
         }
     }
 };
@@ -106,8 +116,8 @@ TEST_F(AudioFilterChainTest, ChainWithBarsOrBlanksIsOneQuotedArgument)
     const Case cases[] = {
         {"bars", [](FilterObject &f) { f.ADelayCh1 = "1500"; f.ADelayCh2 = "1000"; f.ADelayAll = true; },
          R"( -af "adelay=1500|1000:all=1")", {"-af", "adelay=1500|1000:all=1"}},
-        {"blank and quote typed", [](FilterObject &f) { f.ADelayCh1 = "5 \"x"; },
-         R"( -af "adelay=delays='5 """x'")", {"-af", "adelay=delays='5 \"x'"}},
+        {"samples and seconds", [](FilterObject &f) { f.ADelayCh1 = "480S"; f.ADelayCh2 = "2s"; },
+         R"( -af "adelay=480S|2s")", {"-af", "adelay=480S|2s"}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.title);
@@ -118,7 +128,7 @@ TEST_F(AudioFilterChainTest, ChainWithBarsOrBlanksIsOneQuotedArgument)
         EXPECT_EQ(chain, QString::fromUtf8(c.expected));
         EXPECT_EQ(SplitCommandLine(chain), c.arguments);
         // The line is never cut at the bar of the delays.
-        EXPECT_FALSE(SplitPipedCommandLine(QStringLiteral("-i a") + chain + QStringLiteral(" b")).piped);
+        EXPECT_FALSE(SplitPipedCommandLine(QStringLiteral("-i a") + chain + QStringLiteral(" b"), QStringLiteral("b")).piped);
     }
 }
 
@@ -234,17 +244,23 @@ TEST_F(AudioFilterChainTest, TimeAndRestoration)
         {"empty middle skipped", "Audio Delay",
          [](FilterObject &f) { f.ADelayCh1 = "500"; f.ADelayCh3 = "700"; }, "adelay=500|700"},
         {"empty first kept", "Audio Delay", [](FilterObject &f) { f.ADelayCh2 = "250"; }, "adelay=|250"},
-        {"typed delay stays in its option", "Audio Delay",
-         [](FilterObject &f) { f.ADelayCh1 = "5,volume=9:x"; }, "adelay=delays='5,volume=9\\:x'"},
+        {"delays in samples and seconds", "Audio Delay",
+         [](FilterObject &f) { f.ADelayCh1 = " 480S"; f.ADelayCh2 = "1.5s"; }, "adelay=480S|1.5s"},
+        {"a typed delay that is no number is refused", "Audio Delay",
+         [](FilterObject &f) { f.ADelayCh1 = "5,volume=9:x"; }, "", true},
+        {"a later delay too", "Audio Delay", [](FilterObject &f) { f.ADelayCh3 = "1|2"; }, "", true},
         {"pts as added", "Set Audio PTS", {}, "asetpts=0.25*PTS"},
         {"pts list entry", "Set Audio PTS", [](FilterObject &f) { f.aSetPTSValue = "0.25*PTS  [Time Lapse x4]"; },
          "asetpts=0.25*PTS"},
         {"pts trailing blank", "Set Audio PTS", [](FilterObject &f) { f.aSetPTSValue = "PTS-STARTPTS "; },
          "asetpts=PTS-STARTPTS"},
-        {"pts only a description", "Set Audio PTS", [](FilterObject &f) { f.aSetPTSValue = "[x"; }, "asetpts="},
-        {"pts with commas and a quote", "Set Audio PTS",
-         [](FilterObject &f) { f.aSetPTSValue = "if(gt(N,1),PTS,'2*PTS') [x] [y]"; },
-         "asetpts=expr='if(gt(N,1),PTS,\\'\\''2*PTS\\'\\'')'"},
+        {"pts only a description is refused", "Set Audio PTS", [](FilterObject &f) { f.aSetPTSValue = "[x"; }, "",
+         true},
+        {"pts with commas", "Set Audio PTS",
+         [](FilterObject &f) { f.aSetPTSValue = "if(gt(N, 1), PTS, 2*PTS) [x] [y]"; },
+         "asetpts=expr='if(gt(N,1),PTS,2*PTS)'"},
+        {"pts with a quote is refused", "Set Audio PTS",
+         [](FilterObject &f) { f.aSetPTSValue = "if(gt(N,1),PTS,'2*PTS')"; }, "", true},
         {"declick as added", "Declick", {}, "adeclick=window=55:overlap=75:arorder=2:threshold=2:burst=2"},
         {"declick zeros", "Declick", [](FilterObject &f) { f.ADeclickBurst = 0; f.ADeclickThreshold = 0; },
          "adeclick=window=55:overlap=75:arorder=2:threshold=0:burst=0"},

@@ -166,9 +166,15 @@ TEST_F(AudioSplitTest, LayoutsCodecRowsAndPassthru)
         {"Stream #0:1: Audio: ac3, 48000 Hz, 5.1(side), fltp", "", "5.1(side)"},
         {"Stream #0:1: Audio: pcm_s16le, 48000 Hz, 7.1(wide-side), s16", "", "7.1(wide-side)"},
         {"Stream #0:1: Audio: pcm_s16le, 48000 Hz, 7.1(wide), s16", "", "7.1(wide)"},
-        {"Stream #0:1: Audio: pcm_s16le, 48000 Hz, 16 channels, s16", "", "6 channels"},
-        {"Stream #0:1: Audio: pcm_s16le, 48000 Hz, hexagonal, s16", "mono", "mono"},
-        {"Stream #0:1: Audio: pcm_s16le, 48000 Hz, hexagonal, s16", "hexagonal", "hexagonal"},
+        {"Stream #0:1: Audio: pcm_s16le, 48000 Hz, 16 channels, s16", "", "16 channels"},
+        {"Stream #0:1: Audio: pcm_s16le, 48000 Hz, 3 channels (FL+FR+LFE), s16", "", "3 channels"},
+        {"Stream #0:1: Audio: pcm_s16le, 48000 Hz, hexagonal, s16", "mono", "hexagonal"},
+        {"Stream #0:1: Audio: pcm_s16le, 48000 Hz, quad(side), s16", "", "quad(side)"},
+        {"Stream #0:1: Audio: aac (LC), 48000 Hz, 5.0, fltp", "", "5.0"},
+        {"Stream #0:1(eng): Audio: pcm_s16le, 48000 Hz, Stereo, s16", "", "stereo"},
+        // A title that names a layout is no field of the stream's own.
+        {"Stream #0:1: Audio: opus, 48000 Hz, mono, fltp (quad mix)", "", "mono"},
+        {"Stream #0:1: Audio: opus", "7.1", "7.1"},
     };
     batchObject item;
     for (const auto &row : layouts) {
@@ -209,6 +215,118 @@ TEST_F(AudioSplitTest, LayoutsCodecRowsAndPassthru)
     EXPECT_EQ(S(Split(0, OutputFolderPath() + "/a.mkv")), "");
     split->EncodeAudioStreamsObjects.clear();
     EXPECT_EQ(S(Split(0, OutputFolderPath() + "/a.mkv")), "");
+}
+
+// Every layout ffmpeg names is split, each file named after its channel; a
+// layout of counted channels gives numbered files; a layout of no known
+// channels splits nothing and says so.
+TEST_F(AudioSplitTest, EveryLayoutFFmpegNamesIsSplitAndAnyOtherIsTold)
+{
+    const struct {
+        const char *layout;
+        QStringList suffixes;
+    } rows[] = {
+        {"quad", {"_FL", "_FR", "_BL", "_BR"}},
+        {"3.0(back)", {"_FL", "_FR", "_BC"}},
+        {"6.1(front)", {"_FL", "_FR", "_LFE", "_FLC", "_FRC", "_SL", "_SR"}},
+        {"octagonal", {"_FL", "_FR", "_FC", "_BL", "_BR", "_BC", "_SL", "_SR"}},
+        {"mono", {"_mono"}},
+        {"Stereo", {"_left", "_right"}},
+        {"4.1", {"_FL", "_FR", "_FC", "_LFE", "_BC4"}},
+        {"3 channels", {"_channel1", "_channel2", "_channel3"}},
+        {"ambisonic 1", {}},
+        {"", {}},
+    };
+    for (const auto &row : rows)
+        EXPECT_EQ(SplitFileSuffixes(QLatin1String(row.layout)), row.suffixes) << row.layout;
+    EXPECT_EQ(SplitFileSuffixes(QStringLiteral("16 channels")).size(), 16);
+    EXPECT_EQ(SplitFileSuffixes(QStringLiteral("24 channels")).constLast(), QStringLiteral("_channel24"));
+
+    // The assembly of a stream whose layout has no known channels tells so.
+    SplitItem(MakeSourceFile("odd.mkv"), OutputFolderPath(), "flac",
+              "Stream #0:1: Audio: flac, 48000 Hz, ambisonic 1, s16", "flac");
+    BatchItems[0]->AudioChannels.clear();
+    AssemblyContext ctx;
+    ctx.input = AssemblyInputAt(0, AssemblyRequest());
+    EXPECT_EQ(S(BuildAudioSplitArguments(ctx, OutputFolderPath() + "/odd.mkv")), "");
+    ASSERT_EQ(ctx.Notices.size(), 1);
+    EXPECT_TRUE(ctx.Notices[0].contains("odd.mkv") && ctx.Notices[0].contains("not split")) << S(ctx.Notices[0]);
+}
+
+// The split's table holds every standard layout the ffmpeg in use names,
+// with the same channels.
+TEST_F(AudioSplitTest, TheLayoutTableIsFFmpegsOwn)
+{
+    QV_REQUIRE_FFMPEG();
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(MediaFixtures::ffmpeg(), {"-hide_banner", "-layouts"});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    const QStringList lines = SplitLines(QString::fromUtf8(p.readAll()));
+    const qsizetype from = lines.indexOf(QStringLiteral("Standard channel layouts:"));
+    ASSERT_GE(from, 0);
+    QStringList ffmpegs;
+    for (qsizetype i = from + 2; i < lines.size(); ++i)
+        ffmpegs << lines[i].simplified();
+    ffmpegs.removeAll(QString());
+    EXPECT_EQ(StandardChannelLayouts(), ffmpegs);
+}
+
+// A quad and a hexagonal source (layouts the split passed by in silence)
+// give one mono file per channel, each with its own channel's tone.
+TEST_F(AudioSplitTest, QuadAndHexagonalSourcesSplitIntoTheirChannels)
+{
+    if (MediaFixtures::ffmpeg().isEmpty() || MediaFixtures::ffprobe().isEmpty())
+        GTEST_SKIP() << "ffmpeg and ffprobe are needed and not installed on this machine";
+    const struct {
+        const char *layout;
+        QStringList suffixes;
+    } sources[] = {
+        {"quad", {"_FL", "_FR", "_BL", "_BR"}},
+        {"hexagonal", {"_FL", "_FR", "_FC", "_BL", "_BR", "_BC"}},
+    };
+    for (const auto &source : sources) {
+        SCOPED_TRACE(source.layout);
+        // Channel k a tone of 300 + 100 k Hz.
+        QStringList args;
+        QString joined;
+        QStringList map;
+        QList<int> tones;
+        for (int k = 0; k < source.suffixes.size(); ++k) {
+            tones << 300 + 100 * k;
+            args << "-f" << "lavfi" << "-i" << QStringLiteral("sine=frequency=%1:sample_rate=48000:duration=2").arg(tones[k]);
+            joined += QStringLiteral("[%1:a]").arg(k);
+            map << QStringLiteral("%1.0-%2").arg(k).arg(source.suffixes[k].mid(1));
+        }
+        const QString wav = MediaFixtures::instance().folder() + QStringLiteral("/%1 tones.wav").arg(source.layout);
+        args << "-filter_complex"
+             << joined + QStringLiteral("join=inputs=%1:channel_layout=%2:map=%3[out]")
+                             .arg(source.suffixes.size())
+                             .arg(QLatin1String(source.layout), map.join(u'|'))
+             << "-map" << "[out]" << "-c:a" << "pcm_s16le" << "-y" << wav;
+        ASSERT_TRUE(MediaFixtures::instance().runFFmpeg(args)) << S(MediaFixtures::instance().lastError());
+        // The WAV keeps its layout (a Matroska file would not).
+        const QString streams = ProbedAudioStreams(wav);
+        ASSERT_TRUE(streams.contains(QLatin1String(source.layout))) << S(streams);
+
+        BatchItems.clear();
+        const QString folder = MediaFixtures::instance().newOutputFolder();
+        auto item = SplitItem(wav, folder, "flac", streams, "pcm_s16le");
+        item->VideoStreams.clear();
+        item->EncodeVideoStreamsObjects.clear();
+        item->EncodeContainer = QStringLiteral("WAV");
+        item->EncodeFileExtension = QStringLiteral(".wav");
+        item->EncodeAudioStreamsObjects[0]->codec = QStringLiteral("pcm_s16le");
+        ASSERT_TRUE(BuildFFmpegCommandLine(0, QString()));
+        const FFmpegRun run = RunFFmpegLine({}, item->encode_FFmpegCommandLine, {});
+        ASSERT_TRUE(run.clean()) << S(item->encode_FFmpegCommandLine) << "\n" << S(run.output);
+        const QString base = QFileInfo(item->outputFile).completeBaseName();
+        for (int channel = 0; channel < source.suffixes.size(); ++channel) {
+            const QString file = folder + u'/' + base + source.suffixes[channel] + QStringLiteral(".wav");
+            ASSERT_TRUE(QFileInfo::exists(file)) << S(file) << " in " << S(QDir(folder).entryList().join(u' '));
+            EXPECT_EQ(DominantTone(file, tones), tones[channel]) << S(file);
+        }
+    }
 }
 
 TEST_F(AudioSplitTest, EveryCodecRowSplitsFiveOneAndStereoIntoMonoFilesOfTheRightChannel)

@@ -7,6 +7,7 @@
 // arguments of their own: the text is either checked as what it must be or
 // stays one argument.
 #include "AssemblyTestSupport.h"
+#include "RecordTextFields.h"
 
 #include "command/BuildFFmpegCommandLine.h"
 #include "command/OutputFileNaming.h"
@@ -25,8 +26,6 @@
 #include <QDir>
 #include <QFile>
 
-#include <functional>
-#include <set>
 
 namespace {
 
@@ -51,56 +50,20 @@ const QStringList &HostileValues()
     return values;
 }
 
-// The fields whose text is, by design, options the user typed for ffmpeg.
-const std::set<QString> UserOptionFields = {
-    QStringLiteral("GeneralObject.EncodeOption_Customdecodeoptions"),
-    QStringLiteral("GeneralObject.EncodeOption_CustomEncodeoptions"),
-    QStringLiteral("GeneralObject.EncodeOption_CustomFilteroptions"),
-};
-
-struct TextField {
-    QString name; // "Record.field"
-    std::function<QString &(batchObject &)> text;
-};
-
-template <class R>
-void AddTextFields(QList<TextField> &fields, const char *record, std::function<R &(batchObject &)> get)
-{
-    for (const FieldInfo<R> &field : R::Fields()) {
-        if (const auto *member = std::get_if<QString R::*>(&field.member)) {
-            const QString name = QLatin1String(record) + u'.' + QLatin1String(field.name);
-            if (UserOptionFields.count(name))
-                continue;
-            QString R::*m = *member;
-            fields << TextField{name, [get, m](batchObject &item) -> QString & { return get(item).*m; }};
-        }
-    }
-}
-
-template <class R>
-std::function<R &(batchObject &)> First(QList<std::shared_ptr<R>> batchObject::*list)
-{
-    return [list](batchObject &item) -> R & { return *(item.*list).at(0); };
-}
-
 QList<TextField> EveryTextField()
 {
     QList<TextField> fields;
-    AddTextFields<batchObject>(fields, "batchObject", [](batchObject &item) -> batchObject & { return item; });
-    AddTextFields<GeneralObject>(fields, "GeneralObject", First(&batchObject::EncodeGeneralObject));
-    AddTextFields<AdvancedObject>(fields, "AdvancedObject", First(&batchObject::EncodeAdvancedObject));
-    AddTextFields<VideoObject>(fields, "VideoObject", First(&batchObject::EncodeVideoStreamsObjects));
-    AddTextFields<AudioObject>(fields, "AudioObject", First(&batchObject::EncodeAudioStreamsObjects));
-    AddTextFields<SubtitleObject>(fields, "SubtitleObject", First(&batchObject::EncodeSubtitleObjects));
-    AddTextFields<ChaptersObject>(fields, "ChaptersObject", First(&batchObject::EncodeChaptersObjects));
-    AddTextFields<MetadataObject>(fields, "MetadataObject", First(&batchObject::EncodeMetadataObjects));
-    AddTextFields<FilterObject>(fields, "FilterObject", First(&batchObject::EncodeFilterObjects));
+    for (const QString &record : RecordNames()) {
+        for (const TextField &field : TextFieldsOf(record))
+            if (!IsUserOptionField(field.name))
+                fields << field;
+    }
     return fields;
 }
 
 const char *const Modes[] = {"", "DASH", "Preview", "ComplexFilterMerge", "ConcatMerge", "ITM", "MakeISO"};
 
-class HostileRecordText : public AssemblyTest
+class HostileRecordText : public AssemblyTest, public ::testing::WithParamInterface<const char *>
 {
 protected:
     void SetUp() override
@@ -158,22 +121,9 @@ protected:
         audio.language = QStringLiteral("English [eng]");
         audio.MetadataName = QStringLiteral("Main");
 
-        auto external = std::make_shared<AudioObject>(audio);
-        external->ExternalFile = MakeSourceFile(QStringLiteral("voice.wav"));
-        external->ExternalaudioStreams = QStringLiteral("Stream #0:0: Audio: pcm_s16le, 48000 Hz, stereo");
-        external->AudioItOffset = QStringLiteral("250");
-        item->EncodeAudioStreamsObjects << external;
-
-        auto subtitle = std::make_shared<SubtitleObject>();
-        subtitle->Type = QStringLiteral("soft");
-        subtitle->StreamCopy = 1;
-        subtitle->StreamLangauge = QStringLiteral("eng");
-        item->EncodeSubtitleObjects << subtitle;
-        item->EncodeChaptersObjects << std::make_shared<ChaptersObject>();
-        auto metadata = std::make_shared<MetadataObject>();
-        metadata->Title = QStringLiteral("A title");
-        item->EncodeMetadataObjects << metadata;
-        item->EncodeFilterObjects << std::make_shared<FilterObject>();
+        AddRecordOfEveryKind(*item, MakeSourceFile(QStringLiteral("voice.wav")),
+                             QStringLiteral("Stream #0:0: Audio: pcm_s16le, 48000 Hz, stereo"),
+                             std::make_shared<FilterObject>());
         return item;
     }
 
@@ -200,40 +150,44 @@ protected:
 
 } // namespace
 
-TEST_F(HostileRecordText, NoRecordTextAddsArgumentsInAnyMode)
+// One mode per test, so that the modes run side by side.
+TEST_P(HostileRecordText, NoRecordTextAddsArguments)
 {
+    const char *mode = GetParam();
     const QList<TextField> fields = EveryTextField();
     ASSERT_GT(fields.size(), 150);
 
-    // What each mode writes for the item as it stands.
-    std::map<QString, qsizetype> baselineOutputs;
-    for (const char *mode : Modes) {
+    // What the mode writes for the item as it stands.
+    qsizetype baselineOutputs = 0;
+    {
         BatchItems.clear();
         auto item = RichItem();
         QString line;
         const QStringList args = Assemble(item, mode, &line);
-        baselineOutputs[QLatin1String(mode)] = args.count(QStringLiteral("-y"));
+        baselineOutputs = args.count(QStringLiteral("-y"));
         EXPECT_FALSE(args.contains(FakeOption)) << mode;
     }
 
     QStringList faults;
     for (const TextField &field : fields) {
         for (const QString &value : HostileValues()) {
-            for (const char *mode : Modes) {
-                BatchItems.clear();
-                auto item = RichItem();
-                field.text(*item) = value;
-                QString line;
-                const QStringList args = Assemble(item, mode, &line);
-                const bool added = args.contains(FakeOption) || args.contains(EvilPath)
-                                   || args.count(QStringLiteral("-y")) > baselineOutputs[QLatin1String(mode)];
-                if (added)
-                    faults << field.name + QStringLiteral(" [") + QLatin1String(mode) + QStringLiteral("]: ")
-                                  + line;
-            }
+            BatchItems.clear();
+            auto item = RichItem();
+            field.text(*item) = value;
+            QString line;
+            const QStringList args = Assemble(item, mode, &line);
+            const bool added = args.contains(FakeOption) || args.contains(EvilPath)
+                               || args.count(QStringLiteral("-y")) > baselineOutputs;
+            if (added)
+                faults << field.name + QStringLiteral(" [") + QLatin1String(mode) + QStringLiteral("]: ") + line;
         }
     }
     faults.removeDuplicates();
     EXPECT_TRUE(faults.isEmpty()) << faults.size() << " lines gained arguments:\n"
                                   << faults.join(u'\n').toStdString();
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryMode, HostileRecordText, ::testing::ValuesIn(Modes),
+                         [](const ::testing::TestParamInfo<const char *> &info) {
+                             return std::string(*info.param ? info.param : "Convert");
+                         });

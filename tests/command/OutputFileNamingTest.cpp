@@ -199,6 +199,24 @@ TEST_F(OutputFileNamingTest, SameFolderAsSourceWithSubFolderCreatesBoth)
     EXPECT_TRUE(QFileInfo(OutputFolderPath() + "/conv").isDir());
 }
 
+// A sub-folder name that climbs out of the output folder (set other than
+// through the preferences file) makes no folder and names no output there.
+TEST_F(OutputFileNamingTest, ASubFolderNameOutsideTheOutputFolderIsRefused)
+{
+    const QString deep = OutputFolderPath() + "/one/two";
+    ASSERT_TRUE(QDir().mkpath(deep));
+    AddTestItem(SourceFolder() + "/clip.mkv", deep);
+    Prefs().PrefUseSubFolder = true;
+    for (const char *name : {"../../escaped", "/tmp/qv-escaped", "sub/"}) {
+        Prefs().PrefSubFolderName = name;
+        EXPECT_THROW(Build(), std::runtime_error) << name;
+    }
+    EXPECT_FALSE(QFileInfo::exists(OutputFolderPath() + "/escaped"));
+    EXPECT_FALSE(QFileInfo::exists("/tmp/qv-escaped"));
+    Prefs().PrefSubFolderName = "inside/deeper";
+    EXPECT_EQ(S(Build()), S(deep + "/inside/deeper/clip.mp4"));
+}
+
 TEST_F(OutputFileNamingTest, RebuildingTheSameItemDoesNotGrowItsName)
 {
     AddTestItem(SourceFolder() + "/clip.mkv", OutputFolderPath());

@@ -19,6 +19,7 @@
 #include "platform/ShellRunner.h"
 #include "platform/Tools.h"
 #include "settings_files/Preferences.h"
+#include "settings_files/PresetFile.h"
 #include "support/MediaFixtures.h"
 
 #include <QDir>
@@ -125,6 +126,25 @@ TEST_F(RealFFmpegModesTest, ConversionRunsAndKeepsBothStreams)
     EXPECT_EQ(S(ProbeValue(probe, "audio", "codec_name")), "aac");
 }
 
+// The OGG built-in presets name the output format once, whatever streams
+// the item carries, and their lines run.
+TEST_F(RealFFmpegModesTest, TheOggPresetsNameTheirFormatOnce)
+{
+    QV_REQUIRE_FFMPEG();
+    for (const char *preset : {"OGG Container [.ogg]", "OGG [.ogg]"}) {
+        SCOPED_TRACE(preset);
+        ResetBatchGlobals();
+        FFmpegExecutable = MediaFixtures::ffmpeg();
+        auto item = RealItem(MediaFixtures::instance().mp4());
+        CurrentBatchIndex = 0;
+        ASSERT_TRUE(LoadPreset(QLatin1String(preset), 1));
+        ASSERT_TRUE(BuildFFmpegCommandLine(0, QString()));
+        const QString line = item->encode_FFmpegCommandLine;
+        EXPECT_EQ(line.count(QStringLiteral(" -f ogg")), 1) << S(line);
+        ExpectClean(Run(line), line);
+    }
+}
+
 TEST_F(RealFFmpegModesTest, MultiPassConversionsRunAndCleanTheirLogs)
 {
     QV_REQUIRE_FFMPEG();
@@ -205,7 +225,7 @@ TEST_F(RealFFmpegModesTest, PipePreviewFeedsThePlayer)
     PreviewPlayerExecutable = player;
     ASSERT_TRUE(BuildFFmpegCommandLine(0, "Preview", JobRequest()));
     const QString line = item->encode_FFmpegCommandLine;
-    const PipedCommand command = SplitPipedCommandLine(line);
+    const PipedCommand command = SplitPipedCommandLine(line, player);
     ASSERT_TRUE(command.piped);
     EXPECT_EQ(S(command.second.value(0)), S(player));
     EXPECT_EQ(S(command.second.constLast()), "Preview");
@@ -215,7 +235,7 @@ TEST_F(RealFFmpegModesTest, PipePreviewFeedsThePlayer)
     qputenv("SDL_VIDEODRIVER", "dummy");
     qputenv("SDL_AUDIODRIVER", "dummy");
     ShellRunner runner;
-    ASSERT_TRUE(runner.StartPipedCommandLine(MediaFixtures::ffmpeg(), "-nostdin" + line)) << S(runner.ErrorText());
+    ASSERT_TRUE(runner.StartPipedCommandLine(MediaFixtures::ffmpeg(), "-nostdin" + line, player)) << S(runner.ErrorText());
     const bool finished = runner.WaitForFinished(60000);
     if (!finished)
         runner.Kill();

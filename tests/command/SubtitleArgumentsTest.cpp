@@ -7,6 +7,7 @@
 #include "command/ArgumentBuilders.h"
 #include "command/SubtitleBurnArguments.h"
 #include "command/SubtitleStreamPlan.h"
+#include "command/filters/FontTable.h"
 
 #include <QDir>
 #include <QFile>
@@ -110,6 +111,15 @@ TEST_F(SubtitleArguments, StyleOverrideTable)
         record.HardburnForceTransparency = c.transparency;
         record.HardburnForceAlignment = c.alignment;
         EXPECT_EQ(SubtitleStyleOverride(record, c.extracted).toStdString(), c.expected);
+    }
+    // An installed family is burned in as named, not as its metric twin.
+    if (InstalledFontFamilies().contains(QStringLiteral("DejaVu Serif"))) {
+        SubtitleObject serif;
+        serif.HardburnForceStyle = true;
+        serif.HardburnForceFont = QStringLiteral("DejaVu Serif");
+        serif.HardburnForceSize = QStringLiteral("20");
+        EXPECT_TRUE(SubtitleStyleOverride(serif, false).startsWith(":force_style=\"'FontName=DejaVu Serif,"))
+            << SubtitleStyleOverride(serif, false).toStdString();
     }
     // The fallbacks stay in the record; without the style nothing changes.
     SubtitleObject record;

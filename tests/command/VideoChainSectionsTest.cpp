@@ -29,6 +29,7 @@ struct Case {
     std::vector<Record> records;
     QString result; // what BuildVideoFilterChain returns
     QString status; // the item's StatusFilterText afterwards
+    bool refused = false; // a typed value that is not what it must be refuses the assembly
 };
 
 void PrintTo(const Case &c, std::ostream *os)
@@ -68,7 +69,14 @@ protected:
             for (const Record &r : c.records)
                 Add(item, r);
             AssemblyContext ctx;
-            EXPECT_EQ(Build(ctx).toStdString(), c.result.toStdString());
+            const QString chain = Build(ctx);
+            // A refused value's stand-in shows in the chain; a file of a
+            // case need not exist (the section still writes it).
+            if (c.refused) {
+                EXPECT_TRUE(ctx.Refused);
+                continue;
+            }
+            EXPECT_EQ(chain.toStdString(), c.result.toStdString());
             EXPECT_EQ(item.StatusFilterText.toStdString(), c.status.toStdString());
         }
     }
@@ -254,19 +262,25 @@ TEST_F(VideoChainSections, DrawText)
            }}},
          Vf(font + QStringLiteral(":fontsize=22:fontcolor=0x000000@1:text=\"My Clip.mp4\":x=20:y=main_h/2:shadowx=0:"
                                   "shadowy=0:shadowcolor=000000@1,")
-            + QStringLiteral("drawtext=font='Impact'")
-            + QStringLiteral(":fontsize=22:fontcolor=0x000000@1:text='%{pts}':x=main_w-30:y=5:shadowx=0:"
+            + font + QStringLiteral(":fontsize=22:fontcolor=0x000000@1:text='%{pts}':x=main_w-30:y=5:shadowx=0:"
                                     "shadowy=0:shadowcolor=000000@1")),
          "Draw Text,Draw Text"},
-        {"hh:mm:ss time and typed positions with blanks",
+        {"hh:mm:ss time and typed positions with blanks and commas",
          {{"Draw Text", [](FilterObject &f) {
                f.DrawTextsetText = 5;
                f.DrawTextPosX = QStringLiteral("main_w - 10");
-               f.DrawTextPosY = QStringLiteral("main_h \"x\"");
+               f.DrawTextPosY = QStringLiteral("max(0, main_h - th)");
            }}},
-         Vf(font + QStringLiteral(":fontsize=22:fontcolor=0x000000@1:text=\"%{pts \\\\: hms}\":x=\"main_w - 10\":"
-                                  "y=\"main_h \"\"\"x\"\"\"\":shadowx=0:shadowy=0:shadowcolor=000000@1")),
+         Vf(font + QStringLiteral(":fontsize=22:fontcolor=0x000000@1:text=\"%{pts \\\\: hms}\":x=main_w-10:"
+                                  "y=max(0\\,main_h-th):shadowx=0:shadowy=0:shadowcolor=000000@1")),
          "Draw Text"},
+        {"a position that is no expression is refused",
+         {{"Draw Text", [](FilterObject &f) { f.DrawTextPosY = QStringLiteral("main_h \"x\""); }}}, "", "", true},
+        {"a position naming what drawtext does not know is refused",
+         {{"Draw Text", [](FilterObject &f) { f.DrawTextPosX = QStringLiteral("1:fontfile=/etc/passwd"); }}}, "",
+         "", true},
+        {"a font size that is no number is refused",
+         {{"Draw Text", [](FilterObject &f) { f.DrawTextSize = QStringLiteral("22:x=1"); }}}, "", "", true},
     });
 }
 
@@ -294,11 +308,10 @@ TEST_F(VideoChainSections, FontTableGivesFontconfigFamilies)
     const std::pair<const char *, const char *> rows[] = {
         {"Arial", "Liberation Sans"},
         {"arial", "Liberation Sans"},
-        // An installed family's name (any plain name) is its own pattern ...
-        {"DejaVu Serif", "DejaVu Serif"},
-        {"Impact", "Impact"},
-        {"Segoe UI", "Segoe UI"},
-        // ... a name that a pattern or an option could read otherwise is not.
+        // Without a list of installed families a name outside the table
+        // maps to the default family, hostile names included.
+        {"Impact", "Liberation Sans"},
+        {"Segoe UI", "Liberation Sans"},
         {"", "Liberation Sans"},
         {"Evil':text=x", "Liberation Sans"},
         {"Sans-12:bold", "Liberation Sans"},
@@ -312,9 +325,41 @@ TEST_F(VideoChainSections, FontTableGivesFontconfigFamilies)
         {"Showcard Gothic", "DejaVu Sans:style=Bold"},
         {"Verdana Italic", "DejaVu Sans:style=Oblique"},
     };
+    // Without installed families every name maps through the table.
     for (const auto &[name, family] : rows)
-        EXPECT_EQ(FontFamilyOf(QLatin1String(name)), QLatin1String(family)) << name;
+        EXPECT_EQ(FontFamilyOf(QLatin1String(name), {}), QLatin1String(family)) << name;
+
+    // An installed family is drawn as named, in the list's spelling; a name
+    // that a filter option or a subtitle style would read never is.
+    const QStringList installed = {"DejaVu Sans", "Arial", "Noto Sans CJK JP", "Evil:x=1", "Odd, Name"};
+    const std::pair<const char *, const char *> named[] = {
+        {"DejaVu Sans", "DejaVu Sans"},
+        {"dejavu sans", "DejaVu Sans"},
+        {"Arial", "Arial"},
+        {"Noto Sans CJK JP", "Noto Sans CJK JP"},
+        {"Times New Roman", "Liberation Serif"},
+        {"Evil:x=1", "Liberation Sans"},
+        {"Odd, Name", "Liberation Sans"},
+        {"Comic Sans MS", "Liberation Sans"},
+    };
+    for (const auto &[name, family] : named)
+        EXPECT_EQ(FontFamilyOf(QLatin1String(name), installed), QString::fromUtf8(family)) << name;
     EXPECT_EQ(DrawTextFontValue(QStringLiteral("Arial Narrow")), QStringLiteral("'DejaVu Sans\\:width=condensed'"));
+}
+
+// The families fontconfig really lists are used as named.
+TEST_F(VideoChainSections, InstalledFamiliesComeFromFontconfig)
+{
+    const QStringList installed = InstalledFontFamilies();
+    if (installed.isEmpty())
+        GTEST_SKIP() << "fontconfig's fc-list is not installed or lists no font on this machine";
+    for (const QString &family : installed) {
+        if (family.contains(u':') || family.contains(u'-'))
+            continue;
+        EXPECT_EQ(FontFamilyOf(family), family);
+    }
+    if (installed.contains(QStringLiteral("DejaVu Sans")))
+        EXPECT_EQ(FontFamilyOf(QStringLiteral("DejaVu Sans")), QStringLiteral("DejaVu Sans"));
 }
 
 TEST_F(VideoChainSections, OverlayAndDelogo)
@@ -386,7 +431,10 @@ TEST_F(VideoChainSections, FadesTimestampsReversePadding)
         {"time lapse", {pts("0.25*PTS  [Time Lapse x4]")}, Vf("setpts=\"0.25*PTS\""), "Set PTS"},
         {"plain expression", {pts("PTS-STARTPTS")}, Vf("setpts=\"PTS-STARTPTS\""), "Set PTS"},
         {"blanks around", {pts("  N/(25*TB)  ")}, Vf("setpts=\"N/(25*TB)\""), "Set PTS"},
-        {"only a description", {pts("[x]")}, Vf("setpts=\"\""), "Set PTS"},
+        {"only a description is refused", {pts("[x]")}, "", "", true},
+        {"a second filter is refused", {pts("1,metadata=mode=print:file=x")}, "", "", true},
+        {"commas of a function", {pts("if(gt(N,5), PTS, 2*PTS)")}, Vf("setpts=\"if(gt(N\\,5)\\,PTS\\,2*PTS)\""),
+         "Set PTS"},
         {"empty", {pts("")}, "", ""},
         {"reverse off", {{"Video Reverse", [](FilterObject &f) { f.VideoReverse = false; }}}, "", ""},
         {"reverse behind a chain", {pts("PTS"), {"Video Reverse", keep}}, Vf("setpts=\"PTS\",reverse"), "Set PTS"},
@@ -438,7 +486,6 @@ TEST_F(VideoChainSections, TimeCutterSetsTheTrimArgumentsAndLeavesTheItemAlone)
         {"0", "10", "", " -t 80"},
         {"0", "0", "", " -t 12"}, // the duration is not reset
         {"2.5", "0", " -ss 2.5", " -t 12"},
-        {"5 -y /tmp/x", "0", " -ss \"5 -y /tmp/x\"", " -t 12"},
     };
     for (const Row &r : rows) {
         BatchItems.clear();
@@ -458,6 +505,15 @@ TEST_F(VideoChainSections, TimeCutterSetsTheTrimArgumentsAndLeavesTheItemAlone)
         EXPECT_EQ(item.StatusFilterText, QStringLiteral("Time Cutter"));
         EXPECT_EQ(item.EncodeTrimmingStart, QStringLiteral("00:00:01.00"));
         EXPECT_EQ(item.EncodeTrimmingLength, QStringLiteral("00:00:02.00"));
+        EXPECT_FALSE(ctx.Refused) << r.start;
+    }
+    // A start that is no number of seconds refuses the assembly.
+    for (const char *start : {"5 -y /tmp/x", "00:00:05", "-5", ""}) {
+        BatchItems.clear();
+        Add(Item(), {"Time Cutter", [&](FilterObject &f) { f.CutTimerStart = QLatin1String(start); }});
+        AssemblyContext ctx;
+        Build(ctx);
+        EXPECT_TRUE(ctx.Refused) << start;
     }
     // A fade after the cutter counts from the cut length (75 s).
     BatchItems.clear();
@@ -497,11 +553,13 @@ TEST_F(VideoChainSections, FrameRateFilters)
            }}},
          Vf("framerate=fps=50:interp_start=101:interp_end=154:scene=8"), "Frame Rate (by Interpolating)"},
         {"framerate from text",
-         {{"Frame Rate (by Interpolating)", [](FilterObject &f) { f.FramerateFPS = QStringLiteral("29.970"); }},
-          {"Frame Rate (by Interpolating)", keep}},
-         Vf("framerate=fps=29.97:interp_start=15:interp_end=240:scene=7,"
-            "framerate=fps=0:interp_start=15:interp_end=240:scene=7"),
-         "Frame Rate (by Interpolating),Frame Rate (by Interpolating)"},
+         {{"Frame Rate (by Interpolating)", [](FilterObject &f) { f.FramerateFPS = QStringLiteral("29.970 NTSC"); }}},
+         Vf("framerate=fps=29.97:interp_start=15:interp_end=240:scene=7"), "Frame Rate (by Interpolating)"},
+        // A rate never chosen (ffmpeg refuses a rate of 0) refuses the line.
+        {"framerate as added", {{"Frame Rate (by Interpolating)", keep}}, "", "", true},
+        {"motion interpolation as added", {{"Frame Rate Motion Interpolation", keep}}, "", "", true},
+        {"framestep of none", {{"Framestep", [](FilterObject &f) { f.FramestepStep = QStringLiteral("0"); }}}, "", "",
+         true},
         {"framestep behind a chain",
          {{"Video Reverse", keep}, {"Framestep", [](FilterObject &f) { f.FramestepStep = QStringLiteral("2"); }}},
          Vf("reverse,framestep=2"), "Framestep"},

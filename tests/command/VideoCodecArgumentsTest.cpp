@@ -911,7 +911,7 @@ TEST_F(VideoArgs, PixelFormatExtrasAndRotation)
         {"MPEG4", "MP4", "YUV420p", false, 0, " -pix_fmt yuv420p"},
         {"GIF", "GIF", "RGB24", true, 0, ""},
         {"PassThru", "MP4", "YUV420p", false, 4, " -metadata:s:v:0 rotate=270"},
-        {"THEORA", "OGG", "", false, 0, " -f ogg"},
+        {"THEORA", "OGG", "", false, 0, ""},
         {"JPEG2000", "MXF", "", false, 3, " -strict -2 -cinema_mode 1 -metadata:s:v:0 rotate=180"},
         {"MPEG4", "MXF", "", false, 0, ""},
         {"JPEG2000", "MOV", "", false, 0, ""},
@@ -928,13 +928,14 @@ TEST_F(VideoArgs, PixelFormatExtrasAndRotation)
         EXPECT_EQ(AfterEncoder(Build()), QString::fromUtf8(c.pieces)) << c.codec << " " << c.container;
     }
 
-    // Two OGG streams each carry " -f ogg"; rotation always names s:v:0.
+    // Two OGG streams: the format is the container arguments' to name, once;
+    // rotation always names s:v:0.
     BatchItems.clear();
     batchObject &item = Source();
     item.EncodeContainer = QStringLiteral("OGG");
     Quiet(item, QStringLiteral("THEORA"));
     Quiet(item, QStringLiteral("THEORA")).VideoRotation = 3;
-    EXPECT_EQ(Build(), " -c:v libtheora -f ogg -c:v libtheora -f ogg -metadata:s:v:0 rotate=180");
+    EXPECT_EQ(Build(), " -c:v libtheora -c:v libtheora -metadata:s:v:0 rotate=180");
     EXPECT_EQ(item.StatusVideoText, "THEORA");
 }
 

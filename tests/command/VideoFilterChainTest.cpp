@@ -26,6 +26,7 @@ struct SectionCase {
     Fields fields;     // set on top of the values given when the filter is added
     const char *chain; // the chain after " -vf " ("" for no argument)
     const char *status;
+    bool refused = false; // a typed value that is not what it must be refuses the assembly
 };
 
 std::string S(const QString &text)
@@ -65,6 +66,10 @@ protected:
             Add(item, QLatin1String(c.filterType), c.fields);
             AssemblyContext ctx;
             const QString result = Build(ctx);
+            if (c.refused) {
+                EXPECT_TRUE(ctx.Refused) << c.filterType;
+                continue;
+            }
             const QString expected = QString::fromUtf8(c.chain);
             EXPECT_EQ(S(result), S(expected.isEmpty() ? QString() : " -vf " + expected)) << c.filterType;
             EXPECT_EQ(S(item.StatusFilterText), c.status) << c.filterType;
@@ -282,7 +287,9 @@ TEST_F(VideoFilterChainTest, ScaleRotateAndAspect)
         {"Rotate", {}, "", "Rotate"},
         {"Set SAR", {}, "setsar=1/1:max=1000", ""},
         {"Set DAR", {{"SetDAR", "16:9"}}, "setdar=16/9:max=1000", ""},
-        {"Set DAR", {{"SetDAR", "2.35 : 1"}}, "setdar=\"2.35 / 1\":max=1000", ""},
+        {"Set DAR", {{"SetDAR", "2.35 : 1"}}, "setdar=2.35/1:max=1000", ""},
+        {"Set DAR", {{"SetDAR", "16:9:max=1"}}, "", "", true},
+        {"Set SAR", {{"SetSAR", "1|touch x"}}, "", "", true},
     });
 }
 
@@ -329,8 +336,10 @@ TEST_F(VideoFilterChainTest, TelecineFieldsAndDecimation)
                       {"TelecineCombdbg", "1"}},
          "fieldmatch=order=bff:mode=pcn_ub:field=bottom:combmatch=sc:combdbg=pcn,decimate", "Telecine"},
         {"Detelecine", {{"DeTelecineFirstField", "1"}}, "detelecine=first_field=1:pattern=23:start_frame=0", ""},
-        {"Detelecine", {{"DeTelecinePatern", ""}, {"DeTelecineStartFrame", "2"}},
-         "detelecine=first_field=0:pattern=:start_frame=2", ""},
+        {"Detelecine", {{"DeTelecinePatern", "2332"}, {"DeTelecineStartFrame", "2"}},
+         "detelecine=first_field=0:pattern=2332:start_frame=2", ""},
+        {"Detelecine", {{"DeTelecinePatern", ""}}, "", "", true},
+        {"Detelecine", {{"DeTelecinePatern", "23:start_frame=9"}}, "", "", true},
         {"Temporal Field Interlacing", {}, "tinterlace=0", "Tinterlace"},
         {"Temporal Field Interlacing", {{"TInterlacedMode", "4"}, {"TInterlacedLowPass", "True"}},
          "tinterlace=4:low_pass_filter", "Tinterlace"},
@@ -474,7 +483,8 @@ TEST_F(VideoFilterChainTest, MatrixCurvesLutAndPixelFormat)
          "LUT 3D"},
         {"Pixel Format", {}, "format=pix_fmts=yuv420p", ""},
         {"Pixel Format", {{"FormatPixelFormat", "YUV422p10le"}}, "format=pix_fmts=yuv422p10le", ""},
-        {"Pixel Format", {{"FormatPixelFormat", ""}}, "format=pix_fmts=", ""},
+        {"Pixel Format", {{"FormatPixelFormat", ""}}, "", "", true},
+        {"Pixel Format", {{"FormatPixelFormat", "yuv420p,metadata"}}, "", "", true},
     });
 }
 

@@ -49,13 +49,13 @@ QList<qint64> OwnFFmpegChildren()
 
 } // namespace
 
-TEST_F(EngineRunTest, ImportedClipConvertsToH264AndAac)
+std::shared_ptr<batchObject> EngineRunTest::ImportAsMp4(const QString &clip)
 {
-    ImportFiles({fx().mp4()});
+    ImportFiles({clip});
     (void)QTest::qWaitFor([] { return !ImportBusy(); }, 60000);
-    ASSERT_EQ(BatchItems.size(), 1) << "the import gave no item";
+    if (BatchItems.size() != 1)
+        return nullptr;
     const auto item = BatchItems.at(0);
-    // The settings an MP4 preset gives: H.264 video and AAC audio.
     item->EncodeContainer = QStringLiteral("MP4");
     item->EncodeFileExtension = QStringLiteral(".mp4");
     if (item->EncodeVideoStreamsObjects.isEmpty())
@@ -67,6 +67,13 @@ TEST_F(EngineRunTest, ImportedClipConvertsToH264AndAac)
     item->destinationPath = out;
     OutputFolder = out;
     Prefs().PrefOutputFolder = out;
+    return item;
+}
+
+TEST_F(EngineRunTest, ImportedClipConvertsToH264AndAac)
+{
+    const auto item = ImportAsMp4(fx().mp4());
+    ASSERT_TRUE(item) << "the import gave no item";
     ASSERT_TRUE(StartBatchItemConversion(0)) << qPrintable(dialogs.Last().texts.join(u' '));
     const auto engine = item->Engine;
     ASSERT_TRUE(engine) << "the batch dispatcher started no job";

@@ -162,6 +162,11 @@ protected:
     }
     static qint64 SizeOf(const QString &file) { return QFileInfo(file).size(); }
 
+    // The clip imported as the only item, with the settings an MP4 preset
+    // gives (H.264 video, AAC audio) and its outputs going to out; null when
+    // the import gave no item.
+    std::shared_ptr<batchObject> ImportAsMp4(const QString &clip);
+
     TempHome home;
     UiRecorder ui;
     ActionRecorder actions;

@@ -462,3 +462,38 @@ TEST_F(JobStartersTest, ALineWithAFilterTheFFmpegLacksIsRefusedBeforeItRuns)
     EXPECT_TRUE(StartBatchItemConversion(0));
     EXPECT_EQ(item->Status(), BatchItemStatus::Queued);
 }
+
+// A pixel format the ffmpeg in use does not list is refused before the job
+// runs, as is a shell's operator standing between the line's arguments.
+TEST_F(JobStartersTest, AnUnknownPixelFormatOrAShellOperatorIsRefusedBeforeItRuns)
+{
+    QV_REQUIRE_FFMPEG();
+    FFmpegExecutable = MediaFixtures::ffmpeg();
+    auto item = Item();
+    const struct {
+        const char *chain;
+        const char *message;
+    } cases[] = {
+        {" -vf format=pix_fmts=yuv999p", "does not know the pixel format yuv999p"},
+        {" -vf null -pix_fmt nv99", "does not know the pixel format nv99"},
+        {" -vf null -y x ; touch y", "holds \";\" between its arguments"},
+        {" -vf null && touch y", "holds \"&&\" between its arguments"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.chain);
+        const QString chain = QLatin1String(c.chain);
+        AssemblyBuilders().VideoFilterChain = [chain](AssemblyContext &) { return chain; };
+        DialogRecorder dialogs;
+        EXPECT_FALSE(StartBatchItemConversion(0));
+        EXPECT_TRUE(dialogs.Saw(QLatin1String(c.message))) << S(dialogs.Last().texts.join(u' '));
+        EXPECT_EQ(item->Status(), BatchItemStatus::Idle);
+        EXPECT_FALSE(item->Engine);
+    }
+    // A format it lists and a quoted bar pass.
+    AssemblyBuilders().VideoFilterChain = [](AssemblyContext &) {
+        return QStringLiteral(" -vf \"format=pix_fmts=yuv420p|yuv444p\" -metadata title=\"|\"");
+    };
+    TakeEveryJobSlot();
+    EXPECT_TRUE(StartBatchItemConversion(0));
+    EXPECT_EQ(item->Status(), BatchItemStatus::Queued);
+}

@@ -311,6 +311,22 @@ TEST_F(HostileMedia, AnUnreadableFileIsToldWithFFmpegsCause)
     EXPECT_FALSE(dialogs->Saw(QStringLiteral("not a media file")));
 }
 
+// A container that ffmpeg reads whole but that holds no stream (a duration of
+// 0) is told as what it is, not as a damaged file or no media file.
+TEST_F(HostileMedia, AFileWithoutAnyStreamIsToldItHasNoDuration)
+{
+    if (!UseRealFFmpeg())
+        GTEST_SKIP() << "ffmpeg is not installed on this machine";
+    const QString empty = Folder(QStringLiteral("empty")) + QStringLiteral("/no frames.mp4");
+    ASSERT_TRUE(MediaFixtures::instance().runFFmpeg(
+        {"-f", "lavfi", "-i", "testsrc2=size=64x48", "-frames:v", "0", "-y", empty}));
+    ImportFiles({empty});
+    EXPECT_TRUE(BatchItems.isEmpty());
+    ASSERT_EQ(dialogs->Count(DialogKind::Message), 1);
+    EXPECT_EQ(dialogs->Last().texts.value(0), QStringLiteral("The file no frames.mp4 has no duration."));
+    EXPECT_FALSE(dialogs->Saw(QStringLiteral("not a media file")));
+}
+
 TEST_F(HostileMedia, ANameThatIsNoUtf8InADroppedFolderIsTold)
 {
     if (!UseRealFFmpeg())

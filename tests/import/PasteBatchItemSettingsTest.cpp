@@ -128,6 +128,41 @@ TEST(PasteBatchItemSettings, StreamKindsTheTargetsSourceLacksDoNotTravel)
     EXPECT_EQ(to->EncodeAudioStreamsObjects.first()->codec, QStringLiteral("AAC"));
 }
 
+// Settings that would leave the target's line without a stream (-an -vn -sn)
+// are refused with the reason; the target keeps its own.
+TEST(PasteBatchItemSettings, AResultWithoutAnyStreamIsRefused)
+{
+    auto from = Item(QStringLiteral("silent movie.mkv")); // video, no audio
+    from->AudioStreams.clear();
+    from->EncodeAudioStreamsObjects.clear();
+    auto to = std::make_shared<batchObject>(); // audio only
+    to->AudioStreams = kStereo;
+    to->EncodeGeneralObject << std::make_shared<GeneralObject>();
+    to->EncodeAdvancedObject << std::make_shared<AdvancedObject>();
+    to->EncodeAudioStreamsObjects << std::make_shared<AudioObject>();
+    const auto ownAudio = to->EncodeAudioStreamsObjects.first();
+
+    PasteSettingsOutcome outcome = PasteBatchItemSettings(*from, *to);
+    EXPECT_FALSE(outcome.pasted);
+    EXPECT_TRUE(outcome.refusal.refused);
+    EXPECT_EQ(outcome.refusal.message.toStdString(),
+              "The copied settings would leave this file without any stream to convert.");
+    EXPECT_EQ(outcome.refusal.explanation.toStdString(),
+              "This file has audio, and the copied settings have no audio stream settings.");
+    ASSERT_EQ(to->EncodeAudioStreamsObjects.size(), 1);
+    EXPECT_EQ(to->EncodeAudioStreamsObjects.first(), ownAudio);
+
+    // A soft subtitle, or the general choice to carry every stream, is
+    // something to convert.
+    from->EncodeGeneralObject.first()->EncodeOption_AllwayAllStream = true;
+    EXPECT_TRUE(PasteBatchItemSettings(*from, *to).pasted);
+    from->EncodeGeneralObject.first()->EncodeOption_AllwayAllStream = false;
+    to->EncodeAudioStreamsObjects = {std::make_shared<AudioObject>()};
+    to->SubtitlesStreams = QStringLiteral("Stream #0:2(eng): Subtitle: subrip");
+    from->EncodeSubtitleObjects << Subtitle("Soft");
+    EXPECT_TRUE(PasteBatchItemSettings(*from, *to).pasted);
+}
+
 TEST(PasteBatchItemSettings, QueuedAndConvertingTargetsAreRefused)
 {
     const std::function<void(batchObject &)> busy[] = {

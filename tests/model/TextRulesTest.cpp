@@ -126,3 +126,14 @@ TEST(TextRules, LinesAcceptEveryLineEnd)
     EXPECT_EQ(NthLine("one", 3), "");
     EXPECT_EQ(NthLine("one", -1), "");
 }
+
+TEST(TextRules, CutForMessageKeepsOneShortLine)
+{
+    EXPECT_EQ(CutForMessage(QStringLiteral("short name")), QStringLiteral("short name"));
+    EXPECT_EQ(CutForMessage(QString(80, u'a')), QString(80, u'a'));
+    EXPECT_EQ(CutForMessage(QString(81, u'a')), QString(77, u'a') + QStringLiteral("..."));
+    EXPECT_EQ(CutForMessage(QString(1 << 20, u'a'), 10), QStringLiteral("aaaaaaa..."));
+    EXPECT_EQ(CutForMessage(QStringLiteral("first\nsecond")), QStringLiteral("first..."));
+    EXPECT_EQ(CutForMessage(QStringLiteral("a\r\nb")), QStringLiteral("a..."));
+    EXPECT_EQ(CutForMessage(QString()), QString());
+}

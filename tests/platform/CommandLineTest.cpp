@@ -121,10 +121,10 @@ TEST(CommandLine, HostileNamesComeBackWhole)
             for (const QString &form : {QuotePath(path), ShellPath(path)}) {
                 const QString line = " -i " + form + " out";
                 ASSERT_EQ(SplitCommandLine(line), expected) << qPrintable(line);
-                const PipedCommand piped = SplitPipedCommandLine(line);
+                const PipedCommand piped = SplitPipedCommandLine(line, path);
                 ASSERT_FALSE(piped.piped) << qPrintable(line);
                 ASSERT_EQ(piped.first, expected) << qPrintable(line);
-                const PipedCommand two = SplitPipedCommandLine(line + " | " + form + " -i pipe:0");
+                const PipedCommand two = SplitPipedCommandLine(line + " | " + form + " -i pipe:0", path);
                 ASSERT_TRUE(two.piped) << qPrintable(line);
                 ASSERT_EQ(two.first, expected);
                 ASSERT_EQ(two.second, QStringList({path, "-i", "pipe:0"}));
@@ -135,30 +135,51 @@ TEST(CommandLine, HostileNamesComeBackWhole)
 
 struct PipeCase {
     const char *line;
+    const char *player;
     bool piped;
     QStringList first;
     QStringList second;
 };
 
-TEST(CommandLine, SplitsAPipedLineAtTheUnquotedBar)
+// Only the player the caller names follows the pipe; any other bar, quoted
+// or not, is an ordinary character of the arguments of one program.
+TEST(CommandLine, PipesOnlyIntoTheNamedPlayerAtTheLastUnquotedBar)
 {
     const PipeCase cases[] = {
         {R"( -i "/v/in clip.mp4" -f nut pipe:1 | "/usr/bin/ff play" -top 0 -i pipe:0 -window_title "Preview")",
+         "/usr/bin/ff play",
          true,
          {"-i", "/v/in clip.mp4", "-f", "nut", "pipe:1"},
          {"/usr/bin/ff play", "-top", "0", "-i", "pipe:0", "-window_title", "Preview"}},
-        {R"( -filter:a:0 "pan=1c|c0=c1" -y "o.mkv")", false, {"-filter:a:0", "pan=1c|c0=c1", "-y", "o.mkv"}, {}},
-        {R"( -i "concat:"/a.ts"|"/b.ts"")", false, {"-i", "concat:/a.ts|/b.ts"}, {}},
-        {"a|b", true, {"a"}, {"b"}},
-        {R"("x y"|z)", true, {"x y"}, {"z"}},
-        {"a |", true, {"a"}, {}},
-        {"a | b | c", true, {"a"}, {"b", "|", "c"}},
+        // The same line with no player named, or another one.
+        {R"( -f nut pipe:1 | "/usr/bin/ff play" -i pipe:0)", "", false,
+         {"-f", "nut", "pipe:1", "|", "/usr/bin/ff play", "-i", "pipe:0"}, {}},
+        {R"( -f nut pipe:1 | "/usr/bin/ff play" -i pipe:0)", "/usr/bin/ffplay", false,
+         {"-f", "nut", "pipe:1", "|", "/usr/bin/ff play", "-i", "pipe:0"}, {}},
+        {R"( -filter:a:0 "pan=1c|c0=c1" -y "o.mkv")", "o.mkv", false, {"-filter:a:0", "pan=1c|c0=c1", "-y", "o.mkv"}, {}},
+        {R"( -i "concat:"/a.ts"|"/b.ts"")", "/b.ts", false, {"-i", "concat:/a.ts|/b.ts"}, {}},
+        // Custom options that pipe into a shell before the program's own
+        // pipe: the shell's words stay arguments of ffmpeg.
+        {R"( -y x | sh -c "id > out" -f nut pipe:1 | ffplay -i pipe:0)", "ffplay", true,
+         {"-y", "x", "|", "sh", "-c", "id > out", "-f", "nut", "pipe:1"}, {"ffplay", "-i", "pipe:0"}},
+        {R"( -y x | sh -c "id > out" -f nut pipe:1)", "ffplay", false,
+         {"-y", "x", "|", "sh", "-c", "id > out", "-f", "nut", "pipe:1"}, {}},
+        {"a|b", "b", true, {"a"}, {"b"}},
+        {"a|b", "", false, {"a|b"}, {}},
+        {R"("x y"|z)", "z", true, {"x y"}, {"z"}},
+        {"a |", "a", false, {"a", "|"}, {}},
+        {"a | b | c", "c", true, {"a", "|", "b"}, {"c"}},
+        {"a | b | c", "b", false, {"a", "|", "b", "|", "c"}, {}},
     };
     for (const PipeCase &c : cases) {
-        const PipedCommand command = SplitPipedCommandLine(QString::fromUtf8(c.line));
+        const PipedCommand command = SplitPipedCommandLine(QString::fromUtf8(c.line), QString::fromUtf8(c.player));
         EXPECT_EQ(command.piped, c.piped) << c.line;
         EXPECT_EQ(command.first, c.first) << c.line;
         EXPECT_EQ(command.second, c.second) << c.line;
+        // Unless it pipes, the line splits as any other.
+        if (!c.piped) {
+            EXPECT_EQ(command.first, SplitCommandLine(QString::fromUtf8(c.line))) << c.line;
+        }
     }
 }
 

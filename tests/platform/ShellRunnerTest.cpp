@@ -214,12 +214,29 @@ TEST(ShellRunner, PipeFeedsTheSecondProgram)
 {
     ShellRunner runner;
     const QString line = " out first out second out end err console | " + QuotePath(StandinPath()) + " echo";
-    ASSERT_TRUE(runner.StartPipedCommandLine(StandinPath(), line)) << qPrintable(runner.ErrorText());
+    ASSERT_TRUE(runner.StartPipedCommandLine(StandinPath(), line, StandinPath())) << qPrintable(runner.ErrorText());
     ASSERT_TRUE(runner.WaitForFinished(Generous));
     EXPECT_EQ(runner.ReadAll(), "console\n");
     EXPECT_EQ(runner.ReadAllSecond(), "first\nsecond\n");
     EXPECT_EQ(runner.ExitCode(), 0);
     EXPECT_FALSE(runner.Crashed());
+}
+
+// A bar that is not followed by the named player starts no second program:
+// the whole line is the first program's arguments.
+TEST(ShellRunner, ABarBeforeAnyOtherProgramStartsNothingElse)
+{
+    static QStringList starts;
+    starts.clear();
+    const ShellRunner::StartObserver previous =
+        ShellRunner::ObserveStarts([](const QString &program, const QStringList &) { starts << program; });
+    ShellRunner runner;
+    const QString line = " args first | " + QuotePath(StandinPath()) + " out second";
+    ASSERT_TRUE(runner.StartPipedCommandLine(StandinPath(), line, QStringLiteral("/usr/bin/ffplay")));
+    ASSERT_TRUE(runner.WaitForFinished(Generous));
+    ShellRunner::ObserveStarts(previous);
+    EXPECT_EQ(starts, QStringList{StandinPath()});
+    EXPECT_EQ(runner.ReadAll(), "[first]\n[|]\n[" + StandinPath() + "]\n[out]\n[second]\n");
 }
 
 TEST(ShellRunner, StopEndsBothProgramsOfAPipe)

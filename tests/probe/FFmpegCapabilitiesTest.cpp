@@ -232,3 +232,77 @@ TEST(ProbeFFmpegFilters, ABuildWithoutAFilterIsTold)
     EXPECT_TRUE(FiltersMissingFrom(" -vf mcdeint", {}).isEmpty());
     FFmpegExecutable = saved;
 }
+
+// The graph is read as ffmpeg's graph parser reads it: quotes and backslash
+// escapes of the graph level hide the ",", ";", "[" and "=" of file names and
+// texts, and the option text keeps the option level's own escapes.
+TEST(ProbeFilterGraph, NamesAndOptionsComeOutAsFFmpegReadsThem)
+{
+    struct Case {
+        const char *graph;
+        QStringList names;
+        QStringList options;
+    };
+    const Case cases[] = {
+        {"yadif=1,scale=320:-2", {"yadif", "scale"}, {"1", "320:-2"}},
+        {"[0:v] scale=2:2 [v]; [v]null[out]", {"scale", "null"}, {"2:2", ""}},
+        {"scale@big=2:2,null@x", {"scale", "null"}, {"2:2", ""}},
+        // A quoted file name with the graph's own characters in it.
+        {"lut3d='/l/x'\\'',metadata=mode=print,null,'\\''.cube':interp=nearest,null",
+         {"lut3d", "null"}, {"/l/x',metadata=mode=print,null,'.cube:interp=nearest", ""}},
+        // Inside quotes a backslash is an ordinary character.
+        {"subtitles='a\\'x,null",
+         {"subtitles", "null"}, {"a\\x", ""}},
+        // Escaped outside quotes.
+        {"drawtext=text=a\\,b\\;c\\[d\\]:x=1,null", {"drawtext", "null"}, {"text=a,b;c[d]:x=1", ""}},
+        // The option level's escapes stay for the filter.
+        {"curves=psfile=C\\\\:\\\\\\\\x.acv", {"curves"}, {"psfile=C\\:\\\\x.acv"}},
+        {"  null  ,  anull  ", {"null", "anull"}, {"", ""}},
+        // A graph ffmpeg refuses after its first filter gives that one.
+        {"null [a] [b] x", {"null"}, {""}},
+    };
+    for (const Case &c : cases) {
+        const QList<GraphFilter> filters = ParseFilterGraph(QString::fromUtf8(c.graph));
+        QStringList names, options;
+        for (const GraphFilter &f : filters) {
+            names << f.name;
+            options << f.options;
+        }
+        EXPECT_EQ(names, c.names) << c.graph;
+        EXPECT_EQ(options, c.options) << c.graph;
+    }
+}
+
+TEST(ProbePixelFormats, TheLineCheckFindsTheFormatsTheBuildLacks)
+{
+    const QStringList available = {"yuv420p", "yuv444p", "rgb24"};
+    struct Case {
+        const char *line;
+        QStringList missing;
+    };
+    const Case cases[] = {
+        {" -i a.mp4 -pix_fmt yuv420p -vf format=pix_fmts=yuv444p -y b.mp4", {}},
+        {" -i a.mp4 -pix_fmt yuv999p -vf \"format=pix_fmts=yuv444p|nv99,scale=2:2\" -y b.mp4", {"yuv999p", "nv99"}},
+        {" -i a.mp4 -filter_complex \"[0:v]format=rgb48[v]\" -y b.mp4", {"rgb48"}},
+        {" -i format=rgb48.mp4 -y b.mp4", {}},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(PixelFormatsMissingFrom(QString::fromUtf8(c.line), available), c.missing) << c.line;
+    EXPECT_TRUE(PixelFormatsMissingFrom(" -pix_fmt nv99", {}).isEmpty());
+    EXPECT_EQ(ParsePixelFormatListing("Pixel formats:\nI.... = Supported Input\nFLAGS NAME NB\n-----\n"
+                                      "IO... yuv420p                3             12      8-8-8\n"
+                                      "..H.. vaapi                  0              0      0\n"),
+              (QStringList{"yuv420p", "vaapi"}));
+}
+
+TEST(ProbePixelFormats, RealBuildListsItsFormats)
+{
+    QV_REQUIRE_FFMPEG();
+    const QString saved = FFmpegExecutable;
+    FFmpegExecutable = MediaFixtures::ffmpeg();
+    const QStringList names = FFmpegPixelFormatNames();
+    FFmpegExecutable = saved;
+    EXPECT_TRUE(names.contains("yuv420p"));
+    EXPECT_TRUE(names.contains("yuv422p10le"));
+    EXPECT_FALSE(names.contains("FLAGS"));
+}

@@ -133,7 +133,7 @@ TEST(ProbeMediaFile, MissingFileGivesTheMarkerAfterTheAdvice)
     const QString result = ProbeMediaFileWith(MediaFixtures::ffmpeg(), dir.filePath("gone away.mp4"), "50", "100");
     EXPECT_EQ(result, WrongFileNameMarker);
     ASSERT_EQ(dialogs.Count(DialogKind::Message), 1);
-    EXPECT_EQ(dialogs.Last().texts.value(0), "The installed FFmpeg.exe cannot read this file.");
+    EXPECT_EQ(dialogs.Last().texts.value(0), "The installed FFmpeg cannot read this file.");
     // ffmpeg's own line gives the cause; the Windows advice only where it applies.
     EXPECT_TRUE(dialogs.Saw("gone away.mp4: No such file or directory"));
 #ifdef Q_OS_WIN
@@ -152,10 +152,10 @@ TEST(ProbeMediaFile, ADanglingLinkIsToldAsOne)
     DialogRecorder dialogs;
     EXPECT_EQ(ProbeMediaFileWith(MediaFixtures::ffmpeg(), link, "50", "100"), WrongFileNameMarker);
     ASSERT_EQ(dialogs.Count(DialogKind::Message), 1);
-    EXPECT_EQ(dialogs.Last().texts.value(0), "The installed FFmpeg.exe cannot read this file.");
-    EXPECT_TRUE(dialogs.Saw("clip.mp4: No such file or directory"));
-    EXPECT_TRUE(dialogs.Saw("link whose target does not exist"));
+    // The message says what is wrong: the link, not ffmpeg.
+    EXPECT_EQ(dialogs.Last().texts.value(0), "The file clip.mp4 is a link whose target does not exist.");
     EXPECT_TRUE(dialogs.Saw("moved away.mp4"));
+    EXPECT_FALSE(dialogs.Saw("FFmpeg"));
     EXPECT_FALSE(dialogs.Saw("Windows ANSI"));
 }
 

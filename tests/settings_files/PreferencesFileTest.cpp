@@ -1,4 +1,5 @@
 #include "settings_files/PreferencesFile.h"
+#include "settings_files/Preferences.h"
 
 #include "SettingsTestState.h"
 #include "model/TextRules.h"
@@ -188,7 +189,7 @@ TEST(PreferencesFile, EveryKeyRoundTripsWithHostileValues)
     p.PrefShowPassthruWizard = false;
     p.PrefOpenOptionWindow = false;
     p.PrefUseSubFolder = true;
-    p.PrefSubFolderName = S("sub\nfolder & </key>");
+    p.PrefSubFolderName = S("sub folder & </key>");
     p.ThumbnailMode = 1;
     p.ThumbnailCanvasSize = S("1280x720 <");
     p.SheetThumbnailWidth = S("321");
@@ -904,6 +905,46 @@ TEST(PreferencesFile, UserTextNeverSwitchesAnotherKey)
     EXPECT_TRUE(Prefs().PrefShowPassthruWizard);
     EXPECT_EQ(Prefs().PrefSuffixText, S("PrefSendtoTrash 1"));
     EXPECT_EQ(Prefs().PrefPrefixText, S("<key>PrefSendtoTrash 1</key><false/>"));
+}
+
+// A sub-folder name that leads out of the output folder (or names none) is
+// not kept: the user is told and outputs go into the output folder itself.
+TEST(PreferencesFile, ASubFolderNameStaysInsideTheOutputFolder)
+{
+    const struct {
+        const char *name;
+        bool kept;
+    } cases[] = {
+        {"converted", true},
+        {"converted/mp4", true},
+        {"a..b", true},
+        {".hidden", true},
+        {"done & dusted", true},
+        {"", true},
+        {"../../escaped", false},
+        {"..", false},
+        {"a/../../b", false},
+        {"/tmp/elsewhere", false},
+        {"converted/", false},
+        {"\\\\server\\share", false},
+        {"C:\\out", false},
+        {"a//b", false},
+        {"./a", false},
+        {"a\nb", false},
+        {" ", false},
+    };
+    for (const auto &c : cases) {
+        SettingsTestState state;
+        state.HidePath();
+        Prefs().PrefUseSubFolder = true;
+        Prefs().PrefSubFolderName = S(c.name);
+        ASSERT_TRUE(SavePreferences());
+        Prefs() = Preferences();
+        LoadPreferences(kScreen);
+        EXPECT_EQ(Prefs().PrefSubFolderName, c.kept ? S(c.name) : QString()) << c.name;
+        EXPECT_EQ(SubFolderNameProblem(S(c.name)).isEmpty(), c.kept) << c.name;
+        EXPECT_EQ(state.dialogs.Count(DialogKind::Message), c.kept ? 0 : 1) << c.name;
+    }
 }
 
 // A damaged file is read up to its cut; every option whose element a whole

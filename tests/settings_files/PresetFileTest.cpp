@@ -1,5 +1,8 @@
 #include "settings_files/PresetFile.h"
 
+#include "settings_files/PreferencesFile.h"
+#include "settings_files/PresetGlobals.h"
+
 #include "SettingsTestState.h"
 #include "model/GeneralObject.h"
 #include "model/MetadataObject.h"
@@ -446,6 +449,31 @@ TEST(PresetFile, PresetNamesAreFileNames)
     // A name with a colon is kept whole, so that the item's name finds its file.
     ASSERT_TRUE(SavePreset(S("a:b"), 0));
     EXPECT_TRUE(QFileInfo::exists(ApplicationDataFolder() + S("/a:b.prf")));
+}
+
+// A name of a megabyte (from a preferences file made elsewhere) is told in a
+// message of a line, not of a megabyte.
+TEST(PresetFile, AHugeNameGivesAShortMessage)
+{
+    const QString huge = QString(1 << 20, u'x');
+    SettingsTestState state;
+    AddItem();
+    EXPECT_FALSE(LoadPreset(huge, 0));
+    ASSERT_EQ(state.dialogs.Count(DialogKind::Message), 1);
+    for (const QString &text : state.dialogs.Last().texts)
+        EXPECT_LT(text.size(), 300) << text.left(100).toStdString();
+    EXPECT_TRUE(state.dialogs.Saw(S("xxx...")));
+
+    // The current preset of the preferences file.
+    state.dialogs.Clear();
+    currentEncodepresetName = huge;
+    currentEncodeLoadMethode = 0;
+    ASSERT_TRUE(SavePreferences());
+    LoadPreferences(QSize());
+    ASSERT_GE(state.dialogs.Count(DialogKind::Message), 1);
+    for (const RecordedDialog &call : state.dialogs.Calls())
+        for (const QString &text : call.texts)
+            EXPECT_LT(text.size(), 300) << text.left(100).toStdString();
 }
 
 TEST(PresetFile, AnExistingPresetIsReplacedOnlyWhenTheUserAgrees)

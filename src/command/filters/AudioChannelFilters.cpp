@@ -1,6 +1,7 @@
 // The channel sections of the audio filter chain: the channel map onto an
 // output layout and the merge of several audio inputs into one stream.
 #include "command/filters/AudioFilterSections.h"
+#include "command/filters/FilterValues.h"
 #include "model/FilterObject.h"
 #include "probe/StreamMapID.h"
 
@@ -120,6 +121,7 @@ void BuildExternalMerge(FilterChainRun &run, const FilterObject &filter)
         // A file the layout needs but the record does not hold is left out.
         if (files[k]->isEmpty())
             continue;
+        CheckedFilterFile(run, filter, QStringLiteral("audio file %1").arg(k + 1), *files[k]);
         const QString label = u'[' + QString::number(sources.size()) + u']';
         sources << QStringLiteral("amovie=") + MoviePathValue(*files[k]) + label;
         labels += label;

@@ -1,6 +1,7 @@
 // The time and restoration sections of the audio filter chain: reverse,
 // per-channel delays, timestamps, declick, the exciter and the resampler.
 #include "command/filters/AudioFilterSections.h"
+#include "command/filters/FilterValues.h"
 #include "model/FilterObject.h"
 #include "model/TextRules.h"
 
@@ -36,11 +37,14 @@ void BuildAudioDelayFilter(FilterChainRun &run, const FilterObject &filter)
 {
     // Channel 1 always takes the first place; an empty later field is left
     // out, so the next delay moves up one channel.
-    QString delays = filter.ADelayCh1;
+    const auto delay = [&](const QString &text) {
+        return CheckedFilterValue(run, filter, QStringLiteral("delay"), text, FilterValueForm::Delay);
+    };
+    QString delays = filter.ADelayCh1.isEmpty() ? QString() : delay(filter.ADelayCh1);
     for (const QString *channel : {&filter.ADelayCh2, &filter.ADelayCh3, &filter.ADelayCh4, &filter.ADelayCh5,
                                    &filter.ADelayCh6, &filter.ADelayCh7}) {
         if (!channel->isEmpty())
-            delays += u'|' + *channel;
+            delays += u'|' + delay(*channel);
     }
     QString text = QStringLiteral("adelay=") + TypedOption("delays", delays);
     if (filter.ADelayAll)
@@ -56,7 +60,9 @@ void BuildSetAudioPtsFilter(FilterChainRun &run, const FilterObject &filter)
     const qsizetype bracket = expression.indexOf(u'[');
     if (bracket >= 0)
         expression.truncate(bracket);
-    AppendFilter(run, QStringLiteral("asetpts=") + TypedOption("expr", expression.trimmed()));
+    AppendFilter(run, QStringLiteral("asetpts=")
+                          + TypedOption("expr", CheckedFilterExpression(run, filter, QStringLiteral("expression"),
+                                                                        expression, ExpressionNames::Timestamps)));
 }
 
 void BuildDeclickFilter(FilterChainRun &run, const FilterObject &filter)

@@ -44,29 +44,6 @@ QString CommandLinePiece(const QString &text)
     return text;
 }
 
-bool NeedsFilterQuoting(const QString &text)
-{
-    for (const QChar c : text) {
-        if (QStringView(u"\\':,;[]").contains(c))
-            return true;
-    }
-    return false;
-}
-
-QString FilterOptionValue(const QString &text)
-{
-    if (!NeedsFilterQuoting(text))
-        return CommandLinePiece(text);
-    return QStringLiteral("\"'") + EscapeFilterPath(text) + QStringLiteral("'\"");
-}
-
-QString QuotedFilterOptionValue(const QString &text)
-{
-    if (!NeedsFilterQuoting(text))
-        return CommandLineQuoted(text);
-    return u'\'' + EscapeFilterPath(text) + u'\'';
-}
-
 QString FilterOptionPath(const QString &path)
 {
     // Option level first; inside the graph level's quotes only "'" needs

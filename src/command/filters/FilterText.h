@@ -22,21 +22,6 @@ QString CommandLineQuoted(const QString &text);
 // so that it never leaves its argument.
 QString CommandLinePiece(const QString &text);
 
-// Whether a typed value holds a character that the graph or the option level
-// of a filter reads as its own: "\", "'", ":", ",", ";", "[" or "]".
-bool NeedsFilterQuoting(const QString &text);
-
-// A typed value as the value of a filter option, in a piece of the line that
-// is not double-quoted: as CommandLinePiece gives it when NeedsFilterQuoting
-// finds nothing, else between single quotes, escaped for the option and the
-// graph levels and double-quoted, so that it never ends its option or its
-// filter.
-QString FilterOptionValue(const QString &text);
-
-// The same for a value that stands inside a double-quoted group of the line
-// already.
-QString QuotedFilterOptionValue(const QString &text);
-
 // A file's path to stand between the single quotes of a filter option
 // ('...') in an argument handed to ffmpeg as it is: "\" doubled, ":", " " and
 // "'" escaped for the option level, each "'" also closed and reopened for the

@@ -1,6 +1,9 @@
 #include "command/filters/FontTable.h"
 
 #include "model/TextRules.h"
+#include "platform/ShellRunner.h"
+
+#include <mutex>
 
 namespace {
 
@@ -44,13 +47,51 @@ bool IsFontFamilyName(const QString &name)
     return true;
 }
 
-QString FontFamilyOf(const QString &fontName)
+QStringList InstalledFontFamilies()
 {
+    static std::once_flag once;
+    static QStringList families;
+    std::call_once(once, [] {
+        const ShellResult listing =
+            ShellRunner::Run(QStringLiteral("fc-list"), {QStringLiteral(":"), QStringLiteral("family")}, 15000);
+        if (!listing.started || listing.timedOut || listing.exitCode != 0)
+            return;
+        // A font with several family names lists them joined by ",".
+        for (const QString &line : SplitLines(listing.output))
+            for (const QString &family : line.split(u','))
+                if (!family.trimmed().isEmpty() && !families.contains(family.trimmed()))
+                    families << family.trimmed();
+    });
+    return families;
+}
+
+namespace {
+
+// A family name that no option level, graph level or subtitle style reads.
+bool PlainFamilyName(const QString &name)
+{
+    for (const QChar c : name) {
+        if (!c.isLetterOrNumber() && !QStringLiteral(" _.&+()").contains(c))
+            return false;
+    }
+    return !name.trimmed().isEmpty();
+}
+
+} // namespace
+
+QString FontFamilyOf(const QString &fontName, const QStringList &installed)
+{
+    const QString name = fontName.trimmed();
+    if (PlainFamilyName(name)) {
+        for (const QString &family : installed)
+            if (SameText(name, family) && PlainFamilyName(family))
+                return family;
+    }
     for (const FontRow &row : kFonts) {
         if (SameText(fontName, QLatin1String(row.displayName)))
             return QLatin1String(row.family);
     }
-    return IsFontFamilyName(fontName) ? fontName : QLatin1String(kFonts[0].family);
+    return QLatin1String(kFonts[0].family);
 }
 
 QString DrawTextFontValue(const QString &fontName)

@@ -1,6 +1,7 @@
 #include "command/filters/FrameRateFilters.h"
 
 #include "command/filters/FilterText.h"
+#include "command/filters/FilterValues.h"
 #include "model/FilterObject.h"
 #include "model/TextRules.h"
 
@@ -20,7 +21,9 @@ QString CodeOption(const char *name, int code, std::initializer_list<const char 
 
 void BuildFrameRateInterpolating(FilterChainRun &run, const FilterObject &f)
 {
-    AppendFilter(run, QStringLiteral("framerate=fps=") + FormatReal(Val(f.FramerateFPS)) + QStringLiteral(":interp_start=")
+    AppendFilter(run, QStringLiteral("framerate=fps=")
+                          + FormatReal(CheckedLeadingNumber(run, f, QStringLiteral("frame rate"), f.FramerateFPS))
+                          + QStringLiteral(":interp_start=")
                           + QString::number(f.FramerateInterpStart) + QStringLiteral(":interp_end=")
                           + QString::number(f.FramerateInterpEnd) + QStringLiteral(":scene=")
                           + QString::number(f.FramerateScene));
@@ -29,13 +32,15 @@ void BuildFrameRateInterpolating(FilterChainRun &run, const FilterObject &f)
 
 void BuildFramestep(FilterChainRun &run, const FilterObject &f)
 {
-    AppendFilter(run, QStringLiteral("framestep=") + FormatReal(Val(f.FramestepStep)));
+    AppendFilter(run, QStringLiteral("framestep=")
+                          + FormatReal(CheckedLeadingNumber(run, f, QStringLiteral("step"), f.FramestepStep)));
     AppendStatusLabel(run, QStringLiteral("Framestep"));
 }
 
 void BuildFrameRateMotionInterpolation(FilterChainRun &run, const FilterObject &f)
 {
-    QString text = QStringLiteral("minterpolate=fps=") + FormatReal(Val(f.minterpolateFPS))
+    QString text = QStringLiteral("minterpolate=fps=")
+                   + FormatReal(CheckedLeadingNumber(run, f, QStringLiteral("frame rate"), f.minterpolateFPS))
                    + CodeOption("mi_mode", f.minterpolatemimode, {"dup", "blend", "mci"});
     // The motion options belong to motion-compensated interpolation only.
     if (f.minterpolatemimode == 2) {

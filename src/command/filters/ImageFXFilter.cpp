@@ -1,6 +1,8 @@
 #include "command/filters/ImageFXFilter.h"
 
+#include "command/AssemblyContext.h"
 #include "command/filters/FilterText.h"
+#include "command/filters/FilterValues.h"
 #include "model/FilterObject.h"
 #include "model/TextRules.h"
 #include "model/batchObject.h"
@@ -156,6 +158,15 @@ QString ImageFXLutPath(const QString &name)
 void BuildImageFX(FilterChainRun &run, const FilterObject &f)
 {
     AppendFilter(run, ColorSpaceText(f));
+    // The LUT is one of the program's own, found by its name in its folder.
+    if (!SameText(f.ImageFXColorLUT, QStringLiteral("Disable"))) {
+        if (f.ImageFXColorLUT.contains(u'/') || f.ImageFXColorLUT.contains(u'\\'))
+            run.ctx.Refuse({QStringLiteral("The Image FX filter's colour LUT \"%1\" is not one of the program's LUTs.")
+                                .arg(CutForMessage(f.ImageFXColorLUT, 60)),
+                            QStringLiteral("Choose the LUT again in the filter's settings.")});
+        else
+            CheckedFilterFile(run, f, QStringLiteral("colour LUT"), ImageFXLutPath(f.ImageFXColorLUT));
+    }
     if (!SameText(f.ImageFXColorLUT, QStringLiteral("Disable")))
         AppendFilter(run, QStringLiteral("lut3d=file='\"") + EscapeFilterPath(ImageFXLutPath(f.ImageFXColorLUT))
                               + QStringLiteral("\"'"));

@@ -1,6 +1,7 @@
 #include "command/filters/OverlayFilters.h"
 
 #include "command/filters/FilterText.h"
+#include "command/filters/FilterValues.h"
 #include "model/FilterObject.h"
 #include "model/TextRules.h"
 #include "model/batchObject.h"
@@ -37,18 +38,21 @@ void BuildOverlay(FilterChainRun &run, const FilterObject &f)
 {
     if (f.WatermarkFile.isEmpty())
         return;
-    // The overlay graph stands inside one double-quoted group of the line:
-    // typed values need their double quotes written as three, and their own
-    // quotes when the graph or an option would read them.
+    CheckedFilterFile(run, f, QStringLiteral("picture"), f.WatermarkFile);
+    // The overlay graph stands inside one double-quoted group of the line;
+    // the typed sizes and offsets are whole numbers.
+    const auto pixels = [&](const char *what, const QString &value) {
+        return CheckedFilterValue(run, f, QLatin1String(what), value, FilterValueForm::Integer);
+    };
     const QString j = QString::number(RecordIndex(run, f));
     const QString in = QStringLiteral("[i") + j + u']';
     const QString out = QStringLiteral("[o") + j + u']';
     QString scale;
     if (f.WatermarkRescale)
         scale = f.WatermarkKeepAspectRatio
-                    ? QStringLiteral(";[wm]scale=") + QuotedFilterOptionValue(f.WatermarkScaleX) + QStringLiteral(":-1[wm]")
-                    : QStringLiteral(";[wm]scale=") + QuotedFilterOptionValue(f.WatermarkScaleX) + u':'
-                          + QuotedFilterOptionValue(f.WatermarkScaleY) + QStringLiteral("[wm]");
+                    ? QStringLiteral(";[wm]scale=") + pixels("width", f.WatermarkScaleX) + QStringLiteral(":-1[wm]")
+                    : QStringLiteral(";[wm]scale=") + pixels("width", f.WatermarkScaleX) + u':'
+                          + pixels("height", f.WatermarkScaleY) + QStringLiteral("[wm]");
     const QString alpha = f.watermarkTransparency < 1
                               ? QString()
                               : QStringLiteral(";[wm]lut=a=val*") + FormatReal((100 - f.watermarkTransparency) / 100.0)
@@ -56,8 +60,8 @@ void BuildOverlay(FilterChainRun &run, const FilterObject &f)
     const QString loop = f.WatermarkLoop ? QStringLiteral(":loop=0,setpts=N/FRAME_RATE/TB") : QString();
     const QString shortest = f.WatermarkLoop ? QStringLiteral("shortest=1:") : QString();
     const QString position =
-        OverlayPosition(f.WatermarkPosition, QuotedFilterOptionValue(f.watermarkXOffset),
-                        QuotedFilterOptionValue(f.watermarkYOffset));
+        OverlayPosition(f.WatermarkPosition, pixels("horizontal offset", f.watermarkXOffset),
+                        pixels("vertical offset", f.watermarkYOffset));
     if (!position.isEmpty()) {
         const QString graph = QStringLiteral("scale='iw*sar:ih'") + in + QStringLiteral(";movie='")
                               + EscapeFilterPath(f.WatermarkFile) + u'\'' + loop + QStringLiteral(" [wm]") + scale
@@ -72,10 +76,12 @@ void BuildOverlay(FilterChainRun &run, const FilterObject &f)
 
 void BuildDelogo(FilterChainRun &run, const FilterObject &f)
 {
-    // A typed rectangle value stays the value of its option, whatever it holds.
-    QString text = QStringLiteral("delogo=x=") + FilterOptionValue(f.DelogoLeft) + QStringLiteral(":y=")
-                   + FilterOptionValue(f.DelogoTop) + QStringLiteral(":w=") + FilterOptionValue(f.DelogoWidth)
-                   + QStringLiteral(":h=") + FilterOptionValue(f.DelogoHeight);
+    const auto side = [&](const char *what, const QString &value) {
+        return CheckedFilterValue(run, f, QLatin1String(what), value, FilterValueForm::Integer);
+    };
+    QString text = QStringLiteral("delogo=x=") + side("left", f.DelogoLeft) + QStringLiteral(":y=")
+                   + side("top", f.DelogoTop) + QStringLiteral(":w=") + side("width", f.DelogoWidth)
+                   + QStringLiteral(":h=") + side("height", f.DelogoHeight);
     if (f.DelogoShow)
         text += QStringLiteral(":show=1");
     AppendFilter(run, text);

@@ -1,6 +1,7 @@
 #include "command/filters/StabilisationFilters.h"
 
 #include "command/filters/FilterText.h"
+#include "command/filters/FilterValues.h"
 #include "model/FilterObject.h"
 #include "model/TextRules.h"
 
@@ -45,9 +46,13 @@ void BuildVideoStabilization(FilterChainRun &run, const FilterObject &f)
 
 void BuildDeshake(FilterChainRun &run, const FilterObject &f)
 {
-    AppendFilter(run, QStringLiteral("deshake=x=") + CommandLinePiece(f.DeShakeLeft) + QStringLiteral(":y=")
-                          + CommandLinePiece(f.DeShakeTop) + QStringLiteral(":w=") + CommandLinePiece(f.DeShakeWidth)
-                          + QStringLiteral(":h=") + CommandLinePiece(f.DeShakeHeight) + QStringLiteral(":edge=")
+    const auto side = [&](const char *what, const QString &value) {
+        return CheckedFilterValue(run, f, QLatin1String(what), value, FilterValueForm::Integer);
+    };
+    AppendFilter(run, QStringLiteral("deshake=x=") + side("search area's left", f.DeShakeLeft) + QStringLiteral(":y=")
+                          + side("search area's top", f.DeShakeTop) + QStringLiteral(":w=")
+                          + side("search area's width", f.DeShakeWidth) + QStringLiteral(":h=")
+                          + side("search area's height", f.DeShakeHeight) + QStringLiteral(":edge=")
                           + QString::number(f.DeShakeEdge) + QStringLiteral(":blocksize=")
                           + QString::number(f.DeShakeBlockSize) + QStringLiteral(":contrast=")
                           + QString::number(f.DeShakeContrast) + QStringLiteral(":search=")

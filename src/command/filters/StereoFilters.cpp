@@ -2,6 +2,7 @@
 
 #include "command/AssemblyContext.h"
 #include "command/filters/FilterText.h"
+#include "command/filters/FilterValues.h"
 #include "model/FilterObject.h"
 #include "model/TextRules.h"
 
@@ -51,6 +52,7 @@ void BuildFramePack3D(FilterChainRun &run, const FilterObject &filter)
     if (filter.FramePackExternalFile.isEmpty())
         return;
     // The assembler makes the path the second input, quoted as one argument.
+    CheckedFilterFile(run, filter, QStringLiteral("second view"), filter.FramePackExternalFile);
     run.ctx.FilterExtraInput = filter.FramePackExternalFile;
     const int code = filter.FramePackFormat;
     if (code >= 0 && std::size_t(code) < kFramePackGraphs.size())

@@ -1,6 +1,7 @@
 #include "command/filters/TextFilters.h"
 
 #include "command/filters/FilterText.h"
+#include "command/filters/FilterValues.h"
 #include "command/filters/FontTable.h"
 #include "model/FilterObject.h"
 #include "model/TextRules.h"
@@ -104,12 +105,18 @@ QString DrawTextTextOption(const batchObject &item, const FilterObject &f)
     }
 }
 
-QString DrawTextX(const FilterObject &f)
+QString Position(FilterChainRun &run, const FilterObject &f, const char *what, const QString &expression)
+{
+    return GraphEscaped(
+        CheckedFilterExpression(run, f, QLatin1String(what), expression, ExpressionNames::TextPosition));
+}
+
+QString DrawTextX(FilterChainRun &run, const FilterObject &f)
 {
     if (f.DrawTextScrolling)
         return QStringLiteral(":x=\"w-t*w/") + FormatReal(f.DrawTextScrollSpeed / 10.0) + u'"';
     switch (f.DrawTextPosXSet) {
-    case 0: return QStringLiteral(":x=") + FilterOptionValue(f.DrawTextPosX);
+    case 0: return QStringLiteral(":x=") + Position(run, f, "horizontal position", f.DrawTextPosX);
     case 1: return QStringLiteral(":x=20");
     case 2: return QStringLiteral(":x=main_w/2-tw/2");
     case 3: return QStringLiteral(":x=main_w-30");
@@ -117,10 +124,10 @@ QString DrawTextX(const FilterObject &f)
     }
 }
 
-QString DrawTextY(const FilterObject &f)
+QString DrawTextY(FilterChainRun &run, const FilterObject &f)
 {
     switch (f.DrawTextPosYSet) {
-    case 0: return QStringLiteral(":y=") + FilterOptionValue(f.DrawTextPosY);
+    case 0: return QStringLiteral(":y=") + Position(run, f, "vertical position", f.DrawTextPosY);
     case 1: return QStringLiteral(":y=20");
     case 2: return QStringLiteral(":y=main_h/2");
     case 3: return QStringLiteral(":y=main_h-30");
@@ -132,7 +139,9 @@ QString DrawTextY(const FilterObject &f)
 
 void BuildRenderTimecode(FilterChainRun &run, const FilterObject &f)
 {
-    const double fontSize = Val(f.RenderTimecodeFontSize);
+    const QString fontSizeText =
+        CheckedFilterValue(run, f, QStringLiteral("font size"), f.RenderTimecodeFontSize, FilterValueForm::Number);
+    const double fontSize = Val(fontSizeText);
     QString position = TimecodePosition(f.RenderTimecodePos, fontSize);
     QString info;
     if (f.RenderTimecodeFrameNumber)
@@ -144,7 +153,7 @@ void BuildRenderTimecode(FilterChainRun &run, const FilterObject &f)
     const QString opacity = FormatReal(f.RenderTimecodeOpacity / 100.0);
 
     if (!info.isEmpty())
-        AppendFilter(run, TimecodeFilter(f.RenderTimecodeFontSize,
+        AppendFilter(run, TimecodeFilter(fontSizeText,
                                          QStringLiteral(" text=") + info + QStringLiteral(": r=")
                                              + InformationRate(run.item) + QStringLiteral(" :") + position,
                                          opacity));
@@ -155,11 +164,12 @@ void BuildRenderTimecode(FilterChainRun &run, const FilterObject &f)
         return;
     if (!info.isEmpty())
         position = TimecodePositionAfterInfo(f.RenderTimecodePos, fontSize);
-    // The start stays inside its quotes, whatever was typed.
-    QString timecode = FilterOptionPath(f.RenderTimeCodeStart);
+    QString timecode =
+        CheckedFilterValue(run, f, QStringLiteral("start timecode"), f.RenderTimeCodeStart, FilterValueForm::Timecode);
+    timecode.replace(u':', QStringLiteral("\\:"));
     if (type >= 1)
         timecode.replace(u';', QStringLiteral("\\;"));
-    AppendFilter(run, TimecodeFilter(f.RenderTimecodeFontSize,
+    AppendFilter(run, TimecodeFilter(fontSizeText,
                                      QStringLiteral(" timecode='") + timecode + QStringLiteral("': r=")
                                          + QLatin1String(kTimecodeRates[type]) + QStringLiteral(": ") + position,
                                      opacity));
@@ -169,9 +179,10 @@ void BuildDrawText(FilterChainRun &run, const FilterObject &f)
 {
     const QString alpha = FormatReal(f.DrawTextAlpha / 100.0);
     QString text = QStringLiteral("drawtext=font=") + CommandLinePiece(DrawTextFontValue(f.DrawTextFont))
-                   + QStringLiteral(":fontsize=") + FilterOptionValue(f.DrawTextSize) + QStringLiteral(":fontcolor=0x")
-                   + Rgb(f.DrawTextColor) + u'@' + alpha + DrawTextTextOption(run.item, f) + DrawTextX(f)
-                   + DrawTextY(f) + QStringLiteral(":shadowx=") + QString::number(f.DrawTextShadowX)
+                   + QStringLiteral(":fontsize=")
+                   + CheckedFilterValue(run, f, QStringLiteral("font size"), f.DrawTextSize, FilterValueForm::Number)
+                   + QStringLiteral(":fontcolor=0x") + Rgb(f.DrawTextColor) + u'@' + alpha
+                   + DrawTextTextOption(run.item, f) + DrawTextX(run, f) + DrawTextY(run, f) + QStringLiteral(":shadowx=") + QString::number(f.DrawTextShadowX)
                    + QStringLiteral(":shadowy=") + QString::number(f.DrawTextShadowY) + QStringLiteral(":shadowcolor=")
                    + Rgb(f.DrawTextShadowColor) + u'@' + alpha;
     if (f.DrawTextBox)

@@ -2,6 +2,7 @@
 
 #include "command/AssemblyContext.h"
 #include "command/filters/FilterText.h"
+#include "command/filters/FilterValues.h"
 #include "model/FilterObject.h"
 #include "model/TextRules.h"
 #include "model/TimeText.h"
@@ -60,12 +61,10 @@ void BuildSetPTS(FilterChainRun &run, const FilterObject &f)
     if (f.SetPTSValue.isEmpty())
         return;
     const qsizetype bracket = f.SetPTSValue.indexOf(u'[');
-    const QString expression = (bracket < 0 ? f.SetPTSValue : f.SetPTSValue.left(bracket)).trimmed();
-    // An expression that the graph would cut (a comma between arguments)
-    // goes in quoted; a plain one as it stands.
-    AppendFilter(run, NeedsFilterQuoting(expression)
-                          ? QStringLiteral("setpts=") + FilterOptionValue(expression)
-                          : QStringLiteral("setpts=\"") + CommandLineQuoted(expression) + u'"');
+    const QString expression = CheckedFilterExpression(run, f, QStringLiteral("expression"),
+                                                       bracket < 0 ? f.SetPTSValue : f.SetPTSValue.left(bracket),
+                                                       ExpressionNames::Timestamps);
+    AppendFilter(run, QStringLiteral("setpts=\"") + GraphEscaped(expression) + u'"');
     AppendStatusLabel(run, QStringLiteral("Set PTS"));
 }
 
@@ -77,7 +76,9 @@ void BuildTimeCutter(FilterChainRun &run, const FilterObject &f)
     ctx.TrimStartArgument.clear();
     const bool cutsStart = f.CutTimerStart != QLatin1String("0");
     if (cutsStart) {
-        ctx.TrimStartArgument = QStringLiteral(" -ss ") + CommandLinePiece(f.CutTimerStart);
+        ctx.TrimStartArgument = QStringLiteral(" -ss ")
+                                + CheckedFilterValue(run, f, QStringLiteral("start"), f.CutTimerStart,
+                                                     FilterValueForm::Seconds);
         run.cutStartSeconds = Val(f.CutTimerStart);
     }
     if (f.CutTimerEnd != QLatin1String("0")) {

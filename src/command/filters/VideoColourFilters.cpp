@@ -1,6 +1,7 @@
 // Colour adjustment (colour balance, eq, vibrance, normalize, histogram
 // equalisation, vignette) and the colour matrix, curves, 3D LUT and pixel
 // format filters.
+#include "command/filters/FilterValues.h"
 #include "command/filters/VideoChainSteps.h"
 #include "command/filters/VideoPictureSections.h"
 #include "model/FilterObject.h"
@@ -110,9 +111,10 @@ void ColorCurvesSection(FilterChainRun &run, const FilterObject &f)
                                                "curves=vintage"};
     // A chosen curves file is the more particular choice: it wins over a
     // preset set beside it.
-    if (!f.CurvesASVFile.isEmpty())
+    if (!f.CurvesASVFile.isEmpty()) {
+        CheckedFilterFile(run, f, QStringLiteral("curves file"), f.CurvesASVFile);
         AppendFilter(run, QStringLiteral("curves=psfile=") + FilterPathText(f.CurvesASVFile));
-    else
+    } else
         AppendFilter(run, CodeText(kPresets, f.CurvesPreset));
     AddStatusLabel(run, QStringLiteral("Color Curves"));
 }
@@ -124,11 +126,17 @@ void LUT3DSection(FilterChainRun &run, const FilterObject &f)
     static constexpr const char *kInterp[] = {":interp=nearest", ":interp=trilinear", ":interp=tetrahedral"};
     // The path keeps its letter case (file names differ by case here) and
     // goes in whole, blanks and quotes included.
+    CheckedFilterFile(run, f, QStringLiteral("LUT file"), f.LUT3DFile);
     AppendFilter(run, QStringLiteral("lut3d=") + FilterPathText(f.LUT3DFile) + CodeText(kInterp, f.LUT3DMode));
     AddStatusLabel(run, QStringLiteral("LUT 3D"));
 }
 
 void PixelFormatSection(FilterChainRun &run, const FilterObject &f)
 {
-    AppendFilter(run, QStringLiteral("format=pix_fmts=") + OneArgumentText(f.FormatPixelFormat.toLower()));
+    // A name of ffmpeg's pixel formats (the job start checks it against the
+    // list of the ffmpeg in use).
+    AppendFilter(run, QStringLiteral("format=pix_fmts=")
+                          + CheckedFilterValue(run, f, QStringLiteral("pixel format"), f.FormatPixelFormat,
+                                               FilterValueForm::Name)
+                                .toLower());
 }

@@ -1,4 +1,5 @@
 // Deinterlacers, inverse telecine, field handling and frame decimation.
+#include "command/filters/FilterValues.h"
 #include "command/filters/VideoChainSteps.h"
 #include "command/filters/VideoPictureSections.h"
 #include "model/FilterObject.h"
@@ -67,6 +68,7 @@ void DeinterlaceNeuralNetworkSection(FilterChainRun &run, const FilterObject &f)
     static constexpr const char *kNNS[] = {":nns=n16", ":nns=n32", ":nns=n64", ":nns=n128", ":nns=n256"};
     static constexpr const char *kEtype[] = {":etype=a", ":etype=s"};
     static constexpr const char *kPscrn[] = {":pscrn=none", ":pscrn=original", ":pscrn=new"};
+    CheckedFilterFile(run, f, QStringLiteral("weights file"), f.NnediWeightsFile);
     AppendFilter(run, QStringLiteral("nnedi=weights=") + FilterPathText(f.NnediWeightsFile)
                           + (f.NnediDeint == 1 ? QStringLiteral(":deint=interlaced") : QString())
                           + CodeText(kField, f.NnediField) + CodeText(kNsize, f.NnediNsize)
@@ -93,7 +95,9 @@ void DetelecineSection(FilterChainRun &run, const FilterObject &f)
 {
     static constexpr const char *kFirst[] = {"detelecine=first_field=0", "detelecine=first_field=1"};
     AppendFilter(run, CodeText(kFirst, f.DeTelecineFirstField) + QStringLiteral(":pattern=")
-                          + OneArgumentText(f.DeTelecinePatern) + QStringLiteral(":start_frame=")
+                          + CheckedFilterValue(run, f, QStringLiteral("pattern"), f.DeTelecinePatern,
+                                               FilterValueForm::Digits)
+                          + QStringLiteral(":start_frame=")
                           + N(f.DeTelecineStartFrame));
 }
 

@@ -2,6 +2,7 @@
 // change the frame's size or shape and take the encoder's size and aspect
 // arguments out of the line where a filter sets them instead.
 #include "command/AssemblyContext.h"
+#include "command/filters/FilterValues.h"
 #include "command/filters/VideoChainSteps.h"
 #include "command/filters/VideoPictureSections.h"
 #include "model/FilterObject.h"
@@ -64,9 +65,10 @@ int SourceSide(const FilterChainRun &run, bool height)
 }
 
 // "a:b" as "a/b:max=1000"; a typed text stays inside its argument.
-QString RatioText(const QString &ratio)
+QString RatioText(FilterChainRun &run, const FilterObject &f, const QString &ratio)
 {
-    return OneArgumentText(ReplaceText(ratio, QStringLiteral(":"), QStringLiteral("/"))) + QStringLiteral(":max=1000");
+    const QString checked = CheckedFilterValue(run, f, QStringLiteral("ratio"), ratio, FilterValueForm::Ratio);
+    return ReplaceText(checked, QStringLiteral(":"), QStringLiteral("/")) + QStringLiteral(":max=1000");
 }
 
 } // namespace
@@ -190,11 +192,11 @@ void RotateSection(FilterChainRun &run, const FilterObject &f)
 
 void SetSARSection(FilterChainRun &run, const FilterObject &f)
 {
-    AppendFilter(run, QStringLiteral("setsar=") + RatioText(f.SetSAR));
+    AppendFilter(run, QStringLiteral("setsar=") + RatioText(run, f, f.SetSAR));
 }
 
 void SetDARSection(FilterChainRun &run, const FilterObject &f)
 {
-    AppendFilter(run, QStringLiteral("setdar=") + RatioText(f.SetDAR));
+    AppendFilter(run, QStringLiteral("setdar=") + RatioText(run, f, f.SetDAR));
     AspectRelease(run);
 }

@@ -87,6 +87,15 @@ inline QString VideoChainOf()
     return BuildVideoFilterChain(ctx);
 }
 
+// Why the assembly of the item's video chain refuses the job (empty: it does not).
+inline QString VideoChainRefusal()
+{
+    AssemblyContext ctx;
+    ctx.input = AssemblyInputAt(0, AssemblyRequest());
+    BuildVideoFilterChain(ctx);
+    return ctx.Refused ? ctx.Refused->text : QString();
+}
+
 // The names of the fields in which two records differ.
 inline QStringList ChangedFields(const FilterObject &before, const FilterObject &after)
 {

@@ -1,9 +1,10 @@
 // Texts typed into the filter pages (the draw-text text and positions, the
-// timecode's start), stored in a record by a preset (the delogo rectangle),
-// or typed into the metadata page reach ffmpeg as what they are: the real
-// ffmpeg parses the line the builders make, and its own report of the graph
-// shows one filter with exactly its options, the hostile text whole as one
-// option's value; a metadata text comes back whole from the output file.
+// timecode's start), stored in a record by a preset (the delogo rectangle,
+// the overlay offsets), or typed into the metadata page reach ffmpeg as what
+// they are: the real ffmpeg parses the line the builders make, and its own
+// report of the graph shows one filter with exactly its options; a value of
+// the wrong form (a timecode, a whole number) refuses the job instead; a
+// metadata text comes back whole from the output file.
 #include "FilterWindowTestSupport.h"
 
 #include "model/MetadataObject.h"
@@ -115,18 +116,19 @@ TEST_F(TypedTextsStayInside, TheTimecodeStart)
     AddFilter(
         *item, QStringLiteral("Render Timecode"), [](FilterObject &f) { f.RenderTimecodeCustom = true; });
     ASSERT_TRUE(window.Load(item, 0));
-    for (const char *typed :
-        {"01:02:03:04", "10:00:00:00',hflip,'x", "00:00:01:00:text=owned", "09:00:00;00 [x]"}) {
+    // A timecode reaches drawtext whole ...
+    Type(FilterControl::RenderTimeCodeStart, QStringLiteral("01:02:03:04"));
+    bool ran = false;
+    const QList<ParsedFilter> filters = Parse(&ran);
+    EXPECT_TRUE(ran);
+    ASSERT_EQ(filters.size(), 1) << VideoChainOf().toStdString();
+    EXPECT_EQ(filters[0].name, QStringLiteral("drawtext"));
+    EXPECT_EQ(filters[0].options.value(QStringLiteral("timecode")), QStringLiteral("01:02:03:04"));
+    EXPECT_FALSE(filters[0].options.contains(QStringLiteral("text")));
+    // ... and a start that is no timecode refuses the job, naming the field.
+    for (const char *typed : {"10:00:00:00',hflip,'x", "00:00:01:00:text=owned", "09:00:00;00 [x]"}) {
         Type(FilterControl::RenderTimeCodeStart, QLatin1String(typed));
-        bool ran = false;
-        const QList<ParsedFilter> filters = Parse(&ran);
-        if (QLatin1String(typed) == QLatin1String("01:02:03:04")) {
-            EXPECT_TRUE(ran);
-        }
-        ASSERT_EQ(filters.size(), 1) << typed << ": " << VideoChainOf().toStdString();
-        EXPECT_EQ(filters[0].name, QStringLiteral("drawtext"));
-        EXPECT_EQ(filters[0].options.value(QStringLiteral("timecode")), QLatin1String(typed));
-        EXPECT_FALSE(filters[0].options.contains(QStringLiteral("text"))) << typed;
+        EXPECT_TRUE(VideoChainRefusal().contains(QStringLiteral("start timecode"))) << typed;
     }
 }
 
@@ -143,20 +145,22 @@ TEST_F(TypedTextsStayInside, TheDelogoRectangle)
     EXPECT_TRUE(ran);
     ASSERT_EQ(filters.size(), 1);
     EXPECT_EQ(filters[0].options.value(QStringLiteral("x")), QStringLiteral("12"));
+    EXPECT_TRUE(VideoChainRefusal().isEmpty());
 
-    // ... and what a preset holds stays inside its option all the same.
-    filter->DelogoLeft = QStringLiteral("5,hflip");
-    filter->DelogoTop = QStringLiteral("6:show=1");
-    filter->DelogoWidth = QStringLiteral("50'x");
-    filter->DelogoHeight = QStringLiteral("40 ;crop=1:1");
-    filters = Parse(&ran);
-    ASSERT_EQ(filters.size(), 1) << VideoChainOf().toStdString();
-    EXPECT_EQ(filters[0].name, QStringLiteral("delogo"));
-    EXPECT_EQ(filters[0].options.keys(), (QStringList {"h", "w", "x", "y"}));
-    EXPECT_EQ(filters[0].options.value(QStringLiteral("x")), filter->DelogoLeft);
-    EXPECT_EQ(filters[0].options.value(QStringLiteral("y")), filter->DelogoTop);
-    EXPECT_EQ(filters[0].options.value(QStringLiteral("w")), filter->DelogoWidth);
-    EXPECT_EQ(filters[0].options.value(QStringLiteral("h")), filter->DelogoHeight);
+    // ... and a preset's values that are no whole numbers refuse the job.
+    const struct {
+        QString FilterObject::*field;
+        const char *value;
+    } hostile[] = {{&FilterObject::DelogoLeft, "5,hflip"},
+                   {&FilterObject::DelogoTop, "6:show=1"},
+                   {&FilterObject::DelogoWidth, "50'x"},
+                   {&FilterObject::DelogoHeight, "40 ;crop=1:1"}};
+    for (const auto &h : hostile) {
+        const QString kept = filter.get()->*h.field;
+        filter.get()->*h.field = QLatin1String(h.value);
+        EXPECT_FALSE(VideoChainRefusal().isEmpty()) << h.value;
+        filter.get()->*h.field = kept;
+    }
 }
 
 TEST_F(TypedTextsStayInside, ATimestampExpressionAndTheOverlayOffsets)
@@ -173,16 +177,21 @@ TEST_F(TypedTextsStayInside, ATimestampExpressionAndTheOverlayOffsets)
     ASSERT_EQ(filters.size(), 1) << VideoChainOf().toStdString();
     EXPECT_EQ(filters[0].options.value(QStringLiteral("expr")), QStringLiteral("if(gte(N,2),PTS,PTS)"));
 
-    // A preset's offsets stay inside the overlay's options.
+    // A preset's offsets that are no whole numbers refuse the job; whole
+    // ones stay the overlay's two options.
     item->EncodeFilterObjects.clear();
     const QString logo = MediaFixtures::instance().newOutputFolder() + QStringLiteral("/logo.png");
     ASSERT_TRUE(MediaFixtures::instance().runFFmpeg(
         {"-f", "lavfi", "-i", "color=c=red:size=40x20", "-frames:v", "1", "-y", logo}));
-    AddFilter(*item, QStringLiteral("Overlay"), [&](FilterObject &f) {
+    const auto overlay = AddFilter(*item, QStringLiteral("Overlay"), [&](FilterObject &f) {
         f.WatermarkFile = logo;
         f.watermarkXOffset = QStringLiteral("10:enable=0");
         f.watermarkYOffset = QStringLiteral("5'[x];hflip");
     });
+    EXPECT_FALSE(VideoChainRefusal().isEmpty());
+    overlay->watermarkXOffset = QStringLiteral("10");
+    overlay->watermarkYOffset = QStringLiteral("5");
+    EXPECT_TRUE(VideoChainRefusal().isEmpty());
     filters = Parse(&ran);
     QStringList names;
     for (const ParsedFilter &filter : filters)
@@ -190,8 +199,6 @@ TEST_F(TypedTextsStayInside, ATimestampExpressionAndTheOverlayOffsets)
     EXPECT_EQ(names, (QStringList {"scale", "movie", "overlay"})) << VideoChainOf().toStdString();
     ASSERT_EQ(filters.size(), 3);
     EXPECT_EQ(filters[2].options.keys(), (QStringList {"x", "y"}));
-    EXPECT_EQ(filters[2].options.value(QStringLiteral("x")), QStringLiteral("10:enable=0"));
-    EXPECT_EQ(filters[2].options.value(QStringLiteral("y")), QStringLiteral("5'[x];hflip"));
 }
 
 TEST_F(TypedTextsStayInside, TheMetadataTags)
