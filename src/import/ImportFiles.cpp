@@ -15,17 +15,26 @@
 #include "platform/Dialogs.h"
 #include "probe/FFmpegCapabilities.h"
 #include "probe/MediaInfoImport.h"
+#include "probe/MediaInfo.h"
 #include "probe/ProbeMediaFile.h"
+#include "probe/ToolRun.h"
 #include "settings_files/Preferences.h"
 #include "settings_files/PresetGlobals.h"
+
+#include "platform/Tools.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QFuture>
 #include <QScopedValueRollback>
+#include <QThread>
+#include <QThreadPool>
 #include <QTimer>
+#include <QtConcurrent>
 
 #include <deque>
+#include <limits>
 #include <variant>
 
 bool ImportFromWatchFolder = false;
@@ -50,9 +59,58 @@ bool ShowExtendedStreamInfo()
     return Prefs().PrefShowExtendendInfo;
 }
 
-void ImportMedia(const QString &file, const ImportRequest &request, int index, int count, int &added)
+// The probe and the MediaInfo run of one file, started on the pool.
+struct FileRuns {
+    QFuture<ProbeRun> probe;
+    QFuture<QStringList> mediaInfo;
+};
+
+int g_width = 0;
+
+int ProbeWidth()
 {
-    const QString report = ProbeMediaFile(file);
+    return g_width > 0 ? g_width : qBound(1, QThread::idealThreadCount(), kMaxImportProbesAtOnce);
+}
+
+QThreadPool &ProbePool()
+{
+    static QThreadPool pool;
+    return pool;
+}
+
+// Starts both runs of every file, in the order of the files, so that the
+// first files are ready first.
+QList<FileRuns> StartRuns(const QStringList &files)
+{
+    QThreadPool &pool = ProbePool();
+    pool.setMaxThreadCount(ProbeWidth());
+    const QString ffmpeg = FFmpegExecutable;
+    const QString probeSize = Prefs().PrefProbeSize;
+    const QString analyzeDuration = Prefs().PrefAnalyzeduration;
+    const QString mediainfo = FindMediaInfo();
+    QList<FileRuns> runs;
+    runs.reserve(files.size());
+    for (const QString &file : files) {
+        FileRuns r;
+        r.probe = QtConcurrent::run(&pool, [=] { return RunProbe(ffmpeg, file, probeSize, analyzeDuration); });
+        const QString source = QDir::cleanPath(QFileInfo(file).absoluteFilePath());
+        r.mediaInfo = QtConcurrent::run(&pool, [=] { return RunMediaInfoWith(mediainfo, source); });
+        runs.append(r);
+    }
+    return runs;
+}
+
+template <class T>
+T Await(const QFuture<T> &future)
+{
+    WaitResponsive([&] { return future.isFinished(); }, std::numeric_limits<int>::max());
+    return future.result();
+}
+
+void ImportMedia(const QString &file, FileRuns &runs, const ImportRequest &request, int index, int count,
+                 int &added)
+{
+    const QString report = ReportOfProbeRun(file, Await(runs.probe));
     if (report == WrongFileNameMarker)
         return;
     const QString inputPath = ProbeInputPath(file);
@@ -66,7 +124,8 @@ void ImportMedia(const QString &file, const ImportRequest &request, int index, i
                                           : QStringLiteral("FFmpeg reported:\n") + ffmpegError);
         return;
     }
-    const std::shared_ptr<batchObject> item = AddImportedBatchItem(file, summary, request.preset);
+    const QStringList mediaInfo = Await(runs.mediaInfo);
+    const std::shared_ptr<batchObject> item = AddImportedBatchItem(file, summary, request.preset, &mediaInfo);
     ++added;
     PrepareImportedItem(*item, summary.FirstVideoStreamID, request.preset.loadMethode, request.fromWatchFolder);
     AddAssociatedSubtitle(*item);
@@ -145,6 +204,8 @@ void Run(const ImportRequest &request)
     QStringList presetFiles;
     QStringList withoutFFmpeg;
     QStringList notRegular;
+    QStringList media;
+    QList<int> mediaIndexes;
     int added = 0;
     const int count = int(request.files.size());
     for (int i = 0; i < count; ++i) {
@@ -164,8 +225,14 @@ void Run(const ImportRequest &request)
             withoutFFmpeg << file;
             continue;
         }
-        ImportMedia(file, request, i, count, added);
+        media << file;
+        mediaIndexes << i;
     }
+    // The files' runs go on side by side while the items are made from them
+    // one after another, in the order of the files.
+    QList<FileRuns> runs = StartRuns(media);
+    for (qsizetype m = 0; m < media.size(); ++m)
+        ImportMedia(media.at(m), runs[m], request, mediaIndexes.at(m), count, added);
     Complete(presetFiles, withoutFFmpeg, notRegular, request.unreadableNames, added);
     g_stats.itemsAdded = added;
     ++g_stats.runs;
@@ -221,6 +288,11 @@ void ScheduleImport(const QStringList &files, int delayMs, const QStringList &un
         --g_scheduled;
         ImportFiles(files, false, unreadableNames);
     });
+}
+
+void SetImportProbesAtOnce(int width)
+{
+    g_width = qMax(0, width);
 }
 
 bool ImportBusy()

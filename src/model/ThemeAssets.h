@@ -43,6 +43,10 @@ extern QImage IconTimePlay, IconTimeStop, IconTimeCue;
 // nothing: surfaces use the new values the next time they paint.
 void LoadThemeAssets(bool dark);
 
+// Whether the pictures of the appearance need no drawing: an earlier run
+// kept them (rendered from the icon theme) and they are still valid.
+bool ThemePicturesKept(bool dark);
+
 // The picture of an asset (a base name such as "edit_26_wt"): the resource
 // ":/icons/<asset>.png" (with "<asset>@2x.png" for double resolution when
 // present), else the freedesktop icon that the picture table names for it

@@ -46,9 +46,15 @@ public:
     explicit ElementKeySource(const SettingsElements &elements) : m_elements(elements) {}
     bool find(const QString &key, QString *value, KeyRead) override
     {
-        const bool present = SettingsKeyExists(m_elements, key);
-        *value = present ? GetSettingsValue(m_elements, key + u' ') : QString();
-        return present;
+        if (key.contains(u' ')) {
+            const bool present = SettingsKeyExists(m_elements, key);
+            *value = present ? GetSettingsValue(m_elements, key + u' ') : QString();
+            return present;
+        }
+        // One look-up: the element of the name, or none.
+        const qsizetype at = FindSettingsElement(m_elements, key);
+        *value = at < 0 ? QString() : m_elements.elements()[size_t(at)].value;
+        return at >= 0;
     }
     bool test(const QString &key, const QString &digit) override
     {

@@ -175,6 +175,27 @@ QString SplitBoolElement(const QString &name, bool value)
            + kMarker + kCRLF;
 }
 
+size_t qHash(const SettingsName &name, size_t seed)
+{
+    // Each code point folded as the case-insensitive comparison folds it.
+    size_t h = seed;
+    const QString &text = name.text;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text.at(i).unicode();
+        char32_t folded;
+        if (c < 128) {
+            folded = c >= u'A' && c <= u'Z' ? char32_t(c + 32) : char32_t(c);
+        } else if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            folded = QChar::toCaseFolded(QChar::surrogateToUcs4(c, text.at(i + 1).unicode()));
+            ++i;
+        } else {
+            folded = QChar::toCaseFolded(char32_t(c));
+        }
+        h = (h ^ folded) * 0x100000001b3ULL;
+    }
+    return h;
+}
+
 SettingsElements::SettingsElements(const QString &text)
 {
     qsizetype pos = 0;
@@ -206,7 +227,7 @@ SettingsElements::SettingsElements(const QString &text)
             element.name = content.left(blank).toString();
             element.value = UnescapeSettingsValue(content.mid(blank + 1).toString());
         }
-        m_byName[element.name.toCaseFolded()].push_back(qsizetype(m_elements.size()));
+        m_byName[SettingsName{element.name}].push_back(qsizetype(m_elements.size()));
         m_elements.push_back(std::move(element));
         pos = close + kCloseKey.size();
         lastEnd = pos;
@@ -216,7 +237,7 @@ SettingsElements::SettingsElements(const QString &text)
 
 qsizetype SettingsElements::find(const QString &name, qsizetype from) const
 {
-    const auto it = m_byName.constFind(name.toCaseFolded());
+    const auto it = m_byName.constFind(SettingsName{name});
     if (it == m_byName.constEnd())
         return -1;
     const auto at = std::lower_bound(it->begin(), it->end(), from);
@@ -225,7 +246,7 @@ qsizetype SettingsElements::find(const QString &name, qsizetype from) const
 
 bool SettingsElements::hasValue(const QString &name, const QString &value, qsizetype from) const
 {
-    const auto it = m_byName.constFind(name.toCaseFolded());
+    const auto it = m_byName.constFind(SettingsName{name});
     if (it == m_byName.constEnd())
         return false;
     for (auto at = std::lower_bound(it->begin(), it->end(), from); at != it->end(); ++at)
@@ -236,7 +257,7 @@ bool SettingsElements::hasValue(const QString &name, const QString &value, qsize
 
 bool SettingsElements::hasExactValue(const QString &name, const QString &value, qsizetype from) const
 {
-    const auto it = m_byName.constFind(name.toCaseFolded());
+    const auto it = m_byName.constFind(SettingsName{name});
     if (it == m_byName.constEnd())
         return false;
     for (auto at = std::lower_bound(it->begin(), it->end(), from); at != it->end(); ++at)
@@ -249,6 +270,12 @@ bool SettingsFlagIs(const SettingsElements &elements, const QString &name, const
 {
     Record(name);
     return elements.hasExactValue(name, digit, from);
+}
+
+qsizetype FindSettingsElement(const SettingsElements &elements, const QString &name)
+{
+    Record(name);
+    return elements.find(name);
 }
 
 bool SettingsKeyExists(const SettingsElements &elements, const QString &key)

@@ -52,6 +52,17 @@ QString DoubledElement(const QString &name, const QString &value);
 // "<key>name 1</key>" CR LF " <false/>" CR LF, or " 0" for false.
 QString SplitBoolElement(const QString &name, bool value);
 
+// A setting's name as the readers look it up: compared and hashed without
+// regard to letter case (no folded copy is made for a look-up).
+struct SettingsName {
+    QString text;
+    bool operator==(const SettingsName &other) const
+    {
+        return text.compare(other.text, Qt::CaseInsensitive) == 0;
+    }
+};
+size_t qHash(const SettingsName &name, size_t seed = 0);
+
 // The elements of a settings text, in file order.
 class SettingsElements
 {
@@ -82,7 +93,7 @@ public:
 
 private:
     std::vector<Element> m_elements;
-    QHash<QString, std::vector<qsizetype>> m_byName; // case-folded name -> indexes
+    QHash<SettingsName, std::vector<qsizetype>> m_byName; // name -> indexes
     bool m_damaged = false;
     bool m_complete = false;
 };
@@ -99,6 +110,10 @@ bool SettingsElementExists(const QString &text, const QString &name);
 // The same on a text parsed once (for readers that make many lookups).
 bool SettingsKeyExists(const SettingsElements &elements, const QString &key);
 QString GetSettingsValue(const SettingsElements &elements, const QString &key);
+
+// The index of the first element of the name (no blank in it); -1 when
+// there is none. Recorded as the operations above record their names.
+qsizetype FindSettingsElement(const SettingsElements &elements, const QString &name);
 
 // A flag of the record codec: whether an element of the name at or after
 // from holds exactly the digit (no blank before or after it).

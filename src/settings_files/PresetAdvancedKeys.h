@@ -2,11 +2,13 @@
 // The advanced part of a preset file: one line for every advanced option of
 // the item's AdvancedObject, in a fixed order, each under its own key.
 
+#include "settings_files/KeyedSettings.h"
+
 #include <QString>
 
 #include <span>
 
-// Applies the advanced keys of a whole preset text to the current batch item
+// Applies the advanced keys of a whole preset text (parsed) to the current batch item
 // (CurrentBatchIndex). An absent key gives its field 0, the empty text or
 // false, except: "GOPAutoMultiplier", "GOPSize" and "TimeCodeStart" keep
 // their field when absent ("GOPSize" empty gives "Auto", "TimeCodeStart"
@@ -15,7 +17,7 @@
 // a value; the five colour values are kept while "ColorUseSource" is set,
 // and a transfer of 0 becomes HLG (16) for an HLG source. False when there is
 // no current item with an advanced record (nothing is changed then).
-bool ReadPresetAdvancedKeys(const QString &presetText);
+bool ReadPresetAdvancedKeys(const SettingsElements &elements);
 // The advanced lines of the batch item at batchIndex, each ended by CR; empty
 // when there is no such item or it has no advanced record.
 QString WritePresetAdvancedKeys(int batchIndex);

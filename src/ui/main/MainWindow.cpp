@@ -178,11 +178,16 @@ void MainWindow::Event_Open()
     setAcceptDrops(true);
     hide();
 
-    WindowLoading *splash = WindowLoadingInstance();
-    splash->show();
-    splash->repaint();
-
     const bool dark = SystemUsesDarkAppearance();
+    // The splash stands on the screen while the appearance pictures are made
+    // (a first start, a new icon theme); otherwise the window is ready sooner
+    // than a splash could be shown.
+    WindowLoading *splash = ThemePicturesKept(dark) ? nullptr : WindowLoadingInstance();
+    if (splash) {
+        splash->show();
+        splash->repaint();
+    }
+
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, dark ? QColor(0x11, 0x11, 0x11) : QColor(0xFF, 0xFF, 0xFF));
     setPalette(palette);
@@ -212,13 +217,19 @@ void MainWindow::Event_Open()
         advanced.SetTitle(QStringLiteral("Advanced Options"));
         advanced.ShowWindow();
     };
-    MainWindowHook().CloseEditorWindows();
-    splash->close();
+    if (splash)
+        splash->close();
 
     BatchItems.clear();
     CurrentBatchIndex = -1;
     RefreshBatchList();
     iniAnimBlocs();
+}
+
+void MainWindow::FinishOpeningOnScreen()
+{
+    // Made hidden (closing makes the ones not yet made).
+    MainWindowHook().CloseEditorWindows();
 }
 
 void MainWindow::iniAnimBlocs()

@@ -15,6 +15,7 @@
 #include "settings_files/Preferences.h"
 #include "settings_files/PreferencesFile.h"
 #include "settings_files/PresetFile.h"
+#include "settings_files/PresetFileCache.h"
 #include "settings_files/PresetGlobals.h"
 #include "settings_files/UserPresetList.h"
 #include "ui/main/EditorAccessors.h"
@@ -45,7 +46,8 @@ PresetApplyHooks DefaultHooks()
     };
     h.UpdateSettingsListbox = [] { ::UpdateSettingsListbox(); };
     h.FillAudioOnlyLists = [](const QString &container) { ApplyAudioOnlyContainer(container); };
-    h.SavePreferences = [] { ::SavePreferences(); };
+    // The disk's wait is no part of the apply.
+    h.SavePreferences = [] { SavePreferencesInBackground(); };
     return h;
 }
 
@@ -169,11 +171,12 @@ QString PresetUnavailableReason(const BuiltInPresetRow &row)
         return QStringLiteral("Its preset file is missing.");
     auto known = encoderOfFile.find(path);
     if (known == encoderOfFile.end()) {
-        QString text;
         QString encoder;
-        if (ReadPresetFileAt(path, &text).isEmpty()) {
-            const QString codec = GetSettingsValue(text, QStringLiteral("VideoCodec0 "));
-            if (!codec.isEmpty() && GetSettingsValue(text, QStringLiteral("VideoStreamsCount ")) != QLatin1String("-1")
+        const std::shared_ptr<const ParsedPresetFile> file = PresetFileAt(path);
+        if (file->status == SettingsFileRead::Status::Read && file->problem.isEmpty()) {
+            const SettingsElements &keys = file->elements;
+            const QString codec = GetSettingsValue(keys, QStringLiteral("VideoCodec0 "));
+            if (!codec.isEmpty() && GetSettingsValue(keys, QStringLiteral("VideoStreamsCount ")) != QLatin1String("-1")
                 && codec.compare(QStringLiteral("Passthru"), Qt::CaseInsensitive) != 0) {
                 const VideoEncoderSelection s = SelectVideoEncoder(codec, AdvancedObject(), FFmpegHasXvid.load());
                 encoder = s.encoder.section(u' ', 0, 0).toLower();

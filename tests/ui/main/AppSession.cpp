@@ -4,6 +4,7 @@
 #include "model/BatchGlobals.h"
 #include "model/BatchQueries.h"
 #include "model/batchObject.h"
+#include "probe/FFmpegCapabilities.h"
 #include "settings_files/Preferences.h"
 #include "settings_files/PresetGlobals.h"
 #include "ui/main/EventCanvas.h"
@@ -31,6 +32,14 @@ AppSession::AppSession()
 
 AppSession::~AppSession()
 {
+    End();
+    ResetProcessState();
+    ResetMainWindowHooks();
+    Quorvane::CheckForUpdatesAtStart = true;
+}
+
+void AppSession::End()
+{
     // Running jobs are stopped and allowed to end before the window goes.
     for (const auto &item : BatchItems)
         if (item)
@@ -40,9 +49,21 @@ AppSession::~AppSession()
     delete Window();
     m_app.reset();
     QTest::qWait(0);
+}
+
+bool AppSession::Restart()
+{
+    if (MainWindow *window = Window())
+        window->SavePreferencesOnQuit();
+    End();
+    // What a new run of the program starts without.
     ResetProcessState();
+    ForgetFFmpegCapabilities();
     ResetMainWindowHooks();
-    Quorvane::CheckForUpdatesAtStart = true;
+    MainWindowHook().QuitApplication = [this] { ++m_quitRequests; };
+    MainWindowHook().Notify = [](const QString &) {};
+    MainWindowHook().ShowErrorLog = [](const QString &) {};
+    return Start();
 }
 
 bool AppSession::Start()
