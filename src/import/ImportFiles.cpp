@@ -192,6 +192,8 @@ void Complete(const QStringList &presetFiles, const QStringList &withoutFFmpeg, 
 
 void Run(const ImportRequest &request)
 {
+    // The rows it changes (the items it starts, say) repaint once, at its end.
+    const RowChangeGroup rows;
     // The template is taken from the row selected as the import begins; with
     // none selected the new items keep what the current preset gives them.
     if (const std::shared_ptr<batchObject> current = CurrentBatchItem())

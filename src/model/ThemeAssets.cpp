@@ -200,6 +200,12 @@ public:
         return true;
     }
 
+    void Forget()
+    {
+        m_loaded = m_changed = false;
+        m_pictures.clear();
+    }
+
     // Writes the file when pictures were rendered since it was read.
     void Save()
     {
@@ -229,11 +235,7 @@ private:
         return iconName + u'@' + QString::number(size) + u'x' + QString::number(dpr);
     }
 
-    QString Path() const
-    {
-        return CacheFolder() + (m_dark ? QStringLiteral("/ThemePictures-dark.bin")
-                                       : QStringLiteral("/ThemePictures-light.bin"));
-    }
+    QString Path() const { return ThemePicturesFile(m_dark); }
 
     // What the pictures depend on.
     QString Key() const;
@@ -246,7 +248,8 @@ private:
         QFile file(Path());
         if (!file.open(QIODevice::ReadOnly) || file.size() > 64 * 1024 * 1024)
             return;
-        QDataStream in(&file);
+        const QByteArray bytes = file.readAll();
+        QDataStream in(bytes);
         quint32 magic = 0;
         QString key;
         qint32 count = 0;
@@ -371,9 +374,32 @@ QIcon ApplicationIcon()
     return {};
 }
 
-QImage ThemePicture(const QString &asset, int size)
+namespace {
+
+// Every picture made in this run, by asset.
+QHash<QString, QImage> &PictureCache()
 {
     static QHash<QString, QImage> cache;
+    return cache;
+}
+
+} // namespace
+
+QString ThemePicturesFile(bool dark)
+{
+    return CacheFolder() + (dark ? QStringLiteral("/ThemePictures-dark.bin") : QStringLiteral("/ThemePictures-light.bin"));
+}
+
+void ForgetThemePictures()
+{
+    PictureCache().clear();
+    RenderedPictures(false).Forget();
+    RenderedPictures(true).Forget();
+}
+
+QImage ThemePicture(const QString &asset, int size)
+{
+    QHash<QString, QImage> &cache = PictureCache();
     const auto found = cache.constFind(asset);
     if (found != cache.constEnd())
         return *found;

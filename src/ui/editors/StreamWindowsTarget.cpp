@@ -145,10 +145,12 @@ StreamWindowsTarget &StreamWindowsContainerTarget()
     return target;
 }
 
-void InstallStreamWindows()
+void InstallStreamWindows(bool makeWindowsNow)
 {
-    WindowVideoSettingsInstance();
-    WindowAudioSettingsInstance();
+    if (makeWindowsNow) {
+        WindowVideoSettingsInstance();
+        WindowAudioSettingsInstance();
+    }
     SetContainerOptionTarget(&StreamWindowsContainerTarget());
     ContainerDispatchHooks &h = ContainerDispatchHook();
     h.LoadVideoSettingsWindow = [](int item) { LoadVideoSettingsWindow(item); };

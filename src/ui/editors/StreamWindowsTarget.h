@@ -37,5 +37,7 @@ private:
 // The stream windows' target, installed by InstallStreamWindows.
 StreamWindowsTarget &StreamWindowsContainerTarget();
 // Makes both windows (hidden), installs their container target and their
-// loaders in the container dispatch.
-void InstallStreamWindows();
+// loaders in the container dispatch. Without makeWindowsNow the windows are
+// made by their first use instead (the target reaches them through their
+// accessors).
+void InstallStreamWindows(bool makeWindowsNow = true);

@@ -167,10 +167,16 @@ void BatchListBox::RefreshSettingsList()
     BatchRowHook().RefreshSettingsList();
 }
 
+void BatchListBox::InvalidateRows(int first, int last)
+{
+    m_model->InvalidateRows(first, last);
+}
+
 void BatchListBox::RedrawRows(const QList<int> &rows)
 {
-    for (int row : rows)
-        InvalidateCell(row, 0);
+    // One change of the rows' span: the list repaints once.
+    if (!rows.isEmpty())
+        InvalidateRows(*std::min_element(rows.begin(), rows.end()), *std::max_element(rows.begin(), rows.end()));
     viewport()->update();
 }
 

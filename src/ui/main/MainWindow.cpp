@@ -22,6 +22,7 @@
 #include "ui/controls/ControlTable.h"
 #include "ui/controls/DesignLayout.h"
 #include "ui/editors/StreamWindowsTarget.h"
+#include "ui/editors/WindowAudioSettings.h"
 #include "ui/editors/WindowVideoSettings.h"
 #include "ui/main/Appearance.h"
 #include "engine/BatchDispatcher.h"
@@ -205,18 +206,11 @@ void MainWindow::Event_Open()
     // even when missing, so that a preview reports it when it starts.
     PreviewPlayerExecutable = FindPreviewPlayer();
 
-    // The stream editors exist, hidden, from start-up; choosing a container
-    // fills their lists.
-    InstallStreamWindows();
+    // The stream editors are the container target from start-up; choosing a
+    // container fills their lists. They are made once the window is on the
+    // screen, or by their first use before.
+    InstallStreamWindows(false);
     ContainerDispatchHook().UpdateSettingsListbox = [] { UpdateSettingsListbox(); };
-    WindowVideoSettingsInstance().OpenHardwarePage = [] {
-        EditorActions &e = EditorAction();
-        e.LoadAdvancedSettingsWindow(CurrentBatchIndex);
-        e.SelectAdvancedPage(19);
-        EditorWindow &advanced = EditorWindowOf(EditorKind::AdvancedSettings);
-        advanced.SetTitle(QStringLiteral("Advanced Options"));
-        advanced.ShowWindow();
-    };
     if (splash)
         splash->close();
 
@@ -228,6 +222,15 @@ void MainWindow::Event_Open()
 
 void MainWindow::FinishOpeningOnScreen()
 {
+    WindowVideoSettingsInstance().OpenHardwarePage = [] {
+        EditorActions &e = EditorAction();
+        e.LoadAdvancedSettingsWindow(CurrentBatchIndex);
+        e.SelectAdvancedPage(19);
+        EditorWindow &advanced = EditorWindowOf(EditorKind::AdvancedSettings);
+        advanced.SetTitle(QStringLiteral("Advanced Options"));
+        advanced.ShowWindow();
+    };
+    WindowAudioSettingsInstance();
     // Made hidden (closing makes the ones not yet made).
     MainWindowHook().CloseEditorWindows();
 }
@@ -508,6 +511,10 @@ void MainWindow::ConnectNotifier()
     connect(core, &BatchNotifier::BatchChanged, BatchListBox, &BatchListBox::Rebuild);
     connect(core, &BatchNotifier::RowChanged, this, [this](int row) {
         BatchListBox->InvalidateCell(row, 0);
+        CanvasLeftPane->update();
+    });
+    connect(core, &BatchNotifier::RowsChanged, this, [this](int first, int last) {
+        BatchListBox->InvalidateRows(first, last);
         CanvasLeftPane->update();
     });
     // A job's start or end brings the next tick of the window's dispatch
