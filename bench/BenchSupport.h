@@ -1,12 +1,13 @@
 #pragma once
 // What the benches share: a temporary home for the program's folders, a
-// generated clip, event processing for a while, a median.
+// generated clip, event processing for a while, the resident memory, a median.
 
 #include "platform/ShellRunner.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QString>
 #include <QThread>
 
@@ -50,6 +51,18 @@ inline void ProcessEventsFor(int ms)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         QThread::msleep(1);
     }
+}
+
+// Resident memory of this process in KB (VmRSS); -1 when unknown.
+inline long ResidentKB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toLong();
+    return -1;
 }
 
 inline double MedianOf(std::vector<double> values)

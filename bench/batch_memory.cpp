@@ -34,19 +34,6 @@
 
 namespace {
 
-// Resident memory of this process in KB (VmRSS).
-long ResidentKB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toLong();
-    }
-    return -1;
-}
-
 long SettledResidentKB()
 {
     QCoreApplication::processEvents();

@@ -7,7 +7,8 @@
 //  2. applying a built-in preset to the one item, with the repaint that
 //     follows, against repainting the batch list and the settings list
 //     alone, in alternating rounds (target: median ratio <= 2);
-//  3. applying a built-in preset to N items one after another.
+//  3. applying a built-in preset to N items one after another;
+//  4. the resident memory that keeping every preset file parsed costs.
 //
 //   QT_QPA_PLATFORM=offscreen bench_presets [rounds] [items]
 #include "BenchSupport.h"
@@ -29,9 +30,12 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QThread>
+
+#include <malloc.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -195,6 +199,16 @@ int main(int argc, char *argv[])
     std::printf("apply a built-in preset to %d items one after another: %.1f ms (%.2f ms each)\n",
                 int(BatchItems.size()), allMs, allMs / qMax<qsizetype>(1, BatchItems.size()));
     BatchItems.clear();
+
+    // 4. What keeping every preset file parsed costs.
+    BatchItems.clear();
+    ForgetPresetFiles();
+    malloc_trim(0);
+    const long before = ResidentKB();
+    PreloadPresetFiles();
+    WaitForPresetPreload(60000);
+    malloc_trim(0);
+    std::printf("the preset files kept parsed: %ld KB resident\n", ResidentKB() - before);
     delete window;
     return 0;
 }

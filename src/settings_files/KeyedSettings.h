@@ -92,8 +92,24 @@ public:
     bool complete() const { return m_complete; }
 
 private:
+    // Where the elements of a name stand: (hash of the name, index) pairs
+    // in ascending order, so that a name's elements follow one another in
+    // file order.
+    struct Place {
+        size_t hash;
+        qsizetype index;
+        bool operator<(const Place &other) const
+        {
+            return hash != other.hash ? hash < other.hash : index < other.index;
+        }
+    };
+    // The indexes of the elements of name at or after from, in file order,
+    // each given to visit until it returns true; the index it stopped at, or -1.
+    template <class F>
+    qsizetype VisitName(const QString &name, qsizetype from, F visit) const;
+
     std::vector<Element> m_elements;
-    QHash<SettingsName, std::vector<qsizetype>> m_byName; // name -> indexes
+    std::vector<Place> m_places;
     bool m_damaged = false;
     bool m_complete = false;
 };
