@@ -78,27 +78,49 @@ QThreadPool &ProbePool()
     return pool;
 }
 
-// Starts both runs of every file, in the order of the files, so that the
-// first files are ready first.
-QList<FileRuns> StartRuns(const QStringList &files)
+// The runs of the files, started in the order of the files (so that the
+// first files are ready first) and a few pools' worth ahead of the file
+// whose item is being made, so that a long import keeps only so many
+// reports waiting in memory.
+class FileRunQueue
 {
-    QThreadPool &pool = ProbePool();
-    pool.setMaxThreadCount(ProbeWidth());
-    const QString ffmpeg = FFmpegExecutable;
-    const QString probeSize = Prefs().PrefProbeSize;
-    const QString analyzeDuration = Prefs().PrefAnalyzeduration;
-    const QString mediainfo = FindMediaInfo();
-    QList<FileRuns> runs;
-    runs.reserve(files.size());
-    for (const QString &file : files) {
-        FileRuns r;
-        r.probe = QtConcurrent::run(&pool, [=] { return RunProbe(ffmpeg, file, probeSize, analyzeDuration); });
-        const QString source = QDir::cleanPath(QFileInfo(file).absoluteFilePath());
-        r.mediaInfo = QtConcurrent::run(&pool, [=] { return RunMediaInfoWith(mediainfo, source); });
-        runs.append(r);
+public:
+    explicit FileRunQueue(const QStringList &files)
+        : m_files(files)
+        , m_ffmpeg(FFmpegExecutable)
+        , m_probeSize(Prefs().PrefProbeSize)
+        , m_analyzeDuration(Prefs().PrefAnalyzeduration)
+        , m_mediainfo(FindMediaInfo())
+    {
+        ProbePool().setMaxThreadCount(ProbeWidth());
+        m_runs.reserve(files.size());
     }
-    return runs;
-}
+
+    // The runs of file i, started (with those after it) if they were not.
+    FileRuns &At(qsizetype i)
+    {
+        const qsizetype ahead = qsizetype(4) * ProbeWidth();
+        while (m_runs.size() < m_files.size() && m_runs.size() <= i + ahead)
+            Start(m_files.at(m_runs.size()));
+        return m_runs[i];
+    }
+
+private:
+    void Start(const QString &file)
+    {
+        FileRuns r;
+        const QString ffmpeg = m_ffmpeg, probeSize = m_probeSize, analyzeDuration = m_analyzeDuration;
+        r.probe = QtConcurrent::run(&ProbePool(), [=] { return RunProbe(ffmpeg, file, probeSize, analyzeDuration); });
+        const QString source = QDir::cleanPath(QFileInfo(file).absoluteFilePath());
+        const QString mediainfo = m_mediainfo;
+        r.mediaInfo = QtConcurrent::run(&ProbePool(), [=] { return RunMediaInfoWith(mediainfo, source); });
+        m_runs.append(r);
+    }
+
+    const QStringList m_files;
+    const QString m_ffmpeg, m_probeSize, m_analyzeDuration, m_mediainfo;
+    QList<FileRuns> m_runs;
+};
 
 template <class T>
 T Await(const QFuture<T> &future)
@@ -232,9 +254,12 @@ void Run(const ImportRequest &request)
     }
     // The files' runs go on side by side while the items are made from them
     // one after another, in the order of the files.
-    QList<FileRuns> runs = StartRuns(media);
-    for (qsizetype m = 0; m < media.size(); ++m)
-        ImportMedia(media.at(m), runs[m], request, mediaIndexes.at(m), count, added);
+    FileRunQueue runs(media);
+    for (qsizetype m = 0; m < media.size(); ++m) {
+        FileRuns &done = runs.At(m);
+        ImportMedia(media.at(m), done, request, mediaIndexes.at(m), count, added);
+        done = FileRuns(); // its reports are read
+    }
     Complete(presetFiles, withoutFFmpeg, notRegular, request.unreadableNames, added);
     g_stats.itemsAdded = added;
     ++g_stats.runs;
