@@ -2,10 +2,12 @@
 // generated one-second clip are imported headless through the real import,
 // then every row gets its thumbnail through the real workers. Prints the
 // resident memory per item without and with thumbnails (target: at most
-// 40 KB per item with thumbnails for 1,000 items) and the median time of 100
-// repaints of the batch list (offscreen, large and compact rows).
+// 40 KB per item with thumbnails for 1,000 items, for 16:9 and 4:3 sources
+// alike) and the median time of 100 repaints of the batch list (offscreen,
+// large and compact rows).
 //
-//   QT_QPA_PLATFORM=offscreen bench_batch_memory [items]
+//   QT_QPA_PLATFORM=offscreen bench_batch_memory [items] [clip size, 1280x720 or 640x480]
+#include "BenchSupport.h"
 #include "import/ImportFiles.h"
 #include "model/BatchGlobals.h"
 #include "model/ThemeAssets.h"
@@ -32,19 +34,6 @@
 
 namespace {
 
-// Resident memory of this process in KB (VmRSS).
-long ResidentKB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toLong();
-    }
-    return -1;
-}
-
 long SettledResidentKB()
 {
     QCoreApplication::processEvents();
@@ -68,27 +57,17 @@ double MedianRepaintMs(BatchListBox &list, int rowHeight)
     return (times[49] + times[50]) / 2;
 }
 
-void Wait(int ms)
-{
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < ms) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(1);
-    }
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
 {
     QTemporaryDir home;
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/.config")).toLocal8Bit());
+    UseTemporaryHome(home.path());
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const int items = argc > 1 ? qMax(1, atoi(argv[1])) : 1000;
+    const QString frame = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("1280x720");
     const QString ffmpeg = FindFFmpeg();
     if (ffmpeg.isEmpty()) {
         std::fprintf(stderr, "ffmpeg is not installed\n");
@@ -100,15 +79,7 @@ int main(int argc, char *argv[])
     LoadThemeAssets(false);
 
     const QString clip = home.filePath(QStringLiteral("clip.mp4"));
-    const ShellResult made = ShellRunner::Run(
-        ffmpeg,
-        {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-f"), QStringLiteral("lavfi"),
-         QStringLiteral("-i"), QStringLiteral("testsrc2=s=1280x720:r=25:d=1"), QStringLiteral("-f"),
-         QStringLiteral("lavfi"), QStringLiteral("-i"), QStringLiteral("sine=f=440:d=1"), QStringLiteral("-c:v"),
-         QStringLiteral("libx264"), QStringLiteral("-preset"), QStringLiteral("ultrafast"), QStringLiteral("-c:a"),
-         QStringLiteral("aac"), QStringLiteral("-shortest"), QStringLiteral("-y"), clip},
-        120000);
-    if (made.exitCode != 0) {
+    if (!MakeBenchClip(ffmpeg, clip, frame)) {
         std::fprintf(stderr, "could not make the clip\n");
         return 1;
     }
@@ -131,7 +102,7 @@ int main(int argc, char *argv[])
     BatchListBox list;
     list.resize(1000, 800);
     list.show();
-    Wait(200);
+    ProcessEventsFor(200);
     Prefs().PrefHideVideoThumbnail = true; // no thumbnail before they are measured
     const long before = SettledResidentKB();
 
@@ -139,7 +110,7 @@ int main(int argc, char *argv[])
     importTime.start();
     ImportFiles(sources);
     while (ImportBusy())
-        Wait(50);
+        ProcessEventsFor(50);
     const double importSeconds = importTime.nsecsElapsed() / 1e9;
     list.Rebuild(int(BatchItems.size()));
     const long imported = SettledResidentKB();
@@ -156,7 +127,7 @@ int main(int argc, char *argv[])
         });
     };
     while (!allDone())
-        Wait(50);
+        ProcessEventsFor(50);
     const double thumbSeconds = thumbTime.nsecsElapsed() / 1e9;
     int withPicture = 0;
     QSize size;
@@ -171,7 +142,8 @@ int main(int argc, char *argv[])
     const double compact = MedianRepaintMs(list, 68);
 
     const int n = int(BatchItems.size());
-    std::printf("items imported            %d of %d in %.1f s\n", n, items, importSeconds);
+    std::printf("items imported            %d of %d (%s clips) in %.1f s\n", n, items, qPrintable(frame),
+                importSeconds);
     std::printf("thumbnails                %d in %.1f s, %dx%d pixels each\n", withPicture, thumbSeconds,
                 size.width(), size.height());
     std::printf("RSS before import         %ld KB\n", before);

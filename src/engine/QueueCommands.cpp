@@ -3,6 +3,7 @@
 #include "engine/JobStarters.h"
 #include "engine/BatchDispatcher.h"
 #include "model/BatchGlobals.h"
+#include "model/BatchNotifier.h"
 #include "model/BatchQueries.h"
 #include "model/TextRules.h"
 #include "model/batchObject.h"
@@ -122,6 +123,8 @@ RemovalResult RemoveSelectedItems(const QList<int> &selectedRows)
 
 void StartOrStopAll()
 {
+    // Every row it starts or stops repaints once, at the end.
+    const RowChangeGroup rows;
     if (AnyItemConverting())
         StopAllItems();
     else

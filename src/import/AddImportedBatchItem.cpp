@@ -17,7 +17,7 @@ ImportPreset CurrentImportPreset()
 }
 
 std::shared_ptr<batchObject> AddImportedBatchItem(const QString &file, const ProbeSummary &summary,
-                                                  const ImportPreset &preset)
+                                                  const ImportPreset &preset, const QStringList *mediaInfoReport)
 {
     auto item = std::make_shared<batchObject>();
     BatchItems.append(item);
@@ -60,13 +60,21 @@ std::shared_ptr<batchObject> AddImportedBatchItem(const QString &file, const Pro
     item->DataStreams = summary.DataStreams;
     item->EncodeTrimmingStart = QStringLiteral("00:00:00");
 
-    ReadScanAndColorInfo(*item);
+    if (mediaInfoReport)
+        ReadScanAndColorInfo(*item, *mediaInfoReport);
+    else
+        ReadScanAndColorInfo(*item);
     return item;
 }
 
 void ReadScanAndColorInfo(batchObject &item)
 {
-    const MediaInfoVideoDetails details = ReadMediaInfoVideoDetails(RunMediaInfo(item.sourcePath));
+    ReadScanAndColorInfo(item, RunMediaInfo(item.sourcePath));
+}
+
+void ReadScanAndColorInfo(batchObject &item, const QStringList &mediaInfoReport)
+{
+    const MediaInfoVideoDetails details = ReadMediaInfoVideoDetails(mediaInfoReport);
     item.ScanType = details.ScanType;
     item.VideoColorRange = details.VideoColorRange;
     item.VideoColorPrimaries = details.VideoColorPrimaries;

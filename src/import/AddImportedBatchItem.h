@@ -5,6 +5,7 @@
 // colour description that MediaInfo reports for the source.
 
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -24,12 +25,17 @@ ImportPreset CurrentImportPreset();
 
 // Appends the new item and returns it; it is then the last element of
 // BatchItems. Probe texts are stored upper-cased (the pixel format keeps its
-// leading blank), the total bitrate trimmed. Runs ReadScanAndColorInfo last.
+// leading blank), the total bitrate trimmed. Runs ReadScanAndColorInfo last,
+// or, when mediaInfoReport is given, reads its lines (MediaInfo's report of
+// the file, run elsewhere) as ReadScanAndColorInfo reads them.
 std::shared_ptr<batchObject> AddImportedBatchItem(const QString &file, const ProbeSummary &summary,
-                                                  const ImportPreset &preset);
+                                                  const ImportPreset &preset,
+                                                  const QStringList *mediaInfoReport = nullptr);
 
 // Runs MediaInfo on the item's source and stores the scan type and the four
 // colour fields of its first video stream, in MediaInfo's own wording
 // ("Interlaced", "Limited", "BT.709"). MediaInfo missing, failing or not
 // reporting a value leaves the field empty.
 void ReadScanAndColorInfo(batchObject &item);
+// The same from a report of MediaInfo's already at hand.
+void ReadScanAndColorInfo(batchObject &item, const QStringList &mediaInfoReport);

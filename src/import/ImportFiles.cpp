@@ -17,17 +17,26 @@
 #include "platform/Dialogs.h"
 #include "probe/FFmpegCapabilities.h"
 #include "probe/MediaInfoImport.h"
+#include "probe/MediaInfo.h"
 #include "probe/ProbeMediaFile.h"
+#include "probe/ToolRun.h"
 #include "settings_files/Preferences.h"
 #include "settings_files/PresetGlobals.h"
+
+#include "platform/Tools.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QFuture>
 #include <QScopedValueRollback>
+#include <QThread>
+#include <QThreadPool>
 #include <QTimer>
+#include <QtConcurrent>
 
 #include <deque>
+#include <limits>
 #include <variant>
 
 bool ImportFromWatchFolder = false;
@@ -52,9 +61,80 @@ bool ShowExtendedStreamInfo()
     return Prefs().PrefShowExtendendInfo;
 }
 
-void ImportMedia(const QString &file, const ImportRequest &request, int index, int count, int &added)
+// The probe and the MediaInfo run of one file, started on the pool.
+struct FileRuns {
+    QFuture<ProbeRun> probe;
+    QFuture<QStringList> mediaInfo;
+};
+
+int g_width = 0;
+
+int ProbeWidth()
 {
-    const QString report = ProbeMediaFile(file);
+    return g_width > 0 ? g_width : qBound(1, QThread::idealThreadCount(), kMaxImportProbesAtOnce);
+}
+
+QThreadPool &ProbePool()
+{
+    static QThreadPool pool;
+    return pool;
+}
+
+// The runs of the files, started in the order of the files (so that the
+// first files are ready first) and a few pools' worth ahead of the file
+// whose item is being made, so that a long import keeps only so many
+// reports waiting in memory.
+class FileRunQueue
+{
+public:
+    explicit FileRunQueue(const QStringList &files)
+        : m_files(files)
+        , m_ffmpeg(FFmpegExecutable)
+        , m_probeSize(Prefs().PrefProbeSize)
+        , m_analyzeDuration(Prefs().PrefAnalyzeduration)
+        , m_mediainfo(FindMediaInfo())
+    {
+        ProbePool().setMaxThreadCount(ProbeWidth());
+        m_runs.reserve(files.size());
+    }
+
+    // The runs of file i, started (with those after it) if they were not.
+    FileRuns &At(qsizetype i)
+    {
+        const qsizetype ahead = qsizetype(4) * ProbeWidth();
+        while (m_runs.size() < m_files.size() && m_runs.size() <= i + ahead)
+            Start(m_files.at(m_runs.size()));
+        return m_runs[i];
+    }
+
+private:
+    void Start(const QString &file)
+    {
+        FileRuns r;
+        const QString ffmpeg = m_ffmpeg, probeSize = m_probeSize, analyzeDuration = m_analyzeDuration;
+        r.probe = QtConcurrent::run(&ProbePool(), [=] { return RunProbe(ffmpeg, file, probeSize, analyzeDuration); });
+        const QString source = QDir::cleanPath(QFileInfo(file).absoluteFilePath());
+        const QString mediainfo = m_mediainfo;
+        r.mediaInfo = QtConcurrent::run(&ProbePool(), [=] { return RunMediaInfoWith(mediainfo, source); });
+        m_runs.append(r);
+    }
+
+    const QStringList m_files;
+    const QString m_ffmpeg, m_probeSize, m_analyzeDuration, m_mediainfo;
+    QList<FileRuns> m_runs;
+};
+
+template <class T>
+T Await(const QFuture<T> &future)
+{
+    WaitResponsive([&] { return future.isFinished(); }, std::numeric_limits<int>::max());
+    return future.result();
+}
+
+void ImportMedia(const QString &file, FileRuns &runs, const ImportRequest &request, int index, int count,
+                 int &added)
+{
+    const QString report = ReportOfProbeRun(file, Await(runs.probe));
     if (report == WrongFileNameMarker)
         return;
     const QString inputPath = ProbeInputPath(file);
@@ -77,7 +157,8 @@ void ImportMedia(const QString &file, const ImportRequest &request, int index, i
                                           : QStringLiteral("FFmpeg reported:\n") + ffmpegError);
         return;
     }
-    const std::shared_ptr<batchObject> item = AddImportedBatchItem(file, summary, request.preset);
+    const QStringList mediaInfo = Await(runs.mediaInfo);
+    const std::shared_ptr<batchObject> item = AddImportedBatchItem(file, summary, request.preset, &mediaInfo);
     ++added;
     PrepareImportedItem(*item, summary.FirstVideoStreamID, request.preset.loadMethode, request.fromWatchFolder);
     AddAssociatedSubtitle(*item);
@@ -143,6 +224,8 @@ void Complete(const QStringList &presetFiles, const QStringList &withoutFFmpeg, 
 
 void Run(const ImportRequest &request)
 {
+    // The rows it changes (the items it starts, say) repaint once, at its end.
+    const RowChangeGroup rows;
     // The template is taken from the row selected as the import begins; with
     // none selected the new items keep what the current preset gives them.
     if (const std::shared_ptr<batchObject> current = CurrentBatchItem())
@@ -155,6 +238,8 @@ void Run(const ImportRequest &request)
     QStringList presetFiles;
     QStringList withoutFFmpeg;
     QStringList notRegular;
+    QStringList media;
+    QList<int> mediaIndexes;
     int added = 0;
     const int count = int(request.files.size());
     for (int i = 0; i < count; ++i) {
@@ -174,7 +259,16 @@ void Run(const ImportRequest &request)
             withoutFFmpeg << file;
             continue;
         }
-        ImportMedia(file, request, i, count, added);
+        media << file;
+        mediaIndexes << i;
+    }
+    // The files' runs go on side by side while the items are made from them
+    // one after another, in the order of the files.
+    FileRunQueue runs(media);
+    for (qsizetype m = 0; m < media.size(); ++m) {
+        FileRuns &done = runs.At(m);
+        ImportMedia(media.at(m), done, request, mediaIndexes.at(m), count, added);
+        done = FileRuns(); // its reports are read
     }
     Complete(presetFiles, withoutFFmpeg, notRegular, request.unreadableNames, added);
     g_stats.itemsAdded = added;
@@ -231,6 +325,11 @@ void ScheduleImport(const QStringList &files, int delayMs, const QStringList &un
         --g_scheduled;
         ImportFiles(files, false, unreadableNames);
     });
+}
+
+void SetImportProbesAtOnce(int width)
+{
+    g_width = qMax(0, width);
 }
 
 bool ImportBusy()

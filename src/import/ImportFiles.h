@@ -15,6 +15,11 @@
 // is probed with ffmpeg (with a time-out), its report read, the item built
 // and given its stream records, the preset, the settings template and a
 // subtitle file found beside it; "Importing i/n" goes to the status label.
+// The probes and MediaInfo runs of the files run side by side on worker
+// threads (each run on its own), while the items are made from their
+// results on the user-interface thread in the order of the files, exactly
+// as one file after another would make them; the windows are painted while
+// the import waits for a result.
 // At the end the last item is selected, its container applied, the batch
 // list rebuilt and, when the preferences ask for it, every idle item that
 // has not been converted is started.
@@ -46,6 +51,12 @@ void ScheduleImport(const QStringList &files, int delayMs, const QStringList &un
 
 // A run is going on, or requests wait (queued or scheduled).
 bool ImportBusy();
+
+// At most this many of the files' runs at once, whatever the machine.
+inline constexpr int kMaxImportProbesAtOnce = 16;
+// How many of the files' runs go at once: 0 (the default) as many as the
+// machine has cores, at most kMaxImportProbesAtOnce; 1 one after another.
+void SetImportProbesAtOnce(int width);
 
 // What the runs so far did (for tests and the status of a caller).
 struct ImportRunStats {

@@ -2,6 +2,8 @@
 
 #include "model/BatchGlobals.h"
 
+#include <utility>
+
 namespace {
 
 int RowOf(const batchObject *item)
@@ -32,11 +34,33 @@ void BatchNotifier::NotifyBatchChanged(int rowCount)
     emit BatchChanged(m_rows);
 }
 
+void BatchNotifier::NotifyRowChanged(int row)
+{
+    if (m_groups == 0) {
+        emit RowChanged(row);
+        return;
+    }
+    m_first = m_first < 0 ? row : qMin(m_first, row);
+    m_last = qMax(m_last, row);
+}
+
 void BatchNotifier::NotifyItemChanged(const batchObject *item)
 {
     const int row = RowOf(item);
     if (row >= 0)
-        emit RowChanged(row);
+        NotifyRowChanged(row);
+}
+
+void BatchNotifier::EndGroup()
+{
+    if (--m_groups > 0 || m_first < 0)
+        return;
+    const int first = std::exchange(m_first, -1);
+    const int last = std::exchange(m_last, -1);
+    if (first == last)
+        emit RowChanged(first);
+    else
+        emit RowsChanged(first, last);
 }
 
 void BatchNotifier::NotifyStatusText(const QString &text)

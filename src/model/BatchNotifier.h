@@ -37,7 +37,10 @@ public:
     // Rebuild the batch list with rowCount rows (each paints itself from the
     // item of its index).
     void NotifyBatchChanged(int rowCount);
-    void NotifyRowChanged(int row) { emit RowChanged(row); }
+    // While a RowChangeGroup lives the row changes are gathered, and
+    // announced once when the outermost group ends: RowChanged for a single
+    // row, RowsChanged with the span of several.
+    void NotifyRowChanged(int row);
     // The row of the item (nothing when it is no longer in the batch).
     void NotifyItemChanged(const batchObject *item);
     void NotifyStatusText(const QString &text);
@@ -69,6 +72,8 @@ signals:
     void BatchChanged(int rowCount);
     // The row needs a redraw.
     void RowChanged(int row);
+    // The rows from first to last (some of them) have changed.
+    void RowsChanged(int first, int last);
     // The status line's text; the settings list is redrawn with it (its
     // looks follow the items' states).
     void StatusTextChanged(const QString &text);
@@ -118,8 +123,24 @@ signals:
     void JobEnded(int row);
 
 private:
+    friend class RowChangeGroup;
+    void EndGroup();
+
     int m_rows = 0;
     QString m_text;
+    int m_groups = 0;                  // open RowChangeGroups
+    int m_first = -1, m_last = -1;     // the gathered span; -1: none
 };
 
 BatchNotifier &Notifier();
+
+// Gathers the notifier's row changes while it lives (a paste, an import or
+// a start of many rows), so that the batch list repaints once. Nests.
+class RowChangeGroup
+{
+public:
+    RowChangeGroup() { ++Notifier().m_groups; }
+    ~RowChangeGroup() { Notifier().EndGroup(); }
+    RowChangeGroup(const RowChangeGroup &) = delete;
+    RowChangeGroup &operator=(const RowChangeGroup &) = delete;
+};

@@ -37,7 +37,11 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
+#include <cstddef>
+#include <cstring>
 #include <span>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -167,13 +171,42 @@ const FieldInfo<R> *FindField(const QString &name)
     return nullptr;
 }
 
+// Where a member lies in its record: its type's place in the variant and
+// its offset (a data member pointer holds the member's offset).
+template <class R>
+std::pair<size_t, std::ptrdiff_t> FieldPlaceOf(const typename FieldInfo<R>::Member &member)
+{
+    return std::visit(
+        [&](auto m) {
+            static_assert(sizeof(m) == sizeof(std::ptrdiff_t));
+            std::ptrdiff_t offset = 0;
+            std::memcpy(&offset, &m, sizeof(offset));
+            return std::pair<size_t, std::ptrdiff_t>(member.index(), offset);
+        },
+        member);
+}
+
 // The table entry of a member; a member the table lacks is a programming error.
+// Found through an index of the table built on first use (readers look up
+// hundreds of fields per record).
 template <class R>
 const FieldInfo<R> &FieldOf(const typename FieldInfo<R>::Member &member)
 {
-    for (const auto &f : R::Fields())
-        if (f.member == member)
-            return f;
+    using Place = std::pair<std::pair<size_t, std::ptrdiff_t>, const FieldInfo<R> *>;
+    static const std::vector<Place> index = [] {
+        std::vector<Place> places;
+        for (const auto &f : R::Fields())
+            places.emplace_back(FieldPlaceOf<R>(f.member), &f);
+        // The first entry of a member wins, as a walk through the table finds it.
+        std::stable_sort(places.begin(), places.end(),
+                         [](const Place &a, const Place &b) { return a.first < b.first; });
+        return places;
+    }();
+    const auto place = FieldPlaceOf<R>(member);
+    const auto found = std::lower_bound(index.begin(), index.end(), place,
+                                        [](const Place &a, const auto &p) { return a.first < p; });
+    if (found != index.end() && found->first == place && found->second->member == member)
+        return *found->second;
     qFatal("FieldOf: a member that is not in its record's field table");
 }
 

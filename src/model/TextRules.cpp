@@ -88,6 +88,7 @@ double Val(const QString &text)
     const qsizetype digitsBegin = i;
     while (i < n && text[i].isDigit() && text[i].unicode() < 128)
         ++i;
+    const qsizetype digitsEnd = i;
     bool anyDigit = i > digitsBegin;
     if (i < n && text[i] == u'.') {
         qsizetype j = i + 1;
@@ -110,6 +111,15 @@ double Val(const QString &text)
             ++j;
         if (j > expDigits)
             i = j;
+    }
+    // A plain whole number (the common case) needs no conversion of text;
+    // up to 15 digits every one is exact in a double.
+    const qsizetype digits = digitsEnd - digitsBegin;
+    if (digits > 0 && digits <= 15 && i == digitsEnd) {
+        qint64 whole = 0;
+        for (qsizetype k = digitsBegin; k < digitsEnd; ++k)
+            whole = whole * 10 + (text[k].unicode() - u'0');
+        return text[begin] == u'-' ? -double(whole) : double(whole);
     }
     bool ok = false;
     const double value = text.mid(begin, i - begin).toDouble(&ok);

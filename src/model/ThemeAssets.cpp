@@ -1,11 +1,18 @@
 #include "model/ThemeAssets.h"
 
+#include "platform/Folders.h"
+
+#include <QCryptographicHash>
+#include <QDataStream>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHash>
 #include <QPainter>
 #include <QPixmap>
+#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <array>
@@ -137,27 +144,198 @@ const ThemePictureEntry *EntryOf(const QString &asset, bool &dark)
     return nullptr;
 }
 
+// The icon rendered from the light or dark Breeze theme; null when the
+// theme or the icon is missing.
+QImage RenderThemeIcon(const QString &iconName, bool dark, int size, qreal dpr)
+{
+    PrepareIconThemes();
+    const QString previous = QIcon::themeName();
+    QIcon::setThemeName(dark ? QStringLiteral("breeze-dark") : QStringLiteral("breeze"));
+    QImage image;
+    const QIcon icon = QIcon::fromTheme(iconName);
+    if (!icon.isNull())
+        image = icon.pixmap(QSize(size, size), dpr).toImage();
+    QIcon::setThemeName(previous);
+    if (image.isNull())
+        return {};
+    image.setDevicePixelRatio(dpr);
+    return image;
+}
+
+// Rendering the icons of the theme (loading and parsing their drawings)
+// would be most of the start-up's work: what was rendered is kept between
+// runs in one file per appearance in the cache folder, valid while the
+// program's picture table, the Qt build and the icon themes' files are the
+// ones it was rendered from.
+class RenderedPictureFile
+{
+public:
+    explicit RenderedPictureFile(bool dark)
+        : m_dark(dark)
+    {
+    }
+
+    QImage Picture(const QString &iconName, int size, qreal dpr)
+    {
+        if (!m_loaded)
+            Load();
+        const QString name = NameOf(iconName, size, dpr);
+        const auto found = m_pictures.constFind(name);
+        if (found != m_pictures.constEnd())
+            return *found;
+        QImage image = RenderThemeIcon(iconName, m_dark, size, dpr);
+        m_pictures.insert(name, image);
+        m_changed = true;
+        return image;
+    }
+
+    // Whether every picture named is kept (none needs rendering).
+    bool Holds(const QStringList &iconNames, const QList<int> &sizes, qreal dpr)
+    {
+        if (!m_loaded)
+            Load();
+        for (qsizetype i = 0; i < iconNames.size(); ++i)
+            if (!m_pictures.contains(NameOf(iconNames.at(i), sizes.at(i), dpr)))
+                return false;
+        return true;
+    }
+
+    void Forget()
+    {
+        m_loaded = m_changed = false;
+        m_pictures.clear();
+    }
+
+    // Writes the file when pictures were rendered since it was read.
+    void Save()
+    {
+        if (!m_changed)
+            return;
+        m_changed = false;
+        QSaveFile file(Path());
+        if (!file.open(QIODevice::WriteOnly))
+            return;
+        QDataStream out(&file);
+        out << kMagic << Key() << qint32(m_pictures.size());
+        for (auto it = m_pictures.cbegin(); it != m_pictures.cend(); ++it) {
+            const QImage image = it->isNull() ? QImage() : it->convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            out << it.key() << image.devicePixelRatio() << qint32(image.width()) << qint32(image.height());
+            for (int y = 0; y < image.height(); ++y)
+                out.writeRawData(reinterpret_cast<const char *>(image.constScanLine(y)), image.width() * 4);
+        }
+        if (out.status() == QDataStream::Ok)
+            file.commit();
+    }
+
+private:
+    static constexpr quint32 kMagic = 0x51565031; // "QVP1"
+
+    static QString NameOf(const QString &iconName, int size, qreal dpr)
+    {
+        return iconName + u'@' + QString::number(size) + u'x' + QString::number(dpr);
+    }
+
+    QString Path() const { return ThemePicturesFile(m_dark); }
+
+    // What the pictures depend on.
+    QString Key() const;
+
+    // A file that does not match, or is damaged, is ignored (and replaced by
+    // the next Save).
+    void Load()
+    {
+        m_loaded = true;
+        QFile file(Path());
+        if (!file.open(QIODevice::ReadOnly) || file.size() > 64 * 1024 * 1024)
+            return;
+        const QByteArray bytes = file.readAll();
+        QDataStream in(bytes);
+        quint32 magic = 0;
+        QString key;
+        qint32 count = 0;
+        in >> magic >> key >> count;
+        if (in.status() != QDataStream::Ok || magic != kMagic || key != Key() || count < 0 || count > 10000)
+            return;
+        QHash<QString, QImage> pictures;
+        for (qint32 i = 0; i < count; ++i) {
+            QString name;
+            qreal dpr = 1;
+            qint32 width = 0, height = 0;
+            in >> name >> dpr >> width >> height;
+            if (in.status() != QDataStream::Ok || width < 0 || height < 0 || width > 1024 || height > 1024
+                || !(dpr >= 1 && dpr <= 8))
+                return;
+            QImage image;
+            if (width > 0 && height > 0) {
+                image = QImage(width, height, QImage::Format_ARGB32_Premultiplied);
+                for (int y = 0; y < height; ++y)
+                    if (in.readRawData(reinterpret_cast<char *>(image.scanLine(y)), width * 4) != width * 4)
+                        return;
+                image.setDevicePixelRatio(dpr);
+            }
+            pictures.insert(name, image);
+        }
+        if (in.status() == QDataStream::Ok)
+            m_pictures = std::move(pictures);
+    }
+
+    bool m_dark;
+    bool m_loaded = false;
+    bool m_changed = false;
+    QHash<QString, QImage> m_pictures;
+};
+
+QString RenderedPictureFile::Key() const
+{
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    for (const auto &p : kPictures)
+        hash.addData(QByteArray(p.name) + p.darkAsset + p.lightAsset + QByteArray::number(p.size)
+                     + (p.iconName ? p.iconName : ""));
+    QString key = QString::fromLatin1(hash.result().toHex()) + QStringLiteral("|" QT_VERSION_STR);
+    PrepareIconThemes();
+    for (const QString &folder : QIcon::themeSearchPaths())
+        for (const char *theme : {"breeze", "breeze-dark"}) {
+            const QFileInfo index(folder + u'/' + QLatin1String(theme) + QStringLiteral("/index.theme"));
+            if (index.exists())
+                key += u'|' + index.absoluteFilePath() + u' ' + QString::number(index.size()) + u' '
+                       + QString::number(index.lastModified().toMSecsSinceEpoch());
+        }
+    return key;
+}
+
+RenderedPictureFile &RenderedPictures(bool dark)
+{
+    static RenderedPictureFile light(false), darkFile(true);
+    return dark ? darkFile : light;
+}
+
 // The icon from the light or dark Breeze theme at double resolution; null
 // when the theme or the icon is missing, or pictures cannot be rendered yet.
 QImage ThemeIconPicture(const char *iconName, bool dark, int size)
 {
     if (!iconName || !qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
         return {};
-    PrepareIconThemes();
-    const QString previous = QIcon::themeName();
-    QIcon::setThemeName(dark ? QStringLiteral("breeze-dark") : QStringLiteral("breeze"));
-    QImage image;
-    const QIcon icon = QIcon::fromTheme(QString::fromLatin1(iconName));
-    if (!icon.isNull())
-        image = icon.pixmap(QSize(size, size), 2.0).toImage();
-    QIcon::setThemeName(previous);
-    if (image.isNull())
-        return {};
-    image.setDevicePixelRatio(2.0);
-    return image;
+    return RenderedPictures(dark).Picture(QString::fromLatin1(iconName), size, 2.0);
 }
 
 } // namespace
+
+bool ThemePicturesKept(bool dark)
+{
+    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        return true;
+    QStringList names;
+    QList<int> sizes;
+    for (const auto &p : kPictures) {
+        const QString asset = QString::fromLatin1(dark ? p.darkAsset : p.lightAsset);
+        const QString base = QStringLiteral(":/icons/") + asset;
+        if (p.iconName && !QFile::exists(base + QStringLiteral("@2x.png")) && !QFile::exists(base + QStringLiteral(".png"))) {
+            names << QString::fromLatin1(p.iconName);
+            sizes << p.size;
+        }
+    }
+    return RenderedPictures(dark).Holds(names, sizes, 2.0);
+}
 
 void PrepareIconThemes()
 {
@@ -180,16 +358,15 @@ void PrepareIconThemes()
 QIcon ApplicationIcon()
 {
     if (qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
-        PrepareIconThemes();
-        const QString previous = QIcon::themeName();
-        QIcon::setThemeName(QStringLiteral("breeze"));
-        QIcon icon;
-        const QIcon themed = QIcon::fromTheme(QStringLiteral("applications-multimedia"));
         // Rendered now: the icon must not follow a later change of theme.
-        for (int edge : {16, 22, 32, 48, 64, 128})
-            if (!themed.isNull())
-                icon.addPixmap(themed.pixmap(QSize(edge, edge)));
-        QIcon::setThemeName(previous);
+        QIcon icon;
+        RenderedPictureFile &pictures = RenderedPictures(false);
+        for (int edge : {16, 22, 32, 48, 64, 128}) {
+            const QImage image = pictures.Picture(QStringLiteral("applications-multimedia"), edge, 1.0);
+            if (!image.isNull())
+                icon.addPixmap(QPixmap::fromImage(image));
+        }
+        pictures.Save();
         if (!icon.isNull())
             return icon;
         return QIcon(QPixmap::fromImage(DrawnPicture(QStringLiteral("application"), 32)));
@@ -197,9 +374,32 @@ QIcon ApplicationIcon()
     return {};
 }
 
-QImage ThemePicture(const QString &asset, int size)
+namespace {
+
+// Every picture made in this run, by asset.
+QHash<QString, QImage> &PictureCache()
 {
     static QHash<QString, QImage> cache;
+    return cache;
+}
+
+} // namespace
+
+QString ThemePicturesFile(bool dark)
+{
+    return CacheFolder() + (dark ? QStringLiteral("/ThemePictures-dark.bin") : QStringLiteral("/ThemePictures-light.bin"));
+}
+
+void ForgetThemePictures()
+{
+    PictureCache().clear();
+    RenderedPictures(false).Forget();
+    RenderedPictures(true).Forget();
+}
+
+QImage ThemePicture(const QString &asset, int size)
+{
+    QHash<QString, QImage> &cache = PictureCache();
     const auto found = cache.constFind(asset);
     if (found != cache.constEnd())
         return *found;
@@ -225,6 +425,8 @@ void LoadThemeAssets(bool dark)
         *c.global = QColor::fromRgb(dark ? c.dark : c.light);
     for (const auto &p : kPictures)
         *p.global = ThemePicture(QString::fromLatin1(dark ? p.darkAsset : p.lightAsset), p.size);
+    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        RenderedPictures(dark).Save();
 }
 
 std::span<const ThemeColorEntry> ThemeColorTable()

@@ -43,6 +43,14 @@ extern QImage IconTimePlay, IconTimeStop, IconTimeCue;
 // nothing: surfaces use the new values the next time they paint.
 void LoadThemeAssets(bool dark);
 
+// Whether the pictures of the appearance need no drawing: an earlier run
+// kept them (rendered from the icon theme) and they are still valid.
+bool ThemePicturesKept(bool dark);
+// The file in the cache folder that keeps them.
+QString ThemePicturesFile(bool dark);
+// Forgets the pictures made or read in this run (tests: as a new run).
+void ForgetThemePictures();
+
 // The picture of an asset (a base name such as "edit_26_wt"): the resource
 // ":/icons/<asset>.png" (with "<asset>@2x.png" for double resolution when
 // present), else the freedesktop icon that the picture table names for it

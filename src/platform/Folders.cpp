@@ -29,6 +29,14 @@ QString ApplicationDataFolder()
     return folder;
 }
 
+QString CacheFolder()
+{
+    const QString folder =
+        Clean(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + QStringLiteral("/Quorvane"));
+    QDir().mkpath(folder);
+    return folder;
+}
+
 QString TemporaryFolder()
 {
     return Clean(QDir::tempPath());

@@ -7,6 +7,9 @@
 // "Quorvane" in the user's application-data folder; created when missing.
 QString ApplicationDataFolder();
 QString TemporaryFolder();
+// "Quorvane" in the user's cache folder (things that can be made again);
+// created when missing.
+QString CacheFolder();
 QString DesktopFolder();
 QString DocumentsFolder();
 // "Quorvane Resources" beside the executable (bundled helper programs).

@@ -1,12 +1,15 @@
 #include "probe/FFmpegCapabilities.h"
 
+#include "model/BatchNotifier.h"
 #include "model/TextRules.h"
 #include "platform/CommandLine.h"
 #include "probe/ToolRun.h"
 
-#include <QDateTime>
+#include <QCoreApplication>
 #include <QFileInfo>
+#include <QHash>
 #include <QRegularExpression>
+#include <QThread>
 
 #include <atomic>
 #include <mutex>
@@ -20,44 +23,102 @@ const QString NotFFmpegMessage = QStringLiteral("The found file is not a FFmpeg.
 const QString TooOldMessage = QStringLiteral("This FFmpeg.exe file is too old and not supported by Quorvane.");
 const QString NoOptionalMessage = QStringLiteral("No optional FFmpeg.exe file found.");
 
-void ClearFlags()
-{
-    FFmpegHasXvid = false;
-    FFmpegHasVorbis = false;
-    FFmpegHasVidStab = false;
-    FFmpegHasDrawText = false;
-    FFmpegSupportsMapChannel = false;
-}
-
-// The result of the last check and the file it was made for.
-struct StoredCheck {
-    bool valid = false;
-    QString path;
-    qint64 size = -1;
-    QDateTime modified;
-    QString text;
-    bool xvid = false, vorbis = false, vidstab = false, drawText = false, mapChannel = false;
-    QStringList filters;
-};
-
-std::mutex storedMutex;
-StoredCheck stored;
 std::atomic<int> checkCount{0};
-// The filter listing of the last check run (read by EnsureFFmpegCapabilities
-// under storedMutex right after the check).
-std::mutex lastFiltersMutex;
-QStringList lastFilters;
 
-void SetLastFilters(const QStringList &filters)
+void ApplyFlags(const FFmpegCapabilityRecord &r)
 {
-    std::lock_guard lock(lastFiltersMutex);
-    lastFilters = filters;
+    FFmpegHasXvid = r.xvid;
+    FFmpegHasVorbis = r.vorbis;
+    FFmpegHasVidStab = r.vidstab;
+    FFmpegHasDrawText = r.drawText;
+    FFmpegSupportsMapChannel = r.mapChannel;
 }
 
-QStringList LastFilters()
+// The check itself; sets no flag. encoders adds the run of " -encoders".
+// A stop ends the run in progress; the record is then incomplete.
+FFmpegCapabilityRecord RunCheck(const QString &ffmpeg, bool codecs, bool encoders, int timeoutMs,
+                                const std::atomic<bool> *stop)
 {
-    std::lock_guard lock(lastFiltersMutex);
-    return lastFilters;
+    ++checkCount;
+    FFmpegCapabilityRecord r;
+    r.executable = StampOfExecutable(ffmpeg);
+    const ShellResult first =
+        RunToolResponsive(ffmpeg, {codecs ? QStringLiteral("-codecs") : QStringLiteral("-version")}, timeoutMs, stop);
+    if (!first.started || first.timedOut) {
+        // A program that cannot start, or hangs, supports nothing; asking it
+        // twice more would only repeat the failure (or the wait).
+        if (first.timedOut)
+            r.text = QStringLiteral("The FFmpeg.exe file did not answer within %1 seconds and was stopped.")
+                         .arg(timeoutMs / 1000);
+        else if (ContainsText(first.errorText, QStringLiteral("permission denied")))
+            r.text = PermissionMessage;
+        else
+            r.text = NotFFmpegMessage;
+        return r;
+    }
+
+    const VersionTextVerdict verdict = ApplyVersionTextRules(first.output);
+    r.text = verdict.text;
+    r.xvid = verdict.xvid;
+    r.vorbis = verdict.vorbis;
+    r.vidstab = verdict.vidstab;
+
+    const ShellResult filters = RunToolResponsive(ffmpeg, {QStringLiteral("-filters")}, timeoutMs, stop);
+    const bool listed = filters.started && !filters.timedOut;
+    r.drawText = listed && ContainsText(filters.output, QStringLiteral("drawtext"));
+    if (listed)
+        r.filters = ParseFilterListing(filters.output);
+
+    const ShellResult mapChannel = RunToolResponsive(ffmpeg, {QStringLiteral("-map_channel")}, timeoutMs, stop);
+    r.mapChannel = mapChannel.started && !mapChannel.timedOut
+                   && !ContainsText(mapChannel.output, QStringLiteral("Unrecognized"));
+
+    if (encoders) {
+        const ShellResult run =
+            RunToolResponsive(ffmpeg, {QStringLiteral("-hide_banner"), QStringLiteral("-encoders")}, timeoutMs, stop);
+        if (run.started && !run.timedOut && run.exitCode == 0) {
+            QStringList names = ParseEncoderList(run.output).values();
+            if (!names.isEmpty()) {
+                names.sort();
+                r.encoders = names;
+            }
+        }
+    }
+    return r;
+}
+
+// The results known in this run of the program, by executable path, and
+// the paths whose check is running (with the thread that runs it; none for
+// the worker's).
+std::mutex g_mutex;
+QHash<QString, FFmpegCapabilityRecord> g_known;
+QHash<QString, Qt::HANDLE> g_checking;
+
+// The worker of StartFFmpegCapabilityCheck (user-interface thread only) and
+// what it shares with that thread.
+QThread *g_worker = nullptr;
+std::atomic<bool> g_workerBusy{false};
+std::atomic<bool> g_stopWorker{false};
+
+bool Checking(const QString &path)
+{
+    std::lock_guard lock(g_mutex);
+    return g_checking.contains(path);
+}
+
+// Ends a check: a complete record becomes the known one and is stored.
+void FinishCheck(const QString &path, const FFmpegCapabilityRecord &record, bool complete)
+{
+    {
+        std::lock_guard lock(g_mutex);
+        if (complete)
+            g_known.insert(path, record);
+        g_checking.remove(path);
+    }
+    // The next start reads it instead of running the check; a store that
+    // cannot be written only costs that start the check.
+    if (complete)
+        StoreCapabilities(record);
 }
 
 } // namespace
@@ -85,36 +146,9 @@ QString CheckFFmpegCapabilitiesOf(const QString &ffmpeg, bool codecs, int timeou
 {
     if (ffmpeg.isEmpty())
         return QString();
-    ++checkCount;
-
-    const ShellResult first =
-        RunToolResponsive(ffmpeg, {codecs ? QStringLiteral("-codecs") : QStringLiteral("-version")}, timeoutMs);
-    if (!first.started || first.timedOut) {
-        // A program that cannot start, or hangs, supports nothing; asking it
-        // twice more would only repeat the failure (or the wait).
-        ClearFlags();
-        SetLastFilters({});
-        if (first.timedOut)
-            return QStringLiteral("The FFmpeg.exe file did not answer within %1 seconds and was stopped.")
-                .arg(timeoutMs / 1000);
-        if (ContainsText(first.errorText, QStringLiteral("permission denied")))
-            return PermissionMessage;
-        return NotFFmpegMessage;
-    }
-
-    const VersionTextVerdict verdict = ApplyVersionTextRules(first.output);
-    FFmpegHasXvid = verdict.xvid;
-    FFmpegHasVorbis = verdict.vorbis;
-    FFmpegHasVidStab = verdict.vidstab;
-
-    const ShellResult filters = RunToolResponsive(ffmpeg, {QStringLiteral("-filters")}, timeoutMs);
-    FFmpegHasDrawText = filters.started && !filters.timedOut && ContainsText(filters.output, QStringLiteral("drawtext"));
-    SetLastFilters(filters.started && !filters.timedOut ? ParseFilterListing(filters.output) : QStringList());
-
-    const ShellResult mapChannel = RunToolResponsive(ffmpeg, {QStringLiteral("-map_channel")}, timeoutMs);
-    FFmpegSupportsMapChannel = mapChannel.started && !mapChannel.timedOut
-                               && !ContainsText(mapChannel.output, QStringLiteral("Unrecognized"));
-    return verdict.text;
+    const FFmpegCapabilityRecord record = RunCheck(ffmpeg, codecs, false, timeoutMs, nullptr);
+    ApplyFlags(record);
+    return record.text;
 }
 
 QString CheckFFmpegCapabilities(bool codecs)
@@ -122,48 +156,175 @@ QString CheckFFmpegCapabilities(bool codecs)
     return CheckFFmpegCapabilitiesOf(FFmpegExecutable, codecs);
 }
 
+QString WaitingForCapabilityCheckText()
+{
+    return QStringLiteral("Checking what the FFmpeg in use supports..");
+}
+
+FFmpegCapabilityRecord EnsureFFmpegCapabilitiesOf(const QString &ffmpeg)
+{
+    if (ffmpeg.isEmpty())
+        return {};
+    const ExecutableStamp stamp = StampOfExecutable(ffmpeg);
+    const QString &path = stamp.path;
+    for (bool told = false;;) {
+        {
+            std::lock_guard lock(g_mutex);
+            const auto known = g_known.constFind(path);
+            const bool valid = known != g_known.constEnd() && known->executable == stamp;
+            const auto checking = g_checking.constFind(path);
+            if (checking == g_checking.constEnd()) {
+                if (valid)
+                    return *known;
+                g_checking.insert(path, QThread::currentThreadId());
+                break;
+            }
+            // Asked again from inside its own check (a timer during a
+            // responsive wait): what is known so far.
+            if (*checking == QThread::currentThreadId())
+                return valid ? *known : FFmpegCapabilityRecord{};
+        }
+        // The worker is at it: wait for its result, saying so once.
+        if (!told && QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread()) {
+            told = true;
+            const QString before = Notifier().StatusText();
+            Notifier().NotifyStatusText(WaitingForCapabilityCheckText());
+            WaitResponsive([&] { return !Checking(path); }, 4 * CapabilityTimeoutMs + 5000);
+            Notifier().NotifyStatusText(before);
+        } else {
+            WaitResponsive([&] { return !Checking(path); }, 4 * CapabilityTimeoutMs + 5000);
+        }
+    }
+    const FFmpegCapabilityRecord record = RunCheck(ffmpeg, false, true, CapabilityTimeoutMs, nullptr);
+    FinishCheck(path, record, true);
+    return record;
+}
+
 QString EnsureFFmpegCapabilities()
 {
     const QString ffmpeg = FFmpegExecutable;
     if (ffmpeg.isEmpty())
         return QString();
-    const QFileInfo info(ffmpeg);
-    const QString path = info.absoluteFilePath();
-    const qint64 size = info.exists() ? info.size() : -1;
-    const QDateTime modified = info.exists() ? info.lastModified() : QDateTime();
+    const FFmpegCapabilityRecord record = EnsureFFmpegCapabilitiesOf(ffmpeg);
+    ApplyFlags(record);
+    return record.text;
+}
 
-    std::lock_guard lock(storedMutex);
-    const bool same = stored.valid && stored.path == path && stored.size == size && stored.modified == modified;
-    if (!same) {
-        const QString text = CheckFFmpegCapabilitiesOf(ffmpeg, false);
-        stored.valid = true;
-        stored.path = path;
-        stored.size = size;
-        stored.modified = modified;
-        stored.text = text;
-        stored.xvid = FFmpegHasXvid;
-        stored.vorbis = FFmpegHasVorbis;
-        stored.vidstab = FFmpegHasVidStab;
-        stored.drawText = FFmpegHasDrawText;
-        stored.mapChannel = FFmpegSupportsMapChannel;
-        stored.filters = LastFilters();
-        return text;
+bool LoadStoredFFmpegCapabilities()
+{
+    const QString ffmpeg = FFmpegExecutable;
+    if (ffmpeg.isEmpty())
+        return false;
+    const ExecutableStamp stamp = StampOfExecutable(ffmpeg);
+    const std::optional<FFmpegCapabilityRecord> stored = ReadStoredCapabilities(stamp);
+    if (!stored)
+        return false;
+    std::lock_guard lock(g_mutex);
+    g_known.insert(stamp.path, *stored);
+    ApplyFlags(*stored);
+    return true;
+}
+
+void StartFFmpegCapabilityCheck()
+{
+    const QString ffmpeg = FFmpegExecutable;
+    if (ffmpeg.isEmpty() || g_worker)
+        return;
+    const ExecutableStamp stamp = StampOfExecutable(ffmpeg);
+    {
+        std::lock_guard lock(g_mutex);
+        const auto known = g_known.constFind(stamp.path);
+        if ((known != g_known.constEnd() && known->executable == stamp) || g_checking.contains(stamp.path))
+            return;
+        g_checking.insert(stamp.path, nullptr);
     }
-    FFmpegHasXvid = stored.xvid;
-    FFmpegHasVorbis = stored.vorbis;
-    FFmpegHasVidStab = stored.vidstab;
-    FFmpegHasDrawText = stored.drawText;
-    FFmpegSupportsMapChannel = stored.mapChannel;
-    return stored.text;
+    g_stopWorker = false;
+    g_workerBusy = true;
+    const QString path = stamp.path;
+    QThread *thread = QThread::create([ffmpeg, path] {
+        const FFmpegCapabilityRecord record = RunCheck(ffmpeg, false, true, CapabilityTimeoutMs, &g_stopWorker);
+        const bool complete = !g_stopWorker.load();
+        FinishCheck(path, record, complete);
+        if (complete && QCoreApplication::instance()) {
+            // The flags follow the executable in use, which only the
+            // user-interface thread reads.
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(),
+                [path] {
+                    if (StampOfExecutable(FFmpegExecutable).path != path)
+                        return;
+                    std::lock_guard lock(g_mutex);
+                    const auto known = g_known.constFind(path);
+                    if (known != g_known.constEnd())
+                        ApplyFlags(*known);
+                },
+                Qt::QueuedConnection);
+        }
+        g_workerBusy = false;
+    });
+    g_worker = thread;
+    QObject::connect(thread, &QThread::finished, thread, [thread] {
+        if (g_worker == thread)
+            g_worker = nullptr;
+        thread->deleteLater();
+    });
+    thread->start();
+}
+
+bool FFmpegCapabilityCheckRunning()
+{
+    return g_workerBusy.load();
+}
+
+bool WaitForFFmpegCapabilityCheck(int timeoutMs)
+{
+    return WaitResponsive([] { return !g_workerBusy.load(); }, timeoutMs);
+}
+
+void StopFFmpegCapabilityCheck()
+{
+    QThread *thread = g_worker;
+    if (!thread)
+        return;
+    g_stopWorker = true;
+    thread->wait();
+    g_worker = nullptr;
+    delete thread;
+}
+
+void ForgetFFmpegCapabilities()
+{
+    std::lock_guard lock(g_mutex);
+    g_known.clear();
 }
 
 QStringList FFmpegFilterNames()
 {
-    if (FFmpegExecutable.isEmpty())
+    const QString ffmpeg = FFmpegExecutable;
+    if (ffmpeg.isEmpty())
         return {};
-    EnsureFFmpegCapabilities();
-    std::lock_guard lock(storedMutex);
-    return stored.filters;
+    const FFmpegCapabilityRecord record = EnsureFFmpegCapabilitiesOf(ffmpeg);
+    ApplyFlags(record);
+    return record.filters;
+}
+
+QSet<QString> ParseEncoderList(const QString &text)
+{
+    static const QRegularExpression row(QStringLiteral("^\\s*[VASD.][F.][S.][X.][B.][D.]\\s+(\\S+)"));
+    QSet<QString> names;
+    bool inList = false;
+    for (const QString &line : text.split(u'\n')) {
+        if (line.trimmed().startsWith(QLatin1String("------"))) {
+            inList = true;
+            continue;
+        }
+        if (!inList)
+            continue;
+        const QRegularExpressionMatch m = row.match(line);
+        if (m.hasMatch())
+            names.insert(m.captured(1).toLower());
+    }
+    return names;
 }
 
 QStringList ParseFilterListing(const QString &text)

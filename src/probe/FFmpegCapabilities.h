@@ -7,8 +7,10 @@
 // assigns all five again.
 
 #include "model/BatchGlobals.h"
+#include "probe/FFmpegCapabilityStore.h"
 
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -24,11 +26,39 @@ QString CheckFFmpegCapabilitiesOf(const QString &ffmpeg, bool codecs, int timeou
 
 // The check of the executable in use, run once per executable: again only
 // when FFmpegExecutable names another file or its file changed (size or
-// modification time). Every call sets the five flags from the stored result
+// modification time). Every call sets the five flags from the known result
 // (so flags reset elsewhere come back) and returns its text; the empty text
-// (and no flag changed) when no executable is set. The start-up and every
-// import call this.
+// (and no flag changed) when no executable is set. While the check of that
+// executable runs on the worker thread (StartFFmpegCapabilityCheck), the
+// call waits for it; on the user-interface thread the windows keep being
+// painted meanwhile and the status text says what is awaited. The imports
+// and job starts call this.
 QString EnsureFFmpegCapabilities();
+// The known result of any executable, checked (or waited for) as above;
+// sets no flag. Its encoders are listed as well.
+FFmpegCapabilityRecord EnsureFFmpegCapabilitiesOf(const QString &ffmpeg);
+
+// The start-up's part: the stored result of the executable in use is read
+// from the store file; when it matches the file as it is now it becomes the
+// known result (flags set) and true is returned. Runs no program.
+bool LoadStoredFFmpegCapabilities();
+// Starts the check of the executable in use on a worker thread, unless its
+// result is known or its check is already running, and returns at once. The
+// result is stored in the store file and, on the user-interface thread, the
+// flags are set from it (while that executable is still the one in use).
+void StartFFmpegCapabilityCheck();
+// Whether the worker's check is running.
+bool FFmpegCapabilityCheckRunning();
+// Waits until the worker's check has ended; false after timeoutMs.
+bool WaitForFFmpegCapabilityCheck(int timeoutMs);
+// Stops the worker's check (its program is killed; nothing is stored) and
+// waits for the thread to end. The way out of the program calls it.
+void StopFFmpegCapabilityCheck();
+// Forgets every known result (not the store file); tests only.
+void ForgetFFmpegCapabilities();
+// The status text shown while a call waits for the worker's check.
+QString WaitingForCapabilityCheckText();
+
 // The filter names that the executable in use lists under " -filters", from
 // the same once-per-executable check; empty when no executable is set or it
 // listed none (then nothing is known about its filters).
@@ -50,6 +80,8 @@ QList<GraphFilter> ParseFilterGraph(const QString &graph);
 // The graph texts of a command line: the argument after each -vf, -af,
 // -lavfi, -filter_complex, -filter:v and the like.
 QStringList FilterGraphArguments(const QString &line);
+// The names (lower case) in the text of " -encoders" (the lines after the " ------" rule).
+QSet<QString> ParseEncoderList(const QString &text);
 // The filters a command line names in its filter graphs (-vf, -af,
 // -filter_complex, -lavfi, -filter:v and the like) that are not in available,
 // each once, in line order; empty when available is empty.

@@ -136,7 +136,11 @@ ProbeRun RunProbe(const QString &ffmpeg, const QString &file, const QString &pro
 QString ProbeMediaFileWith(const QString &ffmpeg, const QString &file, const QString &probeSizeText,
                            const QString &analyzeDurationText, int timeoutMs)
 {
-    const ProbeRun run = RunProbe(ffmpeg, file, probeSizeText, analyzeDurationText, timeoutMs);
+    return ReportOfProbeRun(file, RunProbe(ffmpeg, file, probeSizeText, analyzeDurationText, timeoutMs), timeoutMs);
+}
+
+QString ReportOfProbeRun(const QString &file, const ProbeRun &run, int timeoutMs)
+{
     switch (run.status) {
     case ProbeStatus::Report:
         return run.text;

@@ -65,3 +65,7 @@ QString ProbeMediaFile(const QString &file);
 // As ProbeMediaFile with everything given.
 QString ProbeMediaFileWith(const QString &ffmpeg, const QString &file, const QString &probeSizeText,
                            const QString &analyzeDurationText, int timeoutMs = ProbeTimeoutMs);
+// The second half of ProbeMediaFileWith, for a probe run elsewhere (another
+// thread): the report, or WrongFileNameMarker after telling the user why.
+// User-interface thread.
+QString ReportOfProbeRun(const QString &file, const ProbeRun &run, int timeoutMs = ProbeTimeoutMs);

@@ -2,7 +2,10 @@
 
 #include "model/TextRules.h"
 
+#include <QSet>
+
 #include <algorithm>
+#include <mutex>
 
 namespace {
 
@@ -58,6 +61,32 @@ const SettingsElements &Parsed(const QString &text)
         cache.valid = true;
     }
     return cache.elements;
+}
+
+// Names and short values repeat from text to text (every preset holds the
+// same keys, most values are "0" or "1"): one copy of each serves every
+// parsed text. Longer texts, and any beyond a bound on the pool, are copied.
+QString Shared(QStringView text)
+{
+    constexpr qsizetype kLongest = 40;
+    constexpr qsizetype kMostTexts = 32768;
+    if (text.size() > kLongest)
+        return text.toString();
+    static std::mutex mutex;
+    static QSet<QString> pool;
+    QString copy = text.toString();
+    const std::lock_guard lock(mutex);
+    const auto found = pool.constFind(copy);
+    if (found != pool.constEnd())
+        return *found;
+    if (pool.size() < kMostTexts)
+        pool.insert(copy);
+    return copy;
+}
+
+QString Shared(const QString &text)
+{
+    return text.size() > 40 ? text : Shared(QStringView(text));
 }
 
 } // namespace
@@ -175,6 +204,27 @@ QString SplitBoolElement(const QString &name, bool value)
            + kMarker + kCRLF;
 }
 
+size_t qHash(const SettingsName &name, size_t seed)
+{
+    // Each code point folded as the case-insensitive comparison folds it.
+    size_t h = seed;
+    const QString &text = name.text;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text.at(i).unicode();
+        char32_t folded;
+        if (c < 128) {
+            folded = c >= u'A' && c <= u'Z' ? char32_t(c + 32) : char32_t(c);
+        } else if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            folded = QChar::toCaseFolded(QChar::surrogateToUcs4(c, text.at(i + 1).unicode()));
+            ++i;
+        } else {
+            folded = QChar::toCaseFolded(char32_t(c));
+        }
+        h = (h ^ folded) * 0x100000001b3ULL;
+    }
+    return h;
+}
+
 SettingsElements::SettingsElements(const QString &text)
 {
     qsizetype pos = 0;
@@ -201,52 +251,53 @@ SettingsElements::SettingsElements(const QString &text)
         const qsizetype blank = content.indexOf(u' ');
         Element element;
         if (blank < 0) {
-            element.name = content.toString();
+            element.name = Shared(content);
         } else {
-            element.name = content.left(blank).toString();
+            element.name = Shared(content.left(blank));
             const QStringView raw = content.mid(blank + 1);
-            element.value = UnescapeSettingsValue(raw.toString());
+            element.value = raw.contains(u'&') ? Shared(UnescapeSettingsValue(raw.toString())) : Shared(raw);
             const qsizetype tag = raw.indexOf(u'<');
             if (tag >= 0)
                 element.tagAt = UnescapeSettingsValue(raw.left(tag).toString()).size();
         }
-        m_byName[element.name.toCaseFolded()].push_back(qsizetype(m_elements.size()));
+        m_places.push_back({qHash(SettingsName{element.name}), qsizetype(m_elements.size())});
         m_elements.push_back(std::move(element));
         pos = close + kCloseKey.size();
         lastEnd = pos;
     }
     m_complete = text.indexOf(QStringLiteral("</plist>"), lastEnd, Qt::CaseInsensitive) >= 0;
+    m_places.shrink_to_fit();
+    std::sort(m_places.begin(), m_places.end());
+}
+
+template <class F>
+qsizetype SettingsElements::VisitName(const QString &name, qsizetype from, F visit) const
+{
+    const SettingsName wanted{name};
+    const size_t hash = qHash(wanted);
+    for (auto at = std::lower_bound(m_places.begin(), m_places.end(), Place{hash, from});
+         at != m_places.end() && at->hash == hash; ++at) {
+        const Element &element = m_elements[size_t(at->index)];
+        // Another name of the same hash is passed over.
+        if (SettingsName{element.name} == wanted && visit(element))
+            return at->index;
+    }
+    return -1;
 }
 
 qsizetype SettingsElements::find(const QString &name, qsizetype from) const
 {
-    const auto it = m_byName.constFind(name.toCaseFolded());
-    if (it == m_byName.constEnd())
-        return -1;
-    const auto at = std::lower_bound(it->begin(), it->end(), from);
-    return at == it->end() ? -1 : *at;
+    return VisitName(name, from, [](const Element &) { return true; });
 }
 
 bool SettingsElements::hasValue(const QString &name, const QString &value, qsizetype from) const
 {
-    const auto it = m_byName.constFind(name.toCaseFolded());
-    if (it == m_byName.constEnd())
-        return false;
-    for (auto at = std::lower_bound(it->begin(), it->end(), from); at != it->end(); ++at)
-        if (SameText(TrimRight(m_elements[size_t(*at)].value), value))
-            return true;
-    return false;
+    return VisitName(name, from, [&](const Element &e) { return SameText(TrimRight(e.value), value); }) >= 0;
 }
 
 bool SettingsElements::hasExactValue(const QString &name, const QString &value, qsizetype from) const
 {
-    const auto it = m_byName.constFind(name.toCaseFolded());
-    if (it == m_byName.constEnd())
-        return false;
-    for (auto at = std::lower_bound(it->begin(), it->end(), from); at != it->end(); ++at)
-        if (m_elements[size_t(*at)].value == value)
-            return true;
-    return false;
+    return VisitName(name, from, [&](const Element &e) { return e.value == value; }) >= 0;
 }
 
 bool SettingsFlagIs(const SettingsElements &elements, const QString &name, const QString &digit, qsizetype from)

@@ -58,6 +58,17 @@ QString DoubledElement(const QString &name, const QString &value, TagEscape tags
 // "<key>name 1</key>" CR LF " <false/>" CR LF, or " 0" for false.
 QString SplitBoolElement(const QString &name, bool value);
 
+// A setting's name as the readers look it up: compared and hashed without
+// regard to letter case (no folded copy is made for a look-up).
+struct SettingsName {
+    QString text;
+    bool operator==(const SettingsName &other) const
+    {
+        return text.compare(other.text, Qt::CaseInsensitive) == 0;
+    }
+};
+size_t qHash(const SettingsName &name, size_t seed = 0);
+
 // The elements of a settings text, in file order.
 class SettingsElements
 {
@@ -93,8 +104,24 @@ public:
     bool complete() const { return m_complete; }
 
 private:
+    // Where the elements of a name stand: (hash of the name, index) pairs
+    // in ascending order, so that a name's elements follow one another in
+    // file order.
+    struct Place {
+        size_t hash;
+        qsizetype index;
+        bool operator<(const Place &other) const
+        {
+            return hash != other.hash ? hash < other.hash : index < other.index;
+        }
+    };
+    // The indexes of the elements of name at or after from, in file order,
+    // each given to visit until it returns true; the index it stopped at, or -1.
+    template <class F>
+    qsizetype VisitName(const QString &name, qsizetype from, F visit) const;
+
     std::vector<Element> m_elements;
-    QHash<QString, std::vector<qsizetype>> m_byName; // case-folded name -> indexes
+    std::vector<Place> m_places;
     bool m_damaged = false;
     bool m_complete = false;
 };

@@ -12,10 +12,17 @@
 #include "settings_files/PresetGlobals.h"
 #include "settings_files/SettingsFileIO.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QScopedValueRollback>
 #include <QSet>
+#include <QThread>
+#include <QThreadPool>
+
+#include <mutex>
+#include <optional>
+#include <utility>
 
 #include <variant>
 
@@ -523,19 +530,108 @@ PreferencesLoadResult LoadPreferences(QSize screen)
     return PreferencesLoadResult::Damaged;
 }
 
-bool SavePreferences()
+namespace {
+
+void TellNotSaved(const QString &path, const QString &error)
+{
+    ShowMessage(QStringLiteral("Could not write plist file!"),
+                QStringLiteral("The preferences could not be saved to \"%1\" (%2). The file as it was before is kept.")
+                    .arg(QDir::toNativeSeparators(path), error));
+}
+
+// The writes of SavePreferencesInBackground: the newest text waits in
+// pending; one worker at a time writes, holding writing while it does, so
+// that a direct write never runs beside it.
+struct BackgroundWrites {
+    std::mutex writing;
+    std::mutex mutex; // pending and active
+    std::optional<std::pair<QString, QString>> pending; // path, text
+    bool active = false;
+};
+
+BackgroundWrites &Writes()
+{
+    static BackgroundWrites writes;
+    return writes;
+}
+
+void WritePending()
+{
+    BackgroundWrites &w = Writes();
+    for (;;) {
+        const std::lock_guard writing(w.writing);
+        std::optional<std::pair<QString, QString>> job;
+        {
+            const std::lock_guard lock(w.mutex);
+            job = std::exchange(w.pending, std::nullopt);
+            if (!job) {
+                w.active = false;
+                return;
+            }
+        }
+        QString error;
+        if (!WriteSettingsFile(job->first, job->second, &error) && QCoreApplication::instance())
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(), [path = job->first, error] { TellNotSaved(path, error); },
+                Qt::QueuedConnection);
+    }
+}
+
+// The text of a write; false when nothing is to be written now.
+bool PreferencesToWrite(QString *path, QString *text)
 {
     if (UnhandledExceptionOccurred || SavingSettingsFile || PreferencesReset)
         return false;
     QScopedValueRollback<bool> saving(SavingSettingsFile, true);
     QScopedValueRollback<bool> loading(LoadingControls, true);
-    const QString text = BuildPreferencesText();
-    const QString path = PreferencesFilePath();
+    *text = BuildPreferencesText();
+    *path = PreferencesFilePath();
+    return true;
+}
+
+} // namespace
+
+bool SavePreferences()
+{
+    QString path, text;
+    if (!PreferencesToWrite(&path, &text))
+        return false;
+    QScopedValueRollback<bool> saving(SavingSettingsFile, true);
+    BackgroundWrites &w = Writes();
+    const std::lock_guard writing(w.writing);
+    {
+        // This text is newer than any still waiting.
+        const std::lock_guard lock(w.mutex);
+        w.pending.reset();
+    }
     QString error;
     if (WriteSettingsFile(path, text, &error))
         return true;
-    ShowMessage(QStringLiteral("Could not write plist file!"),
-                QStringLiteral("The preferences could not be saved to \"%1\" (%2). The file as it was before is kept.")
-                    .arg(QDir::toNativeSeparators(path), error));
+    TellNotSaved(path, error);
     return false;
+}
+
+void SavePreferencesInBackground()
+{
+    QString path, text;
+    if (!PreferencesToWrite(&path, &text))
+        return;
+    BackgroundWrites &w = Writes();
+    const std::lock_guard lock(w.mutex);
+    w.pending = std::make_pair(path, text);
+    if (std::exchange(w.active, true))
+        return;
+    QThreadPool::globalInstance()->start(&WritePending);
+}
+
+void WaitForPreferencesWrites()
+{
+    for (;;) {
+        {
+            const std::lock_guard lock(Writes().mutex);
+            if (!Writes().active)
+                return;
+        }
+        QThread::msleep(1);
+    }
 }

@@ -31,7 +31,14 @@ PreferencesLoadResult LoadPreferences(QSize screen);
 // Writes the preferences file atomically. Nothing happens (false) while a
 // settings file is being written, after the reset command or after an
 // unhandled exception. A failed write keeps the old file and tells the user.
+// A write of either kind replaces a background text not yet written.
 bool SavePreferences();
+// The same, with the file written on a worker thread: the text is made now
+// (user-interface thread), the write and its wait for the disk happen in the
+// background, and a failure is told on the user-interface thread later.
+void SavePreferencesInBackground();
+// Waits until no background write is pending or running.
+void WaitForPreferencesWrites();
 
 // The parts of the two operations, for the window shell and tests.
 // The whole file text from the current state.

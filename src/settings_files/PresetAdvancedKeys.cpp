@@ -226,13 +226,12 @@ std::span<const char *const> PresetAdvancedKeyNames()
     return names;
 }
 
-bool ReadPresetAdvancedKeys(const QString &presetText)
+bool ReadPresetAdvancedKeys(const SettingsElements &elements)
 {
     const std::shared_ptr<batchObject> item = ItemWithAdvanced(CurrentBatchItem());
     if (!item)
         return false;
     A &record = *item->EncodeAdvancedObject.first();
-    const SettingsElements elements(presetText);
     ElementKeySource source(elements);
 
     for (const KeyRow<A> &row : kRows)

@@ -4,11 +4,13 @@
 // "AdvancedSetByHand" with the keys of the fields the user set by hand (only
 // when there are any).
 
+#include "settings_files/KeyedSettings.h"
+
 #include <QString>
 
 #include <span>
 
-// Applies the advanced keys of a whole preset text to the current batch item
+// Applies the advanced keys of a whole preset text (parsed) to the current batch item
 // (CurrentBatchIndex), each by its field's rule (AdvancedObject.h): an absent
 // key gives its field 0, the empty text or false, except that
 // "GOPAutoMultiplier", "GOPSize" and "TimeCodeStart" keep their field when
@@ -19,7 +21,8 @@
 // of 0 becomes HLG (16) for an HLG source. The marks of the fields set by
 // hand are the preset's (none without "AdvancedSetByHand"). False when there
 // is no current item with an advanced record (nothing is changed then).
-bool ReadPresetAdvancedKeys(const QString &presetText);
+bool ReadPresetAdvancedKeys(const SettingsElements &elements);
+
 // The advanced lines of the batch item at batchIndex, each ended by CR; empty
 // when there is no such item or it has no advanced record.
 QString WritePresetAdvancedKeys(int batchIndex);

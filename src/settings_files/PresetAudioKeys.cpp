@@ -25,12 +25,11 @@ const KeyRow<A> kRows[] = {
 
 } // namespace
 
-bool ReadPresetAudioKeys(const QString &presetText)
+bool ReadPresetAudioKeys(const SettingsElements &elements)
 {
     const std::shared_ptr<batchObject> item = CurrentBatchItem();
     if (!item)
         return false;
-    const SettingsElements elements(presetText);
     ElementKeySource source(elements);
     const int count = SettingsInt(GetSettingsValue(elements, kCountKey + u' '));
 

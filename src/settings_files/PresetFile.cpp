@@ -11,6 +11,7 @@
 #include "settings_files/KeyedRecord.h"
 #include "settings_files/PresetAdvancedKeys.h"
 #include "settings_files/PresetAudioKeys.h"
+#include "settings_files/PresetFileCache.h"
 #include "settings_files/PresetFilterKeys.h"
 #include "settings_files/PresetGlobals.h"
 #include "settings_files/PresetVideoKeys.h"
@@ -258,11 +259,19 @@ QString BuildPresetText(int batchIndex)
 
 void ApplyPresetText(const QString &text)
 {
+    // The text of a preset file read before is parsed already.
+    if (const std::shared_ptr<const SettingsElements> kept = KeptPresetElements(text))
+        ApplyPresetElements(*kept);
+    else
+        ApplyPresetElements(SettingsElements(text));
+}
+
+void ApplyPresetElements(const SettingsElements &elements)
+{
     const std::shared_ptr<batchObject> item = ItemWithGeneral(CurrentBatchIndex);
     if (!item)
         return;
     Records records{item.get(), item->EncodeGeneralObject.first().get()};
-    const SettingsElements elements(text);
     ElementKeySource source(elements);
 
     for (const Row &row : kTopRows)
@@ -290,9 +299,9 @@ void ApplyPresetText(const QString &text)
         for (const Row &row : kTrimRows)
             ReadRow(row, source, records);
 
-    ReadPresetAdvancedKeys(text);
-    ReadPresetVideoKeys(text);
-    ReadPresetAudioKeys(text);
+    ReadPresetAdvancedKeys(elements);
+    ReadPresetVideoKeys(elements);
+    ReadPresetAudioKeys(elements);
 
     for (qsizetype i = 0; i < item->EncodeSubtitleObjects.size(); ++i) {
         records.subtitle = item->EncodeSubtitleObjects.at(i).get();
@@ -302,12 +311,16 @@ void ApplyPresetText(const QString &text)
             ReadRow(row, source, records, QString::number(i));
     }
 
-    ReadPresetFilterKeys(text);
+    ReadPresetFilterKeys(elements);
 }
 
 QString PresetTextProblem(const QString &text, bool invalidUtf8)
 {
-    const SettingsElements elements(text);
+    return PresetTextProblem(text, SettingsElements(text), invalidUtf8);
+}
+
+QString PresetTextProblem(const QString &text, const SettingsElements &elements, bool invalidUtf8)
+{
     if (text.trimmed().isEmpty())
         return QStringLiteral("is empty");
     if (invalidUtf8)
@@ -323,7 +336,7 @@ namespace {
 
 struct PresetRead {
     QString path;         // empty when there is no such preset
-    SettingsFileRead file;
+    std::shared_ptr<const ParsedPresetFile> file;
     QString problem;      // why it cannot be applied; empty when it can
 };
 
@@ -337,13 +350,13 @@ PresetRead ReadPreset(const QString &presetName, int loadMethode)
         read.problem = QStringLiteral("There is no preset of this name.");
         return read;
     }
-    read.file = ReadSettingsFile(read.path, kMaxPresetFileSize);
+    read.file = PresetFileAt(read.path);
     QString why;
-    switch (read.file.status) {
+    switch (read.file->status) {
     case SettingsFileRead::Status::Missing: why = QStringLiteral("does not exist"); break;
     case SettingsFileRead::Status::Unreadable:
-    case SettingsFileRead::Status::TooLarge: why = QStringLiteral("could not be read (%1)").arg(read.file.error); break;
-    case SettingsFileRead::Status::Read: why = PresetTextProblem(read.file.text, read.file.invalidUtf8); break;
+    case SettingsFileRead::Status::TooLarge: why = QStringLiteral("could not be read (%1)").arg(read.file->error); break;
+    case SettingsFileRead::Status::Read: why = read.file->problem; break;
     }
     if (!why.isEmpty())
         read.problem = QStringLiteral("The preset file \"%1\" %2.").arg(QDir::toNativeSeparators(read.path), why);
@@ -371,17 +384,15 @@ bool LoadPreset(const QString &presetName, int loadMethode)
     if (!read.problem.isEmpty()) {
         // A name that is no file name, or a file that is there but cannot be
         // used, is told; a user preset that is simply gone is not.
-        if (read.path.isEmpty() ? !IsValidPresetName(presetName) : read.file.status != SettingsFileRead::Status::Missing)
+        if (read.path.isEmpty() ? !IsValidPresetName(presetName) : read.file->status != SettingsFileRead::Status::Missing)
             ShowMessage(QStringLiteral("The preset \"%1\" cannot be loaded.").arg(CutForMessage(presetName)),
                         read.problem + QStringLiteral(" The item keeps its settings."));
         if (loadMethode == PresetBuiltIn)
             ResetCurrentPresetToDefault();
         return false;
     }
-    const SettingsFileRead &file = read.file;
-
     currentEncodeLoadMethode = loadMethode;
-    ApplyPresetText(file.text);
+    ApplyPresetElements(read.file->elements);
     return true;
 }
 
@@ -420,5 +431,6 @@ bool SavePreset(const QString &presetName, int batchIndex)
                         .arg(QDir::toNativeSeparators(path), error));
         return false;
     }
+    KeepWrittenPresetFile(path, text);
     return true;
 }

@@ -8,6 +8,8 @@
 // fields) and hands the advanced, video, audio and filter parts to their own
 // readers and writers.
 
+#include "settings_files/KeyedSettings.h"
+
 #include <QString>
 
 class batchObject;
@@ -29,6 +31,8 @@ QString BuiltInPresetPath(const QString &presetName);
 // ...), read as the preferences reader reads its file: text, settings, a
 // whole file closed by its trailer. Empty when it can.
 QString PresetTextProblem(const QString &text, bool invalidUtf8 = false);
+// The same for a text parsed already.
+QString PresetTextProblem(const QString &text, const SettingsElements &elements, bool invalidUtf8);
 
 // Why the preset cannot be loaded by LoadPreset (no file, unreadable,
 // damaged); empty when it can.
@@ -50,5 +54,8 @@ bool SavePreset(const QString &presetName, int batchIndex);
 // The parts of the two operations, for tests.
 // The whole file text of the item (without the final line end).
 QString BuildPresetText(int batchIndex);
-// Applies a preset text to the current batch item, as LoadPreset does after reading.
+// Applies a preset text to the current batch item, as LoadPreset does after
+// reading (the text of a preset file read before is not parsed again).
 void ApplyPresetText(const QString &text);
+// The same for a parsed text: the top level and every key reader read these elements.
+void ApplyPresetElements(const SettingsElements &elements);

@@ -3,9 +3,9 @@
 // The filter keys are read and written by their own code, which is not part
 // of the program yet: until then a preset keeps no filter settings.
 
-bool ReadPresetFilterKeys(const QString &presetText)
+bool ReadPresetFilterKeys(const SettingsElements &elements)
 {
-    Q_UNUSED(presetText);
+    Q_UNUSED(elements);
     return true;
 }
 

@@ -37,12 +37,11 @@ void ReadStream(const SettingsElements &elements, VideoObject &stream, const QSt
 
 } // namespace
 
-bool ReadPresetVideoKeys(const QString &presetText)
+bool ReadPresetVideoKeys(const SettingsElements &elements)
 {
     const std::shared_ptr<batchObject> item = CurrentBatchItem();
     if (!item)
         return false;
-    const SettingsElements elements(presetText);
     const int count = SettingsInt(GetSettingsValue(elements, kCountKey + u' '));
 
     auto &streams = item->EncodeVideoStreamsObjects;

@@ -57,8 +57,16 @@ SettingsFileRead ReadSettingsFile(const QString &path, qint64 maxBytes)
         result.error = QStringLiteral("is larger than %1 bytes").arg(maxBytes);
         return result;
     }
-    // Read at most one byte more than allowed, in case the size was wrong.
-    const QByteArray bytes = file.read(maxBytes + 1);
+    // Read at most one byte more than allowed, in case the size was wrong;
+    // in pieces, so that a small file costs no buffer of the limit's size.
+    QByteArray bytes;
+    bytes.reserve(qMin(result.size, maxBytes) + 1);
+    while (bytes.size() <= maxBytes) {
+        const QByteArray piece = file.read(qMin<qint64>(1 << 20, maxBytes + 1 - bytes.size()));
+        if (piece.isEmpty())
+            break;
+        bytes += piece;
+    }
     if (file.error() != QFileDevice::NoError) {
         result.status = SettingsFileRead::Status::Unreadable;
         result.error = file.errorString();

@@ -1,8 +1,7 @@
 #include "settings_files/UserPresetList.h"
 
 #include "platform/Folders.h"
-#include "settings_files/PresetFile.h"
-#include "settings_files/SettingsFileIO.h"
+#include "settings_files/PresetFileCache.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -43,17 +42,17 @@ QList<UserPresetEntry> ListUserPresets()
 
 QString ReadPresetFileAt(const QString &path, QString *text)
 {
-    const SettingsFileRead file = ReadSettingsFile(path, kMaxPresetFileSize);
+    const std::shared_ptr<const ParsedPresetFile> file = PresetFileAt(path);
     QString why;
-    switch (file.status) {
+    switch (file->status) {
     case SettingsFileRead::Status::Missing: why = QStringLiteral("does not exist"); break;
     case SettingsFileRead::Status::Unreadable:
-    case SettingsFileRead::Status::TooLarge: why = QStringLiteral("could not be read (%1)").arg(file.error); break;
-    case SettingsFileRead::Status::Read: why = PresetTextProblem(file.text, file.invalidUtf8); break;
+    case SettingsFileRead::Status::TooLarge: why = QStringLiteral("could not be read (%1)").arg(file->error); break;
+    case SettingsFileRead::Status::Read: why = file->problem; break;
     }
     if (!why.isEmpty())
         return QStringLiteral("The preset file \"%1\" %2.").arg(QDir::toNativeSeparators(path), why);
     if (text)
-        *text = file.text;
+        *text = file->text;
     return {};
 }

@@ -21,5 +21,6 @@ QString UserPresetDisplayName(const QString &fileName);
 QList<UserPresetEntry> ListUserPresets();
 
 // Why the preset file at path cannot be applied ("The preset file ... does not
-// exist."); empty when it can, with its text in *text.
+// exist."); empty when it can, with its text in *text. The file is read and
+// parsed once (PresetFileCache.h).
 QString ReadPresetFileAt(const QString &path, QString *text);

@@ -1,5 +1,5 @@
 // The import reads the stored capability check of the executable in use; the
-// check runs again only for another executable or a changed file.
+// check runs again only for an executable not checked yet or a changed file.
 #include "ImportTestSupport.h"
 
 #include "import/ImportFiles.h"
@@ -66,13 +66,13 @@ TEST_F(CapabilityCheckOnce, TwoImportsCheckOnceAndAChangedExecutableAgain)
     ImportFiles({mp4});
     EXPECT_EQ(Checks(log), 2);
 
-    // Another executable in use.
+    // Another executable in use, then the first one again: each keeps its own result.
     FFmpegExecutable = second;
     ImportFiles({mp4});
     EXPECT_EQ(Checks(log), 3);
     FFmpegExecutable = first;
     ImportFiles({mp4});
-    EXPECT_EQ(Checks(log), 4) << "the stored result is the last check's";
+    EXPECT_EQ(Checks(log), 3) << "the first executable's result is kept beside the second's";
 }
 
 } // namespace

@@ -455,3 +455,42 @@ TEST_F(BatchModel, BuiltInNotifierKeepsTheRowCount)
     RefreshBatchList();
     EXPECT_EQ(Notifier().RowCount(), 2);
 }
+
+// Row changes announced inside a group reach the list once, as the span of
+// the rows when there are several; outside a group each is announced alone.
+TEST(BatchNotifierRows, ChangesInsideAGroupAreAnnouncedOnceAtItsEnd)
+{
+    const struct Case {
+        const char *what;
+        bool grouped;
+        QList<int> rows;
+        QStringList announced;
+    } cases[] = {
+        {"no group", false, {3, 1}, {"row 3", "row 1"}},
+        {"one row", true, {4, 4}, {"row 4"}},
+        {"several rows", true, {5, 2, 9, 3}, {"rows 2-9"}},
+        {"nothing changed", true, {}, {}},
+    };
+    for (const Case &c : cases) {
+        QStringList announced;
+        QObject receiver;
+        QObject::connect(&Notifier(), &BatchNotifier::RowChanged, &receiver,
+                         [&](int row) { announced << QStringLiteral("row %1").arg(row); });
+        QObject::connect(&Notifier(), &BatchNotifier::RowsChanged, &receiver,
+                         [&](int first, int last) { announced << QStringLiteral("rows %1-%2").arg(first).arg(last); });
+        if (c.grouped) {
+            const RowChangeGroup group;
+            {
+                // A group inside announces nothing of its own.
+                const RowChangeGroup inner;
+                for (int row : c.rows)
+                    Notifier().NotifyRowChanged(row);
+            }
+            EXPECT_TRUE(announced.isEmpty()) << c.what;
+        } else {
+            for (int row : c.rows)
+                Notifier().NotifyRowChanged(row);
+        }
+        EXPECT_EQ(announced, c.announced) << c.what;
+    }
+}

@@ -86,7 +86,7 @@ TEST(PresetAdvancedKeys, EveryKeyedFieldSurvivesAWrittenPreset)
     const QString text = Preset({}) + WritePresetAdvancedKeys(0);
 
     const auto target = AddItem();
-    ASSERT_TRUE(ReadPresetAdvancedKeys(text));
+    ASSERT_TRUE(ReadPresetAdvancedKeys(SettingsElements(text)));
     int compared = 0;
     for (const auto &f : AdvancedObject::Fields()) {
         const QString written = FieldText(Advanced(source), f);
@@ -148,7 +148,7 @@ TEST(PresetAdvancedKeys, ExtremesAndSpecialTextsSurviveAWrittenPreset)
         const QString text = Preset({}) + WritePresetAdvancedKeys(0);
 
         const auto target = AddItem();
-        ASSERT_TRUE(ReadPresetAdvancedKeys(text));
+        ASSERT_TRUE(ReadPresetAdvancedKeys(SettingsElements(text)));
         for (const auto &f : AdvancedObject::Fields())
             if (f.hasPresetKey())
                 EXPECT_EQ(FieldText(Advanced(target), f).toStdString(), FieldText(r, f).toStdString()) << f.name;
@@ -173,11 +173,11 @@ TEST(PresetAdvancedKeys, ChoicesSetByHandSurviveAWrittenPreset)
 
     const auto target = AddItem();
     MarkChosen(Advanced(target), &A::EncodeOption_265ME);
-    ASSERT_TRUE(ReadPresetAdvancedKeys(text));
+    ASSERT_TRUE(ReadPresetAdvancedKeys(SettingsElements(text)));
     EXPECT_EQ(Advanced(target).chosenFields, Advanced(source).chosenFields);
-    ASSERT_TRUE(ReadPresetAdvancedKeys(Preset({S("AdvancedSetByHand nokey|videox265MAXREF")})));
+    ASSERT_TRUE(ReadPresetAdvancedKeys(SettingsElements(Preset({S("AdvancedSetByHand nokey|videox265MAXREF")}))));
     EXPECT_EQ(Advanced(target).chosenFields, QSet<QString>{S("EncodeOption_265maxref")});
-    ASSERT_TRUE(ReadPresetAdvancedKeys(Preset({})));
+    ASSERT_TRUE(ReadPresetAdvancedKeys(SettingsElements(Preset({}))));
     EXPECT_TRUE(Advanced(target).chosenFields.isEmpty());
 }
 
@@ -201,7 +201,7 @@ TEST(PresetAdvancedKeys, APresetWithoutAdvancedKeysResetsAllButTheKeptFields)
     AdvancedObject &r = Advanced(item);
     ChangeEveryField(r);
     const AdvancedObject before = r;
-    ASSERT_TRUE(ReadPresetAdvancedKeys(Preset({})));
+    ASSERT_TRUE(ReadPresetAdvancedKeys(SettingsElements(Preset({}))));
     EXPECT_EQ(r.EncodeOption_CoderType, 0);
     EXPECT_EQ(r.EncodeOption_ThreadSlides, QString());
     EXPECT_FALSE(r.EncodeOption_ILDCT);
@@ -257,7 +257,7 @@ TEST(PresetAdvancedKeys, SpecialStepsAsTables)
         SettingsTestState state;
         const auto item = AddItem();
         Advanced(item).EncodeOption_ColorSpace = 5;
-        ASSERT_TRUE(ReadPresetAdvancedKeys(Preset(c.elements)));
+        ASSERT_TRUE(ReadPresetAdvancedKeys(SettingsElements(Preset(c.elements))));
         EXPECT_TRUE(c.check(Advanced(item))) << c.what;
     }
     // The HLG rule: a transfer left at 0 follows an HLG source, and only then.
@@ -265,9 +265,9 @@ TEST(PresetAdvancedKeys, SpecialStepsAsTables)
         SettingsTestState state;
         const auto item = AddItem();
         item->VideoTransferCharacteristics = hlgSource ? hlg : S("BT.709");
-        ASSERT_TRUE(ReadPresetAdvancedKeys(Preset({S("VideoColorTransfert 0")})));
+        ASSERT_TRUE(ReadPresetAdvancedKeys(SettingsElements(Preset({S("VideoColorTransfert 0")}))));
         EXPECT_EQ(Advanced(item).EncodeOption_ColorTransfert, hlgSource ? 16 : 0);
-        ASSERT_TRUE(ReadPresetAdvancedKeys(Preset({S("VideoColorTransfert 14")})));
+        ASSERT_TRUE(ReadPresetAdvancedKeys(SettingsElements(Preset({S("VideoColorTransfert 14")}))));
         EXPECT_EQ(Advanced(item).EncodeOption_ColorTransfert, 14);
     }
 }
@@ -280,7 +280,7 @@ TEST(PresetAdvancedKeys, HostilePresetsGiveBoundedValues)
     QString text = Preset({S("AdvancedQmin 1e300"), S("AdvancedQmax -1e300"), S("QBlur nan"),
                            S("VideoUserEncodeOptions <key>AdvancedTrellis 9"), S("AdvancedThreadSlides ") + huge});
     text.chop(20); // a cut file
-    ASSERT_TRUE(ReadPresetAdvancedKeys(text));
+    ASSERT_TRUE(ReadPresetAdvancedKeys(SettingsElements(text)));
     const AdvancedObject &r = Advanced(item);
     EXPECT_EQ(r.EncodeOption_Qmin, std::numeric_limits<qint64>::max());
     EXPECT_EQ(r.EncodeOption_Qmax, std::numeric_limits<qint64>::min());
@@ -292,5 +292,5 @@ TEST(PresetAdvancedKeys, HostilePresetsGiveBoundedValues)
     EXPECT_TRUE(WritePresetAdvancedKeys(0).contains(S("<key>QBlur NaN</key><false/>\r")));
     EXPECT_EQ(WritePresetAdvancedKeys(5), QString());
     CurrentBatchIndex = -1;
-    EXPECT_FALSE(ReadPresetAdvancedKeys(text));
+    EXPECT_FALSE(ReadPresetAdvancedKeys(SettingsElements(text)));
 }

@@ -1,11 +1,11 @@
 #include "options/containers/FFmpegEncoderList.h"
 
 #include "model/BatchGlobals.h"
-#include "platform/ShellRunner.h"
 #include "platform/Tools.h"
+#include "probe/FFmpegCapabilities.h"
+#include "probe/ToolRun.h"
 
 #include <QHash>
-#include <QRegularExpression>
 
 namespace {
 
@@ -23,25 +23,6 @@ EncoderCache &Cache()
 
 } // namespace
 
-QSet<QString> ParseEncoderList(const QString &text)
-{
-    static const QRegularExpression row(QStringLiteral("^\\s*[VASD.][F.][S.][X.][B.][D.]\\s+(\\S+)"));
-    QSet<QString> names;
-    bool inList = false;
-    for (const QString &line : text.split(u'\n')) {
-        if (line.trimmed().startsWith(QLatin1String("------"))) {
-            inList = true;
-            continue;
-        }
-        if (!inList)
-            continue;
-        const QRegularExpressionMatch m = row.match(line);
-        if (m.hasMatch())
-            names.insert(m.captured(1).toLower());
-    }
-    return names;
-}
-
 const std::optional<QSet<QString>> &FFmpegEncoderNames()
 {
     EncoderCache &cache = Cache();
@@ -53,13 +34,12 @@ const std::optional<QSet<QString>> &FFmpegEncoderNames()
         return found.value();
     std::optional<QSet<QString>> names;
     if (!ffmpeg.isEmpty()) {
-        const ShellResult run = ShellRunner::Run(ffmpeg, {QStringLiteral("-hide_banner"), QStringLiteral("-encoders")},
-                                                 EncoderListTimeoutMs);
-        if (run.started && run.exitCode == 0) {
-            QSet<QString> parsed = ParseEncoderList(run.output);
-            if (!parsed.isEmpty())
-                names = std::move(parsed);
-        }
+        // The capability check lists them, once per executable (or its
+        // stored result). A list being filled lets nothing run meanwhile.
+        const BlockingToolRuns blocking;
+        const FFmpegCapabilityRecord record = EnsureFFmpegCapabilitiesOf(ffmpeg);
+        if (record.encoders && !record.encoders->isEmpty())
+            names = QSet<QString>(record.encoders->cbegin(), record.encoders->cend());
     }
     return cache.byExecutable.insert(ffmpeg, names).value();
 }

@@ -29,11 +29,30 @@ void MakeEditableBox(QComboBox &box)
     box.setInsertPolicy(QComboBox::NoInsert);
 }
 
+namespace {
+
+// The box holds exactly these rows, as plain rows (no row of its own data).
+bool HoldsRows(const QComboBox &box, const QStringList &rows)
+{
+    if (box.count() != rows.size())
+        return false;
+    for (int i = 0; i < box.count(); ++i)
+        if (box.itemText(i) != rows.at(i) || box.itemData(i, Qt::UserRole).isValid()
+            || box.itemData(i, Qt::UserRole + 1).isValid())
+            return false;
+    return true;
+}
+
+} // namespace
+
 void ReplaceRowsSilently(QComboBox &box, const QStringList &rows)
 {
     const QSignalBlocker blocker(&box);
-    box.clear();
-    box.addItems(rows);
+    // A container applied again offers the same rows: they are kept.
+    if (!HoldsRows(box, rows)) {
+        box.clear();
+        box.addItems(rows);
+    }
     box.setCurrentIndex(-1);
 }
 

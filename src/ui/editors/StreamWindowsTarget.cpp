@@ -159,9 +159,11 @@ StreamWindowsTarget &StreamWindowsContainerTarget()
     return target;
 }
 
-void InstallStreamWindows()
+void InstallStreamWindows(bool makeWindowsNow)
 {
-    WindowVideoSettingsInstance();
-    WindowAudioSettingsInstance();
+    if (makeWindowsNow) {
+        WindowVideoSettingsInstance();
+        WindowAudioSettingsInstance();
+    }
     SetContainerOptionTarget(&StreamWindowsContainerTarget());
 }

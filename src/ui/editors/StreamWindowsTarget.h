@@ -39,6 +39,8 @@ private:
 
 // The stream windows' target, installed by InstallStreamWindows.
 StreamWindowsTarget &StreamWindowsContainerTarget();
-// Makes both windows (hidden; they follow the batch from then on) and
-// installs their container target.
-void InstallStreamWindows();
+// Installs the stream windows' container target and makes both windows
+// (hidden; they follow the batch from then on). Without makeWindowsNow the
+// windows are made by their first use instead (the target reaches them
+// through their accessors).
+void InstallStreamWindows(bool makeWindowsNow = true);

@@ -471,7 +471,9 @@ void WindowFilters::keyPressEvent(QKeyEvent *event)
 WindowFilters &WindowFiltersInstance()
 {
     static QPointer<WindowFilters> window;
-    if (!window)
+    if (!window) {
         window = new WindowFilters;
+        window->move(FiltersWindowLeft, FiltersWindowTop);
+    }
     return *window;
 }

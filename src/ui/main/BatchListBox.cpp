@@ -169,15 +169,20 @@ void BatchListBox::RefreshSettingsList()
     Notifier().NotifySettingsChanged();
 }
 
+void BatchListBox::InvalidateRows(int first, int last)
+{
+    m_model->InvalidateRows(first, last);
+}
+
 void BatchListBox::RedrawRows(const QList<int> &rows)
 {
-    // The items' records were replaced: the rows and the windows showing
-    // them are told.
-    for (int row : rows) {
-        InvalidateCell(row, 0);
+    // The items' records were replaced: the rows' span repaints once, and
+    // the windows showing them are told.
+    if (!rows.isEmpty())
+        InvalidateRows(*std::min_element(rows.begin(), rows.end()), *std::max_element(rows.begin(), rows.end()));
+    for (int row : rows)
         if (const auto item = BatchItemAt(row))
             Notifier().NotifyRecordsChanged(item.get());
-    }
     viewport()->update();
 }
 

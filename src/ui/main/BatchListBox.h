@@ -30,6 +30,8 @@ public:
     void Rebuild(int rowCount);
     // Draws the first cell of the row again.
     void InvalidateCell(int row, int column);
+    // Draws the rows from first to last again, in one change.
+    void InvalidateRows(int first, int last);
     // The selected rows, in ascending order.
     QList<int> SelectedRows() const;
     bool Selected(int row) const;

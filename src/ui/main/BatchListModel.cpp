@@ -85,8 +85,14 @@ void BatchListModel::Rebuild(int rowCount)
 
 void BatchListModel::InvalidateRow(int row)
 {
-    if (row < 0 || row >= m_rows)
+    InvalidateRows(row, row);
+}
+
+void BatchListModel::InvalidateRows(int first, int last)
+{
+    first = qMax(first, 0);
+    last = qMin(last, m_rows - 1);
+    if (first > last)
         return;
-    const QModelIndex i = index(row);
-    emit dataChanged(i, i);
+    emit dataChanged(index(first), index(last));
 }

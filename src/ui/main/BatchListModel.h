@@ -28,6 +28,8 @@ public:
     void Rebuild(int rowCount);
     // Asks the views to draw the row again.
     void InvalidateRow(int row);
+    // The same for the rows from first to last, in one change.
+    void InvalidateRows(int first, int last);
 
     // The row's status line: what the item's job is doing.
     static QString RowStatusText(const batchObject &item);

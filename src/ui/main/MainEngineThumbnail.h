@@ -44,7 +44,8 @@ public:
 
     // The picture an item keeps: the grab scaled once, smoothly, to the size
     // its row paints it (the row geometry's thumbnail size) at the
-    // device-pixel ratio dpr. A null grab gives a null picture.
+    // device-pixel ratio dpr, two bytes a pixel (16-bit colour, dithered).
+    // A null grab gives a null picture.
     static QImage RowThumbnail(const QImage &grab, qreal dpr);
 
     // The threads that make thumbnails, at most three at a time.

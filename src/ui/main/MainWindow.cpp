@@ -21,6 +21,7 @@
 #include "ui/controls/ControlTable.h"
 #include "ui/controls/DesignLayout.h"
 #include "ui/editors/StreamWindowsTarget.h"
+#include "ui/editors/WindowAudioSettings.h"
 #include "ui/editors/WindowVideoSettings.h"
 #include "ui/main/Appearance.h"
 #include "engine/BatchDispatcher.h"
@@ -165,11 +166,16 @@ void MainWindow::Event_Open()
     setAcceptDrops(true);
     hide();
 
-    WindowLoading *splash = WindowLoadingInstance();
-    splash->show();
-    splash->repaint();
-
     const bool dark = SystemUsesDarkAppearance();
+    // The splash stands on the screen while the appearance pictures are made
+    // (a first start, a new icon theme); otherwise the window is ready sooner
+    // than a splash could be shown.
+    WindowLoading *splash = ThemePicturesKept(dark) ? nullptr : WindowLoadingInstance();
+    if (splash) {
+        splash->show();
+        splash->repaint();
+    }
+
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, dark ? QColor(0x11, 0x11, 0x11) : QColor(0xFF, 0xFF, 0xFF));
     setPalette(palette);
@@ -187,10 +193,22 @@ void MainWindow::Event_Open()
     // even when missing, so that a preview reports it when it starts.
     PreviewPlayerExecutable = FindPreviewPlayer();
 
-    // The stream editors exist, hidden, from start-up; choosing a container
-    // fills their lists.
-    InstallStreamWindows();
+    // The stream editors are the container target from start-up; choosing a
+    // container fills their lists. They are made once the window is on the
+    // screen, or by their first use before; so is the video filters window.
+    InstallStreamWindows(false);
     InstallVideoFiltersWindow();
+    if (splash)
+        splash->close();
+
+    BatchItems.clear();
+    CurrentBatchIndex = -1;
+    RefreshBatchList();
+    iniAnimBlocs();
+}
+
+void MainWindow::FinishOpeningOnScreen()
+{
     connect(&WindowVideoSettingsInstance(), &WindowVideoSettings::HardwarePageWanted, this, [] {
         EditorWindow &advanced = EditorWindowOf(EditorKind::AdvancedSettings);
         advanced.Load(CurrentBatchItem());
@@ -198,13 +216,9 @@ void MainWindow::Event_Open()
         advanced.SetTitle(QStringLiteral("Advanced Options"));
         advanced.ShowWindow();
     });
+    WindowAudioSettingsInstance();
+    // Made hidden (closing makes the ones not yet made).
     CloseEditorWindows();
-    splash->close();
-
-    BatchItems.clear();
-    CurrentBatchIndex = -1;
-    RefreshBatchList();
-    iniAnimBlocs();
 }
 
 void MainWindow::iniAnimBlocs()
@@ -485,6 +499,10 @@ void MainWindow::ConnectNotifier()
     connect(core, &BatchNotifier::BatchChanged, BatchListBox, &BatchListBox::Rebuild);
     connect(core, &BatchNotifier::RowChanged, this, [this](int row) {
         BatchListBox->InvalidateCell(row, 0);
+        CanvasLeftPane->update();
+    });
+    connect(core, &BatchNotifier::RowsChanged, this, [this](int first, int last) {
+        BatchListBox->InvalidateRows(first, last);
         CanvasLeftPane->update();
     });
     // A job's start or end brings the next tick of the window's dispatch

@@ -168,6 +168,9 @@ public:
     // The window's opening: the frame, drops, splash, theme, editor windows,
     // empty batch and the busy animation's frames.
     void Event_Open();
+    // What the opening leaves until the window is on the screen: the editor
+    // windows that are made once and kept hidden.
+    void FinishOpeningOnScreen();
     bool Event_CancelClose(bool appQuitting);
     void Event_Close();
     // A termination signal of the session (logout, Ctrl+C): the program

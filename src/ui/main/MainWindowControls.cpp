@@ -15,6 +15,7 @@
 #include "ui/main/ProductUpdateCheck.h"
 #include "ui/main/SettingsListbox.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -136,6 +137,36 @@ void FitLabelText(QLabel *label)
     label->setFont(font);
 }
 
+// Gives a line edit its clear button when it is first shown.
+class ClearButtonOnFirstShow final : public QObject
+{
+public:
+    explicit ClearButtonOnFirstShow(QLineEdit *edit)
+        : QObject(edit)
+    {
+        edit->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show) {
+            static_cast<QLineEdit *>(watched)->setClearButtonEnabled(true);
+            watched->removeEventFilter(this);
+            deleteLater();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+void EnableClearButtonWhenShown(QLineEdit *edit)
+{
+    if (edit->isVisible())
+        edit->setClearButtonEnabled(true);
+    else
+        new ClearButtonOnFirstShow(edit);
+}
+
 } // namespace
 
 void MainWindow::_CreateControls0()
@@ -241,7 +272,9 @@ void MainWindow::_CreateControls1()
     });
     connect(CanvasSavePreset, &EventCanvas::Paint, this,
             [](QPainter &g) { g.drawImage(QRect(3, 3, 16, 16), IconSaveAs16); });
-    SearchField1->setClearButtonEnabled(true);
+    // The clear button's picture is drawn from a vector file: made when the
+    // field is first shown, not while the window opens.
+    EnableClearButtonWhenShown(SearchField1);
 
     BindSettingsButtons();
     for (QLabel *label : {Label1, Label2, Label4, filecountLabel})

@@ -14,6 +14,7 @@
 #include "settings_files/Preferences.h"
 #include "settings_files/PreferencesFile.h"
 #include "settings_files/PresetFile.h"
+#include "settings_files/PresetFileCache.h"
 #include "settings_files/PresetGlobals.h"
 #include "settings_files/UserPresetList.h"
 #include "ui/main/EditorAccessors.h"
@@ -118,7 +119,7 @@ std::optional<Refusal> ApplyPresetChoice(const PresetMenuChoice &choice)
             item->EncodePresetName = choice.text;
             Notifier().NotifyRecordsChanged(item.get());
         }
-        SavePreferences();
+        SavePreferencesInBackground(); // the disk's wait is no part of the apply
     } catch (const std::exception &e) {
         return CannotApply(choice.text, QStringLiteral("Applying it failed (%1).").arg(QString::fromLocal8Bit(e.what())));
     }
@@ -137,11 +138,12 @@ QString PresetUnavailableReason(const BuiltInPresetRow &row)
         return QStringLiteral("Its preset file is missing.");
     auto known = encoderOfFile.find(path);
     if (known == encoderOfFile.end()) {
-        QString text;
         QString encoder;
-        if (ReadPresetFileAt(path, &text).isEmpty()) {
-            const QString codec = GetSettingsValue(text, QStringLiteral("VideoCodec0 "));
-            if (!codec.isEmpty() && GetSettingsValue(text, QStringLiteral("VideoStreamsCount ")) != QLatin1String("-1")
+        const std::shared_ptr<const ParsedPresetFile> file = PresetFileAt(path);
+        if (file->status == SettingsFileRead::Status::Read && file->problem.isEmpty()) {
+            const SettingsElements &keys = file->elements;
+            const QString codec = GetSettingsValue(keys, QStringLiteral("VideoCodec0 "));
+            if (!codec.isEmpty() && GetSettingsValue(keys, QStringLiteral("VideoStreamsCount ")) != QLatin1String("-1")
                 && codec.compare(QStringLiteral("Passthru"), Qt::CaseInsensitive) != 0) {
                 const VideoEncoderSelection s = SelectVideoEncoder(codec, AdvancedObject(), FFmpegHasXvid.load());
                 encoder = s.encoder.section(u' ', 0, 0).toLower();

@@ -9,6 +9,7 @@
 #include "probe/FFmpegCapabilities.h"
 #include "settings_files/Preferences.h"
 #include "settings_files/PreferencesFile.h"
+#include "settings_files/PresetFileCache.h"
 #include "settings_files/PresetGlobals.h"
 #include "ui/main/Appearance.h"
 #include "ui/main/FFmpegSetup.h"
@@ -23,8 +24,11 @@
 #include <QScreen>
 #include <QStackedWidget>
 #include <QTimer>
+#include <QPointer>
+#include <QWindow>
 
 #include <stdexcept>
+#include <utility>
 
 bool Quorvane::CheckForUpdatesAtStart = true;
 
@@ -35,6 +39,50 @@ QPointer<Quorvane> &Running()
     static QPointer<Quorvane> application;
     return application;
 }
+
+// What the start-up leaves until the main window is first exposed (mapped
+// and visible), or a few seconds have passed when it never is: the rest of
+// the window's opening, the reading of the preset files on a worker and,
+// unless an earlier start stored its result, the capability check of the
+// ffmpeg in use.
+class AfterFirstExpose final : public QObject
+{
+public:
+    AfterFirstExpose(MainWindow *window, bool check, QObject *parent)
+        : QObject(parent)
+        , m_window(window)
+        , m_check(check)
+    {
+        if (QWindow *handle = window->windowHandle())
+            handle->installEventFilter(this);
+        QTimer::singleShot(3000, this, &AfterFirstExpose::Start);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Expose && static_cast<QWindow *>(watched)->isExposed())
+            QTimer::singleShot(0, this, &AfterFirstExpose::Start);
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void Start()
+    {
+        if (std::exchange(m_started, true))
+            return;
+        if (m_check)
+            StartFFmpegCapabilityCheck();
+        PreloadPresetFiles();
+        if (m_window)
+            m_window->FinishOpeningOnScreen();
+        deleteLater();
+    }
+
+    QPointer<MainWindow> m_window;
+    bool m_check;
+    bool m_started = false;
+};
 
 } // namespace
 
@@ -59,6 +107,7 @@ Quorvane::Quorvane(bool installDialogs, QObject *parent)
         // Every way out writes the preferences once.
         if (MainWindow *window = ExistingMainWindow())
             window->SavePreferencesOnQuit();
+        StopFFmpegCapabilityCheck();
     });
     m_quitSignals = new QuitSignals(this);
     connect(m_quitSignals, &QuitSignals::QuitRequested, this, [] {
@@ -71,6 +120,7 @@ Quorvane::Quorvane(bool installDialogs, QObject *parent)
 
 Quorvane::~Quorvane()
 {
+    StopFFmpegCapabilityCheck();
     qApp->removeEventFilter(this);
     if (m_dialogs) {
         if (&CurrentDialogHandler() == m_dialogs)
@@ -124,8 +174,6 @@ void Quorvane::StartUp()
 
     if (FFmpegExecutable.isEmpty())
         InstallFFmpegPrompt();
-    else
-        EnsureFFmpegCapabilities(); // once per executable; the imports read the stored result
     if (FFmpegExecutable.isEmpty())
         window->PagePanel1->setCurrentIndex(2);
 
@@ -137,6 +185,12 @@ void Quorvane::StartUp()
     window->show();
     window->raise();
     window->activateWindow();
+
+    // What the ffmpeg in use supports: the result an earlier start stored,
+    // or the check, on a worker once the window is on the screen (an import
+    // or a job start that needs it waits for it, the window never does).
+    const bool check = !FFmpegExecutable.isEmpty() && !LoadStoredFFmpegCapabilities();
+    new AfterFirstExpose(window, check, this);
 }
 
 void Quorvane::Event_UnhandledException(const QString &what)

@@ -2,7 +2,9 @@
 // The application object: its start-up opens the main window behind the
 // splash, applies the appearance, puts the start-up defaults in place, makes
 // the settings folder, loads the preferences, sees that an ffmpeg is set,
-// starts the quiet update check and shows the main window. It also follows
+// starts the quiet update check and shows the main window; then it reads
+// what the ffmpeg in use supports from the result an earlier start stored,
+// or has it checked on a worker once the window is on the screen. It also follows
 // appearance changes and writes the preferences on the way out, also when
 // the session ends the program with SIGTERM or SIGINT.
 

@@ -62,13 +62,39 @@ QList<SettingsRow> BuildSettingsRows(const batchObject &item)
     return rows;
 }
 
+namespace {
+
+// The list shows exactly these rows already.
+bool ShowsRows(const SettingsListbox &list, const QList<SettingsRow> &rows)
+{
+    if (list.count() != rows.size())
+        return false;
+    for (int i = 0; i < list.count(); ++i) {
+        const QListWidgetItem *item = list.item(i);
+        const SettingsRow &row = rows.at(i);
+        if (!item->text().isEmpty() || item->data(SettingsListbox::TitleRole).toString() != row.text
+            || item->data(SettingsListbox::KindRole).toString() != row.kind
+            || item->data(SettingsRowCodecRole).toString() != row.codec)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 void FillSettingsListbox(SettingsListbox &list, const QList<SettingsRow> &rows)
 {
-    list.clear();
-    for (const SettingsRow &row : rows) {
-        list.AddSettingsRow(QString(), row.text, row.kind);
-        if (!row.codec.isEmpty())
-            list.item(list.count() - 1)->setData(SettingsRowCodecRole, row.codec);
+    // Rows that stay as they are keep their items (no new layout); the list
+    // is painted again all the same.
+    if (ShowsRows(list, rows)) {
+        list.viewport()->update();
+    } else {
+        list.clear();
+        for (const SettingsRow &row : rows) {
+            list.AddSettingsRow(QString(), row.text, row.kind);
+            if (!row.codec.isEmpty())
+                list.item(list.count() - 1)->setData(SettingsRowCodecRole, row.codec);
+        }
     }
     list.setCurrentRow(-1);
     list.clearSelection();

@@ -44,7 +44,5 @@ public:
 void InstallVideoFiltersWindow()
 {
     static VideoFiltersEditor editor;
-    WindowFilters &window = WindowFiltersInstance();
-    window.move(FiltersWindowLeft, FiltersWindowTop);
     SetEditorWindow(EditorKind::Filters, &editor);
 }

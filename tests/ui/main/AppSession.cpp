@@ -4,6 +4,7 @@
 #include "model/BatchGlobals.h"
 #include "model/BatchQueries.h"
 #include "model/batchObject.h"
+#include "probe/FFmpegCapabilities.h"
 #include "settings_files/Preferences.h"
 #include "settings_files/PresetGlobals.h"
 #include "ui/main/EventCanvas.h"
@@ -27,6 +28,13 @@ AppSession::AppSession()
 
 AppSession::~AppSession()
 {
+    End();
+    ResetProcessState();
+    Quorvane::CheckForUpdatesAtStart = true;
+}
+
+void AppSession::End()
+{
     // Running jobs are stopped and allowed to end before the window goes.
     for (const auto &item : BatchItems)
         if (item)
@@ -40,8 +48,17 @@ AppSession::~AppSession()
         if (qobject_cast<QMessageBox *>(window))
             window->close();
     QTest::qWait(0);
+}
+
+bool AppSession::Restart()
+{
+    if (MainWindow *window = Window())
+        window->SavePreferencesOnQuit();
+    End();
+    // What a new run of the program starts without.
     ResetProcessState();
-    Quorvane::CheckForUpdatesAtStart = true;
+    ForgetFFmpegCapabilities();
+    return Start();
 }
 
 bool AppSession::Start()

@@ -22,6 +22,9 @@ public:
 
     // Starts the program; false when its start-up failed.
     bool Start();
+    // Ends the program as a quit does (its preferences written) and starts
+    // it again in the same home, as a new run of the program would.
+    bool Restart();
     MainWindow *Window() const;
     Quorvane *App() const { return m_app.get(); }
     DialogRecorder &Dialogs() { return m_recorder; }
@@ -39,6 +42,8 @@ public:
     QString HomePath() const { return m_home.path(); }
 
 private:
+    void End();
+
     TempHome m_home;
     DialogRecorder m_recorder;
     std::unique_ptr<Quorvane> m_app;

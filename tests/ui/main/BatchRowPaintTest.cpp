@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <algorithm>
 #include <limits>
 
@@ -252,7 +254,8 @@ QImage PaintAt(const batchObject &item, int height, qreal dpr)
 
 TEST_F(BatchRowPaint_, StoredThumbnailsHaveThePaintedSizeAndPaintWhereTheGrabDid)
 {
-    const QColor colour(200, 0, 200);
+    // A colour that the stored 16-bit picture holds exactly.
+    const QColor colour(255, 0, 255);
     struct Case {
         QSize grab;    // what ffmpeg's thumbnail filter gives
         QRect large;   // where rows painted that grab itself (180-pixel rows)
@@ -277,6 +280,7 @@ TEST_F(BatchRowPaint_, StoredThumbnailsHaveThePaintedSizeAndPaintWhereTheGrabDid
             SCOPED_TRACE(testing::Message() << "ratio " << dpr);
             const QImage stored = MainEngineThumbnail::RowThumbnail(grab, dpr);
             EXPECT_EQ(stored.devicePixelRatio(), dpr);
+            EXPECT_EQ(stored.depth(), 16) << "two bytes a pixel";
             for (bool large : {true, false})
                 EXPECT_EQ(stored.size(), (BatchRowThumbnailRect(large, c.grab).size() * dpr).toSize()) << large;
             EXPECT_EQ(stored.size(), c.large.size() * dpr);
@@ -293,6 +297,43 @@ TEST_F(BatchRowPaint_, StoredThumbnailsHaveThePaintedSizeAndPaintWhereTheGrabDid
         }
     }
     EXPECT_TRUE(MainEngineThumbnail::RowThumbnail(QImage(), 1.0).isNull());
+}
+
+TEST_F(BatchRowPaint_, StoredThumbnailsKeepSmoothGradientsWithoutBands)
+{
+    // A grab whose colours run smoothly through every level, stored as the
+    // rows keep it: over each block of 4 by 4 pixels (the dither's own) the
+    // stored picture keeps the grab's mean, and from block to block it moves
+    // as the grab does, without the steps of plain 16-bit bands.
+    QImage grab(240, 180, QImage::Format_RGB32);
+    for (int y = 0; y < grab.height(); ++y)
+        for (int x = 0; x < grab.width(); ++x)
+            grab.setPixel(x, y, qRgb(x * 255 / 239, 255 - x * 255 / 239, (x + 2 * y) * 255 / 599));
+    const QImage expected = grab.scaled(120, 90, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                .convertToFormat(QImage::Format_RGB32);
+    const QImage stored = MainEngineThumbnail::RowThumbnail(grab, 1.0).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(stored.size(), expected.size());
+    using Channel = int (*)(QRgb);
+    const auto blockMean = [](const QImage &image, int bx, int by, Channel channel) {
+        double sum = 0;
+        for (int y = by; y < by + 4; ++y)
+            for (int x = bx; x < bx + 4; ++x)
+                sum += channel(image.pixel(x, y));
+        return sum / 16;
+    };
+    for (const Channel channel : {Channel(&qRed), Channel(&qGreen), Channel(&qBlue)}) {
+        for (int by = 0; by + 4 <= stored.height(); by += 4) {
+            for (int bx = 0; bx + 4 <= stored.width(); bx += 4) {
+                const double mean = blockMean(stored, bx, by, channel);
+                EXPECT_NEAR(mean, blockMean(expected, bx, by, channel), 2.0) << "block " << bx << "," << by;
+                if (bx >= 4) {
+                    const double step = mean - blockMean(stored, bx - 4, by, channel);
+                    const double wanted = blockMean(expected, bx, by, channel) - blockMean(expected, bx - 4, by, channel);
+                    EXPECT_NEAR(step, wanted, 3.0) << "block " << bx << "," << by;
+                }
+            }
+        }
+    }
 }
 
 // Every place a row draws in, over a table of widths, both heights, both

@@ -146,7 +146,11 @@ protected:
         MakeCurrent(item);
         return item;
     }
-    static bool PreferencesSaved() { return QFileInfo::exists(PreferencesFilePath()); }
+    static bool PreferencesSaved()
+    {
+        WaitForPreferencesWrites(); // an apply writes them in the background
+        return QFileInfo::exists(PreferencesFilePath());
+    }
 
     TempHome home;
     DialogRecorder dialogs;

@@ -1,7 +1,10 @@
 // The theme pictures come from the Breeze icon theme (light and dark), the
 // drawn stand-ins only where no theme is installed.
 #include "model/ThemeAssets.h"
+#include "support/TempHome.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QIcon>
 #include <QImage>
 
@@ -67,6 +70,57 @@ TEST(ThemeIcons, PicturesAreTheThemesIconsForEachAppearance)
     EXPECT_FALSE(ApplicationIcon().isNull());
     EXPECT_FALSE(ApplicationIcon().pixmap(32).isNull());
     LoadThemeAssets(false);
+}
+
+// Every picture of the table, as its pixels and resolution.
+QList<QImage> Pictures()
+{
+    QList<QImage> pictures;
+    for (const auto &p : ThemePictureTable()) {
+        QImage image = p.global->convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(p.global->devicePixelRatio());
+        pictures << image;
+    }
+    return pictures;
+}
+
+bool SameResolutions(const QList<QImage> &a, const QList<QImage> &b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i)
+        if (a.at(i).devicePixelRatio() != b.at(i).devicePixelRatio())
+            return false;
+    return true;
+}
+
+TEST(ThemeIcons, PicturesKeptForTheNextRunAreTheRenderedOnesAndADamagedFileIsMadeAgain)
+{
+    if (!BreezeInstalled())
+        GTEST_SKIP() << "the Breeze icon theme is not installed";
+    TempHome home; // an empty cache folder
+    ForgetThemePictures();
+    EXPECT_FALSE(ThemePicturesKept(false));
+    LoadThemeAssets(false);
+    const QList<QImage> rendered = Pictures();
+    ASSERT_TRUE(QFile::exists(ThemePicturesFile(false)));
+
+    // The next run reads them instead of drawing them.
+    ForgetThemePictures();
+    EXPECT_TRUE(ThemePicturesKept(false));
+    LoadThemeAssets(false);
+    EXPECT_EQ(Pictures(), rendered);
+    EXPECT_TRUE(SameResolutions(Pictures(), rendered));
+
+    // A file cut short is drawn again and replaced.
+    const qint64 whole = QFileInfo(ThemePicturesFile(false)).size();
+    ASSERT_TRUE(QFile(ThemePicturesFile(false)).resize(whole / 3));
+    ForgetThemePictures();
+    EXPECT_FALSE(ThemePicturesKept(false));
+    LoadThemeAssets(false);
+    EXPECT_EQ(Pictures(), rendered);
+    EXPECT_EQ(QFileInfo(ThemePicturesFile(false)).size(), whole);
+    ForgetThemePictures();
 }
 
 } // namespace

@@ -1,0 +1,75 @@
+#pragma once
+// What the benches share: a temporary home for the program's folders, a
+// generated clip, event processing for a while, the resident memory, a median.
+
+#include "platform/ShellRunner.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QString>
+#include <QThread>
+
+#include <algorithm>
+#include <vector>
+
+// Points HOME and the XDG folders of this process (and of the programs it
+// starts) into home, so that preferences, presets and caches start empty.
+inline void UseTemporaryHome(const QString &home)
+{
+    qputenv("HOME", home.toLocal8Bit());
+    qputenv("XDG_DATA_HOME", (home + QStringLiteral("/.local/share")).toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", (home + QStringLiteral("/.config")).toLocal8Bit());
+    qputenv("XDG_CACHE_HOME", (home + QStringLiteral("/.cache")).toLocal8Bit());
+    QDir().mkpath(home + QStringLiteral("/Desktop"));
+}
+
+// A clip of the test pattern and a tone (H.264 and AAC in MP4); false when
+// ffmpeg failed.
+inline bool MakeBenchClip(const QString &ffmpeg, const QString &file, const QString &size, int seconds = 1,
+                          int tone = 440)
+{
+    const ShellResult made = ShellRunner::Run(
+        ffmpeg,
+        {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-f"), QStringLiteral("lavfi"),
+         QStringLiteral("-i"), QStringLiteral("testsrc2=s=%1:r=25:d=%2").arg(size).arg(seconds),
+         QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+         QStringLiteral("sine=f=%1:d=%2").arg(tone).arg(seconds), QStringLiteral("-c:v"), QStringLiteral("libx264"),
+         QStringLiteral("-preset"), QStringLiteral("ultrafast"), QStringLiteral("-c:a"), QStringLiteral("aac"),
+         QStringLiteral("-shortest"), QStringLiteral("-y"), file},
+        120000);
+    return made.exitCode == 0;
+}
+
+// Handles events for ms milliseconds.
+inline void ProcessEventsFor(int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(1);
+    }
+}
+
+// Resident memory of this process in KB (VmRSS); -1 when unknown.
+inline long ResidentKB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toLong();
+    return -1;
+}
+
+inline double MedianOf(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
