@@ -35,6 +35,7 @@ struct NoRecord;
 template <class Record>
 class ControlTable;
 class ProductUpdateCheck;
+enum class PaneTool;
 
 class MainWindow : public QWidget
 {
@@ -262,6 +263,8 @@ private:
     void ToMovieCommand();
     void ExtractSubCommand();
     bool RequireFFmpeg();
+    // The tool's window is built; else the user is told and false.
+    bool RequirePaneTool(PaneTool tool);
     void SetLeftPaneFlags(int row);
 
     DesignLayout *m_layout;

@@ -198,9 +198,17 @@ void MainWindow::StartStopCommand()
     CanvasLeftPane->update();
 }
 
+bool MainWindow::RequirePaneTool(PaneTool tool)
+{
+    if (PaneToolAvailable(tool))
+        return true;
+    ShowPaneToolNotAvailable(tool);
+    return false;
+}
+
 void MainWindow::MergeCommand()
 {
-    if (!RequireFFmpeg() || AnyItemConverting())
+    if (!RequireFFmpeg() || AnyItemConverting() || !RequirePaneTool(PaneTool::Merge))
         return;
     if (BatchItems.size() == 1) {
         ShowMessage(QStringLiteral("Merging needs at least 2 batch files."),
@@ -219,7 +227,7 @@ void MainWindow::MergeCommand()
 
 void MainWindow::MakeDVDCommand()
 {
-    if (!RequireFFmpeg() || AnyItemConverting())
+    if (!RequireFFmpeg() || AnyItemConverting() || !RequirePaneTool(PaneTool::MakeISO))
         return;
     const auto first = BatchItemAt(0);
     if (!first || first->EncodeVideoStreamsObjects.isEmpty()) {

@@ -10,6 +10,7 @@
 #include "model/VideoObject.h"
 #include "model/batchObject.h"
 #include "options/containers/ApplyContainerOptions.h"
+#include "platform/Dialogs.h"
 #include "settings_files/PresetFile.h"
 #include "ui/editors/WindowSettings.h"
 #include "ui/editors/WindowVideoSettings.h"
@@ -38,7 +39,26 @@ std::shared_ptr<FilterObject> FilterOfType(batchObject &item, const QString &typ
     return added;
 }
 
+bool g_available[2] = {false, false};
+
 } // namespace
+
+bool PaneToolAvailable(PaneTool tool)
+{
+    return g_available[int(tool)];
+}
+
+void SetPaneToolAvailable(PaneTool tool, bool available)
+{
+    g_available[int(tool)] = available;
+}
+
+void ShowPaneToolNotAvailable(PaneTool tool)
+{
+    const QString what = tool == PaneTool::Merge ? QStringLiteral("Merging") : QStringLiteral("Making a DVD");
+    ShowMessage(what + QStringLiteral(" is not available in this version of Quorvane."),
+                QStringLiteral("It comes with a later version; nothing in the batch was changed."));
+}
 
 void PrepareFirstItemForMerge()
 {

@@ -4,6 +4,18 @@
 // current first and set ToolDialogOpen; the tool clears it when it starts
 // its job or is closed. User-interface thread only.
 
+#include <QString>
+
+// The tool windows whose commands prepare the batch before they open. Until
+// a tool's window is built (and says so here) its command changes nothing:
+// it tells the user that the tool is not available and stops.
+enum class PaneTool { Merge, MakeISO };
+bool PaneToolAvailable(PaneTool tool);
+void SetPaneToolAvailable(PaneTool tool, bool available);
+// Tells the user that the tool is not built yet ("Making a DVD is not
+// available in this version of Quorvane.").
+void ShowPaneToolNotAvailable(PaneTool tool);
+
 // The rows the DVD tool window shows when Make DVD is clicked (a new window
 // shows "Auto Padding" and "16:9").
 struct MakeDVDWindowRows {

@@ -11,6 +11,7 @@
 #include "ui/main/MainWindow.h"
 #include "ui/main/MainWindowHooks.h"
 #include "ui/main/Quorvane.h"
+#include "ui/main/ToolCommandSteps.h"
 
 #include <QApplication>
 #include <QDropEvent>
@@ -23,6 +24,8 @@ AppSession::AppSession()
 {
     ResetProcessState();
     ResetMainWindowHooks();
+    for (PaneTool tool : {PaneTool::Merge, PaneTool::MakeISO})
+        SetPaneToolAvailable(tool, false);
     MainWindowHook().QuitApplication = [this] { ++m_quitRequests; };
     MainWindowHook().Notify = [](const QString &) {};
     MainWindowHook().ShowErrorLog = [](const QString &) {};

@@ -8,6 +8,7 @@
 #include "model/BatchGlobals.h"
 #include "model/BatchQueries.h"
 #include "settings_files/Preferences.h"
+#include "settings_files/PresetFile.h"
 #include "ui/editors/WindowSettings.h"
 #include "ui/editors/WindowVideoSettings.h"
 #include "ui/main/BatchListBox.h"
@@ -17,6 +18,7 @@
 #include "ui/main/MainWindowHooks.h"
 #include "ui/main/OptionSearchMenu.h"
 #include "ui/main/PresetMenu.h"
+#include "ui/main/ToolCommandSteps.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -136,6 +138,7 @@ TEST_F(MainWindowWiring, MergeAppliesTheFirstItemsContainerWithLoadingHeldBefore
     AddItem("H264");
     w->BatchListBox->SelectRow(1);
     QStringList seen;
+    SetPaneToolAvailable(PaneTool::Merge, true);
     MainWindowHook().ShowMerge = [&] {
         seen << QStringLiteral("merge dialog=%1 loading=%2 current=%3 row=%4")
                     .arg(ToolDialogOpen)
@@ -164,6 +167,7 @@ TEST_F(MainWindowWiring, MakeDVDGivesTheFirstItemTheDVDSettingsAndItsBorderFilte
         {{MakeDVDWindowRows::AutoPadding, MakeDVDWindowRows::FullResolution}, "Padding", false, false},
         {{MakeDVDWindowRows::NoBorders, MakeDVDWindowRows::Wide}, nullptr, false, false},
     };
+    SetPaneToolAvailable(PaneTool::MakeISO, true);
     for (const auto &c : cases) {
         SCOPED_TRACE(c.filter ? c.filter : "none");
         BatchItems.clear();
@@ -218,15 +222,44 @@ TEST_F(MainWindowWiring, MakeDVDGivesTheFirstItemTheDVDSettingsAndItsBorderFilte
     EXPECT_FALSE(first->EncodeFilterObjects.first()->PadAutoto43);
 }
 
-TEST_F(MainWindowWiring, TheStandInToolsCloseAtOnceAndTheLeftPaneWorksAgain)
+// Until the merge and DVD tools are built, their commands say so and leave
+// the batch as it was: no item's settings, no current row, no open tool.
+TEST_F(MainWindowWiring, AToolThatIsNotBuiltChangesNothing)
 {
-    AddItem("H264");
-    AddItem("H264");
-    app.ClickLeftPaneRow(3);
-    EXPECT_FALSE(ToolDialogOpen);
-    app.ClickLeftPaneRow(4);
-    EXPECT_FALSE(ToolDialogOpen);
-    EXPECT_EQ(app.Dialogs().Count(), 2);
+    const struct {
+        int row;
+        const char *message;
+    } cases[] = {
+        {3, "Merging is not available in this version of Quorvane."},
+        {4, "Making a DVD is not available in this version of Quorvane."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.message);
+        BatchItems.clear();
+        auto first = AddItem("H264");
+        AddItem("H264");
+        first->EncodeVideoStreamsObjects.first()->bitratePreset = 3;
+        w->BatchListBox->SelectRow(1);
+        const int before = app.Dialogs().Count();
+        const QString line = BuildPresetText(0);
+        bool prepared = false;
+        MainWindowHook().PrepareMakeISO = [&] {
+            prepared = true;
+            return MakeDVDWindowRows{};
+        };
+        app.ClickLeftPaneRow(c.row);
+        EXPECT_FALSE(prepared);
+        EXPECT_FALSE(ToolDialogOpen);
+        EXPECT_EQ(CurrentBatchIndex, 1);
+        EXPECT_EQ(w->ClickedRow, 1);
+        EXPECT_EQ(BuildPresetText(0), line) << "the first item keeps every setting";
+        EXPECT_TRUE(first->EncodeFilterObjects.isEmpty());
+        ASSERT_EQ(app.Dialogs().Count(), before + 1);
+        EXPECT_EQ(app.Dialogs().Last().texts.value(0), QString::fromLatin1(c.message));
+        // The left pane answers again.
+        app.ClickLeftPaneRow(c.row);
+        EXPECT_EQ(app.Dialogs().Count(), before + 2);
+    }
 }
 
 } // namespace
