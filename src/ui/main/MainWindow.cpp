@@ -22,6 +22,8 @@
 #include "ui/controls/ControlTable.h"
 #include "ui/controls/DesignLayout.h"
 #include "ui/editors/StreamWindowsTarget.h"
+#include "ui/editors/WindowAudioSettings.h"
+#include "ui/editors/WindowSettings.h"
 #include "ui/editors/WindowVideoSettings.h"
 #include "ui/main/Appearance.h"
 #include "engine/BatchDispatcher.h"
@@ -29,6 +31,7 @@
 #include "ui/main/BatchQueueCommands.h"
 #include "ui/main/DropAreaLayout.h"
 #include "ui/main/EditorAccessors.h"
+#include "ui/main/EditorEditWatch.h"
 #include "ui/main/EventCanvas.h"
 #include "ui/main/MainEngineThumbnail.h"
 #include "ui/main/MainWindowFonts.h"
@@ -212,6 +215,11 @@ void MainWindow::Event_Open()
         advanced.SetTitle(QStringLiteral("Advanced Options"));
         advanced.ShowWindow();
     };
+    // What the editors change shows on the current row at once.
+    auto *edits = new EditorEditWatch(this);
+    edits->Watch(&WindowSettingsInstance());
+    edits->Watch(&WindowVideoSettingsInstance());
+    edits->Watch(&WindowAudioSettingsInstance());
     MainWindowHook().CloseEditorWindows();
     splash->close();
 
