@@ -375,9 +375,26 @@ void MainEngine::ReleaseUnwrittenOutput()
         ReleaseOutputReservation(m_item->outputFile);
 }
 
+QString MainEngine::EndStatusText(EndKind kind, const QString &detail)
+{
+    const QString line = detail.trimmed().section(u'\n', 0, 0).trimmed();
+    switch (kind) {
+    case EndKind::Succeeded:
+        return line.isEmpty() ? QStringLiteral("Done") : QStringLiteral("Done; ") + line;
+    case EndKind::Cancelled:
+        return QStringLiteral("Stopped");
+    case EndKind::Failed:
+        return line.isEmpty() ? QStringLiteral("Failed") : QStringLiteral("Failed: ") + line;
+    case EndKind::None:
+        break;
+    }
+    return {};
+}
+
 void MainEngine::FailedEnd()
 {
     StopTimers();
+    m_item->StatusText = EndStatusText(EndKind::Failed, m_worker->FailureText());
     const QString text = m_item->EncodeTerminalOutput;
     if (!m_job->ITM && !m_job->makeISO) {
         for (const QString &advice : FFmpegErrorAdvice(m_worker->LastOwnOutput()))
@@ -400,6 +417,7 @@ void MainEngine::FailedEnd()
 void MainEngine::CancelledEnd()
 {
     StopTimers();
+    m_item->StatusText = EndStatusText(EndKind::Cancelled);
     EngineUi().SetConsoleText(*m_item, m_item->EncodeTerminalOutput);
     ResetItem(false);
     Notifier().NotifyItemChanged(m_item.get());
@@ -418,6 +436,7 @@ void MainEngine::SuccessfulEnd()
     StopTimers();
     const QString output = m_job->makeISO ? m_job->dvdisoFileName : m_item->outputFile;
     m_item->Encoding_Progress.store(100);
+    m_item->StatusText = EndStatusText(EndKind::Succeeded);
     EngineUi().SetConsoleText(*m_item, m_item->EncodeTerminalOutput);
     // Images to movie and DVD ISO jobs leave the converted mark as it was.
     ResetItem(m_job->ITM || m_job->makeISO ? m_item->IsConverted.load() : true);
@@ -448,8 +467,12 @@ void MainEngine::SuccessfulEnd()
         done.refresh();
         if (done.isFile() && done.size() > 0 && !SamePath(output, m_item->sourcePath)) {
             QString why;
-            if (!MoveToTrash(m_item->sourcePath, &why))
+            const bool trashed = MoveToTrash(m_item->sourcePath, &why);
+            if (!trashed)
                 EngineUi().SetConsoleText(*m_item, QStringLiteral("The source file stays where it is: ") + why);
+            m_item->StatusText = EndStatusText(EndKind::Succeeded, trashed ? QStringLiteral("the source is in the trash")
+                                                                           : QStringLiteral("the source stays: ") + why);
+            Notifier().NotifyItemChanged(m_item.get());
         }
     }
     AfterFinishedAction(output);
@@ -463,6 +486,7 @@ void MainEngine::PreviewEnd()
     EngineUi().ResetPreviewButtons();
     ResetItem(m_item->IsConverted.load());
     m_item->isPreview.store(false);
+    m_item->StatusText = QString();
     Notifier().NotifyItemChanged(m_item.get());
     CountDown();
     RemoveWorkFiles();

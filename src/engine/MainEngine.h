@@ -55,6 +55,11 @@ public:
     std::shared_ptr<batchObject> Item() const { return m_item; }
     EndKind End() const { return m_end; }
 
+    // What the item's row says once its job has ended ("Done", "Stopped",
+    // "Failed: <why>"); detail is the first line of the failure or the note
+    // of the end (what happened to the source). A preview leaves none.
+    static QString EndStatusText(EndKind kind, const QString &detail = {});
+
     // Deletes a job's output file; never the source, never a folder.
     static bool DeleteDestination(const QString &file, const QString &sourcePath);
 

@@ -26,6 +26,7 @@ QImage IconConfig32, IconHelp32, IconFFmpegLogo32, IconVMAF32;
 QImage IconInfo16, IconSearch16, IconVMAF16, IconEdit16, IconPreview16, IconWizard16,
     IconMonitor16, IconSaveAs16, IconUpDownArrow;
 QImage IconTimePlay, IconTimeStop, IconTimeCue;
+QImage IconAudioFile, IconVideoFile;
 
 namespace {
 
@@ -101,6 +102,15 @@ const ThemePictureEntry kPictures[] = {
     {"IconTimeCue", &IconTimeCue, "time_cue_22", "time_cue_22", 22, false, "flag"},
 };
 
+// Pictures of the program's own beyond the shared set: the watch-folder
+// button's (the main window loads it by name) and the batch row's pictures
+// of a source without a thumbnail.
+const ThemePictureEntry kOwnPictures[] = {
+    {"RightToolBarWatchFolder", nullptr, "watchFolderIconx1white", "watchFolderIconx1", 32, true, "folder-sync"},
+    {"IconAudioFile", &IconAudioFile, "audiofile_white", "audiofile", 48, true, "audio-x-generic"},
+    {"IconVideoFile", &IconVideoFile, "videofile_white", "videofile", 48, true, "video-x-generic"},
+};
+
 // A plain stand-in until real artwork is supplied: a rounded square in a
 // colour of the asset's own, drawn at double resolution.
 QImage DrawnPicture(const QString &asset, int size)
@@ -124,6 +134,12 @@ QImage DrawnPicture(const QString &asset, int size)
 // The table entry that names the asset, and whether it is the dark one.
 const ThemePictureEntry *EntryOf(const QString &asset, bool &dark)
 {
+    for (const auto &p : kOwnPictures) {
+        if (asset == QLatin1String(p.lightAsset) || asset == QLatin1String(p.darkAsset)) {
+            dark = asset == QLatin1String(p.darkAsset);
+            return &p;
+        }
+    }
     for (const auto &p : kPictures) {
         if (asset == QLatin1String(p.lightAsset)) {
             dark = false;
@@ -225,6 +241,9 @@ void LoadThemeAssets(bool dark)
         *c.global = QColor::fromRgb(dark ? c.dark : c.light);
     for (const auto &p : kPictures)
         *p.global = ThemePicture(QString::fromLatin1(dark ? p.darkAsset : p.lightAsset), p.size);
+    for (const auto &p : kOwnPictures)
+        if (p.global)
+            *p.global = ThemePicture(QString::fromLatin1(dark ? p.darkAsset : p.lightAsset), p.size);
 }
 
 std::span<const ThemeColorEntry> ThemeColorTable()
@@ -235,4 +254,9 @@ std::span<const ThemeColorEntry> ThemeColorTable()
 std::span<const ThemePictureEntry> ThemePictureTable()
 {
     return kPictures;
+}
+
+std::span<const ThemePictureEntry> OwnPictureTable()
+{
+    return kOwnPictures;
 }

@@ -6,6 +6,7 @@
 #include "model/batchObject.h"
 #include "settings_files/Preferences.h"
 #include "ui/main/BatchRowText.h"
+#include "ui/main/MainEngineThumbnail.h"
 
 #include <QFileInfo>
 #include <QDir>
@@ -141,11 +142,28 @@ QRect Place(BatchRowElement element, const BatchRowState &state, const BatchRowP
     return BatchRowElementRect(element, state, p.width, p.leftMargin);
 }
 
-// The stored thumbnail in its place, or the waiting note (and the request
-// for a picture) while there is none.
+// Whether the source has a picture to grab (MediaInfo's description names
+// the video format where ffmpeg's stream list is missing).
+bool SourceHasVideo(const batchObject &item)
+{
+    return !item.VideoStreams.trimmed().isEmpty() || !item.VideoCodec.trimmed().isEmpty();
+}
+
+// The stored thumbnail in its place; while there is none, the waiting note
+// (and the request for a picture), or, for a source without video and for a
+// video whose picture could not be made, the theme's picture of its kind.
 void PaintThumbnail(QPainter &g, const batchObject &item, int row, const BatchRowPaint &p, bool large)
 {
     if (item.screenshot.isNull()) {
+        const bool video = SourceHasVideo(item);
+        if (!video || (item.ThumbnailCreator && item.ThumbnailCreator->Finished())) {
+            const QRect place = BatchRowElementRect(BatchRowElement::Thumbnail,
+                                                    BatchRowStateOf(item, large, p.selected, p.ffmpegSet), p.width,
+                                                    p.leftMargin);
+            PictureIn(g, large ? place.adjusted(0, 14, 0, -14) : place.adjusted(0, 2, 0, -2),
+                      video ? IconVideoFile : IconAudioFile);
+            return;
+        }
         const QColor grey(200, 200, 200);
         if (large) {
             Text(g, 10, grey);
@@ -170,6 +188,18 @@ void PaintThumbnail(QPainter &g, const batchObject &item, int row, const BatchRo
                   Qt::IntersectClip);
     g.drawImage(place, picture);
     g.restore();
+}
+
+// How the item's last job ended, at the right of the header strip.
+void PaintEndStatus(QPainter &g, const batchObject &item, const BatchRowState &state, const BatchRowPaint &p)
+{
+    const QRect place = Place(BatchRowElement::EndStatus, state, p);
+    if (place.isEmpty())
+        return;
+    Text(g, 12, ThemeColorText);
+    // Its beginning says what happened: a long reason is cut at its end.
+    const QString shown = g.fontMetrics().elidedText(item.StatusText.get(), Qt::ElideRight, place.width());
+    g.drawText(QPointF(place.x() + place.width() - g.fontMetrics().horizontalAdvance(shown), 16), shown);
 }
 
 // The status button: its fill, its picture and its caption in their places.
@@ -274,6 +304,7 @@ void PaintLargeRow(QPainter &g, const batchObject &item, int row, const BatchRow
 
     Text(g, 14, ThemeColorText);
     TextIn(g, Place(BatchRowElement::HeaderText, state, p), 16, BatchRowHeaderText(item, row));
+    PaintEndStatus(g, item, state, p);
     Text(g, 13, ThemeColorText);
     TextIn(g, Place(BatchRowElement::SourcePath, state, p), 46, QDir::toNativeSeparators(item.sourcePath));
     if (p.ffmpegSet) {
@@ -350,6 +381,7 @@ void PaintCompactRow(QPainter &g, const batchObject &item, int row, const BatchR
 
     Text(g, 14, ThemeColorText);
     TextIn(g, Place(BatchRowElement::HeaderText, state, p), 16, BatchRowHeaderText(item, row));
+    PaintEndStatus(g, item, state, p);
     Text(g, 13, ThemeColorText);
     TextIn(g, Place(BatchRowElement::SourcePath, state, p), 50, QDir::toNativeSeparators(item.sourcePath));
 
