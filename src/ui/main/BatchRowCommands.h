@@ -38,6 +38,10 @@ QString BatchRowCommandName(BatchRowCommand command);
 // job of the item can never start beside the first.
 BatchRowCommand BatchRowCommandFor(BatchRowControl control, const batchObject &item);
 
+// The tooltip of a row's control: what a click on it does (the status
+// button's by the item's state). Empty for None.
+QString BatchRowControlTip(BatchRowControl control, const batchObject &item);
+
 // What the list does for the commands that belong to the main window.
 struct BatchRowHooks {
     std::function<void()> RemoveSelected;      // the main window's removal of the selected rows

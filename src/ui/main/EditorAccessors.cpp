@@ -5,6 +5,7 @@
 #include "ui/editors/WindowAudioSettings.h"
 #include "ui/editors/WindowVideoSettings.h"
 #include "ui/editors/WindowSettings.h"
+#include "ui/main/BatchConsoleWindow.h"
 #include "ui/main/EditorStandIn.h"
 #include "ui/main/MainWindowHooks.h"
 #include "ui/main/PresetMenu.h"
@@ -152,7 +153,7 @@ EditorActions DefaultActions()
     a.ShowQualityWindow = [](const QualityWindowRequest &) { MainWindowHook().ShowVideoQualityMetrics(); };
     a.ShowMediaInfo = ShowMediaInfoText;
     a.ShowPreview = [](int) { EditorWindowOf(EditorKind::Preview).ShowWindow(); };
-    a.ShowTerminal = [](const std::shared_ptr<batchObject> &) {};
+    a.ShowTerminal = [](const std::shared_ptr<batchObject> &item) { BatchConsoleWindowInstance().ShowItem(item); };
     a.ShowPresetMenu = [](QPoint at) { ::ShowPresetMenu(at); };
     a.ShowCheckIntegrity = [] { EditorWindowOf(EditorKind::CheckIntegrity).ShowWindow(); };
     a.PopupMenu = DefaultPopupMenu;

@@ -26,6 +26,7 @@
 #include "ui/editors/WindowSettings.h"
 #include "ui/editors/WindowVideoSettings.h"
 #include "ui/main/Appearance.h"
+#include "ui/main/BatchConsoleWindow.h"
 #include "engine/BatchDispatcher.h"
 #include "ui/main/BatchListBox.h"
 #include "ui/main/BatchQueueCommands.h"
@@ -84,6 +85,11 @@ public:
     {
     }
     void ShowErrorLog(const QString &text) override { MainWindowHook().ShowErrorLog(text); }
+    bool ConsoleVisible(const batchObject &item) override { return BatchConsoleWindowInstance().ShowsItem(item); }
+    void SetConsoleText(const batchObject &item, const QString &text) override
+    {
+        BatchConsoleWindowInstance().SetText(item, text);
+    }
     void ShowNotification(const QString &file) override
     {
         if (m_window)
