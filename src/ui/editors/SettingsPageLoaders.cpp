@@ -9,6 +9,8 @@
 #include "probe/ChapterMetadataFile.h"
 #include "ui/editors/ChapterListModel.h"
 #include "ui/editors/MetadataPage.h"
+
+#include <QPointer>
 #include "ui/editors/WindowSettings.h"
 
 #include <QCheckBox>
@@ -219,4 +221,25 @@ void LoadMetadataPage(int itemIndex, MetadataPage &page)
     if (!item)
         return;
     Guarded([&] { page.Fill(*item); });
+}
+
+namespace {
+
+QPointer<MetadataPage> &TheMetadataPage()
+{
+    static QPointer<MetadataPage> page;
+    return page;
+}
+
+} // namespace
+
+void SetMetadataPage(MetadataPage *page)
+{
+    TheMetadataPage() = page;
+}
+
+void LoadMetadataPage(int itemIndex)
+{
+    if (MetadataPage *page = TheMetadataPage())
+        LoadMetadataPage(itemIndex, *page);
 }

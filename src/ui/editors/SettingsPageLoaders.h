@@ -20,6 +20,11 @@ void LoadSubtitlePage(int itemIndex, int subtitleIndex);
 void LoadHardburnSubtitlePage(int itemIndex, int subtitleIndex);
 // The metadata controls of the page.
 void LoadMetadataPage(int itemIndex, MetadataPage &page);
+// The page of the metadata editor, set by that editor when it is made (not
+// owned; null again when it goes), and the loader its callers use: it fills
+// that page, and does nothing while the editor does not exist.
+void SetMetadataPage(MetadataPage *page);
+void LoadMetadataPage(int itemIndex);
 
 // The rows of a stream list text: every line (ended by CR LF or LF) trimmed;
 // text after the last line end is no row.

@@ -4,6 +4,7 @@
 #include "probe/MediaInfo.h"
 #include "ui/editors/WindowAudioSettings.h"
 #include "ui/editors/WindowVideoSettings.h"
+#include "ui/editors/SettingsPageLoaders.h"
 #include "ui/editors/WindowSettings.h"
 #include "ui/main/BatchConsoleWindow.h"
 #include "ui/main/EditorStandIn.h"
@@ -125,7 +126,7 @@ EditorActions DefaultActions()
 {
     EditorActions a;
     a.LoadAdvancedSettingsWindow = [](int) {};
-    a.LoadMetadataPage = [](int) {};
+    a.LoadMetadataPage = [](int item) { ::LoadMetadataPage(item); };
     a.LoadFilterEditor = [](int, int) { return false; };
     a.SelectAdvancedPage = [](int row) {
         EditorWindow &w = EditorWindowOf(EditorKind::AdvancedSettings);
@@ -175,6 +176,11 @@ EditorWindow &EditorWindowOf(EditorKind kind)
     if (!w.standIns[i])
         w.standIns[i] = new EditorStandIn(StandInTitle(kind));
     return *w.standIns[i];
+}
+
+bool EditorWindowIsBuilt(EditorKind kind)
+{
+    return kind == EditorKind::Settings || TheWindows().installed[int(kind)] || RealWindowOf(kind);
 }
 
 void SetEditorWindow(EditorKind kind, EditorWindow *window)

@@ -55,6 +55,9 @@ public:
 
 // The window of the kind, made (hidden) on first use.
 EditorWindow &EditorWindowOf(EditorKind kind);
+// Whether the kind has its real window (installed or built in); false while
+// a stand-in answers for it.
+bool EditorWindowIsBuilt(EditorKind kind);
 // Installs the real window of a kind (not owned; it must outlive its use);
 // nullptr goes back to the stand-in.
 void SetEditorWindow(EditorKind kind, EditorWindow *window);

@@ -21,8 +21,30 @@ void EditorStandIn::ShowWindow()
     show();
 }
 
+void EditorStandIn::SetTitle(const QString &title)
+{
+    setWindowTitle(title);
+    Say();
+}
+
 void EditorStandIn::SetPage(int page)
 {
     m_page = page;
-    m_label->setText(tr("This editor is not available in this version yet (page %1).").arg(page));
+    Say();
+}
+
+QString EditorStandIn::Text() const
+{
+    return m_label->text();
+}
+
+// The editor is named by the title its opener gave the window ("Metadata",
+// "Deinterlace", "Advanced - X264 Options").
+void EditorStandIn::Say()
+{
+    const QString name = windowTitle().trimmed();
+    m_label->setText(name.isEmpty() ? tr("This editor is not built yet; it comes with a later version of Quorvane.")
+                                    : tr("The \u201c%1\u201d editor is not built yet; it comes with a later "
+                                         "version of Quorvane.")
+                                          .arg(name));
 }

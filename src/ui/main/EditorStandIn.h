@@ -21,15 +21,19 @@ public:
     void CloseWindow() override { hide(); }
     void SetWindowSize(int width, int height) override { resize(width, height); }
     QSize WindowSize() const override { return size(); }
-    void SetTitle(const QString &title) override { setWindowTitle(title); }
+    void SetTitle(const QString &title) override;
     QString Title() const override { return windowTitle(); }
     void SetPage(int page) override;
     int Page() const override { return m_page; }
 
     // How often the window was shown (tests).
     int ShowCount() const { return m_shows; }
+    // What the window says.
+    QString Text() const;
 
 private:
+    void Say();
+
     QLabel *m_label;
     int m_page = 0;
     int m_shows = 0;

@@ -21,6 +21,7 @@
 #include "settings_files/PresetGlobals.h"
 #include "ui/controls/ControlTable.h"
 #include "ui/controls/DesignLayout.h"
+#include "ui/editors/SettingsPageLoaders.h"
 #include "ui/editors/StreamWindowsTarget.h"
 #include "ui/editors/WindowAudioSettings.h"
 #include "ui/editors/WindowSettings.h"
@@ -213,6 +214,8 @@ void MainWindow::Event_Open()
     // fills their lists.
     InstallStreamWindows();
     ContainerDispatchHook().UpdateSettingsListbox = [] { UpdateSettingsListbox(); };
+    // The metadata editor's page is filled with the others once it exists.
+    ContainerDispatchHook().LoadMetadataPage = [](int item) { LoadMetadataPage(item); };
     WindowVideoSettingsInstance().OpenHardwarePage = [] {
         EditorActions &e = EditorAction();
         e.LoadAdvancedSettingsWindow(CurrentBatchIndex);

@@ -39,8 +39,10 @@ PresetApplyHooks DefaultHooks()
     };
     h.ApplyPresetText = [](const QString &text) { ::ApplyPresetText(text); };
     h.StreamWizardWanted = [] { return Prefs().PrefShowPassthruWizard; };
+    // Offered only by the real wizard: its stand-in would open a window that
+    // can do nothing, after every container preset.
     h.OfferStreamWizard = [] {
-        if (EditorAction().InitialiseWizard)
+        if (EditorWindowIsBuilt(EditorKind::StreamWizard) && EditorAction().InitialiseWizard)
             EditorAction().InitialiseWizard(true);
     };
     h.UpdateSettingsListbox = [] { ::UpdateSettingsListbox(); };

@@ -7,11 +7,16 @@
 #include "engine/JobStartHooks.h"
 #include "model/BatchGlobals.h"
 #include "model/BatchQueries.h"
+#include "settings_files/BuiltInPresetTable.h"
 #include "settings_files/Preferences.h"
 #include "settings_files/PresetFile.h"
+#include "model/MetadataObject.h"
+#include "ui/editors/MetadataPage.h"
+#include "ui/editors/SettingsPageLoaders.h"
 #include "ui/editors/WindowSettings.h"
 #include "ui/editors/WindowVideoSettings.h"
 #include "ui/main/BatchListBox.h"
+#include "ui/main/BatchListModel.h"
 #include "ui/main/EditorAccessors.h"
 #include "ui/main/EventCanvas.h"
 #include "ui/main/MainWindow.h"
@@ -130,6 +135,60 @@ TEST_F(MainWindowWiring, ThePresetSelectorAppliesTheChosenBuiltInPresetToTheCurr
     QTest::mouseClick(w->CanvasPresetSelectorLeftPage, Qt::LeftButton, Qt::NoModifier, QPoint(20, 10));
     EXPECT_EQ(menus, 1);
     item->SetStatus(BatchItemStatus::Idle);
+}
+
+// Every "Containers/Format" preset closes the open editors; with the wizard
+// preference on, the stream wizard is offered only once it is built: its
+// stand-in never pops up after a preset choice.
+TEST_F(MainWindowWiring, ContainerPresetsCloseTheEditorsAndOpenNoStandIn)
+{
+    auto item = AddItem("H264");
+    w->BatchListBox->SelectRow(0);
+    Prefs().PrefShowPassthruWizard = true;
+    ASSERT_FALSE(EditorWindowIsBuilt(EditorKind::StreamWizard));
+    for (const BuiltInPresetRow *row : PresetMenuRows(PresetMenuCategory::Containers)) {
+        SCOPED_TRACE(row->menuText.toStdString());
+        EditorWindowOf(EditorKind::VideoSettings).ShowWindow();
+        PresetMenuPopUp() = [&](QMenu &menu, QPoint) { return FindAction(menu, row->menuText); };
+        QTest::mouseClick(w->CanvasPresetSelectorLeftPage, Qt::LeftButton, Qt::NoModifier, QPoint(20, 10));
+        EXPECT_EQ(item->EncodePresetName, row->menuText);
+        EXPECT_FALSE(EditorWindowOf(EditorKind::VideoSettings).IsVisible());
+        EXPECT_FALSE(EditorWindowOf(EditorKind::StreamWizard).IsVisible());
+    }
+}
+
+// Once the metadata editor exists, its page is filled from the item that
+// becomes current and from the metadata row the settings list opens.
+TEST_F(MainWindowWiring, TheMetadataPageIsFilledFromTheCurrentItem)
+{
+    auto first = AddItem("H264");
+    auto second = AddItem("H264");
+    for (const auto &[item, title] : {std::pair{first, "First title"}, std::pair{second, "Second title"}}) {
+        auto record = std::make_shared<MetadataObject>();
+        record->Title = QString::fromLatin1(title);
+        item->EncodeMetadataObjects << record;
+    }
+    // A click on a row where it has no control makes it current.
+    const auto clickRow = [&](int row) {
+        const QRect cell = w->BatchListBox->visualRect(w->BatchListBox->Model()->index(row));
+        QTest::mouseClick(w->BatchListBox->viewport(), Qt::LeftButton, Qt::NoModifier, cell.topLeft() + QPoint(300, 110));
+        ASSERT_EQ(CurrentBatchIndex, row);
+    };
+    // No editor yet: making rows current fills nothing and makes nothing.
+    clickRow(1);
+    MetadataPage page;
+    SetMetadataPage(&page);
+    auto *title = qobject_cast<QLineEdit *>(page.Control(QStringLiteral("Convert_MetadataTitle")));
+    ASSERT_NE(title, nullptr);
+    clickRow(0);
+    EXPECT_EQ(title->text(), "First title");
+    clickRow(1);
+    EXPECT_EQ(title->text(), "Second title");
+    EditorAction().LoadMetadataPage(0); // the settings list's metadata row
+    EXPECT_EQ(title->text(), "First title");
+    EXPECT_EQ(first->EncodeMetadataObjects.first()->Title, "First title");
+    EXPECT_EQ(second->EncodeMetadataObjects.first()->Title, "Second title");
+    SetMetadataPage(nullptr);
 }
 
 TEST_F(MainWindowWiring, MergeAppliesTheFirstItemsContainerWithLoadingHeldBeforeTheToolOpens)
