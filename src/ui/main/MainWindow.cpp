@@ -641,12 +641,14 @@ void MainWindow::HelpMenuChoice(const QString &choice)
 void MainWindow::BindToolbarButton(EventCanvas *canvas, const QImage *picture, bool settingsButton)
 {
     const double rest = canvas == CanvasSettings3 ? 26.0 : 0.0;
-    connect(canvas, &EventCanvas::Paint, this, [this, picture, settingsButton, rest](QPainter &g) {
-        PaintToolbarButton(g, *picture, settingsButton ? settingsOver : helpOver, rest);
+    // Each button shows its own hover look: the shared flags say that the
+    // pointer is over some button, not which one.
+    connect(canvas, &EventCanvas::Paint, this, [this, canvas, picture, rest](QPainter &g) {
+        PaintToolbarButton(g, *picture, m_toolbarHovered == canvas, rest);
     });
     connect(canvas, &EventCanvas::MouseEnter, this, [this, canvas, settingsButton] {
         (settingsButton ? settingsOver : helpOver) = true;
-        canvas->update();
+        ToolbarHover(canvas);
     });
     connect(canvas, &EventCanvas::MouseExit, this, &MainWindow::ToolbarMouseExit);
 }
@@ -658,12 +660,18 @@ void MainWindow::PaintToolbarButton(QPainter &g, const QImage &picture, bool ove
     g.setOpacity(1.0);
 }
 
+void MainWindow::ToolbarHover(QWidget *canvas)
+{
+    m_toolbarHovered = canvas;
+    for (EventCanvas *c : {CanvasSettings, CanvasSettings1, CanvasSettings2, CanvasSettings3, CanvasSettings4})
+        c->update();
+}
+
 void MainWindow::ToolbarMouseExit()
 {
     helpOver = false;
     settingsOver = false;
-    for (EventCanvas *c : {CanvasSettings, CanvasSettings1, CanvasSettings2, CanvasSettings3, CanvasSettings4})
-        c->update();
+    ToolbarHover(nullptr);
 }
 
 void MainWindow::CanvasSettings_MouseDown(int, int)

@@ -248,6 +248,9 @@ private:
     void BindSettingsButtons();
     void PaintToolbarButton(QPainter &g, const QImage &picture, bool over, double restTransparency);
     void ToolbarMouseExit();
+    // The toolbar button (or pane toggle) under the pointer, null for none;
+    // every toolbar button is drawn again.
+    void ToolbarHover(QWidget *canvas);
     void BatchListBox_SelectionChanged();
     // Connects to the core notifier and installs the window's job hooks;
     // the destructor puts back the hooks it replaced and nothing else, so the
@@ -279,6 +282,7 @@ private:
     bool m_closing = false;
     bool m_quitOnSignal = false;
     QImage RightToolBarWatchFolder;
+    QWidget *m_toolbarHovered = nullptr;
     OptionSearch *m_optionSearch = nullptr;
 };
 

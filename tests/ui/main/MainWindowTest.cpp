@@ -16,6 +16,7 @@
 #include "ui/main/MainWindowHooks.h"
 
 #include <QDir>
+#include <QEnterEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -244,6 +245,44 @@ TEST(MainWindowShell, LeftPaneHoverToolFreezeAndEveryJobAnnounced)
     w->showNotification(QString());
     w->showNotification(QStringLiteral("/out/b.mp4"));
     EXPECT_EQ(announced, (QStringList{QStringLiteral("/out/a.mp4"), QStringLiteral("/out/b.mp4")}));
+}
+
+// The pointer over a toolbar button fades that button alone; leaving it, or
+// resting on a pane toggle, leaves every button in its resting look.
+TEST(MainWindowShell, AToolbarButtonFadesAloneUnderThePointer)
+{
+    AppSession app;
+    ASSERT_TRUE(app.Start());
+    MainWindow *w = app.Window();
+    const QList<EventCanvas *> buttons = {w->CanvasSettings, w->CanvasSettings1, w->CanvasSettings2,
+                                          w->CanvasSettings3, w->CanvasSettings4};
+    const auto look = [](QWidget *canvas) { return canvas->grab().toImage(); };
+    QList<QImage> rest;
+    for (EventCanvas *b : buttons)
+        rest << look(b);
+    const auto enter = [](QWidget *canvas) {
+        QEnterEvent event(QPointF(5, 5), QPointF(5, 5), canvas->mapToGlobal(QPointF(5, 5)));
+        QCoreApplication::sendEvent(canvas, &event);
+    };
+    const auto leave = [](QWidget *canvas) {
+        QEvent event(QEvent::Leave);
+        QCoreApplication::sendEvent(canvas, &event);
+    };
+    for (int i = 0; i < buttons.size(); ++i) {
+        SCOPED_TRACE(buttons[i]->objectName().toStdString());
+        enter(buttons[i]);
+        for (int j = 0; j < buttons.size(); ++j)
+            EXPECT_EQ(look(buttons[j]) == rest[j], i != j) << buttons[j]->objectName().toStdString();
+        leave(buttons[i]);
+        for (int j = 0; j < buttons.size(); ++j)
+            EXPECT_EQ(look(buttons[j]), rest[j]) << buttons[j]->objectName().toStdString();
+    }
+    for (EventCanvas *toggle : {w->CanvasLeftPaneSize, w->CanvasListboxHeight}) {
+        enter(toggle);
+        for (int j = 0; j < buttons.size(); ++j)
+            EXPECT_EQ(look(buttons[j]), rest[j]) << buttons[j]->objectName().toStdString();
+        leave(toggle);
+    }
 }
 
 TEST(MainWindowShell, RemoveAllAsksAndLeavesTheEmptyBatchState)
