@@ -19,6 +19,7 @@
 #include "model/TextRules.h"
 #include "model/batchObject.h"
 #include "platform/Dialogs.h"
+#include "platform/Folders.h"
 #include "platform/SystemActions.h"
 #include "platform/Tools.h"
 #include "platform/Trash.h"
@@ -333,9 +334,44 @@ void MainEngine::RemoveWorkFiles()
             QFile::remove(file);
     }
     if (!m_item->encode_FFmpegCommandLinePass1.isEmpty())
-        RemovePassLogFiles(m_item->outputFile); // a line edited to the assembly's pass-log name
+        removeTempFiles(m_item->outputFile); // a line edited to the assembly's pass-log name
     if (m_job->WorkFolder)
         m_job->WorkFolder->remove();
+}
+
+void MainEngine::removeTempFiles(const QString &outputFile)
+{
+    RemovePassLogFiles(outputFile);
+}
+
+bool MainEngine::DeleteTempFiles(const QString &file)
+{
+    QFile::remove(PassLogPrefix(file));
+    return true;
+}
+
+void MainEngine::ClearBurnFolder()
+{
+    const QString folder = DiscBurnStagingFolder();
+    if (!folder.isEmpty())
+        deleteFolderContent(folder);
+}
+
+void MainEngine::deleteFolderContent(const QString &folder)
+{
+    if (folder.isEmpty())
+        return;
+    // Every entry is listed before the first one goes.
+    const QFileInfoList entries = QDir(folder).entryInfoList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::NoSort);
+    for (const QFileInfo &entry : entries) {
+        if (entry.isDir() && !entry.isSymLink()) {
+            deleteFolderContent(entry.absoluteFilePath());
+            QDir().rmdir(entry.absoluteFilePath());
+        } else {
+            QFile::remove(entry.absoluteFilePath());
+        }
+    }
 }
 
 bool MainEngine::DeleteDestination(const QString &file, const QString &sourcePath)

@@ -7,6 +7,9 @@
 // "Quorvane" in the user's application-data folder; created when missing.
 QString ApplicationDataFolder();
 QString TemporaryFolder();
+// The system's staging folder for files to be written to a disc; this
+// platform keeps none, so it is empty.
+QString DiscBurnStagingFolder();
 QString DesktopFolder();
 QString DocumentsFolder();
 // "Quorvane Resources" beside the executable (bundled helper programs).

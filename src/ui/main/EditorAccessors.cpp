@@ -1,7 +1,9 @@
 #include "ui/main/EditorAccessors.h"
 
 #include "options/containers/ApplyContainerOptions.h"
+#include "model/BatchGlobals.h"
 #include "probe/MediaInfo.h"
+#include "settings_files/Preferences.h"
 #include "ui/editors/WindowAudioSettings.h"
 #include "ui/editors/WindowVideoSettings.h"
 #include "ui/editors/SettingsPageLoaders.h"
@@ -173,8 +175,13 @@ EditorWindow &EditorWindowOf(EditorKind kind)
         return *w.installed[i];
     if (EditorWindow *real = RealWindowOf(kind))
         return *real;
-    if (!w.standIns[i])
+    if (!w.standIns[i]) {
         w.standIns[i] = new EditorStandIn(StandInTitle(kind));
+        if (kind == EditorKind::AdvancedSettings)
+            w.standIns[i]->KeepPlaceIn(&AdvancedWindowTop, &AdvancedWindowLeft);
+        else if (kind == EditorKind::Filters)
+            w.standIns[i]->KeepPlaceIn(&FiltersWindowTop, &FiltersWindowLeft);
+    }
     return *w.standIns[i];
 }
 
@@ -186,6 +193,26 @@ bool EditorWindowIsBuilt(EditorKind kind)
 void SetEditorWindow(EditorKind kind, EditorWindow *window)
 {
     TheWindows().installed[int(kind)] = window;
+}
+
+void PlaceEditorWindows(const QRect &available)
+{
+    // A place beyond the screen (another monitor, a smaller screen) is moved
+    // in, so that the window's title bar can always be reached.
+    const auto inside = [&](QPoint at) {
+        if (!available.isValid())
+            return at;
+        return QPoint(qBound(available.left(), at.x(), qMax(available.left(), available.right() - 120)),
+                      qBound(available.top(), at.y(), qMax(available.top(), available.bottom() - 80)));
+    };
+    const Preferences &prefs = Prefs();
+    WindowSettingsInstance().move(inside(QPoint(prefs.SettingsWindowLeft, prefs.SettingsWindowTop)));
+    for (EditorKind kind : {EditorKind::AdvancedSettings, EditorKind::Filters}) {
+        if (auto *standIn = dynamic_cast<EditorStandIn *>(&EditorWindowOf(kind))) {
+            standIn->PlaceWindow();
+            standIn->move(inside(standIn->pos()));
+        }
+    }
 }
 
 void CloseVisibleEditors(std::initializer_list<EditorKind> kinds)

@@ -33,6 +33,27 @@ void EditorStandIn::SetPage(int page)
     Say();
 }
 
+void EditorStandIn::KeepPlaceIn(int *top, int *left)
+{
+    m_top = top;
+    m_left = left;
+}
+
+void EditorStandIn::PlaceWindow()
+{
+    if (m_top && m_left)
+        move(*m_left, *m_top);
+}
+
+void EditorStandIn::hideEvent(QHideEvent *event)
+{
+    if (m_top && m_left) {
+        *m_top = y();
+        *m_left = x();
+    }
+    QWidget::hideEvent(event);
+}
+
 QString EditorStandIn::Text() const
 {
     return m_label->text();

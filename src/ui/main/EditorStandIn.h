@@ -30,6 +30,13 @@ public:
     int ShowCount() const { return m_shows; }
     // What the window says.
     QString Text() const;
+    // The pair of globals that keeps the window's place between openings:
+    // written whenever the window hides, applied by PlaceWindow.
+    void KeepPlaceIn(int *top, int *left);
+    void PlaceWindow();
+
+protected:
+    void hideEvent(QHideEvent *event) override;
 
 private:
     void Say();
@@ -37,4 +44,6 @@ private:
     QLabel *m_label;
     int m_page = 0;
     int m_shows = 0;
+    int *m_top = nullptr;
+    int *m_left = nullptr;
 };

@@ -347,6 +347,7 @@ void MainWindow::ApplyWindowPreferences(const QRect &available)
     }
     move(at);
     SetLeftPaneWide(prefs.Window_Toolbar);
+    PlaceEditorWindows(available);
 }
 
 void MainWindow::StoreWindowPreferences() const
@@ -833,8 +834,10 @@ void MainWindow::PushButton1_Action()
 
 void MainWindow::PushButton2_Action()
 {
-    const auto item = BatchItemAt(ClickedRow);
-    if (!item)
+    // MediaInfo's report of the current item's source, when the last press
+    // in the batch list was on a row.
+    const auto item = CurrentBatchItem();
+    if (!item || ClickedRow < 0)
         return;
-    ShowMessage(QFileInfo(item->sourcePath).fileName(), item->VideoDisplayInfo + CrLf + item->AudioDisplayInfo);
+    EditorAction().ShowMediaInfo(item->sourcePath);
 }

@@ -108,6 +108,7 @@ void Quorvane::StartUp()
         EnsureFFmpegCapabilities(); // once per executable; the imports read the stored result
     if (FFmpegExecutable.isEmpty())
         window->PagePanel1->setCurrentIndex(2);
+    ExternalAudioFolder = DesktopFolder();
 
     if (CheckForUpdatesAtStart && !window->DataSocket->Address().isEmpty()) {
         window->CheckOnlineGhost = true;

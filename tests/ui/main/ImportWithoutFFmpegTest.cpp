@@ -3,10 +3,14 @@
 #include "model/BatchGlobals.h"
 #include "model/batchObject.h"
 #include "support/MediaFixtures.h"
+#include "probe/MediaInfo.h"
 #include "ui/main/BatchListBox.h"
+#include "ui/main/EditorAccessors.h"
 #include "ui/main/MainWindow.h"
 
 #include <QFile>
+#include <QPushButton>
+#include <QTest>
 #include <QStackedWidget>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -76,6 +80,19 @@ TEST(ImportWithoutFFmpeg, TheNewItemIsSelectedAndShown)
     EXPECT_FALSE(w->BatchListBox->Selected(0));
     EXPECT_EQ(w->PagePanel1->currentIndex(), 0);
     EXPECT_EQ(w->PagePanelRight->currentIndex(), 3);
+
+    // "View Detailed Media Info" shows MediaInfo's report of the current
+    // item's source; after a press outside the rows it does nothing.
+    QStringList shown;
+    EditorAction().ShowMediaInfo = [&](const QString &path) { shown << path; };
+    QTest::mouseClick(w->PushButton2, Qt::LeftButton);
+    EXPECT_EQ(shown, QStringList{second});
+    const MediaInfoReport report = ShowMediaInfo(second);
+    EXPECT_GT(report.rows.size(), 10) << report.errorText.toStdString();
+    w->ClickedRow = -1;
+    QTest::mouseClick(w->PushButton2, Qt::LeftButton);
+    EXPECT_EQ(shown.size(), 1);
+    ResetEditorActions();
     BatchItems.clear();
 }
 
