@@ -2,6 +2,7 @@
 
 #include "model/AudioObject.h"
 #include "model/BatchGlobals.h"
+#include "model/BatchNotifier.h"
 #include "model/TextRules.h"
 #include "model/VideoObject.h"
 #include "model/batchObject.h"
@@ -288,7 +289,10 @@ bool RunVideoAndAudioTables(const QString &containerName, const QString &codec)
     if (!row || !row->FillVideoOptions)
         return false;
     row->FillVideoOptions(codec, false);
-    if (row->hasAudioTable && row->FillAudioOptions)
+    if (row->hasAudioTable && row->FillAudioOptions) {
         row->FillAudioOptions(codec);
+        // The codec's audio lists may not hold what the streams have.
+        Notifier().NotifyStreamsMisfit(AudioStreamMisfits(containerName));
+    }
     return true;
 }

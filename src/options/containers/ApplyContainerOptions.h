@@ -41,7 +41,9 @@ ContainerApplyResult ApplyAudioOptionsForContainer(const QString &containerName,
 // video stream ("XVID" also gets its FOURCC).
 void ChooseVideoCodec(const QString &codec);
 // The video table (refill false) and audio table of the container named
-// (whole name) for codec; false when it has no video table. A video stream
+// (whole name) for codec; false when it has no video table. The audio
+// streams whose values the new lists do not hold are announced
+// (BatchNotifier::NotifyStreamsMisfit). A video stream
 // added to an item runs the tables of the item's own container this way.
 bool RunVideoAndAudioTables(const QString &containerName, const QString &codec);
 

@@ -531,6 +531,12 @@ void MainWindow::ConnectNotifier()
     });
     connect(core, &BatchNotifier::StatusTextChanged, filecountLabel, &QLabel::setText);
     connect(core, &BatchNotifier::SettingsChanged, this, [this] { SettingsListbox->viewport()->update(); });
+    connect(core, &BatchNotifier::StreamsMisfit, this, [](const QStringList &lines) {
+        ShowMessage(QStringLiteral("Some streams do not fit the output any more."),
+                    lines.join(u'\n')
+                        + QStringLiteral("\n\nChoose other values for them in their settings, or the conversion "
+                                         "will fail."));
+    });
 }
 
 void MainWindow::BatchListBox_SelectionChanged()

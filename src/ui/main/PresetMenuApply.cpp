@@ -3,6 +3,7 @@
 #include "command/SelectVideoEncoder.h"
 #include "model/AdvancedObject.h"
 #include "model/BatchGlobals.h"
+#include "model/BatchNotifier.h"
 #include "model/LoadingControlsGuard.h"
 #include "model/VideoObject.h"
 #include "model/batchObject.h"
@@ -150,8 +151,10 @@ std::optional<Refusal> ApplyPresetChoice(const PresetMenuChoice &choice)
                 h.UpdateSettingsListbox();
             }
         }
-        if (const std::shared_ptr<batchObject> item = CurrentBatchItem())
+        if (const std::shared_ptr<batchObject> item = CurrentBatchItem()) {
             item->EncodePresetName = choice.text;
+            Notifier().NotifyStreamsMisfit(AudioStreamMisfits(item->EncodeContainer));
+        }
         h.SavePreferences();
     } catch (const std::exception &e) {
         return CannotApply(choice.text, QStringLiteral("Applying it failed (%1).").arg(QString::fromLocal8Bit(e.what())));

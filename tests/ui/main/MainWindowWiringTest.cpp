@@ -191,6 +191,34 @@ TEST_F(MainWindowWiring, TheMetadataPageIsFilledFromTheCurrentItem)
     SetMetadataPage(nullptr);
 }
 
+// A video codec whose audio lists do not hold another stream's codec (VP9
+// in Matroska takes Vorbis and Opus only) says which stream will fail;
+// making the row current again, with nothing chosen, says nothing.
+TEST_F(MainWindowWiring, AVideoCodecTellsWhichAudioStreamsNoLongerFit)
+{
+    auto item = AddItem("H264", "MKV");
+    item->AudioStreams = QStringLiteral("Stream #0:1: Audio: aac, 48000 Hz, stereo\r\nStream #0:2: Audio: dts, 48000 Hz, 5.1\r\n");
+    AddAudio(*item, "DTS");
+    item->EncodeAudioStreamsObjects.last()->streamID = 1;
+    const QRect cell = w->BatchListBox->visualRect(w->BatchListBox->Model()->index(0));
+    QTest::mouseClick(w->BatchListBox->viewport(), Qt::LeftButton, Qt::NoModifier, cell.topLeft() + QPoint(300, 110));
+    ASSERT_EQ(CurrentBatchIndex, 0);
+    const int before = app.Dialogs().Count();
+    LoadVideoSettingsWindow(0);
+    QComboBox *codecs = WindowVideoSettingsInstance().Convert_VideoCodec;
+    const int vp9 = codecs->findText(QStringLiteral("VP9"));
+    ASSERT_GE(vp9, 0);
+    codecs->setCurrentIndex(vp9);
+    ASSERT_EQ(item->EncodeVideoStreamsObjects.first()->codec, "VP9");
+    ASSERT_EQ(app.Dialogs().Count(), before + 1);
+    const RecordedDialog told = app.Dialogs().Last();
+    EXPECT_EQ(told.texts.value(0), "Some streams do not fit the output any more.");
+    EXPECT_TRUE(told.texts.value(1).contains(QStringLiteral("Audio stream 2: the codec \"DTS\""))) << told.texts.value(1).toStdString();
+    EXPECT_FALSE(told.texts.value(1).contains(QStringLiteral("Audio stream 1")));
+    QTest::mouseClick(w->BatchListBox->viewport(), Qt::LeftButton, Qt::NoModifier, cell.topLeft() + QPoint(300, 110));
+    EXPECT_EQ(app.Dialogs().Count(), before + 1);
+}
+
 TEST_F(MainWindowWiring, MergeAppliesTheFirstItemsContainerWithLoadingHeldBeforeTheToolOpens)
 {
     auto first = AddItem("H264", "MKV");
