@@ -59,7 +59,7 @@ namespace {
 class NoActions : public SystemActionHandler
 {
 public:
-    void RevealFile(const QString &) override {}
+    bool RevealFile(const QString &) override { return true; }
     void OpenFile(const QString &) override {}
     void OpenUrl(const QString &) override {}
     void ShutDown() override {}

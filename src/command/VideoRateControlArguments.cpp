@@ -25,24 +25,27 @@ QString Kilo(const QString &value)
 }
 
 // The size text and frame-rate text that the bitrate estimate works on.
-QString EstimateSizeText(const VideoArgumentRun &run, const VideoObject &stream)
+QString EstimateSizeText(const batchObject &item, const VideoObject &stream)
 {
     if (!SameText(stream.resolution, QStringLiteral("Original"))
         && !SameText(stream.resolution, QStringLiteral("Ignore")))
         return stream.resolutionX + u'x' + stream.resolutionY;
-    return run.item.VideoResolution;
+    return item.VideoResolution;
 }
 
-QString EstimateRateText(const VideoArgumentRun &run, const VideoObject &stream)
+QString EstimateRateText(const batchObject &item, const VideoObject &stream)
 {
-    return SameText(stream.fps, QStringLiteral("Original")) ? QString(run.item.VideoFPS) : stream.fps;
+    return SameText(stream.fps, QStringLiteral("Original")) ? QString(item.VideoFPS) : stream.fps;
 }
 
-QString EstimatedBitrate(const VideoArgumentRun &run, const VideoObject &stream)
+// The estimate is made for the codec of the item's first video stream.
+QString EstimatedBitrate(const batchObject &item, const VideoObject &stream)
 {
-    return FormatReal(EstimateVideoBitrate(EstimateSizeText(run, stream),
-                                           EstimateRateText(run, stream), stream.bitratePreset,
-                                           run.firstCodec()));
+    const QString codec = item.EncodeVideoStreamsObjects.isEmpty() || !item.EncodeVideoStreamsObjects.first()
+                              ? stream.codec
+                              : item.EncodeVideoStreamsObjects.first()->codec;
+    return FormatReal(EstimateVideoBitrate(EstimateSizeText(item, stream), EstimateRateText(item, stream),
+                                           stream.bitratePreset, codec));
 }
 
 } // namespace
@@ -68,13 +71,11 @@ void AppendQualityScale(VideoArgumentRun &run, const VideoObject &stream)
         run.text += QStringLiteral(" -qp ") + q;
 }
 
-void AppendVideoBitrate(VideoArgumentRun &run, const VideoObject &stream, const QString &encoder)
+QString VideoModeBitrate(const batchObject &item, const VideoObject &stream)
 {
-    run.ctx.VideoQScaleSet = false;
-    const batchObject &item = run.item;
     QString bitrate = stream.bitrateManual;
     if (stream.bitratePreset >= 2)
-        bitrate = EstimatedBitrate(run, stream);
+        bitrate = EstimatedBitrate(item, stream);
     if (stream.bitratePreset == 1) {
         const double video = Val(item.VideoBitrate);
         const double derived = video > 0 ? video : Val(item.TotalBitRate) - Val(item.AudioBitrate);
@@ -83,19 +84,30 @@ void AppendVideoBitrate(VideoArgumentRun &run, const VideoObject &stream, const 
         bitrate = derived > 0 ? FormatReal(derived) : QString();
     }
 
-    if (!run.general.EncodeOption_TargetFileSize.isEmpty()) {
+    const QString target = item.EncodeGeneralObject.isEmpty() || !item.EncodeGeneralObject.first()
+                               ? QString()
+                               : item.EncodeGeneralObject.first()->EncodeOption_TargetFileSize;
+    if (!target.isEmpty()) {
         const int audio =
             item.EncodeAudioStreamsObjects.isEmpty() ? 0 : CutToInt(Val(item.AudioBitrate));
         const double minutes = DurationToSeconds(item.PlayTime) / 60.0;
         // An unknown or zero duration gives no target-size bitrate: the
         // row's own bitrate stays.
         if (minutes > 0)
-            bitrate = QString::number(TargetSizeVideoBitrate(run.item, minutes, audio));
+            bitrate = QString::number(TargetSizeVideoBitrate(item, minutes, audio));
     }
+    return bitrate.trimmed().isEmpty() ? QString() : bitrate;
+}
+
+void AppendVideoBitrate(VideoArgumentRun &run, const VideoObject &stream, const QString &encoder)
+{
+    run.ctx.VideoQScaleSet = false;
+    const batchObject &item = run.item;
+    QString bitrate = VideoModeBitrate(item, stream);
 
     // An empty bitrate writes no bitrate and no limits: ffmpeg cannot read
     // " -b:v k", and the encoder's own default is the sound fallback.
-    if (bitrate.trimmed().isEmpty())
+    if (bitrate.isEmpty())
         return;
 
     const QString &container = item.EncodeContainer;
@@ -165,7 +177,7 @@ void AppendConstantQualityArguments(VideoArgumentRun &run, const VideoObject &st
             if (run.firstCodecIs("VP8")) {
                 QString ceiling = stream.bitrateManual;
                 if (stream.bitratePreset >= 2)
-                    ceiling = EstimatedBitrate(run, stream);
+                    ceiling = EstimatedBitrate(run.item, stream);
                 // Without a value there is no ceiling (" -b:v k" fails).
                 if (!ceiling.trimmed().isEmpty()) {
                     run.text += QStringLiteral(" -b:v ") + Kilo(ceiling);

@@ -6,6 +6,7 @@
 
 struct VideoArgumentRun;
 struct VideoObject;
+class batchObject;
 
 // " -target " and the item's target type in lower case when it names one
 // (a text holding "-"); every stream, a copy included.
@@ -13,6 +14,12 @@ void AppendTargetPreset(VideoArgumentRun &run);
 
 // "Quality Mode": the quality value as " -q:v ", " -qp " or " -global_quality ".
 void AppendQualityScale(VideoArgumentRun &run, const VideoObject &stream);
+
+// The bitrate in kbit/s that "Bitrate Mode" gives the stream of the item:
+// the typed one, the source's, an estimate for the chosen quality level, or
+// the one that reaches the item's target size; empty when there is none.
+// The line and the batch row's summary both take it from here.
+QString VideoModeBitrate(const batchObject &item, const VideoObject &stream);
 
 // "Bitrate Mode": " -b:v " from the typed, estimated, source or target-size
 // bitrate, then the rate limits.

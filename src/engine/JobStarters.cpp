@@ -253,6 +253,7 @@ bool StartBatchItemConversion(int row)
 
     item->SetStatus(BatchItemStatus::Queued);
     item->EncodeTerminalOutput.clear();
+    item->StatusText = QString(); // the last job's end no longer applies
     UpdateBatchStatusLabel();
     Notifier().NotifyRowChanged(row);
     DispatchQueuedJobs();
@@ -317,6 +318,7 @@ bool StartImagesToMovie(int row, const ImagesToMovieRequest &itm)
     }
     item->SetStatus(BatchItemStatus::Queued);
     item->EncodeTerminalOutput.clear();
+    item->StatusText = QString(); // the last job's end no longer applies
     UpdateBatchStatusLabel();
     DispatchQueuedJobs();
     Notifier().NotifyToolDialogEnded(ToolDialog::ImagesToMovie);

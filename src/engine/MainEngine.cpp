@@ -19,6 +19,7 @@
 #include "model/TextRules.h"
 #include "model/batchObject.h"
 #include "platform/Dialogs.h"
+#include "platform/Folders.h"
 #include "platform/SystemActions.h"
 #include "platform/Tools.h"
 #include "platform/Trash.h"
@@ -316,9 +317,44 @@ void MainEngine::RemoveWorkFiles()
             QFile::remove(file);
     }
     if (!m_item->encode_FFmpegCommandLinePass1.isEmpty())
-        RemovePassLogFiles(m_item->outputFile); // a line edited to the assembly's pass-log name
+        removeTempFiles(m_item->outputFile); // a line edited to the assembly's pass-log name
     if (m_job->WorkFolder)
         m_job->WorkFolder->remove();
+}
+
+void MainEngine::removeTempFiles(const QString &outputFile)
+{
+    RemovePassLogFiles(outputFile);
+}
+
+bool MainEngine::DeleteTempFiles(const QString &file)
+{
+    QFile::remove(PassLogPrefix(file));
+    return true;
+}
+
+void MainEngine::ClearBurnFolder()
+{
+    const QString folder = DiscBurnStagingFolder();
+    if (!folder.isEmpty())
+        deleteFolderContent(folder);
+}
+
+void MainEngine::deleteFolderContent(const QString &folder)
+{
+    if (folder.isEmpty())
+        return;
+    // Every entry is listed before the first one goes.
+    const QFileInfoList entries = QDir(folder).entryInfoList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::NoSort);
+    for (const QFileInfo &entry : entries) {
+        if (entry.isDir() && !entry.isSymLink()) {
+            deleteFolderContent(entry.absoluteFilePath());
+            QDir().rmdir(entry.absoluteFilePath());
+        } else {
+            QFile::remove(entry.absoluteFilePath());
+        }
+    }
 }
 
 bool MainEngine::DeleteDestination(const QString &file, const QString &sourcePath)
@@ -358,9 +394,26 @@ void MainEngine::ReleaseUnwrittenOutput()
         ReleaseOutputReservation(m_item->outputFile);
 }
 
+QString MainEngine::EndStatusText(EndKind kind, const QString &detail)
+{
+    const QString line = detail.trimmed().section(u'\n', 0, 0).trimmed();
+    switch (kind) {
+    case EndKind::Succeeded:
+        return line.isEmpty() ? QStringLiteral("Done") : QStringLiteral("Done; ") + line;
+    case EndKind::Cancelled:
+        return QStringLiteral("Stopped");
+    case EndKind::Failed:
+        return line.isEmpty() ? QStringLiteral("Failed") : QStringLiteral("Failed: ") + line;
+    case EndKind::None:
+        break;
+    }
+    return {};
+}
+
 void MainEngine::FailedEnd()
 {
     StopTimers();
+    m_item->StatusText = EndStatusText(EndKind::Failed, m_worker->FailureText());
     const QString text = m_item->EncodeTerminalOutput;
     if (!m_job->ITM && !m_job->makeISO) {
         for (const QString &advice : FFmpegErrorAdvice(m_worker->LastOwnOutput()))
@@ -383,6 +436,7 @@ void MainEngine::FailedEnd()
 void MainEngine::CancelledEnd()
 {
     StopTimers();
+    m_item->StatusText = EndStatusText(EndKind::Cancelled);
     EngineUi().SetConsoleText(*m_item, m_item->EncodeTerminalOutput);
     ResetItem(false);
     Notifier().NotifyItemChanged(m_item.get());
@@ -401,6 +455,7 @@ void MainEngine::SuccessfulEnd()
     StopTimers();
     const QString output = m_job->makeISO ? m_job->dvdisoFileName : m_item->outputFile;
     m_item->Encoding_Progress.store(100);
+    m_item->StatusText = EndStatusText(EndKind::Succeeded);
     EngineUi().SetConsoleText(*m_item, m_item->EncodeTerminalOutput);
     // Images to movie and DVD ISO jobs leave the converted mark as it was.
     ResetItem(m_job->ITM || m_job->makeISO ? m_item->IsConverted.load() : true);
@@ -431,8 +486,12 @@ void MainEngine::SuccessfulEnd()
         done.refresh();
         if (done.isFile() && done.size() > 0 && !SamePath(output, m_item->sourcePath)) {
             QString why;
-            if (!MoveToTrash(m_item->sourcePath, &why))
+            const bool trashed = MoveToTrash(m_item->sourcePath, &why);
+            if (!trashed)
                 EngineUi().SetConsoleText(*m_item, QStringLiteral("The source file stays where it is: ") + why);
+            m_item->StatusText = EndStatusText(EndKind::Succeeded, trashed ? QStringLiteral("the source is in the trash")
+                                                                           : QStringLiteral("the source stays: ") + why);
+            Notifier().NotifyItemChanged(m_item.get());
         }
     }
     AfterFinishedAction(output);
@@ -446,6 +505,7 @@ void MainEngine::PreviewEnd()
     EngineUi().ResetPreviewButtons();
     ResetItem(m_item->IsConverted.load());
     m_item->isPreview.store(false);
+    m_item->StatusText = QString();
     Notifier().NotifyItemChanged(m_item.get());
     CountDown();
     RemoveWorkFiles();

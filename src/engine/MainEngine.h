@@ -55,6 +55,24 @@ public:
     std::shared_ptr<batchObject> Item() const { return m_item; }
     EndKind End() const { return m_end; }
 
+    // What the item's row says once its job has ended ("Done", "Stopped",
+    // "Failed: <why>"); detail is the first line of the failure or the note
+    // of the end (what happened to the source). A preview leaves none.
+    static QString EndStatusText(EndKind kind, const QString &detail = {});
+
+    // The clean-up of files that jobs leave behind. removeTempFiles: the pass
+    // logs ffmpeg wrote for the output (every file of its pass-log prefix,
+    // the ".log" and ".mbtree" files and the one named by the prefix) and
+    // nothing else. DeleteTempFiles: the file named exactly by the prefix;
+    // true once done. ClearBurnFolder: empties the system's staging folder
+    // for discs to be burned (none on this platform). deleteFolderContent:
+    // everything inside the folder, depth first, a link removed as itself and
+    // never followed; the folder stays, an entry that cannot go stays too.
+    static void removeTempFiles(const QString &outputFile);
+    static bool DeleteTempFiles(const QString &file);
+    static void ClearBurnFolder();
+    static void deleteFolderContent(const QString &folder);
+
     // Deletes a job's output file; never the source, never a folder.
     static bool DeleteDestination(const QString &file, const QString &sourcePath);
 

@@ -10,6 +10,7 @@
 #include "model/SubtitleObject.h"
 #include "model/VideoObject.h"
 #include "model/batchObject.h"
+#include "options/containers/FillAudioOnlyOptions.h"
 
 std::shared_ptr<batchObject> ImportSettingsTemplate;
 
@@ -76,6 +77,10 @@ bool CloneBatchItem(batchObject &item)
     if (!t.EncodeVideoStreamsObjects.isEmpty() && !item.EncodeVideoStreamsObjects.isEmpty()
         && t.EncodeVideoStreamsObjects.first())
         item.EncodeVideoStreamsObjects[0] = CopyRecordOf(*t.EncodeVideoStreamsObjects.first());
+    // An audio-only choice takes the video out, as choosing that preset does:
+    // the container cannot hold the video the current preset gave the item.
+    if (t.EncodeVideoStreamsObjects.isEmpty() && IsAudioOnlyContainerKey(t.EncodeContainer))
+        item.EncodeVideoStreamsObjects.clear();
     ReplaceFirst(t.EncodeGeneralObject, item.EncodeGeneralObject);
     ReplaceFirst(t.EncodeAdvancedObject, item.EncodeAdvancedObject);
     ReplaceFirst(t.EncodeMetadataObjects, item.EncodeMetadataObjects);

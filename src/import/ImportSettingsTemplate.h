@@ -26,8 +26,10 @@ bool CopyBatchItem(const batchObject &item);
 
 // Copies ImportSettingsTemplate's settings into the item: the item-level
 // settings; the first video record replaced by a copy of the template's
-// when both have one; the general and advanced records replaced; a metadata
-// record when the template has one; then every audio, filter and subtitle
+// when both have one, and every video record removed when the template is
+// audio-only (no video record, an audio-only container); the general and
+// advanced records replaced; a metadata record when the template has one;
+// then every audio, filter and subtitle
 // record of the template, by index, replacing the item's record of that
 // index or appended. The item's records beyond the template's count stay.
 // External files and stream rows that the item's source does not have are

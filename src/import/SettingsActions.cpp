@@ -2,6 +2,7 @@
 
 #include "model/AudioObject.h"
 #include "model/BatchGlobals.h"
+#include "model/BatchNotifier.h"
 #include "model/ChaptersObject.h"
 #include "model/FileKinds.h"
 #include "model/FilterObject.h"
@@ -115,7 +116,7 @@ SettingsActionOutcome AddVideoStreamAction()
     item->EncodeVideoStreamsObjects << video;
     if (item->EncodeVideoStreamsObjects.size() == 1) {
         const LoadingControlsGuard storing(false);
-        RunVideoAndAudioTables(item->EncodeContainer, video->codec);
+        Notifier().NotifyStreamsMisfit(RunVideoAndAudioTables(item->EncodeContainer, video->codec).misfits);
     }
     return Outcome(Status::Added, int(item->EncodeVideoStreamsObjects.size()) - 1);
 }

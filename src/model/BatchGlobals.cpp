@@ -14,6 +14,7 @@ QStringList FilesToImport;
 
 std::atomic<int> RunningJobCount{0};
 QString OutputFolder;
+QString ExternalAudioFolder;
 QString PreviewPlayerExecutable;
 QString FFmpegExecutable;
 
@@ -46,6 +47,7 @@ void ResetBatchGlobals()
     FilesToImport.clear();
     RunningJobCount = 0;
     OutputFolder.clear();
+    ExternalAudioFolder.clear();
     PreviewPlayerExecutable.clear();
     FFmpegExecutable.clear();
     FFmpegHasVidStab = false;

@@ -31,6 +31,9 @@ extern QStringList FilesToImport;
 extern std::atomic<int> RunningJobCount;
 // The default output folder, the preview player and the ffmpeg in use.
 extern QString OutputFolder;
+// Where the audio filters window's chooser of an external audio file to
+// merge starts (the Desktop at start-up; that window keeps the last file).
+extern QString ExternalAudioFolder;
 extern QString PreviewPlayerExecutable;
 extern QString FFmpegExecutable;
 

@@ -113,3 +113,9 @@ void BatchNotifier::NotifyJobEnded(const batchObject *item)
 {
     emit JobEnded(RowOf(item));
 }
+
+void BatchNotifier::NotifyStreamsMisfit(const QStringList &lines)
+{
+    if (!lines.isEmpty())
+        emit StreamsMisfit(lines);
+}

@@ -13,6 +13,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 class batchObject;
 
@@ -67,6 +68,10 @@ public:
     void NotifyJobStarted(const batchObject *item);
     // The item's job has ended (row -1 when the item has left the batch).
     void NotifyJobEnded(const batchObject *item);
+    // A choice (a codec, a preset) left streams of the current item with
+    // values the output's lists do not hold: one line per value ("Audio
+    // stream 2: the codec "DTS" is not offered by MKV."). Nothing for none.
+    void NotifyStreamsMisfit(const QStringList &lines);
 
 signals:
     void BatchChanged(int rowCount);
@@ -121,6 +126,7 @@ signals:
     void ImportEnded();
     void JobStarted(int row);
     void JobEnded(int row);
+    void StreamsMisfit(const QStringList &lines);
 
 private:
     friend class RowChangeGroup;

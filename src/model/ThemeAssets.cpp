@@ -33,6 +33,7 @@ QImage IconConfig32, IconHelp32, IconFFmpegLogo32, IconVMAF32;
 QImage IconInfo16, IconSearch16, IconVMAF16, IconEdit16, IconPreview16, IconWizard16,
     IconMonitor16, IconSaveAs16, IconUpDownArrow;
 QImage IconTimePlay, IconTimeStop, IconTimeCue;
+QImage IconAudioFile, IconVideoFile;
 
 namespace {
 
@@ -108,6 +109,18 @@ const ThemePictureEntry kPictures[] = {
     {"IconTimeCue", &IconTimeCue, "time_cue_22", "time_cue_22", 22, false, "flag"},
 };
 
+// Pictures of the program's own beyond the shared set: the watch-folder
+// button's (the main window loads it by name) and the batch row's pictures
+// of a source without a thumbnail.
+const ThemePictureEntry kOwnPictures[] = {
+    {"RightToolBarWatchFolder", nullptr, "watchFolderIconx1white", "watchFolderIconx1", 32, true, "folder-sync"},
+    {"IconAudioFile", &IconAudioFile, "audiofile_white", "audiofile", 48, true, "audio-x-generic"},
+    {"IconVideoFile", &IconVideoFile, "videofile_white", "videofile", 48, true, "video-x-generic"},
+};
+
+// Both tables, for what covers every picture (the kept rendered pictures).
+const std::span<const ThemePictureEntry> kPictureTables[] = {kPictures, kOwnPictures};
+
 // A plain stand-in until real artwork is supplied: a rounded square in a
 // colour of the asset's own, drawn at double resolution.
 QImage DrawnPicture(const QString &asset, int size)
@@ -131,6 +144,12 @@ QImage DrawnPicture(const QString &asset, int size)
 // The table entry that names the asset, and whether it is the dark one.
 const ThemePictureEntry *EntryOf(const QString &asset, bool &dark)
 {
+    for (const auto &p : kOwnPictures) {
+        if (asset == QLatin1String(p.lightAsset) || asset == QLatin1String(p.darkAsset)) {
+            dark = asset == QLatin1String(p.darkAsset);
+            return &p;
+        }
+    }
     for (const auto &p : kPictures) {
         if (asset == QLatin1String(p.lightAsset)) {
             dark = false;
@@ -288,9 +307,10 @@ private:
 QString RenderedPictureFile::Key() const
 {
     QCryptographicHash hash(QCryptographicHash::Sha1);
-    for (const auto &p : kPictures)
-        hash.addData(QByteArray(p.name) + p.darkAsset + p.lightAsset + QByteArray::number(p.size)
-                     + (p.iconName ? p.iconName : ""));
+    for (const auto table : kPictureTables)
+        for (const auto &p : table)
+            hash.addData(QByteArray(p.name) + p.darkAsset + p.lightAsset + QByteArray::number(p.size)
+                         + (p.iconName ? p.iconName : ""));
     QString key = QString::fromLatin1(hash.result().toHex()) + QStringLiteral("|" QT_VERSION_STR);
     PrepareIconThemes();
     for (const QString &folder : QIcon::themeSearchPaths())
@@ -326,14 +346,16 @@ bool ThemePicturesKept(bool dark)
         return true;
     QStringList names;
     QList<int> sizes;
-    for (const auto &p : kPictures) {
-        const QString asset = QString::fromLatin1(dark ? p.darkAsset : p.lightAsset);
-        const QString base = QStringLiteral(":/icons/") + asset;
-        if (p.iconName && !QFile::exists(base + QStringLiteral("@2x.png")) && !QFile::exists(base + QStringLiteral(".png"))) {
-            names << QString::fromLatin1(p.iconName);
-            sizes << p.size;
+    for (const auto table : kPictureTables)
+        for (const auto &p : table) {
+            const QString asset = QString::fromLatin1(dark ? p.darkAsset : p.lightAsset);
+            const QString base = QStringLiteral(":/icons/") + asset;
+            if (p.iconName && !QFile::exists(base + QStringLiteral("@2x.png"))
+                && !QFile::exists(base + QStringLiteral(".png"))) {
+                names << QString::fromLatin1(p.iconName);
+                sizes << p.size;
+            }
         }
-    }
     return RenderedPictures(dark).Holds(names, sizes, 2.0);
 }
 
@@ -425,6 +447,13 @@ void LoadThemeAssets(bool dark)
         *c.global = QColor::fromRgb(dark ? c.dark : c.light);
     for (const auto &p : kPictures)
         *p.global = ThemePicture(QString::fromLatin1(dark ? p.darkAsset : p.lightAsset), p.size);
+    // Those loaded by name later are drawn now too, so that they are kept
+    // with the others.
+    for (const auto &p : kOwnPictures) {
+        const QImage picture = ThemePicture(QString::fromLatin1(dark ? p.darkAsset : p.lightAsset), p.size);
+        if (p.global)
+            *p.global = picture;
+    }
     if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
         RenderedPictures(dark).Save();
 }
@@ -437,4 +466,9 @@ std::span<const ThemeColorEntry> ThemeColorTable()
 std::span<const ThemePictureEntry> ThemePictureTable()
 {
     return kPictures;
+}
+
+std::span<const ThemePictureEntry> OwnPictureTable()
+{
+    return kOwnPictures;
 }

@@ -38,6 +38,9 @@ extern QImage IconConfig32, IconHelp32, IconFFmpegLogo32, IconVMAF32;
 extern QImage IconInfo16, IconSearch16, IconVMAF16, IconEdit16, IconPreview16, IconWizard16,
     IconMonitor16, IconSaveAs16, IconUpDownArrow;
 extern QImage IconTimePlay, IconTimeStop, IconTimeCue;
+// A batch row's picture of a source without video, and of a video whose
+// thumbnail could not be made.
+extern QImage IconAudioFile, IconVideoFile;
 
 // Assigns every colour and picture above its dark or light value. Repaints
 // nothing: surfaces use the new values the next time they paint.
@@ -85,3 +88,6 @@ void PrepareIconThemes();
 
 std::span<const ThemeColorEntry> ThemeColorTable();
 std::span<const ThemePictureEntry> ThemePictureTable();
+// The program's own pictures beyond the shared set (global null for one that
+// is loaded by name).
+std::span<const ThemePictureEntry> OwnPictureTable();

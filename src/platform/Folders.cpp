@@ -89,3 +89,8 @@ QString UniqueTempPath(const QString &stem, const QString &ext)
             return path;
     }
 }
+
+QString DiscBurnStagingFolder()
+{
+    return {};
+}

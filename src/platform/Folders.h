@@ -10,6 +10,9 @@ QString TemporaryFolder();
 // "Quorvane" in the user's cache folder (things that can be made again);
 // created when missing.
 QString CacheFolder();
+// The system's staging folder for files to be written to a disc; this
+// platform keeps none, so it is empty.
+QString DiscBurnStagingFolder();
 QString DesktopFolder();
 QString DocumentsFolder();
 // "Quorvane Resources" beside the executable (bundled helper programs).

@@ -22,7 +22,7 @@ bool StartDetached(const QString &program, const QStringList &args)
 class DefaultSystemActions final : public SystemActionHandler
 {
 public:
-    void RevealFile(const QString &path) override
+    bool RevealFile(const QString &path) override
     {
         const QString url = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toString();
         // The freedesktop file-manager interface selects the file; where no
@@ -38,13 +38,13 @@ public:
                            QStringLiteral("array:string:") + url, QStringLiteral("string:")});
             if (p.waitForFinished(5000) && p.exitStatus() == QProcess::NormalExit
                 && p.exitCode() == 0)
-                return;
+                return true;
             if (p.state() != QProcess::NotRunning) {
                 p.kill();
                 p.waitForFinished(1000);
             }
         }
-        StartDetached(QStringLiteral("xdg-open"), {QFileInfo(path).absolutePath()});
+        return StartDetached(QStringLiteral("xdg-open"), {QFileInfo(path).absolutePath()});
     }
 
     void OpenFile(const QString &path) override
@@ -88,9 +88,9 @@ SystemActionHandler &CurrentSystemActionHandler()
     return handler ? *handler : DefaultHandler();
 }
 
-void RevealFile(const QString &path)
+bool RevealFile(const QString &path)
 {
-    CurrentSystemActionHandler().RevealFile(path);
+    return CurrentSystemActionHandler().RevealFile(path);
 }
 
 void OpenFile(const QString &path)

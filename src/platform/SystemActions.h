@@ -9,8 +9,9 @@ class SystemActionHandler
 {
 public:
     virtual ~SystemActionHandler() = default;
-    // Shows the file selected in the file manager.
-    virtual void RevealFile(const QString &path) = 0;
+    // Shows the file selected in the file manager; false when no file
+    // manager or folder opener could be started.
+    virtual bool RevealFile(const QString &path) = 0;
     // Opens the file with the application the desktop associates with it.
     virtual void OpenFile(const QString &path) = 0;
     // Opens the address in the desktop's web browser.
@@ -24,7 +25,7 @@ public:
 SystemActionHandler *SetSystemActionHandler(SystemActionHandler *handler);
 SystemActionHandler &CurrentSystemActionHandler();
 
-void RevealFile(const QString &path);
+bool RevealFile(const QString &path);
 void OpenFile(const QString &path);
 void OpenUrl(const QString &url);
 void ShutDown();

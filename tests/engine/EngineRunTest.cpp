@@ -814,3 +814,45 @@ TEST_F(EngineRunTest, LoudnessPlaceholdersOfTheAudioChainAreFilledByTheWorker)
     EXPECT_TRUE(line.contains(QStringLiteral("dB,loudnorm=I=-16:TP=-1.5:LRA=11:measured_I="))) << qPrintable(line);
     EXPECT_GT(SizeOf(item->outputFile), 0);
 }
+
+// Every end leaves its word on the item, for its row to show once the job's
+// own status texts have gone: the output check of a successful job and the
+// trash step no longer stay as the last thing said.
+TEST_F(EngineRunTest, EveryEndLeavesItsWordOnTheItem)
+{
+    const QString plain = fx().mp4();
+    const struct {
+        const char *what;
+        bool trash;
+        const char *middle; // the line's options; nullptr: stopped halfway
+        MainEngine::EndKind end;
+        const char *status;
+    } cases[] = {
+        {"success", false, "-c:v libx264 -preset ultrafast -c:a aac", MainEngine::EndKind::Succeeded, "Done"},
+        {"success, the source to the trash", true, "-c:v libx264 -preset ultrafast -c:a aac",
+         MainEngine::EndKind::Succeeded, "Done; the source is in the trash"},
+        {"failure", true, "-bogus_option 1 -c:v libx264", MainEngine::EndKind::Failed, "Failed"},
+        {"stopped", false, nullptr, MainEngine::EndKind::Cancelled, "Stopped"},
+    };
+    int n = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        Prefs().PrefSendtoTrash = c.trash;
+        const QString source = out + QStringLiteral("/end %1.mp4").arg(++n);
+        ASSERT_TRUE(QFile::copy(c.middle ? plain : LongClip(), source));
+        const QString output = out + QStringLiteral("/end %1.mkv").arg(n);
+        const bool stop = !c.middle;
+        const auto item = NewItem(source, output,
+                                  Line(source, stop ? X264() : QString::fromLatin1(c.middle), output,
+                                       stop ? QStringLiteral(" -re") : QString()),
+                                  stop ? QStringLiteral("00:00:06.00") : QStringLiteral("00:00:02.00"));
+        const auto engine = Start(item);
+        if (stop) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return item->Encoding_Progress.load() > 5; }, 30000));
+            item->RequestStop();
+        }
+        EXPECT_EQ(WaitForEnd(engine), c.end) << qPrintable(ui.consoleText);
+        EXPECT_TRUE(item->StatusText.get().startsWith(QLatin1String(c.status))) << item->StatusText.get().toStdString();
+        EXPECT_EQ(QFileInfo::exists(source), !(c.trash && c.end == MainEngine::EndKind::Succeeded));
+    }
+}

@@ -58,7 +58,11 @@ public:
     QStringList revealed;
     QStringList opened;
     int shutdowns = 0;
-    void RevealFile(const QString &path) override { revealed << path; }
+    bool RevealFile(const QString &path) override
+    {
+        revealed << path;
+        return true;
+    }
     void OpenFile(const QString &path) override { opened << path; }
     void OpenUrl(const QString &url) override { opened << url; }
     void ShutDown() override { ++shutdowns; }

@@ -113,3 +113,66 @@ TEST_F(DefaultPresetConversion, NewItemConvertsToMovWithH264AndAac)
         EXPECT_TRUE(QFileInfo::exists(source)) << "the source stays";
     }
 }
+
+// An audio-only choice reaches a file with video in two ways: as the current
+// preset, or through the settings of the row selected when the file is added
+// (the import's template) while the current preset is a video one. Either
+// way the new item gets no video stream, and the line made for it writes an
+// audio file that ffmpeg accepts.
+TEST_F(DefaultPresetConversion, AudioOnlyChoiceGivesAVideoFileAnAudioOutput)
+{
+    if (!UseRealFFmpeg())
+        GTEST_SKIP() << "ffmpeg is not installed on this machine";
+    const QString mp4 = MediaFixtures::instance().mp4();
+    ASSERT_FALSE(mp4.isEmpty()) << S(MediaFixtures::instance().lastError());
+    const struct {
+        const char *preset, *container, *extension, *codec;
+        bool throughTemplate;
+    } cases[] = {
+        {"MP3 [.mp3]", "MP3", ".mp3", "mp3", false},
+        {"FLAC [.flac]", "FLAC", ".flac", "flac", false},
+        {"MP3 [.mp3]", "MP3", ".mp3", "mp3", true},
+        {"AAC [.m4a]", "AAC", ".m4a", "aac", true},
+        {"OGG [.ogg]", "OGG", ".ogg", "vorbis", true},
+    };
+    auto setCurrentPreset = [](const QString &preset, const QString &container) {
+        currentEncodeContainer = container;
+        currentEncodepreset = currentEncodepresetName = preset;
+        currentEncodeLoadMethode = PresetBuiltIn;
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.preset) + (c.throughTemplate ? " (template)" : " (current preset)"));
+        ResetBatchGlobals();
+        OutputFolder = MediaFixtures::instance().newOutputFolder();
+        FFmpegExecutable = MediaFixtures::ffmpeg();
+        setCurrentPreset(QString::fromLatin1(c.preset), QString::fromLatin1(c.container));
+        if (c.throughTemplate) {
+            // A row made audio-only is selected; the current preset is a video one again.
+            ImportFiles({mp4});
+            ASSERT_EQ(BatchItems.size(), 1);
+            ASSERT_TRUE(BatchItems.first()->EncodeVideoStreamsObjects.isEmpty());
+            CurrentBatchIndex = 0;
+            setCurrentPreset(kDefaultPreset, QStringLiteral("MOV"));
+        }
+
+        ImportFiles({mp4});
+        ASSERT_FALSE(BatchItems.isEmpty());
+        batchObject &item = *BatchItems.last();
+        const int row = int(BatchItems.size()) - 1;
+        EXPECT_EQ(item.EncodeFileExtension, QString::fromLatin1(c.extension));
+        EXPECT_TRUE(item.EncodeVideoStreamsObjects.isEmpty());
+        ASSERT_EQ(item.EncodeAudioStreamsObjects.size(), 1);
+
+        ASSERT_TRUE(BuildFFmpegCommandLine(row, QString())) << S(dialogs->Last().texts.join(u'\n'));
+        const QString line = item.encode_FFmpegCommandLine;
+        const ShellResult run =
+            ShellRunner::RunCommandLine(FFmpegExecutable, QStringLiteral("-nostdin -hide_banner") + line, 120000);
+        ASSERT_TRUE(run.started) << S(run.errorText);
+        EXPECT_EQ(run.exitCode, 0) << S(line) << "\n" << S(run.output);
+        ASSERT_TRUE(QFileInfo(item.outputFile).isFile()) << S(line);
+        const QString probe = MediaFixtures::instance().probe(item.outputFile);
+        EXPECT_EQ(probe.count(QStringLiteral("codec_type=audio")), 1) << S(probe);
+        EXPECT_EQ(probe.count(QStringLiteral("codec_type=video")), 0) << S(probe);
+        EXPECT_EQ(ProbeValue(probe, QStringLiteral("audio"), QStringLiteral("codec_name")), QString::fromLatin1(c.codec));
+    }
+}

@@ -5,6 +5,7 @@
 #include "model/FileKinds.h"
 #include "model/LanguageList.h"
 #include "model/RevealInExplorer.h"
+#include "support/DialogRecorder.h"
 #include "model/ScalePicture.h"
 #include "model/TimeText.h"
 #include "model/VideoMath.h"
@@ -178,17 +179,23 @@ namespace {
 class RecordingSystemActions : public SystemActionHandler
 {
 public:
-    void RevealFile(const QString &path) override { revealed << path; }
+    bool RevealFile(const QString &path) override
+    {
+        revealed << path;
+        return fileManager;
+    }
     void OpenFile(const QString &path) override { opened << path; }
     void OpenUrl(const QString &url) override { opened << url; }
     void ShutDown() override { ++shutdowns; }
     QStringList revealed, opened;
     int shutdowns = 0;
+    bool fileManager = true;
 };
 
 } // namespace
 
-TEST(SystemActionsTest, RevealOnlyExistingFiles)
+// A reveal either shows the file or says why it cannot, with the path.
+TEST(SystemActionsTest, RevealShowsTheFileOrSaysWhyNot)
 {
     RecordingSystemActions recorder;
     SystemActionHandler *previous = SetSystemActionHandler(&recorder);
@@ -198,11 +205,30 @@ TEST(SystemActionsTest, RevealOnlyExistingFiles)
     QFile f(file);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.close();
-
-    RevealInExplorer(file);
-    RevealInExplorer(dir.filePath("missing.mkv"));
-    RevealInExplorer(QString());
-    EXPECT_EQ(recorder.revealed, QStringList{file});
+    const struct {
+        QString path;
+        bool fileManager;
+        const char *message; // nullptr: none
+        bool revealed;
+    } cases[] = {
+        {file, true, nullptr, true},
+        {dir.filePath("missing.mkv"), true, "The file is not there any more.", false},
+        {file, false, "No file manager could show the file.", true},
+        {QString(), true, nullptr, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        DialogRecorder dialogs;
+        recorder.revealed.clear();
+        recorder.fileManager = c.fileManager;
+        RevealInExplorer(c.path);
+        EXPECT_EQ(recorder.revealed, c.revealed ? QStringList{c.path} : QStringList());
+        ASSERT_EQ(dialogs.Count(), c.message ? 1 : 0);
+        if (c.message) {
+            EXPECT_EQ(dialogs.Last().texts.value(0), QString::fromLatin1(c.message));
+            EXPECT_TRUE(dialogs.Last().texts.value(1).contains(QDir::toNativeSeparators(QFileInfo(c.path).fileName())));
+        }
+    }
     EXPECT_EQ(recorder.shutdowns, 0);
     EXPECT_EQ(SetSystemActionHandler(previous), &recorder);
 }

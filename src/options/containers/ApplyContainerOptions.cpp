@@ -293,7 +293,7 @@ CodecChoice ChooseVideoCodec(const QString &codec)
         SetHardwareChoice(*item->EncodeAdvancedObject.first(), std::nullopt);
     CurrentAudioIndex = 0;
     Notifier().NotifyAudioStreamChosen();
-    RunVideoAndAudioTables(item->EncodeContainer, codec);
+    const QStringList misfits = RunVideoAndAudioTables(item->EncodeContainer, codec).misfits;
     VideoObject &video = *item->EncodeVideoStreamsObjects.first();
     const QString previous = video.codec;
     video.codec = codec;
@@ -307,16 +307,21 @@ CodecChoice ChooseVideoCodec(const QString &codec)
         target.SetText(ContainerControl::VideoFOURCC, QString());
     Notifier().NotifySettingsChanged();
     Notifier().NotifyRecordsChanged(item.get());
+    Notifier().NotifyStreamsMisfit(misfits);
     return CodecChoice::Stored;
 }
 
-bool RunVideoAndAudioTables(const QString &containerName, const QString &codec)
+ContainerApplyResult RunVideoAndAudioTables(const QString &containerName, const QString &codec)
 {
+    ContainerApplyResult result;
     const VideoContainerRow *row = VideoRowOf(containerName);
     if (!row || !row->FillVideoOptions)
-        return false;
+        return result;
     row->FillVideoOptions(codec, false);
-    if (row->hasAudioTable && row->FillAudioOptions)
+    if (row->hasAudioTable && row->FillAudioOptions) {
         row->FillAudioOptions(codec);
-    return true;
+        // The codec's audio lists may not hold what the streams have.
+        result.misfits = AudioStreamMisfits(containerName);
+    }
+    return result;
 }

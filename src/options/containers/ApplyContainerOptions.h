@@ -56,13 +56,16 @@ ContainerApplyResult ApplyAudioOptionsForContainer(const QString &containerName,
 // item's own container run for the codec (refill false), the codec is
 // stored into the first video stream, the FOURCC follows ("XVID" for the
 // codec "XVID"; the tag "XVID" goes when the stream leaves that codec), the
-// settings list is rebuilt and the windows showing the item are told that
-// its records changed.
+// settings list is rebuilt, the windows showing the item are told that
+// its records changed, and the audio streams the new lists do not hold are
+// announced (BatchNotifier::NotifyStreamsMisfit).
 CodecChoice ChooseVideoCodec(const QString &codec);
 // The video table (refill false) and audio table of the container named
-// (whole name) for codec; false when it has no video table. A video stream
-// added to an item runs the tables of the item's own container this way.
-bool RunVideoAndAudioTables(const QString &containerName, const QString &codec);
+// (whole name) for codec (nothing when it has no video table), with the
+// audio streams whose values the new lists do not hold, for the caller to
+// announce once its choice is complete. A video stream added to an item
+// runs the tables of the item's own container this way.
+ContainerApplyResult RunVideoAndAudioTables(const QString &containerName, const QString &codec);
 
 // The audio streams of the current item whose codec, sample rate or layout
 // the target's lists do not hold (empty lists are not checked).

@@ -9,6 +9,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Folders.h"
 #include "probe/ChapterMetadataFile.h"
+#include "settings_files/Preferences.h"
 #include "ui/controls/ColourSwatch.h"
 #include "ui/editors/ChapterListModel.h"
 #include "ui/editors/GeneralSettingsRules.h"
@@ -37,6 +38,21 @@ QPoint &SavedPositionValue()
 {
     static QPoint saved;
     return saved;
+}
+
+// Every close request keeps the window's place for the preferences file
+// ("Settings_Pos_Left", "Settings_Pos_Top"); one that hides the window also
+// makes it the place the window opens at in the next session.
+void RememberPlace(const QPoint &at, bool hiding)
+{
+    SavedPositionValue() = at;
+    Preferences &prefs = Prefs();
+    prefs.SettingsWindowClosedLeft = at.x();
+    prefs.SettingsWindowClosedTop = at.y();
+    if (hiding) {
+        prefs.SettingsWindowLeft = at.x();
+        prefs.SettingsWindowTop = at.y();
+    }
 }
 
 // The interval of each row of the interval popup, in seconds (row 0 "None" builds nothing).
@@ -407,10 +423,11 @@ bool WindowSettings::SaveChapters()
 
 bool WindowSettings::RequestClose()
 {
-    SavedPositionValue() = pos();
+    RememberPlace(pos(), false);
     // A list that could not be written stays here to be mended.
     if (CurrentPanel() == ChaptersPanel && !SaveChapters())
         return false;
+    RememberPlace(pos(), true);
     hide();
     return true;
 }
@@ -418,7 +435,7 @@ bool WindowSettings::RequestClose()
 void WindowSettings::closeEvent(QCloseEvent *event)
 {
     if (m_quitting) {
-        SavedPositionValue() = pos();
+        RememberPlace(pos(), false);
         event->accept();
         return;
     }
@@ -447,8 +464,11 @@ QPointer<WindowSettings> &TheWindow()
 
 WindowSettings &WindowSettingsInstance()
 {
-    if (!TheWindow())
+    if (!TheWindow()) {
         TheWindow() = new WindowSettings;
+        // Where it was closed last (the preferences).
+        TheWindow()->move(Prefs().SettingsWindowLeft, Prefs().SettingsWindowTop);
+    }
     return *TheWindow();
 }
 

@@ -2,6 +2,7 @@
 
 #include "import/MediaFileTypes.h"
 #include "model/BatchGlobals.h"
+#include "model/BatchNotifier.h"
 #include "model/FilterObject.h"
 #include "model/FilterTypes.h"
 #include "model/LoadingControlsGuard.h"
@@ -87,6 +88,12 @@ WindowFilters::WindowFilters(QWidget *parent)
         setAutoFillBackground(true);
     }
     connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { m_quitting = true; });
+    // The metadata page shows the item that becomes current, and the current
+    // item again once its container was applied; the filter pages keep the
+    // record their opener loaded.
+    BatchNotifier *core = &Notifier();
+    connect(core, &BatchNotifier::CurrentItemChanged, this, [this](int row) { LoadMetadata(BatchItemAt(row)); });
+    connect(core, &BatchNotifier::ContainerApplied, this, [this](int row) { LoadMetadata(BatchItemAt(row)); });
     hide();
 }
 

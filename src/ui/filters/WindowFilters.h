@@ -54,7 +54,8 @@ public:
     // the window edits that record. False (and nothing is edited) when the
     // item has no record at filterIndex.
     bool Load(const std::shared_ptr<batchObject> &item, int filterIndex);
-    // Fills the metadata page from the item's metadata record.
+    // Fills the metadata page from the item's metadata record (nothing for
+    // a null item). The page follows the current item on its own.
     void LoadMetadata(const std::shared_ptr<batchObject> &item);
     MetadataPage &Metadata() const { return *m_metadata; }
 

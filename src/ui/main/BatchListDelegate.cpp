@@ -5,14 +5,20 @@
 #include "model/ThemeAssets.h"
 #include "model/batchObject.h"
 #include "settings_files/Preferences.h"
+#include "ui/main/BatchRowCommands.h"
 #include "ui/main/BatchRowText.h"
+#include "ui/main/MainEngineThumbnail.h"
 
 #include <QFileInfo>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QHash>
 #include <QPainter>
+#include <QAbstractItemView>
+#include <QHelpEvent>
+#include <QItemSelectionModel>
 #include <QPainterPath>
+#include <QToolTip>
 
 namespace {
 
@@ -127,11 +133,13 @@ void RequestThumbnail(const batchObject &item, int row, const BatchRowPaint &p)
         p.requestThumbnail(row);
 }
 
+// The output's name and the folder it goes to ("clip.mov  in ~/Desktop").
 QString DestinationText(const batchObject &item, int row, const BatchRowPaint &p)
 {
     if (item.outputFile.isEmpty() && p.destinationName)
         return p.destinationName(item, row);
-    return BatchRowDestinationText(item, row);
+    const QString file = BatchRowDestinationFile(item);
+    return QFileInfo(file).completeBaseName() + item.EncodeFileExtension + QStringLiteral("  in ") + ShownFolder(file);
 }
 
 // ---------------------------------------------------------------- both heights
@@ -141,11 +149,28 @@ QRect Place(BatchRowElement element, const BatchRowState &state, const BatchRowP
     return BatchRowElementRect(element, state, p.width, p.leftMargin);
 }
 
-// The stored thumbnail in its place, or the waiting note (and the request
-// for a picture) while there is none.
+// Whether the source has a picture to grab (MediaInfo's description names
+// the video format where ffmpeg's stream list is missing).
+bool SourceHasVideo(const batchObject &item)
+{
+    return !item.VideoStreams.trimmed().isEmpty() || !item.VideoCodec.trimmed().isEmpty();
+}
+
+// The stored thumbnail in its place; while there is none, the waiting note
+// (and the request for a picture), or, for a source without video and for a
+// video whose picture could not be made, the theme's picture of its kind.
 void PaintThumbnail(QPainter &g, const batchObject &item, int row, const BatchRowPaint &p, bool large)
 {
     if (item.screenshot.isNull()) {
+        const bool video = SourceHasVideo(item);
+        if (!video || (item.ThumbnailCreator && item.ThumbnailCreator->Finished())) {
+            const QRect place = BatchRowElementRect(BatchRowElement::Thumbnail,
+                                                    BatchRowStateOf(item, large, p.selected, p.ffmpegSet), p.width,
+                                                    p.leftMargin);
+            PictureIn(g, large ? place.adjusted(0, 14, 0, -14) : place.adjusted(0, 2, 0, -2),
+                      video ? IconVideoFile : IconAudioFile);
+            return;
+        }
         const QColor grey(200, 200, 200);
         if (large) {
             Text(g, 10, grey);
@@ -170,6 +195,18 @@ void PaintThumbnail(QPainter &g, const batchObject &item, int row, const BatchRo
                   Qt::IntersectClip);
     g.drawImage(place, picture);
     g.restore();
+}
+
+// How the item's last job ended, at the right of the header strip.
+void PaintEndStatus(QPainter &g, const batchObject &item, const BatchRowState &state, const BatchRowPaint &p)
+{
+    const QRect place = Place(BatchRowElement::EndStatus, state, p);
+    if (place.isEmpty())
+        return;
+    Text(g, 12, ThemeColorText);
+    // Its beginning says what happened: a long reason is cut at its end.
+    const QString shown = g.fontMetrics().elidedText(item.StatusText.get(), Qt::ElideRight, place.width());
+    g.drawText(QPointF(place.x() + place.width() - g.fontMetrics().horizontalAdvance(shown), 16), shown);
 }
 
 // The status button: its fill, its picture and its caption in their places.
@@ -274,6 +311,7 @@ void PaintLargeRow(QPainter &g, const batchObject &item, int row, const BatchRow
 
     Text(g, 14, ThemeColorText);
     TextIn(g, Place(BatchRowElement::HeaderText, state, p), 16, BatchRowHeaderText(item, row));
+    PaintEndStatus(g, item, state, p);
     Text(g, 13, ThemeColorText);
     TextIn(g, Place(BatchRowElement::SourcePath, state, p), 46, QDir::toNativeSeparators(item.sourcePath));
     if (p.ffmpegSet) {
@@ -350,6 +388,7 @@ void PaintCompactRow(QPainter &g, const batchObject &item, int row, const BatchR
 
     Text(g, 14, ThemeColorText);
     TextIn(g, Place(BatchRowElement::HeaderText, state, p), 16, BatchRowHeaderText(item, row));
+    PaintEndStatus(g, item, state, p);
     Text(g, 13, ThemeColorText);
     TextIn(g, Place(BatchRowElement::SourcePath, state, p), 50, QDir::toNativeSeparators(item.sourcePath));
 
@@ -400,35 +439,45 @@ void PaintCompactRow(QPainter &g, const batchObject &item, int row, const BatchR
 
 } // namespace
 
+QString BatchRowDestinationFile(const batchObject &item)
+{
+    if (!item.outputFile.isEmpty())
+        return item.outputFile;
+    // The proposal looks at the disk (up to a hundred names); rows are
+    // painted often, so a proposal is reused for a second while the item's
+    // naming inputs stay the same.
+    struct Proposal {
+        QString key;
+        QString file;
+        QElapsedTimer age;
+    };
+    static QHash<const batchObject *, Proposal> proposals;
+    const bool sameAsSource = Prefs().PrefOutputFolderSameAsSource;
+    const QString key = item.sourcePath + QLatin1Char('\n') + item.destinationPath + QLatin1Char('\n')
+                        + item.EncodeFileExtension + (sameAsSource ? QLatin1Char('1') : QLatin1Char('0'));
+    if (proposals.size() > 4096)
+        proposals.clear();
+    Proposal &p = proposals[&item];
+    if (p.key != key || !p.age.isValid() || p.age.elapsed() > 1000) {
+        p.key = key;
+        p.file = GetOutputFileName(item.sourcePath, item, sameAsSource);
+        p.age.start();
+    }
+    return p.file;
+}
+
 QString BatchRowDestinationText(const batchObject &item, int)
 {
-    QString file = item.outputFile;
-    if (file.isEmpty()) {
-        // The proposal looks at the disk (up to a hundred names); rows are
-        // painted often, so a proposal is reused for a second while the
-        // item's naming inputs stay the same.
-        struct Proposal {
-            QString key;
-            QString file;
-            QElapsedTimer age;
-        };
-        static QHash<const batchObject *, Proposal> proposals;
-        const bool sameAsSource = Prefs().PrefOutputFolderSameAsSource;
-        const QString key = item.sourcePath + QLatin1Char('\n') + item.destinationPath + QLatin1Char('\n')
-                            + item.EncodeFileExtension + (sameAsSource ? QLatin1Char('1') : QLatin1Char('0'));
-        Proposal &p = proposals[&item];
-        if (p.key != key || !p.age.isValid() || p.age.elapsed() > 1000) {
-            if (proposals.size() > 4096) {
-                proposals.clear();
-                return BatchRowDestinationText(item, 0);
-            }
-            p.key = key;
-            p.file = GetOutputFileName(item.sourcePath, item, sameAsSource);
-            p.age.start();
-        }
-        file = p.file;
-    }
-    return QFileInfo(file).completeBaseName() + item.EncodeFileExtension;
+    return QFileInfo(BatchRowDestinationFile(item)).completeBaseName() + item.EncodeFileExtension;
+}
+
+QString ShownFolder(const QString &file)
+{
+    const QString folder = QFileInfo(file).absolutePath();
+    const QString home = QDir::homePath();
+    if (folder == home || folder.startsWith(home + u'/'))
+        return QDir::toNativeSeparators(QStringLiteral("~") + folder.mid(home.size()));
+    return QDir::toNativeSeparators(folder);
 }
 
 void PaintBatchRow(QPainter &g, const batchObject &item, int row, const BatchRowPaint &paint)
@@ -470,6 +519,34 @@ void BatchListDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
         PaintBatchRow(*painter, *item, row, p);
     }
     painter->restore();
+}
+
+QString BatchListDelegate::TipAt(const batchObject &item, QPoint at, int width, bool selected)
+{
+    const BatchRowState state = BatchRowStateOf(item, BatchRowHeight == 180, selected, !FFmpegExecutable.isEmpty());
+    const BatchRowControl control = BatchRowHitTest(state, width, at);
+    if (control != BatchRowControl::None)
+        return BatchRowControlTip(control, item);
+    const int margin = Prefs().PrefHideVideoThumbnail ? 32 : 158;
+    if (BatchRowElementRect(BatchRowElement::Destination, state, width, margin).contains(at))
+        return QStringLiteral("Converted to ") + QDir::toNativeSeparators(BatchRowDestinationFile(item));
+    if (state.ended && BatchRowElementRect(BatchRowElement::EndStatus, state, width, margin).contains(at))
+        return item.StatusText.get();
+    return QDir::toNativeSeparators(item.sourcePath);
+}
+
+bool BatchListDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
+                                  const QModelIndex &index)
+{
+    const auto item = index.isValid() ? BatchItemAt(index.row()) : nullptr;
+    if (!event || event->type() != QEvent::ToolTip || !item || !view)
+        return QStyledItemDelegate::helpEvent(event, view, option, index);
+    // The view's options carry no selection state here: the list's own does.
+    const bool selected = view->selectionModel() && view->selectionModel()->isSelected(index);
+    const QRect cell = view->visualRect(index);
+    const QString tip = TipAt(*item, event->pos() - cell.topLeft(), cell.width(), selected);
+    QToolTip::showText(event->globalPos(), tip, view->viewport(), cell);
+    return true;
 }
 
 QSize BatchListDelegate::sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const

@@ -44,6 +44,11 @@ void PaintBatchRow(QPainter &g, const batchObject &item, int row, const BatchRow
 // The destination name of a row: the output file's (or the proposed output
 // file's) name without its extension, followed by the item's extension.
 QString BatchRowDestinationText(const batchObject &item, int row);
+// The output file of a row, or the file the output naming rule proposes.
+QString BatchRowDestinationFile(const batchObject &item);
+// The folder of a file as a row shows it: native separators, the home
+// folder as "~".
+QString ShownFolder(const QString &file);
 
 class BatchListDelegate : public QStyledItemDelegate
 {
@@ -54,6 +59,12 @@ public:
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    // The tooltip under the pointer: what the control there does, the output
+    // file over the destination, else the source file.
+    bool helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
+                   const QModelIndex &index) override;
+    // The tooltip at a point of a row (row coordinates) of the given width.
+    static QString TipAt(const batchObject &item, QPoint at, int width, bool selected);
 
     void SetHover(const BatchListHover &hover) { m_hover = hover; }
     const BatchListHover &Hover() const { return m_hover; }

@@ -76,7 +76,7 @@ BatchRowCommand BatchRowCommandFor(BatchRowControl control, const batchObject &i
     case BatchRowControl::InfoOutput:
         return unless(converting || !hasOutput, BatchRowCommand::InfoOutput);
     case BatchRowControl::Terminal:
-        return unless(!item.newTerminalWindows, BatchRowCommand::Terminal);
+        return BatchRowCommand::Terminal; // the console is made when first shown
     case BatchRowControl::PresetSelector:
         return unless(busy, BatchRowCommand::PresetMenu);
     case BatchRowControl::Preview:
@@ -94,6 +94,33 @@ BatchRowCommand BatchRowCommandFor(BatchRowControl control, const batchObject &i
         }
     }
     return BatchRowCommand::None;
+}
+
+QString BatchRowControlTip(BatchRowControl control, const batchObject &item)
+{
+    switch (control) {
+    case BatchRowControl::None: return {};
+    case BatchRowControl::RemoveCross: return QStringLiteral("Remove this file from the batch");
+    case BatchRowControl::RevealOutput: return QStringLiteral("Show the converted file in the file manager");
+    case BatchRowControl::RevealSource: return QStringLiteral("Show the source file in the file manager");
+    case BatchRowControl::Wizard: return QStringLiteral("Choose the streams to convert (stream wizard)");
+    case BatchRowControl::VMAF: return QStringLiteral("Measure the video quality of the converted file");
+    case BatchRowControl::EditOutput: return QStringLiteral("Choose the name and folder of the converted file");
+    case BatchRowControl::InfoSource: return QStringLiteral("Media information of the source file");
+    case BatchRowControl::InfoOutput: return QStringLiteral("Media information of the converted file");
+    case BatchRowControl::Terminal: return QStringLiteral("FFmpeg's console output for this file");
+    case BatchRowControl::PresetSelector: return QStringLiteral("Choose a preset for this file");
+    case BatchRowControl::Preview: return QStringLiteral("Preview the conversion of this file");
+    case BatchRowControl::StatusButton:
+        switch (item.Status()) {
+        case BatchItemStatus::Queued: return QStringLiteral("Take this file out of the queue");
+        case BatchItemStatus::Encoding: return QStringLiteral("Stop converting this file");
+        case BatchItemStatus::CancelRequested: return QStringLiteral("The conversion is stopping");
+        case BatchItemStatus::Idle: break;
+        }
+        return item.IsConverted.load() ? QStringLiteral("Convert this file again") : QStringLiteral("Convert this file");
+    }
+    return {};
 }
 
 SaveAsProposal SaveAsProposalFor(const batchObject &item, bool outputFolderSameAsSource)

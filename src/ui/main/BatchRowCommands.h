@@ -36,6 +36,10 @@ QString BatchRowCommandName(BatchRowCommand command);
 // job of the item can never start beside the first.
 BatchRowCommand BatchRowCommandFor(BatchRowControl control, const batchObject &item);
 
+// The tooltip of a row's control: what a click on it does (the status
+// button's by the item's state). Empty for None.
+QString BatchRowControlTip(BatchRowControl control, const batchObject &item);
+
 // Runs the command for the item of row (the current item by now): the
 // windows of the kind open on the item, the row is redrawn and the status
 // text updated through the notifier. Two commands belong to the list's

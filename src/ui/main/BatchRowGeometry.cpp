@@ -34,6 +34,7 @@ BatchRowState BatchRowStateOf(const batchObject &item, bool large, bool selected
     state.converting = item.IsConverting.load();
     state.converted = item.IsConverted.load();
     state.queued = item.Status() == BatchItemStatus::Queued;
+    state.ended = !state.busy() && !item.StatusText.get().isEmpty();
     return state;
 }
 
@@ -186,13 +187,19 @@ constexpr BatchRowElement AllElements[] = {
     BatchRowElement::VideoSummaryPicture, BatchRowElement::VideoSummary,   BatchRowElement::AudioSummaryPicture,
     BatchRowElement::AudioSummary,      BatchRowElement::Marks,            BatchRowElement::JobStatus,
     BatchRowElement::EncodedSize,       BatchRowElement::EncodeTimes,      BatchRowElement::Percent,
-    BatchRowElement::StatusPicture,     BatchRowElement::StatusCaption,
+    BatchRowElement::StatusPicture,     BatchRowElement::StatusCaption,    BatchRowElement::EndStatus,
 };
 
 // A text place from x to right (exclusive): empty when nothing fits.
 QRect Span(int x, int y, int right, int height)
 {
     return right - x >= 8 ? QRect(x, y, right - x, height) : QRect();
+}
+
+// The end of the last job, in the header strip up to the remove cross.
+QRect EndStatusPlace(int w)
+{
+    return QRect(w - 336, 2, 306, 18);
 }
 
 // The picture and caption places inside a status button.
@@ -208,7 +215,9 @@ QRect CompactElement(BatchRowElement e, const BatchRowState &s, int w, int lm)
     const bool idle = !s.busy();
     switch (e) {
     case BatchRowElement::HeaderText:
-        return Span(8, 2, s.busy() && s.ffmpegSet ? w - 344 : w - 130, 18);
+        return Span(8, 2, (s.busy() || s.ended) && s.ffmpegSet ? w - 344 : w - 130, 18);
+    case BatchRowElement::EndStatus:
+        return s.ended && s.ffmpegSet ? EndStatusPlace(w) : QRect();
     case BatchRowElement::BusyStatus:
         return s.busy() && s.ffmpegSet ? QRect(w - 336, 2, 216, 18) : QRect();
     case BatchRowElement::BusyTimes:
@@ -241,7 +250,9 @@ QRect LargeElement(BatchRowElement e, const BatchRowState &s, int w, int lm)
     const int infoRight = w - 334;
     switch (e) {
     case BatchRowElement::HeaderText:
-        return Span(8, 2, w - 130, 18);
+        return Span(8, 2, s.ended && s.ffmpegSet ? w - 344 : w - 130, 18);
+    case BatchRowElement::EndStatus:
+        return s.ended && s.ffmpegSet ? EndStatusPlace(w) : QRect();
     case BatchRowElement::SourcePath:
         return Span(lm - 24, 34, s.ffmpegSet ? w - 392 : w - 8, 17);
     case BatchRowElement::Thumbnail:
@@ -343,7 +354,7 @@ QString BatchRowElementName(BatchRowElement element)
         "VideoInfo", "AudioInfoPicture", "AudioInfo", "SubtitleInfoPicture", "SubtitleInfo", "SourceLabel",
         "Separator", "TargetLabel", "PresetMark", "PresetName", "Destination", "VideoSummaryPicture",
         "VideoSummary", "AudioSummaryPicture", "AudioSummary", "Marks", "JobStatus", "EncodedSize",
-        "EncodeTimes", "Percent", "StatusPicture", "StatusCaption",
+        "EncodeTimes", "Percent", "StatusPicture", "StatusCaption", "EndStatus",
     };
     return QString::fromLatin1(names[int(element)]);
 }

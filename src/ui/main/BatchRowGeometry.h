@@ -38,6 +38,7 @@ struct BatchRowState {
     bool converting = false;  // IsConverting
     bool converted = false;   // IsConverted
     bool queued = false;      // status Queued
+    bool ended = false;       // idle, and its last job's end has something to say
     // Queued or converting: no idle controls.
     bool busy() const { return converting || queued; }
 };
@@ -109,6 +110,7 @@ enum class BatchRowElement {
     Percent,             // the big percentage and its sign
     StatusPicture,       // inside the status button
     StatusCaption,       // inside the status button
+    EndStatus,           // idle rows: how the last job ended ("Done", "Stopped", "Failed: ..."), right-aligned
 };
 
 // The rectangle of the element in a row of the given width and left margin

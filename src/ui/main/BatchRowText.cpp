@@ -1,5 +1,6 @@
 #include "ui/main/BatchRowText.h"
 
+#include "command/VideoRateControlArguments.h"
 #include "model/AdvancedObject.h"
 #include "model/AudioObject.h"
 #include "model/TextRules.h"
@@ -16,11 +17,91 @@ namespace {
 
 const QString Original = QStringLiteral("Original");
 const QString PassThru = QStringLiteral("PassThru");
-const QString Blank = QStringLiteral(" ");
 
-QString WithoutFirstBlank(const QString &text)
+bool IsOriginal(const QString &value)
 {
-    return ReplaceText(text, Blank, QString());
+    return value.trimmed().isEmpty() || SameText(value, Original);
+}
+
+// The summary lines write every value in one form: a number directly
+// followed by its unit ("48000Hz", "192kbit/s", "25fps"), a picture size as
+// "1280x720" and a channel layout as the audio settings list it ("Mono",
+// "Stereo"); a value that is not known is left out.
+QString WithUnit(double value, const char *unit)
+{
+    return value > 0 ? FormatReal(value) + QLatin1String(unit) : QString();
+}
+
+QString SizeText(const QString &text)
+{
+    // "1280x720 (HD720)" as the size list names it, "1920X1080" as probed.
+    const QString size = text.trimmed().section(u' ', 0, 0).toLower();
+    const int x = int(size.indexOf(u'x'));
+    return x > 0 && Val(size) > 0 && Val(size.mid(x + 1)) > 0 ? size : QString();
+}
+
+QString LayoutText(const QString &layout)
+{
+    const QString text = layout.trimmed();
+    for (const char *row : {"Mono", "Stereo"})
+        if (SameText(text, QLatin1String(row)))
+            return QLatin1String(row);
+    return text.toLower();
+}
+
+QString Joined(const QStringList &pieces)
+{
+    QStringList shown;
+    for (const QString &piece : pieces)
+        if (!piece.isEmpty())
+            shown << piece;
+    return shown.join(u' ');
+}
+
+QString VideoSizeText(const batchObject &item, const VideoObject &v)
+{
+    if (IsOriginal(v.resolution) || SameText(v.resolution, QStringLiteral("Ignore")))
+        return SizeText(item.VideoResolution);
+    if (!v.resolutionX.trimmed().isEmpty() && !v.resolutionY.trimmed().isEmpty())
+        return SizeText(v.resolutionX.trimmed() + u'x' + v.resolutionY.trimmed());
+    return SizeText(v.resolution);
+}
+
+// The rate control the line writes for the stream, as the video arguments
+// decide it: by the stream's mode, none for DASH, GIF and APNG outputs.
+QString RateControlText(const batchObject &item, const VideoObject &v, const QString &firstCodec)
+{
+    const AdvancedObject *advanced = item.EncodeAdvancedObject.isEmpty() ? nullptr
+                                                                          : item.EncodeAdvancedObject.first().get();
+    if ((advanced && advanced->EncodeOption_CreateDash) || SameText(firstCodec, QStringLiteral("GIF"))
+        || SameText(firstCodec, QStringLiteral("APNG")))
+        return {};
+    const bool nvenc = advanced && advanced->EncodeOption_HWEncodingNVEnc;
+    switch (v.videomode) {
+    case 1: {
+        const bool quality = nvenc || (advanced && advanced->EncodeOption_HWEncodingQuickIntel);
+        for (const char *codec : {"MPEG4", "MPEG2VIDEO", "H264", "H265"})
+            if (quality || SameText(firstCodec, QLatin1String(codec)))
+                return QStringLiteral("Quality ") + QString::number(v.videoquality);
+        return {};
+    }
+    case 2:
+        if (v.CRF < 0)
+            return {};
+        return (nvenc ? QStringLiteral("CQP ") : QStringLiteral("CRF ")) + QString::number(v.CRF);
+    case 3:
+        return WithUnit(Val(VideoModeBitrate(item, v)), "kbit/s");
+    default:
+        return {};
+    }
+}
+
+bool TakesAudioBitrate(const batchObject &item, const AudioObject &a)
+{
+    for (const char *lossless : {"FLAC", "ALAC"})
+        if (SameText(a.codec, QLatin1String(lossless)))
+            return false;
+    return !ContainsText(a.codec, QStringLiteral("PCM")) && !SameText(item.EncodeContainer, QStringLiteral("MXF"));
 }
 
 } // namespace
@@ -38,16 +119,14 @@ QString AudioSummaryLine(const batchObject &item)
     const AudioObject &a = *item.EncodeAudioStreamsObjects.first();
     QString text = a.codec;
     if (!SameText(a.codec, PassThru)) {
-        text += Blank + (SameText(a.channels, Original) ? item.AudioChannels : a.channels);
-        text += Blank + WithoutFirstBlank(SameText(a.sampelrate, Original) ? item.AudioSampleRate : a.sampelrate);
-        if (SameText(a.bitrate, Original))
-            text += Blank + ReplaceText(WithoutFirstBlank(item.AudioBitrate), QStringLiteral("(DEFAULT)"), QString());
-        else
-            text += Blank + WithoutFirstBlank(a.bitrate);
+        const double rate = Val(a.sampelrate) > 0 ? Val(a.sampelrate) : Val(item.AudioSampleRate);
+        const double bitrate = Val(a.bitrate) > 0 ? Val(a.bitrate) : Val(item.AudioBitrate);
+        text = Joined({a.codec, LayoutText(IsOriginal(a.channels) ? item.AudioChannels : a.channels),
+                       WithUnit(rate, "Hz"), TakesAudioBitrate(item, a) ? WithUnit(bitrate, "kbit/s") : QString()});
     }
     const int streams = int(item.EncodeAudioStreamsObjects.size());
     if (streams >= 2)
-        text += QStringLiteral("+ ") + QString::number(streams - 1) + QStringLiteral(" audio stream(s)");
+        text += QStringLiteral(" + ") + QString::number(streams - 1) + QStringLiteral(" audio stream(s)");
     return text;
 }
 
@@ -56,19 +135,10 @@ QString VideoSummaryLine(const batchObject &item)
     if (item.EncodeVideoStreamsObjects.isEmpty() || !item.EncodeVideoStreamsObjects.first())
         return {};
     const VideoObject &v = *item.EncodeVideoStreamsObjects.first();
-    QString text = v.codec;
     if (SameText(v.codec, PassThru))
-        return text;
-    text += Blank + (SameText(v.resolution, Original) ? item.VideoResolution : v.resolution);
-    text += Blank + WithoutFirstBlank(SameText(v.fps, Original) ? item.VideoFPS : v.fps);
-    if (v.CRF >= 0) {
-        const bool nvenc = !item.EncodeAdvancedObject.isEmpty() && item.EncodeAdvancedObject.first()
-                           && item.EncodeAdvancedObject.first()->EncodeOption_HWEncodingNVEnc;
-        text += (nvenc ? QStringLiteral(" CQP ") : QStringLiteral(" CRF ")) + QString::number(v.CRF);
-    } else {
-        text += Blank + v.bitrateManual + QStringLiteral("KB/S");
-    }
-    return text;
+        return v.codec;
+    const QString fps = IsOriginal(v.fps) ? item.VideoFPS : v.fps;
+    return Joined({v.codec, VideoSizeText(item, v), WithUnit(Val(fps), "fps"), RateControlText(item, v, v.codec)});
 }
 
 QList<SummaryMark> SummaryMarks(const batchObject &item, int width)

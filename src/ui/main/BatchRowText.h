@@ -14,12 +14,17 @@ class QImage;
 QString BatchRowHeaderText(const batchObject &item, int row);
 
 // The target summary of the first output audio stream: the codec, then
-// (unless the stream is copied) channels, sample rate and bitrate, the
-// source's probed texts standing in for "Original"; then "+ N audio
-// stream(s)" for the further streams. Empty without an audio stream.
+// (unless the stream is copied) its channel layout, sample rate and bitrate,
+// the source's probed values standing in for "Original" (no bitrate for a
+// lossless codec); then " + N audio stream(s)" for the further streams.
+// Empty without an audio stream.
 QString AudioSummaryLine(const batchObject &item);
-// The first output video stream: codec, then size, frame rate and " CRF n"
-// (" CQP n" with NVENC) or " <bitrate>KB/S". Empty without a video stream.
+// The first output video stream: codec, then size, frame rate and the rate
+// control its mode gives the line ("CRF n", "CQP n" with NVENC, "Quality n",
+// or the bitrate in kbit/s the line writes). Empty without a video stream.
+// Both lines write a value as a number directly followed by its unit
+// ("48000Hz", "192kbit/s", "25fps") and leave out what is not known; they
+// are built from the records whenever the row is painted.
 QString VideoSummaryLine(const batchObject &item);
 
 // One mark of the summary's marks row: its text, its picture and where both

@@ -3,10 +3,12 @@
 #include "model/BatchGlobals.h"
 #include "model/batchObject.h"
 #include "probe/MediaInfo.h"
+#include "settings_files/Preferences.h"
 #include "settings_files/PreferencesFile.h"
 #include "ui/editors/WindowAudioSettings.h"
 #include "ui/editors/WindowSettings.h"
 #include "ui/editors/WindowVideoSettings.h"
+#include "ui/main/BatchConsoleWindow.h"
 #include "ui/main/EditorStandIn.h"
 #include "ui/main/ProductUpdateCheck.h"
 #include "ui/main/SettingsEditorWindow.h"
@@ -53,7 +55,6 @@ const StandInRow StandIns[] = {
     {EditorKind::Preview, Form::Window, "Preview"},
     {EditorKind::StreamWizard, Form::Window, "Stream Wizard"},
     {EditorKind::CheckIntegrity, Form::Window, "Check Integrity"},
-    {EditorKind::Terminal, Form::Window, "Terminal"},
     {EditorKind::QualityMetrics, Form::Message, "Video Quality Metrics",
      [] { return NotAvailable(QStringLiteral("Measuring the video quality")); }, LaterVersion},
     {EditorKind::Preferences, Form::Message, "Options",
@@ -89,7 +90,8 @@ const StandInRow *StandInRowOf(EditorKind kind)
     return nullptr;
 }
 
-// A real editor window (an ItemEditor widget) as the registry reaches it.
+// A real window (an ItemEditor widget, or one that keeps its item as one
+// does) as the registry reaches it.
 template <class W>
 class RealEditorWindow final : public EditorWindow
 {
@@ -196,11 +198,14 @@ EditorWindow *RealWindowOf(EditorKind kind)
     static RealEditorWindow<WindowAudioSettings> audio(EditorKind::AudioSettings, WindowAudioSettingsInstance,
                                                        ExistingWindowAudioSettings);
     static MediaInfoWindow mediaInfo;
+    static RealEditorWindow<BatchConsoleWindow> terminal(EditorKind::Terminal, BatchConsoleWindowInstance,
+                                                         ExistingBatchConsoleWindow);
     switch (kind) {
     case EditorKind::Settings: return &SettingsEditor();
     case EditorKind::VideoSettings: return &video;
     case EditorKind::AudioSettings: return &audio;
     case EditorKind::MediaInfo: return &mediaInfo;
+    case EditorKind::Terminal: return &terminal;
     default: return nullptr;
     }
 }
@@ -209,12 +214,30 @@ struct Windows {
     std::array<QPointer<EditorStandIn>, EditorKindCount> standIns;
     std::array<EditorWindow *, EditorKindCount> installed{};
     QStringList defaulted;
+    QRect area; // the screen's available area the windows are kept inside
 };
 
 Windows &TheWindows()
 {
     static Windows windows;
     return windows;
+}
+
+// A place beyond the area (another monitor, a smaller screen) is moved in,
+// so that the window's title bar can always be reached.
+QPoint Inside(const QRect &area, QPoint at)
+{
+    if (!area.isValid())
+        return at;
+    return QPoint(qBound(area.left(), at.x(), qMax(area.left(), area.right() - 120)),
+                  qBound(area.top(), at.y(), qMax(area.top(), area.bottom() - 80)));
+}
+
+// A stand-in that keeps its place goes there, inside the area.
+void PlaceStandIn(EditorStandIn &standIn, const QRect &area)
+{
+    standIn.PlaceWindow();
+    standIn.move(Inside(area, standIn.pos()));
 }
 
 } // namespace
@@ -298,6 +321,10 @@ EditorWindow &EditorWindowOf(EditorKind kind)
         w.standIns[i] = row ? new EditorStandIn(kind, row->form, QLatin1String(row->title), row->message,
                                                 row->explanation)
                             : new EditorStandIn(kind, Form::Window, EditorKindName(kind));
+        if (kind == EditorKind::AdvancedSettings) {
+            w.standIns[i]->KeepPlaceIn(&AdvancedWindowTop, &AdvancedWindowLeft);
+            PlaceStandIn(*w.standIns[i], w.area);
+        }
     }
     return *w.standIns[i];
 }
@@ -315,6 +342,22 @@ QStringList DefaultedEditorCalls()
 void ClearDefaultedEditorCalls()
 {
     TheWindows().defaulted.clear();
+}
+
+void PlaceEditorWindows(const QRect &available)
+{
+    Windows &w = TheWindows();
+    w.area = available;
+    // The general settings window is made at the place its preferences give
+    // (or moved there when it exists already).
+    Preferences &prefs = Prefs();
+    const QPoint settingsAt = Inside(available, QPoint(prefs.SettingsWindowLeft, prefs.SettingsWindowTop));
+    prefs.SettingsWindowLeft = settingsAt.x();
+    prefs.SettingsWindowTop = settingsAt.y();
+    if (WindowSettings *settings = ExistingWindowSettings())
+        settings->move(settingsAt);
+    if (EditorStandIn *advanced = w.standIns[int(EditorKind::AdvancedSettings)])
+        PlaceStandIn(*advanced, available);
 }
 
 void CloseVisibleEditors(std::initializer_list<EditorKind> kinds)
@@ -376,6 +419,7 @@ void ResetEditorWindows()
         if (window)
             window->hide();
     RealWindowOf(EditorKind::MediaInfo)->CloseWindow();
+    RealWindowOf(EditorKind::Terminal)->CloseWindow();
 }
 
 QString AdvancedPageTitle(int row)

@@ -16,6 +16,7 @@
 
 #include <QList>
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -141,6 +142,10 @@ void ClearDefaultedEditorCalls();
 // panel's height, titled; a visible window stays where it is. The openers of
 // the settings list, the add-setting actions and the option search use it.
 void OpenSettingsEditor(int panel, const QString &title);
+// Puts the editor windows where they were last closed (the general settings
+// window by the preferences, the advanced and filters windows by their pairs
+// of globals), each kept inside the available area of the screen.
+void PlaceEditorWindows(const QRect &available);
 // Hides each of the kinds that is visible, in the order given.
 void CloseVisibleEditors(std::initializer_list<EditorKind> kinds);
 // The per-item editors closed when no item is current any more or its records

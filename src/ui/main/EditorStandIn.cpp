@@ -38,10 +38,53 @@ void EditorStandIn::ShowWindow()
     }
 }
 
+void EditorStandIn::SetTitle(const QString &title)
+{
+    setWindowTitle(title);
+    Say();
+}
+
 void EditorStandIn::SetPage(int page)
 {
     m_page = page;
-    m_label->setText(tr("This editor is not available in this version yet (page %1).").arg(page));
+    Say();
+}
+
+void EditorStandIn::KeepPlaceIn(int *top, int *left)
+{
+    m_top = top;
+    m_left = left;
+}
+
+void EditorStandIn::PlaceWindow()
+{
+    if (m_top && m_left)
+        move(*m_left, *m_top);
+}
+
+void EditorStandIn::hideEvent(QHideEvent *event)
+{
+    if (m_top && m_left) {
+        *m_top = y();
+        *m_left = x();
+    }
+    QWidget::hideEvent(event);
+}
+
+QString EditorStandIn::Text() const
+{
+    return m_label->text();
+}
+
+// The editor is named by the title its opener gave the window ("Metadata",
+// "Deinterlace", "Advanced - X264 Options").
+void EditorStandIn::Say()
+{
+    const QString name = windowTitle().trimmed();
+    m_label->setText(name.isEmpty() ? tr("This editor is not built yet; it comes with a later version of Quorvane.")
+                                    : tr("The \u201c%1\u201d editor is not built yet; it comes with a later "
+                                         "version of Quorvane.")
+                                          .arg(name));
 }
 
 void EditorStandIn::Load(const std::shared_ptr<batchObject> &item, int record)

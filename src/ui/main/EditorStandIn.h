@@ -34,7 +34,7 @@ public:
     void CloseWindow() override { hide(); }
     void SetWindowSize(int width, int height) override { resize(width, height); }
     QSize WindowSize() const override { return size(); }
-    void SetTitle(const QString &title) override { setWindowTitle(title); }
+    void SetTitle(const QString &title) override;
     QString Title() const override { return windowTitle(); }
     QWidget *WindowWidget() override { return this; }
     void SetPage(int page) override;
@@ -48,11 +48,20 @@ public:
     // got ("Load 1", "SetCategory 2", "Initialise"), oldest first.
     int ShowCount() const { return m_shows; }
     QStringList Calls() const { return m_calls; }
+    // What the window says.
+    QString Text() const;
+    // The pair of globals that keeps the window's place between openings:
+    // written whenever the window hides, applied by PlaceWindow.
+    void KeepPlaceIn(int *top, int *left);
+    void PlaceWindow();
 
 protected:
     void NoteDefaulted(const QString &operation) const override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
+    void Say();
+
     EditorKind m_kind;
     Form m_form;
     QString (*m_message)();
@@ -63,4 +72,6 @@ private:
     std::weak_ptr<batchObject> m_item;
     int m_record = 0;
     mutable QStringList m_calls;
+    int *m_top = nullptr;
+    int *m_left = nullptr;
 };

@@ -24,11 +24,13 @@
 #include "ui/editors/WindowAudioSettings.h"
 #include "ui/editors/WindowVideoSettings.h"
 #include "ui/main/Appearance.h"
+#include "ui/main/BatchConsoleWindow.h"
 #include "engine/BatchDispatcher.h"
 #include "ui/main/BatchListBox.h"
 #include "ui/main/BatchQueueCommands.h"
 #include "ui/main/DropAreaLayout.h"
 #include "ui/main/EditorAccessors.h"
+#include "ui/main/EditorEditWatch.h"
 #include "ui/main/EventCanvas.h"
 #include "ui/main/MainEngineThumbnail.h"
 #include "ui/controls/WinUserNotificationCenter.h"
@@ -93,6 +95,15 @@ public:
         box->setDetailedText(text);
         box->setModal(false);
         box->show();
+    }
+    bool ConsoleVisible(const batchObject &item) override
+    {
+        const BatchConsoleWindow *console = ExistingBatchConsoleWindow();
+        return console && console->ShowsItem(item);
+    }
+    void SetConsoleText(const batchObject &item, const QString &text) override
+    {
+        BatchConsoleWindowInstance().SetText(item, text);
     }
     void ShowNotification(const QString &file) override
     {
@@ -219,6 +230,10 @@ void MainWindow::FinishOpeningOnScreen()
     WindowAudioSettingsInstance();
     // Made hidden (closing makes the ones not yet made).
     CloseEditorWindows();
+    // What the editors change shows on the current row at once.
+    auto *edits = new EditorEditWatch(this);
+    for (EditorKind kind : {EditorKind::Settings, EditorKind::VideoSettings, EditorKind::AudioSettings})
+        edits->Watch(EditorWindowOf(kind).WindowWidget());
 }
 
 void MainWindow::iniAnimBlocs()
@@ -331,6 +346,7 @@ void MainWindow::ApplyWindowPreferences(const QRect &available)
     }
     move(at);
     SetLeftPaneWide(prefs.Window_Toolbar);
+    PlaceEditorWindows(available);
 }
 
 void MainWindow::StoreWindowPreferences() const
@@ -557,6 +573,12 @@ void MainWindow::ConnectNotifier()
         EditorWindowOf(EditorKind::Wait).ShowWindow();
     });
     connect(core, &BatchNotifier::ImportEnded, this, [] { EditorWindowOf(EditorKind::Wait).CloseWindow(); });
+    connect(core, &BatchNotifier::StreamsMisfit, this, [](const QStringList &lines) {
+        ShowMessage(QStringLiteral("Some streams do not fit the output any more."),
+                    lines.join(u'\n')
+                        + QStringLiteral("\n\nChoose other values for them in their settings, or the conversion "
+                                         "will fail."));
+    });
 }
 
 void MainWindow::BatchListBox_SelectionChanged()
@@ -669,12 +691,14 @@ void MainWindow::HelpMenuChoice(const QString &choice)
 void MainWindow::BindToolbarButton(EventCanvas *canvas, const QImage *picture, bool settingsButton)
 {
     const double rest = canvas == CanvasSettings3 ? 26.0 : 0.0;
-    connect(canvas, &EventCanvas::Paint, this, [this, picture, settingsButton, rest](QPainter &g) {
-        PaintToolbarButton(g, *picture, settingsButton ? settingsOver : helpOver, rest);
+    // Each button shows its own hover look: the shared flags say that the
+    // pointer is over some button, not which one.
+    connect(canvas, &EventCanvas::Paint, this, [this, canvas, picture, rest](QPainter &g) {
+        PaintToolbarButton(g, *picture, m_toolbarHovered == canvas, rest);
     });
     connect(canvas, &EventCanvas::MouseEnter, this, [this, canvas, settingsButton] {
         (settingsButton ? settingsOver : helpOver) = true;
-        canvas->update();
+        ToolbarHover(canvas);
     });
     connect(canvas, &EventCanvas::MouseExit, this, &MainWindow::ToolbarMouseExit);
 }
@@ -686,12 +710,18 @@ void MainWindow::PaintToolbarButton(QPainter &g, const QImage &picture, bool ove
     g.setOpacity(1.0);
 }
 
+void MainWindow::ToolbarHover(QWidget *canvas)
+{
+    m_toolbarHovered = canvas;
+    for (EventCanvas *c : {CanvasSettings, CanvasSettings1, CanvasSettings2, CanvasSettings3, CanvasSettings4})
+        c->update();
+}
+
 void MainWindow::ToolbarMouseExit()
 {
     helpOver = false;
     settingsOver = false;
-    for (EventCanvas *c : {CanvasSettings, CanvasSettings1, CanvasSettings2, CanvasSettings3, CanvasSettings4})
-        c->update();
+    ToolbarHover(nullptr);
 }
 
 void MainWindow::CanvasSettings_MouseDown(int, int)
@@ -853,8 +883,10 @@ void MainWindow::PushButton1_Action()
 
 void MainWindow::PushButton2_Action()
 {
-    const auto item = BatchItemAt(ClickedRow);
-    if (!item)
+    // MediaInfo's report of the current item's source, when the last press
+    // in the batch list was on a row.
+    const auto item = CurrentBatchItem();
+    if (!item || ClickedRow < 0)
         return;
-    ShowMessage(QFileInfo(item->sourcePath).fileName(), item->VideoDisplayInfo + CrLf + item->AudioDisplayInfo);
+    OpenItemWindow(EditorKind::MediaInfo, MediaInfoOfSource);
 }

@@ -35,6 +35,7 @@ struct NoRecord;
 template <class Record>
 class ControlTable;
 class ProductUpdateCheck;
+enum class EditorKind;
 
 class MainWindow : public QWidget
 {
@@ -250,6 +251,9 @@ private:
     void BindSettingsButtons();
     void PaintToolbarButton(QPainter &g, const QImage &picture, bool over, double restTransparency);
     void ToolbarMouseExit();
+    // The toolbar button (or pane toggle) under the pointer, null for none;
+    // every toolbar button is drawn again.
+    void ToolbarHover(QWidget *canvas);
     void BatchListBox_SelectionChanged();
     // Connects to the core notifier and installs the window's engine
     // handler; the connections go with the window, so the engine's start
@@ -265,6 +269,8 @@ private:
     void ToMovieCommand();
     void ExtractSubCommand();
     bool RequireFFmpeg();
+    // The tool's window is built; else its stand-in tells the user, and false.
+    bool RequireToolWindow(EditorKind kind);
     void SetLeftPaneFlags(int row);
 
     DesignLayout *m_layout;
@@ -278,6 +284,7 @@ private:
     bool m_closing = false;
     bool m_quitOnSignal = false;
     QImage RightToolBarWatchFolder;
+    QWidget *m_toolbarHovered = nullptr;
     OptionSearch *m_optionSearch = nullptr;
 };
 

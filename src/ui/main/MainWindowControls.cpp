@@ -239,11 +239,11 @@ void MainWindow::_CreateControls1()
     for (EventCanvas *toggle : {CanvasLeftPaneSize, CanvasListboxHeight}) {
         connect(toggle, &EventCanvas::MouseEnter, this, [this, toggle] {
             helpOver = true;
+            ToolbarHover(toggle);
             toggle->update();
         });
         connect(toggle, &EventCanvas::MouseExit, this, [this, toggle] {
-            helpOver = false;
-            settingsOver = false;
+            ToolbarMouseExit();
             toggle->update();
         });
     }

@@ -214,9 +214,20 @@ void MainWindow::StartStopCommand()
     CanvasLeftPane->update();
 }
 
+bool MainWindow::RequireToolWindow(EditorKind kind)
+{
+    // The stand-in of a tool not built yet says so when it is shown; the
+    // command stops before it prepares anything.
+    EditorWindow &tool = EditorWindowOf(kind);
+    if (!tool.IsStandIn())
+        return true;
+    tool.ShowWindow();
+    return false;
+}
+
 void MainWindow::MergeCommand()
 {
-    if (!RequireFFmpeg() || AnyItemConverting())
+    if (!RequireFFmpeg() || AnyItemConverting() || !RequireToolWindow(EditorKind::Merge))
         return;
     if (BatchItems.size() == 1) {
         ShowMessage(QStringLiteral("Merging needs at least 2 batch files."),
@@ -237,7 +248,7 @@ void MainWindow::MergeCommand()
 
 void MainWindow::MakeDVDCommand()
 {
-    if (!RequireFFmpeg() || AnyItemConverting())
+    if (!RequireFFmpeg() || AnyItemConverting() || !RequireToolWindow(EditorKind::MakeISO))
         return;
     const auto first = BatchItemAt(0);
     if (!first || first->EncodeVideoStreamsObjects.isEmpty()) {

@@ -210,10 +210,14 @@ void MainWindow::AddButtonSettings3_MouseUp(int x, int y)
 void MainWindow::AddButtonSettings4_MouseUp(int, int)
 {
     // The add-filter menus open from here once they exist; until then the
-    // button makes its common checks only.
+    // button makes its common checks and says so.
     const SettingsActionOutcome start = MenuButtonStart();
-    if (start.status != SettingsActionStatus::Added)
+    if (start.status != SettingsActionStatus::Added) {
         FinishAction(start);
+        return;
+    }
+    ShowMessage(QStringLiteral("The menu of filters to add is not available in this version of Quorvane."),
+                QStringLiteral("Cropping, colour adjustments and overlays have buttons of their own beside this one."));
 }
 
 void MainWindow::AddButtonSettings5_MouseUp(int, int)

@@ -57,7 +57,9 @@ void RunRow(const BuiltInPresetRow &row, const QString &presetText)
             ApplyPresetText(presetText);
             break;
         case PresetStep::OfferStreamWizard:
-            if (Prefs().PrefShowPassthruWizard)
+            // Offered only by the real wizard: its stand-in would open a
+            // window that can do nothing, after every container preset.
+            if (Prefs().PrefShowPassthruWizard && !EditorWindowOf(EditorKind::StreamWizard).IsStandIn())
                 OpenItemWindow(EditorKind::StreamWizard);
             break;
         case PresetStep::UpdateSettingsList: Notifier().NotifySettingsChanged(); break;
@@ -118,6 +120,7 @@ std::optional<Refusal> ApplyPresetChoice(const PresetMenuChoice &choice)
         if (const std::shared_ptr<batchObject> item = CurrentBatchItem()) {
             item->EncodePresetName = choice.text;
             Notifier().NotifyRecordsChanged(item.get());
+            Notifier().NotifyStreamsMisfit(AudioStreamMisfits(item->EncodeContainer));
         }
         SavePreferencesInBackground(); // the disk's wait is no part of the apply
     } catch (const std::exception &e) {

@@ -176,6 +176,7 @@ void Quorvane::StartUp()
         InstallFFmpegPrompt();
     if (FFmpegExecutable.isEmpty())
         window->PagePanel1->setCurrentIndex(2);
+    ExternalAudioFolder = DesktopFolder();
 
     if (CheckForUpdatesAtStart && !window->DataSocket->Address().isEmpty()) {
         window->CheckOnlineGhost = true;

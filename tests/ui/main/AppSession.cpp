@@ -96,8 +96,10 @@ bool AppSession::WaitForThumbnails(int timeoutMs)
 {
     return QTest::qWaitFor(
         [] {
+            // A source without video has no picture to make.
             for (const auto &item : BatchItems)
-                if (!item->ThumbnailCreator || !item->ThumbnailCreator->Finished())
+                if (!item->VideoStreams.trimmed().isEmpty()
+                    && (!item->ThumbnailCreator || !item->ThumbnailCreator->Finished()))
                     return false;
             return true;
         },

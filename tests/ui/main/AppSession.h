@@ -34,7 +34,7 @@ public:
     void Drop(const QStringList &files);
     // Waits until the batch holds count items.
     bool WaitForItems(int count, int timeoutMs = 60000);
-    // Waits until every item's thumbnail worker has ended.
+    // Waits until the thumbnail worker of every item with video has ended.
     bool WaitForThumbnails(int timeoutMs = 30000);
     // Presses and releases the mouse on the left pane's row.
     void ClickLeftPaneRow(int row);

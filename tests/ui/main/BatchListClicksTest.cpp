@@ -8,10 +8,15 @@
 #include "support/DialogRecorder.h"
 #include "ui/main/BatchListBox.h"
 #include "ui/main/BatchListModel.h"
+#include "ui/main/BatchRowCommands.h"
 
 #include <QContextMenuEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QDir>
+#include <QHelpEvent>
+#include <QSet>
+#include <QToolTip>
 #include <QScrollBar>
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -35,7 +40,11 @@ public:
     {
     }
     ~RevealLog() override { SetSystemActionHandler(m_previous); }
-    void RevealFile(const QString &path) override { m_log << QStringLiteral("Reveal ") + path; }
+    bool RevealFile(const QString &path) override
+    {
+        m_log << QStringLiteral("Reveal ") + path;
+        return true;
+    }
     void OpenFile(const QString &) override {}
     void OpenUrl(const QString &) override {}
     void ShutDown() override {}
@@ -138,8 +147,9 @@ TEST_F(BatchListClicks, EachLargeRowControlRunsItsCommand)
         {"info output", RunState::Finished, C::InfoOutput, {"Info %out"}},
         {"preview", RunState::Idle, C::Preview, {"Preview 0", "Slider 0"}},
         {"preset menu", RunState::Idle, C::PresetSelector, {"PresetMenu"}},
-        // Refused: no terminal window yet; buttons a busy row does not show.
-        {"terminal without window", RunState::Idle, C::Terminal, {}},
+        // The console is made when it is first shown.
+        {"terminal", RunState::Idle, C::Terminal, {"Terminal"}},
+        // Refused: buttons a busy row does not show.
         {"preview while encoding", RunState::Encoding, C::Preview, {}},
         {"source info while queued", RunState::Queued, C::InfoSource, {}},
         {"quality before converting", RunState::Failed, C::VMAF, {}},
@@ -157,6 +167,41 @@ TEST_F(BatchListClicks, EachLargeRowControlRunsItsCommand)
         EXPECT_EQ(CurrentBatchIndex, 0);
         EXPECT_TRUE(log.log.contains(QStringLiteral("Container MP4 loading")));
     }
+}
+
+// The pointer resting on a control tells what a click on it does; on the
+// destination it tells the whole output path, elsewhere the source's.
+TEST_F(BatchListClicks, TooltipsSayWhatEachControlDoes)
+{
+    auto finished = MakeItem(QStringLiteral("a.mkv"), RunState::Finished);
+    Show({finished});
+    list->SelectRow(0);
+    const auto tipAt = [&](QPoint at) {
+        QHelpEvent event(QEvent::ToolTip, at, list->viewport()->mapToGlobal(at));
+        QCoreApplication::sendEvent(list->viewport(), &event);
+        return QToolTip::text();
+    };
+    const QString source = QDir::toNativeSeparators(finished->sourcePath);
+    QSet<QString> seen;
+    for (C control : {C::RemoveCross, C::RevealOutput, C::RevealSource, C::Wizard, C::VMAF, C::EditOutput,
+                      C::InfoSource, C::InfoOutput, C::Terminal, C::PresetSelector, C::Preview, C::StatusButton}) {
+        SCOPED_TRACE(BatchRowControlName(control).toStdString());
+        const QString tip = tipAt(At(0, control));
+        EXPECT_EQ(tip, BatchRowControlTip(control, *finished));
+        EXPECT_FALSE(tip.isEmpty());
+        EXPECT_FALSE(tip.contains(source));
+        seen.insert(tip);
+    }
+    EXPECT_EQ(seen.size(), 12) << "every control says something of its own";
+    EXPECT_EQ(BatchRowControlTip(C::StatusButton, *finished), QStringLiteral("Convert this file again"));
+
+    const QRect cell = Cell(0);
+    const BatchRowState state = BatchRowStateOf(*finished, true, true, true);
+    const QPoint destination =
+        cell.topLeft() + BatchRowElementRect(BatchRowElement::Destination, state, cell.width(), 158).center();
+    EXPECT_EQ(tipAt(destination), QStringLiteral("Converted to ") + QDir::toNativeSeparators(finished->outputFile));
+    EXPECT_EQ(tipAt(cell.topLeft() + QPoint(300, 120)), source);
+    QToolTip::hideText();
 }
 
 TEST_F(BatchListClicks, ANarrowListScrollsSidewaysAndItsControlsStillAnswer)

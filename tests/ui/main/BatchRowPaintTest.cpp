@@ -7,6 +7,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
@@ -237,6 +238,55 @@ QRect Region(const QImage &image, const QColor &colour)
     return box;
 }
 
+// A row has no picture to wait for when its source has no video, or when
+// the attempt to grab one has ended without a picture: it shows the theme's
+// picture of its kind in the thumbnail's place, asks for nothing and never
+// says that a thumbnail is being made.
+TEST_F(BatchRowPaint_, RowsWithoutAPictureToWaitForShowTheirKindsPicture)
+{
+    const QColor audioMark(10, 200, 30), videoMark(200, 10, 30);
+    const auto solid = [](const QColor &colour) {
+        QImage picture(48, 48, QImage::Format_ARGB32_Premultiplied);
+        picture.fill(colour);
+        return picture;
+    };
+    auto audioOnly = MakeItem(QStringLiteral("sound.wav"));
+    audioOnly->VideoStreams.clear();
+    audioOnly->VideoCodec.clear();
+    auto failedGrab = MakeItem(QStringLiteral("broken.mkv"));
+    failedGrab->sourcePath = QStringLiteral("/nowhere/broken.mkv");
+    failedGrab->ThumbnailCreator = std::make_shared<MainEngineThumbnail>(std::weak_ptr<batchObject>(failedGrab));
+    QSignalSpy done(failedGrab->ThumbnailCreator.get(), &MainEngineThumbnail::ThumbnailDone);
+    failedGrab->ThumbnailCreator->Initialize();
+    ASSERT_TRUE(done.wait(10000));
+    ASSERT_TRUE(failedGrab->screenshot.isNull());
+
+    IconAudioFile = solid(audioMark);
+    IconVideoFile = solid(videoMark);
+    const struct {
+        const char *what;
+        const batchObject *item;
+        QColor mark;
+    } cases[] = {{"no video", audioOnly.get(), audioMark}, {"grab failed", failedGrab.get(), videoMark}};
+    for (const auto &c : cases)
+        for (int height : {180, 68}) {
+            SCOPED_TRACE(testing::Message() << c.what << " " << height);
+            const Painted painted = Paint(*c.item, height);
+            EXPECT_EQ(painted.thumbnailRequests, 0);
+            const QRect place = BatchRowElementRect(BatchRowElement::Thumbnail,
+                                                    BatchRowStateOf(*c.item, height == 180, false, true), W, 158);
+            const QRect mark = Region(painted.image, c.mark);
+            EXPECT_FALSE(mark.isEmpty());
+            EXPECT_TRUE(place.contains(mark)) << mark.x() << "," << mark.y() << " " << mark.width() << "x" << mark.height();
+            // The waiting note's grey is nowhere.
+            EXPECT_FALSE(HasColour(painted.image, place, QColor(200, 200, 200), 0));
+        }
+    LoadThemeAssets(false);
+    // A video whose picture is still being made keeps its note.
+    auto waiting = MakeItem(QStringLiteral("waiting.mkv"));
+    EXPECT_TRUE(HasColour(Paint(*waiting, 180).image, QRect(0, 30, 128, 90), QColor(200, 200, 200), 0));
+}
+
 QImage PaintAt(const batchObject &item, int height, qreal dpr)
 {
     QImage image(int(W * dpr), int(height * dpr), QImage::Format_ARGB32_Premultiplied);
@@ -345,7 +395,7 @@ TEST(BatchRowLayout, NoTwoElementsOverlapAtAnyWidthOrHeight)
     for (bool large : {true, false})
         for (int width : {BatchRowMinimumWidth, 600, 700, 800, 900, 1000, 1280, 1600, 2560})
             for (int margin : {158, 32})
-                for (int bits = 0; bits < 32; ++bits) {
+                for (int bits = 0; bits < 64; ++bits) {
                     BatchRowState s;
                     s.large = large;
                     s.ffmpegSet = bits & 1;
@@ -353,6 +403,7 @@ TEST(BatchRowLayout, NoTwoElementsOverlapAtAnyWidthOrHeight)
                     s.converting = bits & 4;
                     s.queued = (bits & 8) && !s.converting;
                     s.converted = bits & 16;
+                    s.ended = (bits & 32) && !s.busy();
                     SCOPED_TRACE(testing::Message() << (large ? "large" : "compact") << " width " << width
                                                     << " margin " << margin << " state " << bits);
                     const QRect row(0, 0, width, large ? 180 : 68);

@@ -9,46 +9,107 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 
 using namespace batchlist_test;
 
 namespace {
 
+// The summary lines say what the line will do, every value in one form
+// (number and unit together), whatever form the record or the probe holds.
 TEST(BatchRowText, AudioAndVideoSummaryLines)
 {
     LoadThemeAssets(false);
+    using Edit = std::function<void(batchObject &, VideoObject &, AudioObject &)>;
+    const struct {
+        const char *what;
+        Edit edit;
+        const char *video;
+        const char *audio;
+    } cases[] = {
+        {"no mode chosen: no rate control", [](batchObject &, VideoObject &, AudioObject &) {},
+         "H264 1920x1080 25fps", "AAC Stereo 48000Hz 128kbit/s"},
+        {"constant quality", [](batchObject &, VideoObject &v, AudioObject &) { v.videomode = 2; },
+         "H264 1920x1080 25fps CRF 23", nullptr},
+        {"constant quality 0 is shown", [](batchObject &, VideoObject &v, AudioObject &) { v.videomode = 2, v.CRF = 0; },
+         "H264 1920x1080 25fps CRF 0", nullptr},
+        {"NVENC labels the level CQP",
+         [](batchObject &item, VideoObject &v, AudioObject &) {
+             v.videomode = 2;
+             item.EncodeAdvancedObject.first()->EncodeOption_HWEncodingNVEnc = true;
+         },
+         "H264 1920x1080 25fps CQP 23", nullptr},
+        {"bitrate mode shows the bitrate, not the CRF it keeps",
+         [](batchObject &, VideoObject &v, AudioObject &) {
+             v.videomode = 3, v.CRF = 25, v.bitrateManual = QStringLiteral("1500");
+         },
+         "H264 1920x1080 25fps 1500kbit/s", nullptr},
+        {"bitrate mode without a bitrate shows none",
+         [](batchObject &, VideoObject &v, AudioObject &) { v.videomode = 3; }, "H264 1920x1080 25fps", nullptr},
+        {"the source's bitrate",
+         [](batchObject &item, VideoObject &v, AudioObject &) {
+             v.videomode = 3, v.bitratePreset = 1, item.VideoBitrate = QStringLiteral("5000 kb/s");
+         },
+         "H264 1920x1080 25fps 5000kbit/s", nullptr},
+        {"a target size (10 MB in 2:10 less 128 kbit/s of audio)",
+         [](batchObject &item, VideoObject &v, AudioObject &) {
+             v.videomode = 3, v.bitrateManual = QStringLiteral("1500");
+             item.EncodeGeneralObject.first()->EncodeOption_TargetFileSize = QStringLiteral("10");
+         },
+         "H264 1920x1080 25fps 502kbit/s", nullptr},
+        {"quality mode for H264",
+         [](batchObject &, VideoObject &v, AudioObject &) { v.videomode = 1; },
+         "H264 1920x1080 25fps Quality 35", nullptr},
+        {"quality mode writes nothing for VP9",
+         [](batchObject &, VideoObject &v, AudioObject &) { v.videomode = 1, v.codec = QStringLiteral("VP9"); },
+         "VP9 1920x1080 25fps", nullptr},
+        {"a chosen size and rate",
+         [](batchObject &, VideoObject &v, AudioObject &) {
+             v.resolution = QStringLiteral("1280x720 (HD720)"), v.resolutionX = QStringLiteral("1280");
+             v.resolutionY = QStringLiteral("720"), v.fps = QStringLiteral("29.97fps NTSC");
+         },
+         "H264 1280x720 29.97fps", nullptr},
+        {"probed texts in capitals",
+         [](batchObject &item, VideoObject &, AudioObject &) {
+             item.VideoResolution = QStringLiteral("320X240"), item.VideoFPS = QStringLiteral("25 FPS");
+             item.AudioChannels = QStringLiteral("MONO"), item.AudioSampleRate = QStringLiteral("44100 HZ");
+             item.AudioBitrate = QStringLiteral("127 KB/S");
+         },
+         "H264 320x240 25fps", "AAC Mono 44100Hz 127kbit/s"},
+        {"values as the lists and presets store them",
+         [](batchObject &, VideoObject &, AudioObject &a) {
+             a.channels = QStringLiteral("Mono"), a.sampelrate = QStringLiteral("48000"), a.bitrate = QStringLiteral("384");
+         },
+         nullptr, "AAC Mono 48000Hz 384kbit/s"},
+        {"a bitrate row's text",
+         [](batchObject &, VideoObject &, AudioObject &a) {
+             a.codec = QStringLiteral("OPUS"), a.channels = QStringLiteral("Mono");
+             a.sampelrate = QStringLiteral("48000Hz"), a.bitrate = QStringLiteral("96kbit/s");
+         },
+         nullptr, "OPUS Mono 48000Hz 96kbit/s"},
+        {"a lossless codec has no bitrate",
+         [](batchObject &, VideoObject &, AudioObject &a) { a.codec = QStringLiteral("FLAC"), a.bitrate = QStringLiteral("192"); },
+         nullptr, "FLAC Stereo 48000Hz"},
+        {"copied streams show their codec; further streams are counted",
+         [](batchObject &item, VideoObject &v, AudioObject &a) {
+             a.codec = QStringLiteral("PassThru"), v.codec = QStringLiteral("passthru");
+             for (int i = 0; i < 2; ++i)
+                 item.EncodeAudioStreamsObjects.append(std::make_shared<AudioObject>());
+         },
+         "passthru", "PassThru + 2 audio stream(s)"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        auto item = MakeItem(QStringLiteral("a.mkv"));
+        c.edit(*item, *item->EncodeVideoStreamsObjects.first(), *item->EncodeAudioStreamsObjects.first());
+        if (c.video)
+            EXPECT_EQ(VideoSummaryLine(*item), QString::fromUtf8(c.video));
+        if (c.audio)
+            EXPECT_EQ(AudioSummaryLine(*item), QString::fromUtf8(c.audio));
+    }
+
     auto item = MakeItem(QStringLiteral("a.mkv"));
-    // "Original" stands for the probed texts; only the first blank goes, and
-    // "(default)" is removed whatever its case (the trailing blank stays).
-    EXPECT_EQ(AudioSummaryLine(*item), QStringLiteral("AAC stereo 48000Hz 128kb/s "));
-    EXPECT_EQ(VideoSummaryLine(*item), QStringLiteral("H264 1920x1080 25 CRF 23"));
-
-    item->VideoFPS = QStringLiteral("29.97 fps");
-    EXPECT_EQ(VideoSummaryLine(*item), QStringLiteral("H264 1920x1080 29.97fps CRF 23"));
-    item->EncodeAdvancedObject.first()->EncodeOption_HWEncodingNVEnc = true;
-    EXPECT_EQ(VideoSummaryLine(*item), QStringLiteral("H264 1920x1080 29.97fps CQP 23"));
-    item->EncodeAdvancedObject.first()->EncodeOption_HWEncodingNVEnc = false;
-    item->EncodeVideoStreamsObjects.first()->CRF = 0;
-    EXPECT_EQ(VideoSummaryLine(*item), QStringLiteral("H264 1920x1080 29.97fps CRF 0"));
-    item->EncodeVideoStreamsObjects.first()->CRF = -1;
-    item->EncodeVideoStreamsObjects.first()->bitrateManual = QStringLiteral("5000");
-    EXPECT_EQ(VideoSummaryLine(*item), QStringLiteral("H264 1920x1080 29.97fps 5000KB/S"));
-    item->EncodeVideoStreamsObjects.first()->bitrateManual.clear();
-    EXPECT_EQ(VideoSummaryLine(*item), QStringLiteral("H264 1920x1080 29.97fps KB/S"));
-    // A record without an advanced record (not set up yet) reads as no NVENC.
-    item->EncodeVideoStreamsObjects.first()->CRF = 20;
-    item->EncodeAdvancedObject.clear();
-    EXPECT_EQ(VideoSummaryLine(*item), QStringLiteral("H264 1920x1080 29.97fps CRF 20"));
-
-    // A copied stream shows its codec; further streams are counted.
-    item->EncodeAudioStreamsObjects.first()->codec = QStringLiteral("PassThru");
-    for (int i = 0; i < 2; ++i)
-        item->EncodeAudioStreamsObjects.append(std::make_shared<AudioObject>());
-    EXPECT_EQ(AudioSummaryLine(*item), QStringLiteral("PassThru+ 2 audio stream(s)"));
-    item->EncodeVideoStreamsObjects.first()->codec = QStringLiteral("passthru");
-    EXPECT_EQ(VideoSummaryLine(*item), QStringLiteral("passthru"));
-
     item->EncodeAudioStreamsObjects.clear();
     item->EncodeVideoStreamsObjects.clear();
     EXPECT_TRUE(AudioSummaryLine(*item).isEmpty());

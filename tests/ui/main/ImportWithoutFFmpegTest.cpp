@@ -3,10 +3,16 @@
 #include "model/BatchGlobals.h"
 #include "model/batchObject.h"
 #include "support/MediaFixtures.h"
+#include "probe/MediaInfo.h"
 #include "ui/main/BatchListBox.h"
+#include "ui/main/EditorAccessors.h"
 #include "ui/main/MainWindow.h"
 
+#include <QDir>
 #include <QFile>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
 #include <QStackedWidget>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -76,6 +82,25 @@ TEST(ImportWithoutFFmpeg, TheNewItemIsSelectedAndShown)
     EXPECT_FALSE(w->BatchListBox->Selected(0));
     EXPECT_EQ(w->PagePanel1->currentIndex(), 0);
     EXPECT_EQ(w->PagePanelRight->currentIndex(), 3);
+
+    // "View Detailed Media Info" shows MediaInfo's report of the current
+    // item's source; after a press outside the rows it does nothing.
+    EditorWindow &info = EditorWindowOf(EditorKind::MediaInfo);
+    info.CloseWindow();
+    QTest::mouseClick(w->PushButton2, Qt::LeftButton);
+    EXPECT_TRUE(info.IsVisible());
+    EXPECT_EQ(info.LoadedItem(), CurrentBatchItem());
+    const MediaInfoReport report = ShowMediaInfo(second);
+    EXPECT_GT(report.rows.size(), 10) << report.errorText.toStdString();
+    auto *text = qobject_cast<QPlainTextEdit *>(info.WindowWidget());
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->toPlainText().count(u'\n') + 1, report.rows.size());
+    EXPECT_TRUE(text->toPlainText().contains(report.rows.first().name));
+    EXPECT_EQ(info.Title(), QDir::toNativeSeparators(report.title)) << "the report of the current item's source";
+    info.CloseWindow();
+    w->ClickedRow = -1;
+    QTest::mouseClick(w->PushButton2, Qt::LeftButton);
+    EXPECT_FALSE(info.IsVisible());
     BatchItems.clear();
 }
 

@@ -14,8 +14,11 @@
 #include "ui/main/BatchListBox.h"
 #include "ui/main/EventCanvas.h"
 #include "ui/main/MainWindow.h"
+#include "ui/main/EditorAccessors.h"
+#include "ui/editors/WindowSettings.h"
 
 #include <QDir>
+#include <QEnterEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -255,6 +258,88 @@ TEST(MainWindowShell, LeftPaneHoverToolFreezeAndEveryJobAnnounced)
     SetUserNotificationSender(previous);
     EXPECT_EQ(announced.shown,
               (QStringList{QStringLiteral("Finished Processing: a.mp4"), QStringLiteral("Finished Processing: b.mp4")}));
+}
+
+// The pointer over a toolbar button fades that button alone; leaving it, or
+// resting on a pane toggle, leaves every button in its resting look.
+TEST(MainWindowShell, AToolbarButtonFadesAloneUnderThePointer)
+{
+    AppSession app;
+    ASSERT_TRUE(app.Start());
+    MainWindow *w = app.Window();
+    const QList<EventCanvas *> buttons = {w->CanvasSettings, w->CanvasSettings1, w->CanvasSettings2,
+                                          w->CanvasSettings3, w->CanvasSettings4};
+    const auto look = [](QWidget *canvas) { return canvas->grab().toImage(); };
+    QList<QImage> rest;
+    for (EventCanvas *b : buttons)
+        rest << look(b);
+    const auto enter = [](QWidget *canvas) {
+        QEnterEvent event(QPointF(5, 5), QPointF(5, 5), canvas->mapToGlobal(QPointF(5, 5)));
+        QCoreApplication::sendEvent(canvas, &event);
+    };
+    const auto leave = [](QWidget *canvas) {
+        QEvent event(QEvent::Leave);
+        QCoreApplication::sendEvent(canvas, &event);
+    };
+    for (int i = 0; i < buttons.size(); ++i) {
+        SCOPED_TRACE(buttons[i]->objectName().toStdString());
+        enter(buttons[i]);
+        for (int j = 0; j < buttons.size(); ++j)
+            EXPECT_EQ(look(buttons[j]) == rest[j], i != j) << buttons[j]->objectName().toStdString();
+        leave(buttons[i]);
+        for (int j = 0; j < buttons.size(); ++j)
+            EXPECT_EQ(look(buttons[j]), rest[j]) << buttons[j]->objectName().toStdString();
+    }
+    for (EventCanvas *toggle : {w->CanvasLeftPaneSize, w->CanvasListboxHeight}) {
+        enter(toggle);
+        for (int j = 0; j < buttons.size(); ++j)
+            EXPECT_EQ(look(buttons[j]), rest[j]) << buttons[j]->objectName().toStdString();
+        leave(toggle);
+    }
+}
+
+// The editors open where they were last closed, in this run and the next:
+// the general settings window by its two preferences, the advanced window by
+// its own place. The audio-merge chooser starts on the Desktop.
+TEST(MainWindowShell, EditorsReopenWhereTheyWereClosed)
+{
+    const QPoint settingsAt(123, 145), advancedAt(210, 230);
+    QByteArray kept; // the preferences file the first run leaves
+    {
+        AppSession app;
+        ASSERT_TRUE(app.Start());
+        EXPECT_EQ(ExternalAudioFolder, DesktopFolder());
+        EditorWindow &settings = EditorWindowOf(EditorKind::Settings);
+        settings.ShowWindow();
+        WindowSettingsInstance().move(settingsAt);
+        settings.CloseWindow();
+        EXPECT_EQ(QPoint(Prefs().SettingsWindowLeft, Prefs().SettingsWindowTop), settingsAt);
+        EXPECT_EQ(QPoint(Prefs().SettingsWindowClosedLeft, Prefs().SettingsWindowClosedTop), settingsAt);
+        EditorWindow &advanced = EditorWindowOf(EditorKind::AdvancedSettings);
+        advanced.ShowWindow();
+        dynamic_cast<QWidget &>(advanced).move(advancedAt);
+        advanced.CloseWindow();
+        EXPECT_EQ(QPoint(AdvancedWindowLeft, AdvancedWindowTop), advancedAt);
+        app.Window()->close(); // quitting writes the preferences
+        QFile file(PreferencesFilePath());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        kept = file.readAll();
+        const QString text = QString::fromUtf8(kept);
+        EXPECT_TRUE(text.contains(QStringLiteral("Settings_Pos_Left 123"))) << text.left(400).toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("Advanced_Pos_Top 230")));
+    }
+    // The next run reads the same preferences file.
+    AppSession next;
+    QDir().mkpath(QFileInfo(PreferencesFilePath()).absolutePath());
+    QFile file(PreferencesFilePath());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(kept), kept.size());
+    file.close();
+    WindowSettingsInstance().move(0, 0);
+    ResetEditorWindows();
+    ASSERT_TRUE(next.Start());
+    EXPECT_EQ(WindowSettingsInstance().pos(), settingsAt);
+    EXPECT_EQ(dynamic_cast<QWidget &>(EditorWindowOf(EditorKind::AdvancedSettings)).pos(), advancedAt);
 }
 
 TEST(MainWindowShell, RemoveAllAsksAndLeavesTheEmptyBatchState)

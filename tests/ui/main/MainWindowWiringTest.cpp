@@ -7,10 +7,16 @@
 #include "engine/JobStarters.h"
 #include "model/BatchGlobals.h"
 #include "model/BatchQueries.h"
+#include "settings_files/BuiltInPresetTable.h"
 #include "settings_files/Preferences.h"
+#include "settings_files/PresetFile.h"
+#include "model/MetadataObject.h"
+#include "ui/editors/MetadataPage.h"
+#include "ui/filters/WindowFilters.h"
 #include "ui/editors/WindowSettings.h"
 #include "ui/editors/WindowVideoSettings.h"
 #include "ui/main/BatchListBox.h"
+#include "ui/main/BatchListModel.h"
 #include "ui/main/EditorAccessors.h"
 #include "ui/main/EditorStandIn.h"
 #include "ui/main/EventCanvas.h"
@@ -46,8 +52,9 @@ QAction *FindAction(QMenu &menu, const QString &text)
     return nullptr;
 }
 
-// A tool dialog in place of one not built yet, as a test sees it: what it
-// was shown with, and the DVD rows it answers.
+// A tool dialog in place of one not built yet, answering as the built tool
+// would, as a test sees it: what it was shown with, and the DVD rows it
+// answers.
 class ToolRecorder final : public EditorStandIn
 {
 public:
@@ -57,6 +64,7 @@ public:
         SetEditorWindow(kind, this);
     }
     ~ToolRecorder() override { SetEditorWindow(Kind(), nullptr); }
+    bool IsStandIn() const override { return false; }
     void ShowWindow() override
     {
         EditorStandIn::ShowWindow();
@@ -160,6 +168,87 @@ TEST_F(MainWindowWiring, ThePresetSelectorAppliesTheChosenBuiltInPresetToTheCurr
     item->SetStatus(BatchItemStatus::Idle);
 }
 
+// Every "Containers/Format" preset closes the open editors; with the wizard
+// preference on, the stream wizard is offered only once it is built: its
+// stand-in never pops up after a preset choice.
+TEST_F(MainWindowWiring, ContainerPresetsCloseTheEditorsAndOpenNoStandIn)
+{
+    auto item = AddItem("H264");
+    w->BatchListBox->SelectRow(0);
+    Prefs().PrefShowPassthruWizard = true;
+    ASSERT_TRUE(EditorWindowOf(EditorKind::StreamWizard).IsStandIn());
+    for (const BuiltInPresetRow *row : PresetMenuRows(PresetMenuCategory::Containers)) {
+        SCOPED_TRACE(row->menuText.toStdString());
+        EditorWindowOf(EditorKind::VideoSettings).ShowWindow();
+        PresetMenuPopUp() = [&](QMenu &menu, QPoint) { return FindAction(menu, row->menuText); };
+        QTest::mouseClick(w->CanvasPresetSelectorLeftPage, Qt::LeftButton, Qt::NoModifier, QPoint(20, 10));
+        EXPECT_EQ(item->EncodePresetName, row->menuText);
+        EXPECT_FALSE(EditorWindowOf(EditorKind::VideoSettings).IsVisible());
+        EXPECT_FALSE(EditorWindowOf(EditorKind::StreamWizard).IsVisible());
+    }
+}
+
+// The metadata page of the video filters window is filled from the item
+// that becomes current and from the item its opener loads; no record
+// changes.
+TEST_F(MainWindowWiring, TheMetadataPageIsFilledFromTheCurrentItem)
+{
+    auto first = AddItem("H264");
+    auto second = AddItem("H264");
+    for (const auto &[item, title] : {std::pair{first, "First title"}, std::pair{second, "Second title"}}) {
+        auto record = std::make_shared<MetadataObject>();
+        record->Title = QString::fromLatin1(title);
+        item->EncodeMetadataObjects << record;
+    }
+    // A click on a row where it has no control makes it current.
+    const auto clickRow = [&](int row) {
+        const QRect cell = w->BatchListBox->visualRect(w->BatchListBox->Model()->index(row));
+        QTest::mouseClick(w->BatchListBox->viewport(), Qt::LeftButton, Qt::NoModifier, cell.topLeft() + QPoint(300, 110));
+        ASSERT_EQ(CurrentBatchIndex, row);
+    };
+    clickRow(1);
+    ASSERT_FALSE(EditorWindowOf(EditorKind::Filters).IsStandIn());
+    MetadataPage &page = WindowFiltersInstance().Metadata();
+    auto *title = qobject_cast<QLineEdit *>(page.Control(QStringLiteral("Convert_MetadataTitle")));
+    ASSERT_NE(title, nullptr);
+    clickRow(0);
+    EXPECT_EQ(title->text(), "First title");
+    clickRow(1);
+    EXPECT_EQ(title->text(), "Second title");
+    EditorWindowOf(EditorKind::Filters).Load(first); // the settings list's metadata row
+    EXPECT_EQ(title->text(), "First title");
+    EXPECT_EQ(first->EncodeMetadataObjects.first()->Title, "First title");
+    EXPECT_EQ(second->EncodeMetadataObjects.first()->Title, "Second title");
+}
+
+// A video codec whose audio lists do not hold another stream's codec (VP9
+// in Matroska takes Vorbis and Opus only) says which stream will fail;
+// making the row current again, with nothing chosen, says nothing.
+TEST_F(MainWindowWiring, AVideoCodecTellsWhichAudioStreamsNoLongerFit)
+{
+    auto item = AddItem("H264", "MKV");
+    item->AudioStreams = QStringLiteral("Stream #0:1: Audio: aac, 48000 Hz, stereo\r\nStream #0:2: Audio: dts, 48000 Hz, 5.1\r\n");
+    AddAudio(*item, "DTS");
+    item->EncodeAudioStreamsObjects.last()->streamID = 1;
+    const QRect cell = w->BatchListBox->visualRect(w->BatchListBox->Model()->index(0));
+    QTest::mouseClick(w->BatchListBox->viewport(), Qt::LeftButton, Qt::NoModifier, cell.topLeft() + QPoint(300, 110));
+    ASSERT_EQ(CurrentBatchIndex, 0);
+    const int before = app.Dialogs().Count();
+    LoadVideoSettingsWindow(0);
+    QComboBox *codecs = WindowVideoSettingsInstance().Convert_VideoCodec;
+    const int vp9 = codecs->findText(QStringLiteral("VP9"));
+    ASSERT_GE(vp9, 0);
+    codecs->setCurrentIndex(vp9);
+    ASSERT_EQ(item->EncodeVideoStreamsObjects.first()->codec, "VP9");
+    ASSERT_EQ(app.Dialogs().Count(), before + 1);
+    const RecordedDialog told = app.Dialogs().Last();
+    EXPECT_EQ(told.texts.value(0), "Some streams do not fit the output any more.");
+    EXPECT_TRUE(told.texts.value(1).contains(QStringLiteral("Audio stream 2: the codec \"DTS\""))) << told.texts.value(1).toStdString();
+    EXPECT_FALSE(told.texts.value(1).contains(QStringLiteral("Audio stream 1")));
+    QTest::mouseClick(w->BatchListBox->viewport(), Qt::LeftButton, Qt::NoModifier, cell.topLeft() + QPoint(300, 110));
+    EXPECT_EQ(app.Dialogs().Count(), before + 1);
+}
+
 TEST_F(MainWindowWiring, MergeAppliesTheFirstItemsContainerWithLoadingHeldBeforeTheToolOpens)
 {
     auto first = AddItem("H264", "MKV");
@@ -251,15 +340,45 @@ TEST_F(MainWindowWiring, MakeDVDGivesTheFirstItemTheDVDSettingsAndItsBorderFilte
     EXPECT_FALSE(first->EncodeFilterObjects.first()->PadAutoto43);
 }
 
-TEST_F(MainWindowWiring, TheStandInToolsCloseAtOnceAndTheLeftPaneWorksAgain)
+// Until the merge and DVD tools are built, their commands say so and leave
+// the batch as it was: no item's settings, no current row, no open tool.
+TEST_F(MainWindowWiring, AToolThatIsNotBuiltChangesNothing)
 {
-    AddItem("H264");
-    AddItem("H264");
-    app.ClickLeftPaneRow(3);
-    EXPECT_FALSE(ToolDialogOpen);
-    app.ClickLeftPaneRow(4);
-    EXPECT_FALSE(ToolDialogOpen);
-    EXPECT_EQ(app.Dialogs().Count(), 2);
+    const struct {
+        int row;
+        EditorKind kind;
+        const char *message;
+    } cases[] = {
+        {3, EditorKind::Merge, "Merging is not available in this version of Quorvane."},
+        {4, EditorKind::MakeISO, "Making a DVD is not available in this version of Quorvane."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.message);
+        BatchItems.clear();
+        auto first = AddItem("H264");
+        AddItem("H264");
+        first->EncodeVideoStreamsObjects.first()->bitratePreset = 3;
+        w->BatchListBox->SelectRow(1);
+        const int before = app.Dialogs().Count();
+        const QString line = BuildPresetText(0);
+        auto *standIn = dynamic_cast<EditorStandIn *>(&EditorWindowOf(c.kind));
+        ASSERT_NE(standIn, nullptr);
+        ASSERT_TRUE(standIn->IsStandIn());
+        app.ClickLeftPaneRow(c.row);
+        // The tool was neither loaded nor asked to prepare the batch.
+        EXPECT_FALSE(standIn->LoadedItem());
+        EXPECT_FALSE(standIn->Calls().contains(QStringLiteral("PrepareForBatch")));
+        EXPECT_FALSE(ToolDialogOpen);
+        EXPECT_EQ(CurrentBatchIndex, 1);
+        EXPECT_EQ(w->ClickedRow, 1);
+        EXPECT_EQ(BuildPresetText(0), line) << "the first item keeps every setting";
+        EXPECT_TRUE(first->EncodeFilterObjects.isEmpty());
+        ASSERT_EQ(app.Dialogs().Count(), before + 1);
+        EXPECT_EQ(app.Dialogs().Last().texts.value(0), QString::fromLatin1(c.message));
+        // The left pane answers again.
+        app.ClickLeftPaneRow(c.row);
+        EXPECT_EQ(app.Dialogs().Count(), before + 2);
+    }
 }
 
 } // namespace

@@ -76,8 +76,9 @@ QString Container()
     return item ? item->EncodeContainer : QString();
 }
 
-// An editor window that is open until the preset's step closes it, and the
-// stream wizard's stand-in, each writing what happened into the test's log.
+// An editor window that is open until the preset's step closes it, and a
+// built stream wizard, each writing what happened into the test's log (the
+// wizard's real stand-in opens nothing: the wiring test covers it).
 class StepWindow final : public EditorStandIn
 {
 public:
@@ -89,6 +90,7 @@ public:
     }
     ~StepWindow() override { SetEditorWindow(Kind(), nullptr); }
     bool IsVisible() const override { return Kind() != EditorKind::StreamWizard; }
+    bool IsStandIn() const override { return false; }
     void CloseWindow() override { m_log << QStringLiteral("close"); }
     void ShowWindow() override { m_log << QStringLiteral("wizard [%1]").arg(Container()); }
 

@@ -13,6 +13,7 @@
 #include "ui/main/EditorAccessors.h"
 #include "ui/main/EditorStandIn.h"
 #include "ui/main/EventCanvas.h"
+#include "ui/main/EditorStandIn.h"
 #include "ui/main/MainWindow.h"
 #include "ui/main/SettingsListbox.h"
 #include "ui/main/UpdateSettingsListbox.h"
@@ -108,6 +109,37 @@ TEST_F(SettingsButtons, WithoutFFmpegEveryButtonButTheFilterEditorsOnlyPrompts)
     EXPECT_TRUE(item->EncodeAudioStreamsObjects.isEmpty());
     EXPECT_EQ(item->EncodeFilterObjects.size(), 1);
     EXPECT_FALSE(w->AddVideoPressed); // refused clicks still draw the button unpressed
+}
+
+// What is not built yet says so in words: the add-filter button, and a
+// stand-in editor names the editor its opener asked for.
+TEST_F(SettingsButtons, WhatIsNotBuiltYetSaysSoInWords)
+{
+    auto item = Select();
+    AddVideo(*item, "H264");
+    const int before = app.Dialogs().Count();
+    Click(w->AddButtonSettings4);
+    ASSERT_EQ(app.Dialogs().Count(), before + 1);
+    EXPECT_EQ(LastMessage().texts.value(0),
+              "The menu of filters to add is not available in this version of Quorvane.");
+    EXPECT_TRUE(item->EncodeFilterObjects.isEmpty());
+
+    const struct {
+        EditorKind kind;
+        const char *title; // as the opener sets it
+        int page;
+    } cases[] = {{EditorKind::ColorAdjustments, "Color Adjustments", 2}, {EditorKind::AdvancedSettings, "Advanced - X264 Options", 7},
+                 {EditorKind::Trimming, "Trimming", 0}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.title);
+        auto *standIn = dynamic_cast<EditorStandIn *>(&EditorWindowOf(c.kind));
+        ASSERT_NE(standIn, nullptr);
+        standIn->SetTitle(QString::fromLatin1(c.title));
+        standIn->SetPage(c.page);
+        EXPECT_TRUE(standIn->Text().contains(QStringLiteral("\u201c%1\u201d editor is not built yet").arg(c.title)))
+            << standIn->Text().toStdString();
+        EXPECT_FALSE(standIn->Text().contains(QStringLiteral("page")));
+    }
 }
 
 TEST_F(SettingsButtons, VideoStreamAddedOnceByRecordsAndLoadingControlsGivenBack)

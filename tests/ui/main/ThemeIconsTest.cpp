@@ -46,8 +46,9 @@ TEST(ThemeIcons, EveryPictureNamesAnIconOfBothThemes)
     const QString previous = QIcon::themeName();
     for (const char *theme : {"breeze", "breeze-dark"}) {
         QIcon::setThemeName(QString::fromLatin1(theme));
-        for (const auto &p : ThemePictureTable())
-            EXPECT_TRUE(QIcon::hasThemeIcon(QString::fromLatin1(p.iconName))) << p.name << " in " << theme;
+        for (const auto table : {ThemePictureTable(), OwnPictureTable()})
+            for (const auto &p : table)
+                EXPECT_TRUE(QIcon::hasThemeIcon(QString::fromLatin1(p.iconName))) << p.name << " in " << theme;
     }
     QIcon::setThemeName(previous);
 }
@@ -60,10 +61,13 @@ TEST(ThemeIcons, PicturesAreTheThemesIconsForEachAppearance)
     const QImage light = IconEdit16;
     LoadThemeAssets(true);
     const QImage dark = IconEdit16;
-    for (const auto &p : ThemePictureTable()) {
-        ASSERT_FALSE(p.global->isNull()) << p.name;
-        EXPECT_EQ(p.global->deviceIndependentSize().toSize(), QSize(p.size, p.size)) << p.name;
-    }
+    for (const auto table : {ThemePictureTable(), OwnPictureTable()})
+        for (const auto &p : table) {
+            // The pictures loaded by name are made the same way as the globals.
+            const QImage picture = p.global ? *p.global : ThemePicture(QString::fromLatin1(p.darkAsset), p.size);
+            ASSERT_FALSE(picture.isNull()) << p.name;
+            EXPECT_EQ(picture.deviceIndependentSize().toSize(), QSize(p.size, p.size)) << p.name;
+        }
     // Dark rows get the light-coloured icons, light rows the dark ones (a
     // drawn stand-in is the same colour in both).
     EXPECT_GT(Lightness(dark), Lightness(light) + 60);

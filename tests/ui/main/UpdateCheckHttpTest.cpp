@@ -30,7 +30,7 @@ class OpenedUrls final : public SystemActionHandler
 public:
     OpenedUrls() : m_previous(SetSystemActionHandler(this)) {}
     ~OpenedUrls() override { SetSystemActionHandler(m_previous); }
-    void RevealFile(const QString &) override {}
+    bool RevealFile(const QString &) override { return true; }
     void OpenFile(const QString &) override {}
     void OpenUrl(const QString &url) override { urls << url; }
     void ShutDown() override {}
