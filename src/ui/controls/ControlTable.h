@@ -29,7 +29,9 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <algorithm>
 #include <functional>
+#include <limits>
 #include <initializer_list>
 #include <span>
 #include <variant>
@@ -91,8 +93,8 @@ struct NoRecord {};
 
 template <class Record>
 struct FieldRef {
-    using Member = std::variant<std::monostate, QString Record::*, int Record::*, double Record::*, bool Record::*,
-                                QColor Record::*>;
+    using Member = std::variant<std::monostate, QString Record::*, int Record::*, qint64 Record::*, double Record::*,
+                                bool Record::*, QColor Record::*>;
     Member member;
     StoredForm form = StoredForm::None;
     double divisor = 1.0;
@@ -105,7 +107,7 @@ struct FieldRef {
 
 template <class Record> FieldRef<Record> TextField(QString Record::*m) { return {m, StoredForm::Text}; }
 template <class Record, class T> FieldRef<Record> NumberField(T Record::*m) { return {m, StoredForm::Number}; }
-template <class Record> FieldRef<Record> RowField(int Record::*m) { return {m, StoredForm::Row}; }
+template <class Record, class T> FieldRef<Record> RowField(T Record::*m) { return {m, StoredForm::Row}; }
 template <class Record> FieldRef<Record> FlagField(bool Record::*m) { return {m, StoredForm::Flag}; }
 template <class Record> FieldRef<Record> ColourField(QColor Record::*m) { return {m, StoredForm::Colour}; }
 template <class Record, class T> FieldRef<Record> DivisorField(T Record::*m, double divisor)
@@ -412,6 +414,8 @@ private:
                     v.number = double(record.*member) + field.offset;
                     if constexpr (std::is_same_v<M, int Record::*>)
                         v.row = record.*member;
+                    else if constexpr (std::is_same_v<M, qint64 Record::*>)
+                        v.row = int(std::clamp<qint64>(record.*member, -1, std::numeric_limits<int>::max()));
                 }
             },
             field.member);
@@ -434,6 +438,8 @@ private:
                     record.*member = v.flag;
                 } else if constexpr (std::is_same_v<M, int Record::*>) {
                     record.*member = form == StoredForm::Row ? v.row : CutToInt(v.number - offset);
+                } else if constexpr (std::is_same_v<M, qint64 Record::*>) {
+                    record.*member = form == StoredForm::Row ? qint64(v.row) : CutToInt64(v.number - offset);
                 } else if constexpr (std::is_same_v<M, double Record::*>) {
                     record.*member = v.number - offset;
                 }

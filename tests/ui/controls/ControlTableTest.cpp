@@ -400,6 +400,38 @@ TEST(ControlTableKinds, CentreSlidersAndEditablePopupsKeepTheirFields)
     EXPECT_EQ(record.expression, QStringLiteral("PTS-STARTPTS"));
 }
 
+TEST(ControlTable64, WholeNumbersBeyondThirtyTwoBitsShowAndStoreWhole)
+{
+    struct Record {
+        qint64 frames = 5000000000;
+        qint64 row = 2;
+    } record;
+    const ControlRow<Record> rows[] = {
+        {"Frames", ControlKind::LineEdit, 0, 0, 0, 120, 20, true, true, false, false, nullptr, nullptr,
+         NumberField(&Record::frames)},
+        {"Choice", ControlKind::PopupMenu, 0, 0, 30, 120, 20, true, true, false, false, "a\nb\nc", nullptr,
+         RowField(&Record::row)},
+    };
+    LoadingControls = false;
+    QWidget window;
+    auto *layout = new DesignLayout(&window, QSize(140, 60));
+    int owner = 0;
+    ControlTable<Record> table(&window, layout, &owner);
+    table.Create(rows);
+    table.BindChanges(&window, [&record] { return &record; });
+    table.Load(record);
+    auto *frames = table.Get<QLineEdit>(QStringLiteral("Frames"));
+    auto *choice = table.Get<QComboBox>(QStringLiteral("Choice"));
+    ASSERT_TRUE(frames && choice);
+    EXPECT_EQ(frames->text(), QStringLiteral("5000000000"));
+    EXPECT_EQ(choice->currentIndex(), 2);
+    frames->end(false);
+    QTest::keyClicks(frames, "1");
+    EXPECT_EQ(record.frames, Q_INT64_C(50000000001));
+    choice->setCurrentIndex(0);
+    EXPECT_EQ(record.row, 0);
+}
+
 TEST(LoadingControlsGuard, PutsBackThePreviousValueOnEveryWayOut)
 {
     LoadingControls = false;
