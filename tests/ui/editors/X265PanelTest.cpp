@@ -325,6 +325,12 @@ TEST_F(X265PanelTest, EveryEditStoresItsFieldAndReachesTheLine)
         EXPECT_TRUE(FieldChosen(a, c.field)) << name << ": a user's edit is marked as chosen";
         const QString line = Line();
         EXPECT_TRUE(Writes(line, c.written)) << name << " wrote: " << line.toStdString();
+        // A box whose caption says "Disable" writes a turning-off option, and only such a box does.
+        auto *box = qobject_cast<QCheckBox *>(panel.Get(c.control));
+        if (box && c.control != C::VideoX265MaxCLL && c.control != C::VideoX265MasterDisplay) {
+            EXPECT_EQ(box->text().startsWith(QStringLiteral("Disable")), QString::fromUtf8(c.written).startsWith(u"no-"))
+                << name << ": \"" << box->text() << "\" writes " << c.written;
+        }
     }
 }
 

@@ -158,10 +158,12 @@ const std::vector<Row> &Rows()
               &A::EncodeOption_265earlyskip),
         Check(C::VideoX265WaveFrontParallel, "Disable Wavefront Parallel Processing", 9, 749, 259, nullptr,
               &A::EncodeOption_265WaveFrontParallel),
-        Check(C::VideoX265MotionPartitions, "Disable Analysis Rectangular Motion Partitions Nx2N and 2NxN ", 9, 776,
-              430, "x265 option: \u2014no-rect\nThe analysis of the rectangular Nx2N and 2NxN (50/50) partitions.",
+        // A ticked box writes the option its field names ("rect", "amp"),
+        // so the captions say so.
+        Check(C::VideoX265MotionPartitions, "Enable Analysis of Rectangular Motion Partitions Nx2N and 2NxN", 9,
+              776, 430, "x265 option: --rect\nThe analysis of the rectangular Nx2N and 2NxN (50/50) partitions.",
               &A::EncodeOption_265MotionPartitions),
-        Check(C::VideoX265AsymmetricMotionPartitions, "Disable Analysis of Asymmetric Motion Partitions", 9, 803, 339,
+        Check(C::VideoX265AsymmetricMotionPartitions, "Enable Analysis of Asymmetric Motion Partitions", 9, 803, 339,
               "x265 option: --amp\nThe asymmetric 75/25 partitions, by RD level and CU size.\n\n"
               "Only the partitions next to the best current one are searched.",
               &A::EncodeOption_265AsymmetricMotionPartitions),
@@ -182,7 +184,7 @@ const std::vector<Row> &Rows()
               "x265 option: --constrained-intra\nIntra prediction in inter slices uses only intra-coded reference "
               "pixels, against error propagation.",
               &A::EncodeOption_265noconstrainedintra),
-        Check(C::VideoX265nostrongintrasmoothing, "Enable Strong Intra Smoothing for 32x32 Intra Blocks", 9, 964,
+        Check(C::VideoX265nostrongintrasmoothing, "Disable Strong Intra Smoothing for 32x32 Intra Blocks", 9, 964,
               367,
               "x265 option: --no-strong-intra-smoothing\nBilinear smoothing of the corner reference samples of "
               "32x32 intra blocks, against blocking and banding.",
