@@ -115,6 +115,9 @@ X265Panel::X265Panel(QWidget *parent)
     m_table->OnChange(C::VideoX265MasterLMin, &X265Panel::HdrValueChanged<C::VideoX265MasterLMin>);
     m_table->OnChange(C::VideoX265MaxCLLValue, &X265Panel::HdrValueChanged<C::VideoX265MaxCLLValue>);
     m_table->OnChange(C::VideoX265MaxFALLvalue, &X265Panel::HdrValueChanged<C::VideoX265MaxFALLvalue>);
+    // Until an item is loaded the panel shows what a new record stands for;
+    // no handler is attached yet.
+    m_table->Load(X265ShownValues(AdvancedObject()));
     m_table->BindChanges(this, [this] { return Record(); });
     connect(m_table, &ControlTableBase::Edited, this, &X265Panel::MarkEdited);
     connect(Get<QPushButton>(C::PushButton1), &QPushButton::clicked, this, &X265Panel::ChooseToneMappingFile);
