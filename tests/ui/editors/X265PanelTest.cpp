@@ -122,6 +122,8 @@ protected:
         item->EncodeAdvancedObject << std::make_shared<AdvancedObject>();
         auto video = std::make_shared<VideoObject>();
         video->codec = QStringLiteral("H265");
+        video->resolution = QStringLiteral("Original");
+        video->fps = QStringLiteral("Original");
         item->EncodeVideoStreamsObjects << video;
         item->EncodeContainer = QStringLiteral("MKV");
         item->VideoFPS = QStringLiteral("25");
@@ -663,6 +665,36 @@ TEST_F(X265PanelTest, Hdr10MetadataReachesTheOutput)
     EXPECT_TRUE(frames.contains(QStringLiteral("max_luminance=10000000/10000"))) << frames.left(3000).toStdString();
     EXPECT_TRUE(frames.contains(QStringLiteral("max_content=1200"))) << frames.left(3000).toStdString();
     EXPECT_TRUE(frames.contains(QStringLiteral("max_average=380"))) << frames.left(3000).toStdString();
+}
+
+// Dolby Vision 8.1 as the panel leads to it: the rate factor left for the
+// bitrate mode, a 10-bit profile and the mastering display; x265 opens and
+// encodes.
+TEST_F(X265PanelTest, DolbyVisionWithItsNeedsMetEncodes)
+{
+    QV_REQUIRE_X265();
+    X265Panel panel;
+    const auto item = NewItem();
+    VideoObject &video = *item->EncodeVideoStreamsObjects[0];
+    video.videomode = 2;
+    video.CRF = 23;
+    panel.Load(item);
+    dialogs->AnswerNext(DialogAnswer::Yes);
+    panel.Get<QComboBox>(C::VideoX265DolbyVisionProfile)->setCurrentIndex(2);
+    ASSERT_EQ(video.videomode, 3);
+    panel.Get<QComboBox>(C::Videox265Profile)->setCurrentIndex(7);
+    EXPECT_FALSE(panel.Get<QLabel>(C::VideoX265Notes)->text().isEmpty()) << "the mastering display is still missing";
+    panel.Get<QCheckBox>(C::VideoX265MasterDisplay)->setChecked(true);
+    EXPECT_TRUE(panel.Get<QLabel>(C::VideoX265Notes)->text().isEmpty())
+        << panel.Get<QLabel>(C::VideoX265Notes)->text();
+    QString refusal;
+    const QString line = Line(&refusal);
+    ASSERT_TRUE(refusal.isEmpty()) << refusal.toStdString();
+    EXPECT_TRUE(ParamItems(line).contains(QStringLiteral("dolby-vision-profile=81"))) << line.toStdString();
+    const QString output = MediaFixtures::instance().newOutputFolder() + QStringLiteral("/dolby.mkv");
+    std::unique_ptr<QProcess> encode(StartEncode(line, output));
+    ASSERT_TRUE(encode->waitForFinished(180000));
+    EXPECT_EQ(encode->exitCode(), 0) << line.toStdString() << "\n" << encode->readAll().right(1500).toStdString();
 }
 
 // Run only inside the X server of the test below: the panel in a scrolled
