@@ -397,6 +397,31 @@ TEST_F(X265PanelTest, LoadingShowsTheRecordAndStoresNothing)
     EXPECT_FALSE(a.EncodeOption_265psnr);
 }
 
+// The keyboard steps through the controls in the panel's own order, not
+// from top to bottom: the profile and level come after the references.
+TEST_F(X265PanelTest, FocusFollowsThePanelsOrder)
+{
+    X265Panel panel;
+    panel.Load(NewItem());
+    panel.show();
+    QWidget *w = panel.Get(C::Videox265Preset);
+    QStringList order;
+    for (int i = 0; i < 24 && w; ++i) {
+        order << w->objectName();
+        do
+            w = w->nextInFocusChain();
+        while (w && w != &panel && !(w->focusPolicy() & Qt::TabFocus));
+    }
+    const QStringList expected = {
+        "Videox265Preset",  "Videox265Tune",      "Videox265CUSize",     "Videox265intradepth",
+        "Videox265interdepth", "VideoX265ME",     "VideoX265SUBME",      "VideoX265maxmerge",
+        "VideoX265maxref",  "Videox265Profile",   "Videox265Level",      "Videox265MinCUSize",
+        "Videox265badapt",  "Videox265RDOQLevel", "VideoX265aqmode",     "VideoX265Interlaced",
+        "VideoX265bpyramid", "VideoX265fastintra", "VideoX265earlyskip",
+    };
+    EXPECT_EQ(order.mid(0, expected.size()), expected) << order.join(u' ');
+}
+
 TEST_F(X265PanelTest, ProfileSetsThePixelFormatOfTheX265Stream)
 {
     X265Panel panel;
@@ -737,11 +762,18 @@ TEST(X265PanelScreenshot, DISABLED_CaptureUnderX)
     page.show();
     QTest::qWait(300);
     ASSERT_TRUE(page.grab().save(target, "PNG"));
-    page.verticalScrollBar()->setValue(page.verticalScrollBar()->maximum());
-    QTest::qWait(300);
-    QString end = target;
-    end.insert(end.size() - 4, QStringLiteral("-end"));
-    ASSERT_TRUE(page.grab().save(end, "PNG"));
+    // The tool flags in the middle, then the HDR metadata at the end.
+    const struct {
+        int position;
+        const char *suffix;
+    } scrolled[] = {{610, "-flags"}, {page.verticalScrollBar()->maximum(), "-end"}};
+    for (const auto &s : scrolled) {
+        page.verticalScrollBar()->setValue(s.position);
+        QTest::qWait(300);
+        QString path = target;
+        path.insert(path.size() - 4, QLatin1String(s.suffix));
+        ASSERT_TRUE(page.grab().save(path, "PNG"));
+    }
 }
 
 TEST(X265PanelScreenshot, TopAndEndUnderXvfb)

@@ -120,6 +120,9 @@ X265Panel::X265Panel(QWidget *parent)
     m_table->Load(X265ShownValues(AdvancedObject()));
     m_table->BindChanges(this, [this] { return Record(); });
     connect(m_table, &ControlTableBase::Edited, this, &X265Panel::MarkEdited);
+    // The video window's rate mode and pixel format decide what a Dolby
+    // Vision profile still needs.
+    connect(&Notifier(), &BatchNotifier::SettingsChanged, this, &X265Panel::ShowNotes);
     connect(Get<QPushButton>(C::PushButton1), &QPushButton::clicked, this, &X265Panel::ChooseToneMappingFile);
     connect(Get<QPushButton>(C::VideoX265ClearToneMapping), &QPushButton::clicked, this,
             &X265Panel::ClearToneMappingFile);
@@ -180,6 +183,13 @@ bool X265Panel::eventFilter(QObject *watched, QEvent *event)
         return true;
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void X265Panel::showEvent(QShowEvent *event)
+{
+    // The stream may have changed in the video window meanwhile.
+    ShowNotes();
+    QWidget::showEvent(event);
 }
 
 void X265Panel::MarkEdited(QWidget *control)

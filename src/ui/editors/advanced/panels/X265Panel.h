@@ -50,6 +50,7 @@ protected:
     void Fill(batchObject &item, int sub) override;
     void Empty() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     AdvancedObject *Record() const;
