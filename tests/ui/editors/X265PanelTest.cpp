@@ -510,13 +510,23 @@ TEST_F(X265PanelTest, SwitchesEnableTheirGroupsAndPresetsFillTheFields)
     EXPECT_TRUE(ParamItems(Line()).contains(
         QStringLiteral("master-display=G(8500,39850)B(6550,2300)R(35400,14600)WP(15635,16450)L(10000000,0)")));
 
-    // The wheel over a popup scrolls the page and leaves the row.
-    auto *popup = panel.Get<QComboBox>(C::VideoX265maxref);
+}
+
+TEST_F(X265PanelTest, WheelOverAPopupScrollsThePageAndLeavesTheRow)
+{
+    QScrollArea page;
+    auto *panel = new X265Panel;
+    page.setWidget(panel);
+    page.resize(X265Panel::DesignWidth + 30, 600);
+    panel->Load(NewItem());
+    page.show();
+    auto *popup = panel->Get<QComboBox>(C::VideoX265maxref);
     const int row = popup->currentIndex();
-    QWheelEvent wheel(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
-                      Qt::NoScrollPhase, false);
+    QWheelEvent wheel(QPointF(5, 5), popup->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(popup, &wheel);
     EXPECT_EQ(popup->currentIndex(), row);
+    EXPECT_GT(page.verticalScrollBar()->value(), 0);
 }
 
 TEST_F(X265PanelTest, DolbyVisionAsksToLeaveTheConstantRateFactor)
