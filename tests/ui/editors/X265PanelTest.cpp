@@ -622,6 +622,15 @@ TEST_F(X265PanelTest, ToneMappingFileIsChosenShownAndCleared)
         EXPECT_TRUE(dialogs->Saw(QStringLiteral("HDR10+")));
         EXPECT_FALSE(button->isEnabled());
         EXPECT_TRUE(panel.Get<QLabel>(C::VideoX265Notes)->text().contains(QStringLiteral("HDR10+")));
+        // A panel that is shown asks by itself, without blocking, and says why.
+        X265Panel shown;
+        shown.Load(item);
+        shown.show();
+        EXPECT_TRUE(shown.Get(C::PushButton1)->isEnabled()) << "the answer comes later";
+        for (int waited = 0; waited < 30000 && shown.Get(C::PushButton1)->isEnabled(); waited += 50)
+            QTest::qWait(50);
+        EXPECT_FALSE(shown.Get(C::PushButton1)->isEnabled());
+        EXPECT_TRUE(shown.Get<QLabel>(C::VideoX265Notes)->text().contains(QStringLiteral("HDR10+")));
     } else {
         EXPECT_EQ(a.EncodeOption_265ToneMappingFile, json);
     }

@@ -18,6 +18,8 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFileInfo>
+#include <QFutureWatcher>
+#include <QtConcurrent/QtConcurrentRun>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -189,7 +191,31 @@ void X265Panel::showEvent(QShowEvent *event)
 {
     // The stream may have changed in the video window meanwhile.
     ShowNotes();
+    CheckToneMappingSupport();
     QWidget::showEvent(event);
+}
+
+void X265Panel::CheckToneMappingSupport()
+{
+    const QString ffmpeg = FFmpegExecutable;
+    if (ffmpeg.isEmpty() || ffmpeg == m_checkedFFmpeg)
+        return;
+    m_checkedFFmpeg = ffmpeg;
+    auto *watcher = new QFutureWatcher<std::optional<bool>>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher] {
+        SetToneMappingSupport(watcher->result());
+        watcher->deleteLater();
+    });
+    watcher->setFuture(QtConcurrent::run([ffmpeg] { return X265ReadsToneMappingFiles(ffmpeg); }));
+}
+
+void X265Panel::SetToneMappingSupport(std::optional<bool> reads)
+{
+    // Such an x265 only warns and encodes without the metadata.
+    m_toneMappingRefusal = reads == false ? QStringLiteral("The x265 of this ffmpeg was built without HDR10+: it "
+                                                           "cannot read tone-mapping files.")
+                                          : QString();
+    ShowNotes();
 }
 
 void X265Panel::MarkEdited(QWidget *control)
@@ -357,12 +383,9 @@ void X265Panel::ChooseToneMappingFile()
                                      QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
     if (path.isEmpty())
         return;
-    if (X265ReadsToneMappingFiles(FFmpegExecutable) == false) {
-        // Such an x265 only warns and encodes without the metadata.
-        m_toneMappingRefusal = QStringLiteral("The x265 of this ffmpeg was built without HDR10+: it cannot read "
-                                              "tone-mapping files.");
+    SetToneMappingSupport(X265ReadsToneMappingFiles(FFmpegExecutable));
+    if (!m_toneMappingRefusal.isEmpty()) {
         ShowMessage(QStringLiteral("This ffmpeg cannot use tone-mapping files."), m_toneMappingRefusal);
-        ShowNotes();
         return;
     }
     record->EncodeOption_265ToneMappingFile = path;

@@ -26,6 +26,8 @@
 
 #include <QWidget>
 
+#include <optional>
+
 class DesignLayout;
 class QLabel;
 
@@ -72,8 +74,13 @@ private:
     // needs, and why tone-mapping files cannot be used.
     void ShowNotes();
     void ShowHdrValueState(X265Control id, bool sound);
+    // Asks once, away from this thread, whether this ffmpeg's x265 reads
+    // tone-mapping files; one that does not gets its row disabled.
+    void CheckToneMappingSupport();
+    void SetToneMappingSupport(std::optional<bool> reads);
 
     DesignLayout *m_layout = nullptr;
     ControlTable<AdvancedObject> *m_table = nullptr;
     QString m_toneMappingRefusal; // why this ffmpeg cannot use tone-mapping files
+    QString m_checkedFFmpeg;      // the executable the check was started for
 };
