@@ -37,7 +37,7 @@ class X265Panel : public QWidget, public ItemEditor
 
 public:
     static constexpr int DesignWidth = 482;
-    static constexpr int DesignHeight = 2106;
+    static constexpr int DesignHeight = 2132;
 
     explicit X265Panel(QWidget *parent = nullptr);
 

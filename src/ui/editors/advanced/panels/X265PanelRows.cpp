@@ -337,7 +337,7 @@ const std::vector<Row> &Rows()
               "preferred transfer characteristics; HLG (Hybrid Log Gamma) needs it.",
               RowField(&A::EncodeOption_265atcsei)),
         {.name = C::VideoX265Notes, .kind = ControlKind::Label, .page = 0, .left = 12, .top = 2046, .width = 458,
-         .height = 56, .lockLeft = true, .lockTop = true, .lockRight = false, .lockBottom = false},
+         .height = 80, .lockLeft = true, .lockTop = true, .lockRight = false, .lockBottom = false},
 
         // Sliders and the HEVC adaptive quantisation
         Slider(C::VideoX265EMRange, 234, 371, "0\n100", nullptr, &A::EncodeOption_265EMRange),
