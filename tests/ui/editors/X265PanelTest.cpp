@@ -3,6 +3,8 @@
 // encodes a clip with each group of options and an HDR10 clip whose
 // metadata ffprobe reads back; the HDR fields, groups, presets, Dolby Vision
 // question and tone-mapping file; screenshots under Xvfb.
+#include "RecordDump.h"
+
 #include "command/ArgumentBuilders.h"
 #include "command/AssemblyContext.h"
 #include "command/advanced/AdvancedRun.h"
@@ -318,9 +320,10 @@ TEST_F(X265PanelTest, EveryEditStoresItsFieldAndReachesTheLine)
         A &a = Advanced(*item);
         if (c.before)
             c.before(*item);
+        const QString before = DumpItem(*item);
         panel.Load(item);
-        const A loaded = a;
-        EXPECT_EQ(loaded.chosenFields, a.chosenFields);
+        EXPECT_EQ(DumpItem(*item), before) << "loading writes nothing";
+        EXPECT_TRUE(a.chosenFields.isEmpty());
         MakeEdit(panel, c.control, c.edit);
         const QString name = ControlIdName(c.control);
         EXPECT_DOUBLE_EQ(FieldValue(a, c.field), c.stored) << name;
