@@ -603,6 +603,7 @@ TEST_F(X265PanelTest, ToneMappingFileIsChosenShownAndCleared)
     EXPECT_EQ(a.EncodeOption_265ToneMappingFile, json);
     EXPECT_EQ(a.EncodeOption_265ToneMappingFiledisplay, QStringLiteral("grade: one.json"));
     EXPECT_EQ(shown->text(), QStringLiteral("grade: one.json"));
+    EXPECT_EQ(shown->toolTip(), json) << "the whole path, on request";
     QString refusal;
     const QStringList items = ParamItems(Line(&refusal));
     EXPECT_TRUE(refusal.isEmpty()) << refusal.toStdString();

@@ -167,6 +167,7 @@ void X265Panel::Fill(batchObject &item, int)
     }
     for (C id = kFirstHdrValue; id <= kLastHdrValue; id = C(int(id) + 1))
         ShowHdrValueState(id, true);
+    Get(C::VideoX265dhdr10InfoFile)->setToolTip(record->EncodeOption_265ToneMappingFile);
     ShowGroups();
     ShowNotes();
 }
@@ -394,6 +395,7 @@ void X265Panel::ChooseToneMappingFile()
     MarkChosen(*record, &A::EncodeOption_265ToneMappingFiledisplay);
     LoadingControlsGuard loading;
     Get<QLineEdit>(C::VideoX265dhdr10InfoFile)->setText(record->EncodeOption_265ToneMappingFiledisplay);
+    Get(C::VideoX265dhdr10InfoFile)->setToolTip(path);
 }
 
 void X265Panel::ClearToneMappingFile()
@@ -405,6 +407,7 @@ void X265Panel::ClearToneMappingFile()
     record->EncodeOption_265ToneMappingFiledisplay.clear();
     LoadingControlsGuard loading;
     Get<QLineEdit>(C::VideoX265dhdr10InfoFile)->clear();
+    Get(C::VideoX265dhdr10InfoFile)->setToolTip(QString());
 }
 
 void X265Panel::ShowNotes()
