@@ -100,9 +100,25 @@ const char *const svtAv1Params[] = {
 };
 
 const MasterDisplayPrimaries primaries[] = {
-    {"DCI-P3", "0.68", "0.32", "0.265", "0.69", "0.15", "0.06"},
+    {"P3-D65", "0.68", "0.32", "0.265", "0.69", "0.15", "0.06"},
     {"Rec.709", "0.640", "0.330", "0.30", "0.60", "0.150", "0.060"},
     {"Rec.2020", "0.708", "0.292", "0.170", "0.797", "0.131", "0.046"},
+};
+
+const X265EncoderDefault x265Defaults[] = {
+    {&A::EncodeOption_265ME, 1},               // hex
+    {&A::EncodeOption_265SUBME, 2},
+    {&A::EncodeOption_265EMRange, 57},
+    {&A::EncodeOption_265maxmerge, 1},         // row 1: two candidates
+    {&A::EncodeOption_265maxref, 2},           // row 2: three references
+    {&A::EncodeOption_265AQMode, 2},
+    {&A::EncodeOption_265AQStrength, 100},     // 1.0
+    {&A::EncodeOption_265BframePlacement, 2},
+    {&A::EncodeOption_265RDO, 3},
+    {&A::EncodeOption_265LimitRefs, 3},
+    {&A::EncodeOption_265psyrd, 200},          // 2.0
+    {&A::EncodeOption_265DeblocktC, DeblockZeroRow},
+    {&A::EncodeOption_265DeblockBeta, DeblockZeroRow},
 };
 
 const char *const presetNames[] = {
@@ -217,4 +233,13 @@ QString MasterDisplayText(const AdvancedObject &r)
 
 std::span<const MasterDisplayPrimaries> MasterDisplayPrimaryChoices() { return primaries; }
 std::span<const char *const> X26xPresetNames() { return presetNames; }
+std::span<const X265EncoderDefault> X265EncoderDefaults() { return x265Defaults; }
+
+qint64 X265EncoderDefaultOf(qint64 AdvancedObject::*field)
+{
+    for (const X265EncoderDefault &d : x265Defaults)
+        if (d.field == field)
+            return d.value;
+    qFatal("X265EncoderDefaultOf: a field without an x265 default");
+}
 std::span<const char *const> CompareFunctionNames() { return compareFunctions; }

@@ -69,14 +69,31 @@ QString JoinParams(std::span<const char *const> order, const QList<ParamItem> &i
 QString MasterDisplayText(const AdvancedObject &record);
 
 // The primaries that the x265 panel's list puts into its chromaticity fields
-// (texts as shown), with the luminance texts "1000" and "0.0000".
+// (texts as shown), with the D65 white point "0.3127", "0.329" and the
+// luminance texts "1000" and "0.0000". The first choice is the P3 gamut
+// with the D65 white point (not DCI's own white), so it is named "P3-D65".
 struct MasterDisplayPrimaries {
     const char *name;
     const char *redX, *redY, *greenX, *greenY, *blueX, *blueY;
 };
 std::span<const MasterDisplayPrimaries> MasterDisplayPrimaryChoices();
+inline constexpr const char *MasterDisplayWhiteXText = "0.3127";
+inline constexpr const char *MasterDisplayWhiteYText = "0.329";
 inline constexpr const char *MasterDisplayMaxLuminanceText = "1000";
 inline constexpr const char *MasterDisplayMinLuminanceText = "0.0000";
+
+// x265's own value of the fields whose new record holds another one (the
+// encoder's documented default at its default preset, as the field stores
+// it: a row, a slider position). A field that holds its new-record value
+// and was not set by hand stands for this value: the builder writes nothing
+// for it and the x265 panel shows this value.
+struct X265EncoderDefault {
+    qint64 AdvancedObject::*field;
+    qint64 value;
+};
+std::span<const X265EncoderDefault> X265EncoderDefaults();
+// The entry of the field; qFatal for a field without one.
+qint64 X265EncoderDefaultOf(qint64 AdvancedObject::*field);
 
 // " -preset " names of rows 1 to 10 of EncodeOption_264Preset and
 // EncodeOption_265Preset (element 0 is row 1).

@@ -3,8 +3,11 @@
 #include "command/BuildContainerArguments.h"
 #include "command/advanced/AdvancedRun.h"
 
+#include "command/advanced/X265Rules.h"
 #include "model/AdvancedOptionTables.h"
 #include "model/TextRules.h"
+
+#include <QFileInfo>
 
 #include <limits>
 
@@ -14,6 +17,18 @@ using A = AdvancedObject;
 
 // "row + 1" is written only for a row below this one, so it never overflows.
 constexpr qint64 kLargest = std::numeric_limits<qint64>::max();
+
+// The value of a field whose new record holds another value than x265's own
+// default, when it is to be written: the user chose it (whatever it is), or
+// it holds neither the new record's value nor x265's; none otherwise.
+std::optional<qint64> Written(const AdvancedRun &run, qint64 A::*field)
+{
+    const qint64 neutral = X265EncoderDefaultOf(field);
+    const qint64 value = run.ValueOr(field, neutral);
+    if (IsChosen(run.adv, field) || value != neutral)
+        return value;
+    return std::nullopt;
+}
 
 struct ParamSwitch {
     bool A::*field;
@@ -65,19 +80,15 @@ void AddAnalysisItems(const AdvancedRun &run, X265List &list)
     const double qcomp = run.ValueOr(&A::EncodeOption_Qcompress, 0.6);
     if (qcomp != 0.6)
         list.add("qcomp", RealText(qcomp));
-    const qint64 aqMode = run.ValueOr(&A::EncodeOption_265AQMode, 2);
-    if (aqMode != 2)
-        list.add("aq-mode", aqMode);
-    const qint64 aqStrength = run.ValueOr(&A::EncodeOption_265AQStrength, 100);
-    if (aqStrength != 100)
-        list.add("aq-strength", RealText(aqStrength / 100.0));
+    if (const auto aqMode = Written(run, &A::EncodeOption_265AQMode))
+        list.add("aq-mode", *aqMode);
+    if (const auto aqStrength = Written(run, &A::EncodeOption_265AQStrength))
+        list.add("aq-strength", RealText(*aqStrength / 100.0));
     list.addSwitches(a, {{&A::EncodeOption_265cutree, "no-cutree"}});
-    const qint64 subme = run.ValueOr(&A::EncodeOption_265SUBME, 2);
-    if (subme != 2)
-        list.add("subme", subme);
-    const qint64 merange = run.ValueOr(&A::EncodeOption_265EMRange, 57);
-    if (merange != 57)
-        list.add("merange", merange);
+    if (const auto subme = Written(run, &A::EncodeOption_265SUBME))
+        list.add("subme", *subme);
+    if (const auto merange = Written(run, &A::EncodeOption_265EMRange))
+        list.add("merange", *merange);
 }
 
 void AddCodingToolItems(const AdvancedRun &run, X265List &list)
@@ -86,16 +97,14 @@ void AddCodingToolItems(const AdvancedRun &run, X265List &list)
     const qint64 scenecut = run.ValueOr(&A::EncodeOption_SCThreshold, -1);
     if (scenecut >= 0)
         list.add("scenecut", scenecut);
-    const qint64 merge = run.ValueOr(&A::EncodeOption_265maxmerge, 1);
-    if (merge != 1 && merge < kLargest)
-        list.add("max-merge", merge + 1);
+    if (const auto merge = Written(run, &A::EncodeOption_265maxmerge); merge && *merge < kLargest)
+        list.add("max-merge", *merge + 1);
     list.addSwitches(a, {{&A::EncodeOption_265MotionPartitions, "rect"},
                          {&A::EncodeOption_265AsymmetricMotionPartitions, "amp"},
                          {&A::EncodeOption_265earlyskip, "early-skip"},
                          {&A::EncodeOption_265pmode, "pmode"}});
-    const qint64 refs = run.ValueOr(&A::EncodeOption_265maxref, 2);
-    if (refs != 2 && refs < kLargest)
-        list.add("ref", refs + 1);
+    if (const auto refs = Written(run, &A::EncodeOption_265maxref); refs && *refs < kLargest)
+        list.add("ref", *refs + 1);
     list.addSwitches(a, {{&A::EncodeOption_265noweightp, "no-weightp"},
                          {&A::EncodeOption_265noweightb, "weightb"}});
     if (a.EncodeOption_265rdpenalty >= 1)
@@ -116,27 +125,29 @@ void AddCodingToolItems(const AdvancedRun &run, X265List &list)
                          {&A::EncodeOption_265bintra, "b-intra"},
                          {&A::EncodeOption_265culossless, "cu-lossless"},
                          {&A::EncodeOption_265psnr, "psnr"}});
-    const qint64 bAdapt = run.ValueOr(&A::EncodeOption_265BframePlacement, 2);
-    if (bAdapt != 2)
-        list.add("b-adapt", bAdapt);
+    if (const auto bAdapt = Written(run, &A::EncodeOption_265BframePlacement))
+        list.add("b-adapt", *bAdapt);
     if (a.EncodeOption_265Interlaced >= 1)
         list.add("interlace", a.EncodeOption_265Interlaced);
-    const qint64 rd = run.ValueOr(&A::EncodeOption_265RDO, 3);
-    if (rd != 3)
-        list.add("rd", rd);
+    if (const auto rd = Written(run, &A::EncodeOption_265RDO))
+        list.add("rd", *rd);
     list.addSwitches(a, {{&A::EncodeOption_265rdrefine, "rd-refine"}});
     if (a.EncodeOption_265NRIntra >= 1)
         list.add("nr-intra", a.EncodeOption_265NRIntra);
     list.addChoice("max-tu-size", a.EncodeOption_265MaxTUSize, {nullptr, "16", "8", "4"});
     list.addSwitches(a, {{&A::EncodeOption_265NoTemporalMVP, "no-temporal-mvp"}});
-    list.addChoice("limit-refs", run.ValueOr(&A::EncodeOption_265LimitRefs, 3), {"0", "1", "2"});
-    const qint64 psyRd = run.ValueOr(&A::EncodeOption_265psyrd, 200);
-    if (psyRd != 200)
-        list.add("psy-rd", RealText(psyRd / 100.0));
-    const qint64 tc = run.ValueOr(&A::EncodeOption_265DeblocktC, DeblockZeroRow);
-    const qint64 beta = run.ValueOr(&A::EncodeOption_265DeblockBeta, DeblockZeroRow);
-    if (tc != DeblockZeroRow || beta != DeblockZeroRow)
-        list.add("deblock", QStringLiteral("%1,%2").arg(DeblockOffsetFromRow(tc)).arg(DeblockOffsetFromRow(beta)));
+    // Row 3 (both limits) is x265's documented default, yet not its default
+    // at every preset: chosen by hand it is written like the others.
+    if (const auto limits = Written(run, &A::EncodeOption_265LimitRefs))
+        list.addChoice("limit-refs", *limits, {"0", "1", "2", "3"});
+    if (const auto psyRd = Written(run, &A::EncodeOption_265psyrd))
+        list.add("psy-rd", RealText(*psyRd / 100.0));
+    const auto tc = Written(run, &A::EncodeOption_265DeblocktC);
+    const auto beta = Written(run, &A::EncodeOption_265DeblockBeta);
+    if (tc || beta)
+        list.add("deblock", QStringLiteral("%1,%2")
+                                .arg(DeblockOffsetFromRow(run.ValueOr(&A::EncodeOption_265DeblocktC, DeblockZeroRow)))
+                                .arg(DeblockOffsetFromRow(run.ValueOr(&A::EncodeOption_265DeblockBeta, DeblockZeroRow))));
     list.addSwitches(a, {{&A::EncodeOption_265NoSignhide, "no-signhide"},
                          {&A::EncodeOption_265NoSao, "no-sao"},
                          {&A::EncodeOption_265saonondeblock, "sao-non-deblock"}});
@@ -178,11 +189,31 @@ void AddHdrItems(const AdvancedRun &run, X265List &list)
     list.addSwitches(a, {{&A::EncodeOption_265lossless, "lossless"}});
 }
 
+// A job whose x265 options cannot give what they promise is refused before
+// it starts: HDR values outside their ranges would be written as wrong
+// metadata, a Dolby Vision profile without its preconditions makes x265
+// refuse to open, and a tone-mapping file that is gone would be left out.
+void RefuseUnsoundOptions(AdvancedRun &run)
+{
+    const AdvancedObject &a = run.adv;
+    if (const QStringList hdr = HdrValueProblems(a); !hdr.isEmpty())
+        run.ctx.Refuse({QStringLiteral("The HDR metadata of this item cannot be written."), hdr.join(u'\n')});
+    if (const QStringList needs = DolbyVisionShortfalls(run.item); !needs.isEmpty())
+        run.ctx.Refuse({QStringLiteral("x265 cannot encode Dolby Vision profile %1 with these settings.")
+                            .arg(DolbyVisionProfileName(a.EncodeOption_265DolbyVisionProfile)),
+                        QStringLiteral("It also needs:\n") + needs.join(u'\n')});
+    const QString &toneMapping = a.EncodeOption_265ToneMappingFile;
+    if (!toneMapping.isEmpty() && !QFileInfo(toneMapping).isFile())
+        run.ctx.Refuse({QStringLiteral("The tone-mapping file \"%1\" does not exist.").arg(toneMapping),
+                        QStringLiteral("Choose it again in the x265 options, or clear it.")});
+}
+
 } // namespace
 
 void AppendX265Options(AdvancedRun &run)
 {
     const AdvancedObject &a = run.adv;
+    RefuseUnsoundOptions(run);
     X265List list;
     if (run.coreRow >= 2)
         list.add("pools", "none");
