@@ -225,9 +225,14 @@ void SetColourPart(QColor &colour, Part part, int value)
     }
 }
 
-bool IsIdentity(const FieldInfo<F> &field)
+// Fields the loop over the rows leaves alone: the identity, which the record
+// was made from, and the crop switch, read as the crop mode it stands for.
+bool ReadOnItsOwn(const FieldInfo<F> &field)
 {
-    return &field == &FieldOf(&F::filterKind) || &field == &FieldOf(&F::filterType);
+    static const FieldInfo<F> *const kind = &FieldOf(&F::filterKind);
+    static const FieldInfo<F> *const type = &FieldOf(&F::filterType);
+    static const FieldInfo<F> *const cropSwitch = &FieldOf(&F::CropCustom);
+    return &field == kind || &field == type || &field == cropSwitch;
 }
 
 QString WriteRecord(const F &record, const QString &index)
@@ -252,7 +257,7 @@ void ReadRecord(const SettingsElements &elements, F &record, const QString &inde
     ElementKeySource source(elements);
     for (const Row &row : Rows()) {
         const FieldInfo<F> &field = *row.field;
-        if (IsIdentity(field) || &field == &FieldOf(&F::CropCustom))
+        if (ReadOnItsOwn(field))
             continue;
         const QString key = row.stem + index;
         if (row.part != Part::Whole) {
@@ -317,7 +322,7 @@ std::optional<QList<std::shared_ptr<F>>> ReadRecords(const SettingsElements &ele
             *notices << QStringLiteral("The preset file ends inside the settings of filter %1.").arg(i + 1);
             return std::nullopt;
         }
-        const std::shared_ptr<F> record = CreateFilter(type->value);
+        const std::shared_ptr<F> record = CreateFilter(type->value.trimmed());
         if (!record) {
             *notices << QStringLiteral("Filter %1, \"%2\", is not a filter this program knows; it was left out.")
                             .arg(i + 1)

@@ -99,12 +99,13 @@ TEST_F(FilterPresetLine, APresetOfFiveFiltersGivesANewItemTheSameLine)
     for (const char *piece : {"crop=in_w-16:in_h-24:4:8", "colorspace=iall=bt709:all=bt2020", "deshake=",
                               "blocksize=16", "drawtext=", "channelmap=1|0:stereo"})
         EXPECT_TRUE(expected.contains(QLatin1String(piece))) << piece << " in " << expected.toStdString();
-    const QString preset = BuildPresetText(0);
+    // Saved as a user preset file and loaded from it.
+    ASSERT_TRUE(SavePreset(QStringLiteral("Five filters"), 0));
 
     BatchItems.clear();
     auto to = ClipItem(source);
     to->EncodeFilterObjects << CreateFilter(QStringLiteral("Yadif"));
-    ApplyPresetText(preset);
+    ASSERT_TRUE(LoadPreset(QStringLiteral("Five filters"), 0));
     ASSERT_EQ(to->EncodeFilterObjects.size(), 5);
     EXPECT_EQ(Line(to).toStdString(), expected.toStdString());
 
