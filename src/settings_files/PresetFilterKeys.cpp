@@ -311,7 +311,8 @@ std::optional<QList<std::shared_ptr<F>>> ReadRecords(const SettingsElements &ele
         const QString index = QString::number(i);
         const SettingsElements::Element *type =
             FindSettingsElement(elements, FieldOf(&F::filterType).presetKey() + index);
-        FindSettingsElement(elements, FieldOf(&F::filterKind).presetKey() + index);
+        const SettingsElements::Element *kind =
+            FindSettingsElement(elements, FieldOf(&F::filterKind).presetKey() + index);
         if (!type) {
             *notices << QStringLiteral("The preset names %1 filters but holds no type for filter %2.")
                             .arg(count)
@@ -322,7 +323,10 @@ std::optional<QList<std::shared_ptr<F>>> ReadRecords(const SettingsElements &ele
             *notices << QStringLiteral("The preset file ends inside the settings of filter %1.").arg(i + 1);
             return std::nullopt;
         }
-        const std::shared_ptr<F> record = CreateFilter(type->value.trimmed());
+        // A record is of a known type, and of that type's kind where it names one.
+        std::shared_ptr<F> record = CreateFilter(type->value.trimmed());
+        if (record && kind && !SameText(kind->value.trimmed(), record->filterKind))
+            record.reset();
         if (!record) {
             *notices << QStringLiteral("Filter %1, \"%2\", is not a filter this program knows; it was left out.")
                             .arg(i + 1)

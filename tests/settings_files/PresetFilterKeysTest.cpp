@@ -375,6 +375,10 @@ TEST(PresetFilterKeys, HostilePresetsChangeNothingTheyDoNotName)
         {"an unknown type", PresetOfElements({S("FilterStreamsCount 2"), S("Filter_filterType0 Evil\"; rm -rf ~"),
                                     S("Filter_filterType1 Yadif")}),
          Replaced, 1, "not a filter this program knows"},
+        {"a type of the other kind", PresetOfElements({S("FilterStreamsCount 2"), S("Filter_filterKind0 Audio"),
+                                             S("Filter_filterType0 Scale"), S("Filter_filterKind1 video"),
+                                             S("Filter_filterType1 Yadif")}),
+         Replaced, 1, "\"Scale\", is not a filter this program knows"},
         // Key texts inside other values are values, never keys.
         {"keys inside a title",
          PresetOfElements({S("MetadataTitle Filter_Padtop0 99 Filter_Padleft0 77"), S("FilterStreamsCount 1"),
