@@ -18,6 +18,7 @@
 #include "settings_files/PresetFile.h"
 
 #include <QLocale>
+#include <QRegularExpression>
 #include <QSet>
 
 #include <clocale>
@@ -445,4 +446,43 @@ TEST(PresetFilterKeys, SectionOfTheWriter)
     // The older keys keep their order and come first; the last of them closes at the colour look-up table.
     EXPECT_EQ(stems.indexOf(S("ImageFXColorLUT")), 311);
     EXPECT_EQ(stems.indexOf(S("filterdrawTextColorRed")), 121);
+}
+
+TEST(PresetFilterKeys, ARecordOfAnOlderVersionReadsItsKeysAndKeepsTheRest)
+{
+    SettingsTestState state;
+    const auto source = ItemWithEveryType();
+    // The file without the lines older versions did not write (their keys end
+    // in "_" and the record number), and with the bare key of "no picture".
+    QString text = BuildPresetText(0);
+    static const QRegularExpression added(QStringLiteral("<key>[A-Za-z0-9_]*_[0-9]+ [^\r]*</key><false/>\r"));
+    text.remove(added);
+    static const QRegularExpression picture(QStringLiteral("<key>FilterWatermarkFile([0-9]+) [^\r]*</key>"));
+    text.replace(picture, QStringLiteral("<key>FilterWatermarkFile\\1</key>"));
+    ASSERT_FALSE(text.contains(QStringLiteral("ChannelMappingLayout_")));
+
+    const auto target = AddItemWithGeneral();
+    ApplyPresetText(text);
+    ASSERT_EQ(target->EncodeFilterObjects.size(), source->EncodeFilterObjects.size());
+    const QStringList stems = PresetFilterKeyStems();
+    for (qsizetype i = 0; i < source->EncodeFilterObjects.size(); ++i) {
+        const FilterObject &from = *source->EncodeFilterObjects.at(i);
+        const FilterObject &read = *target->EncodeFilterObjects.at(i);
+        const auto fresh = CreateFilter(from.filterType);
+        for (const auto &f : FilterObject::Fields()) {
+            if (kNotKept.count(f.name))
+                continue;
+            const bool older = stems.contains(f.presetKey()) || stems.contains(f.presetKey() + S("Red"));
+            const FilterObject &expected = older && std::string(f.name) != "WatermarkFile" ? from : *fresh;
+            if (std::holds_alternative<QColor FilterObject::*>(f.member) && older) {
+                // The parts older versions wrote, the alpha of a new filter.
+                QColor colour = from.*std::get<QColor FilterObject::*>(f.member);
+                colour.setAlpha((fresh.get()->*std::get<QColor FilterObject::*>(f.member)).alpha());
+                EXPECT_EQ(read.*std::get<QColor FilterObject::*>(f.member), colour) << f.name;
+                continue;
+            }
+            EXPECT_EQ(FieldText(read, f), FieldText(expected, f)) << from.filterType.toStdString() << " " << f.name;
+        }
+    }
+    EXPECT_EQ(state.dialogs.Count(), 0);
 }
