@@ -18,7 +18,10 @@
 #include <QString>
 #include <QStringList>
 
-// The most filter records a preset may name; a larger count is refused.
+// The most filter records a preset may name; a larger count is refused. A
+// record takes about 20 KB, so that this many stay well within the largest
+// preset file that is read (kMaxPresetFileSize); bench_filter_presets
+// measures them.
 inline constexpr int kMaxPresetFilters = 256;
 
 // Applies the filter keys of a whole preset text (parsed) to the current
