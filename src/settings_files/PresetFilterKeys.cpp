@@ -269,6 +269,10 @@ void ReadRecord(const SettingsElements &elements, F &record, const QString &inde
             continue;
         ReadKeyedFieldAs(source, record, field, key, KeyRead::Cursor);
     }
+    // Older presets hold the curves file without the name the editor shows.
+    if (!record.CurvesASVFile.isEmpty() && record.CurvesASVFileDisplay.isEmpty())
+        record.CurvesASVFileDisplay = record.CurvesASVFile.mid(
+            std::max(record.CurvesASVFile.lastIndexOf(u'/'), record.CurvesASVFile.lastIndexOf(u'\\')) + 1);
     for (const CropSwitch &crop : kCropSwitches) {
         if (!SettingsFlagIs(elements, QLatin1String(crop.key) + index, QStringLiteral("1")))
             continue;

@@ -324,6 +324,14 @@ TEST(PresetFilterKeys, ValuesOfOlderPresets)
              EXPECT_EQ(f.WatermarkFileDisplay, S("picture.png"));
          }},
         {"LUT 3D", {S("LUT3DMode0 2")}, [](const FilterObject &f) { EXPECT_EQ(f.LUT3DMode, 2); }},
+        // The curves file of another computer, with the name the editor shows.
+        {"Color Curves", {S("FilterCurvesASVFile0 C:\\Users\\me\\film look.acv")},
+         [](const FilterObject &f) {
+             EXPECT_EQ(f.CurvesASVFile, S("C:\\Users\\me\\film look.acv"));
+             EXPECT_EQ(f.CurvesASVFileDisplay, S("film look.acv"));
+         }},
+        {"Color Curves", {S("FilterCurvesASVFile0 /home/me/a.acv"), S("CurvesASVFileDisplay_0 shown")},
+         [](const FilterObject &f) { EXPECT_EQ(f.CurvesASVFileDisplay, S("shown")); }},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.elements.join(S(" | ")).toStdString());
@@ -481,7 +489,16 @@ TEST(PresetFilterKeys, ARecordOfAnOlderVersionReadsItsKeysAndKeepsTheRest)
                 EXPECT_EQ(read.*std::get<QColor FilterObject::*>(f.member), colour) << f.name;
                 continue;
             }
-            EXPECT_EQ(FieldText(read, f), FieldText(expected, f)) << from.filterType.toStdString() << " " << f.name;
+            if (std::string(f.name) == "CurvesASVFileDisplay") {
+                // The name the editor shows is the file's.
+                EXPECT_TRUE(from.CurvesASVFile.endsWith(u'/' + read.CurvesASVFileDisplay)
+                            || from.CurvesASVFile.endsWith(u'\\' + read.CurvesASVFileDisplay)
+                            || from.CurvesASVFile == read.CurvesASVFileDisplay)
+                    << read.CurvesASVFileDisplay.toStdString();
+                continue;
+            }
+            EXPECT_EQ(FieldText(read, f).toStdString(), FieldText(expected, f).toStdString())
+                << from.filterType.toStdString() << " " << f.name;
         }
     }
     EXPECT_EQ(state.dialogs.Count(), 0);
