@@ -29,8 +29,11 @@ inline constexpr int kMaxPresetFilters = 256;
 // the item's filters as they are; otherwise the item's filters are replaced
 // by the records the text names, each made as the add-filter menus make a
 // record of its type (so a key the text lacks keeps the value a new filter
-// of that type gets) and then filled from its keys. A record whose type is
-// unknown is left out with a notice. A filter section that cannot be read
+// of that type gets) and then filled from its keys (files are kept by name,
+// whether they exist or not: the job tells of a missing one; a curves file
+// without the name the editor shows gets the file's name). A record whose
+// type is unknown, or whose stored kind is not its type's, is left out with
+// a notice. A filter section that cannot be read
 // whole (a count that is not a number, negative or above kMaxPresetFilters,
 // a record without its type, a text cut off inside the section) is not
 // applied: the item keeps its filters and the user is told. Only records are
