@@ -12,10 +12,12 @@
 // Preset keys: the key column holds the key as the preset file spells it,
 // before the record index; nullptr means the key is the field's own name.
 // The key of a colour field is the stem of its three keys, each followed by
-// "Red", "Green" or "Blue". QV_NOPRESET fields are not kept by presets (the
-// crop switches of old presets keep their key, which the preset reader only
-// reads). QV_NOCOPY marks the reserved fields that a settings copy leaves at
-// their defaults.
+// "Red", "Green" or "Blue". QV_NOPRESET fields have no key in the presets of
+// older versions: presets keep them under keys of their own form (see
+// settings_files/PresetFilterKeys.h), except the reserved fields and the crop
+// switches of old presets, whose keys the preset reader only reads.
+// QV_NOCOPY marks the reserved fields that a settings copy leaves at their
+// defaults.
 
 #include "model/FieldTable.h"
 

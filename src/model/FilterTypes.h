@@ -90,8 +90,8 @@ struct FilterTypeInfo {
     // The text that this filter's own preset keys begin with, letter case
     // ignored, after an optional leading "Filter_" or "Filter" ("Pad":
     // "Filter_Padtop"; "Watermark": "FilterWatermarkFile", "WatermarkRescale").
-    // nullptr for the types whose parameters a preset does not keep (their
-    // records still carry the kind and type keys).
+    // nullptr for the types whose parameters have no key in the presets of
+    // older versions (presets now keep them under keys of their own form).
     const char *presetKeyPrefix;
 };
 

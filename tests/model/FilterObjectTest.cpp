@@ -632,7 +632,8 @@ TEST(FilterObject, CopyCarriesEveryFieldButTheReservedOnes)
 
 TEST(FilterObject, PresetKeys)
 {
-    // Presets keep 306 fields; the others have no key of their own.
+    // The table holds the keys of 306 fields, as older presets name them; the
+    // preset's filter keys give the others keys of their own form.
     int stored = 0;
     QSet<QString> keys;
     for (const auto &f : FilterObject::Fields()) {

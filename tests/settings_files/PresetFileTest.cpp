@@ -26,19 +26,10 @@ QString S(const char *text)
     return QString::fromUtf8(text);
 }
 
-std::shared_ptr<batchObject> AddItem()
-{
-    auto item = std::make_shared<batchObject>();
-    item->EncodeGeneralObject.append(std::make_shared<GeneralObject>());
-    BatchItems.append(item);
-    CurrentBatchIndex = int(BatchItems.size() - 1);
-    return item;
-}
-
 // The item of the golden preset: one metadata record, trimming on, two subtitles.
 std::shared_ptr<batchObject> GoldenItem()
 {
-    auto item = AddItem();
+    auto item = AddItemWithGeneral();
     item->EncodePreset = S("My Preset");
     item->EncodePresetName = S("My Preset");
     item->EncodePresetMenuCheckedNumber = 4;
@@ -199,12 +190,12 @@ TEST(PresetFile, MetadataTrimmingAndSubtitleLines)
 TEST(PresetFile, SaveThenLoadIntoAnotherItemWithHostileValues)
 {
     SettingsTestState state;
-    auto source = AddItem();
+    auto source = AddItemWithGeneral();
     FillHostile(*source);
     source->EncodePresetMenuCheckedNumber = 5;
     ASSERT_TRUE(SavePreset(S("hostile ✓ : name"), 0));
 
-    auto target = AddItem();
+    auto target = AddItemWithGeneral();
     target->EncodeSubtitleObjects = {std::make_shared<SubtitleObject>()};
     ASSERT_TRUE(LoadPreset(S("hostile ✓ : name"), 0));
 
@@ -249,10 +240,10 @@ TEST(PresetFile, SaveThenLoadIntoAnotherItemWithHostileValues)
 TEST(PresetFile, CopyMOVtagsNeedsAMetadataRecordToBeSaved)
 {
     SettingsTestState state;
-    auto source = AddItem();
+    auto source = AddItemWithGeneral();
     source->EncodeGeneralObject.first()->CopyMOVtags = true;
     ASSERT_TRUE(SavePreset(S("tags"), 0));
-    auto target = AddItem();
+    auto target = AddItemWithGeneral();
     target->EncodeGeneralObject.first()->CopyMOVtags = true;
     ASSERT_TRUE(LoadPreset(S("tags"), 0));
     EXPECT_FALSE(target->EncodeGeneralObject.first()->CopyMOVtags);
@@ -313,7 +304,7 @@ TEST(PresetFile, MetadataRecordsFollowTheCount)
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.count ? c.count : "(none)") + " " + std::to_string(c.recordsBefore));
         SettingsTestState state;
-        auto item = AddItem();
+        auto item = AddItemWithGeneral();
         for (int i = 0; i < c.recordsBefore; ++i)
             item->EncodeMetadataObjects.append(std::make_shared<MetadataObject>());
         QString text = ValueKeyLine(S("MetadataTitle"), S("T"));
@@ -330,7 +321,7 @@ TEST(PresetFile, MetadataRecordsFollowTheCount)
 TEST(PresetFile, SubtitleKeysOnlyForExistingRecords)
 {
     SettingsTestState state;
-    auto item = AddItem();
+    auto item = AddItemWithGeneral();
     item->EncodeSubtitleObjects = {std::make_shared<SubtitleObject>(), std::make_shared<SubtitleObject>()};
     QString text;
     for (int i = 0; i < 4; ++i) {
@@ -348,7 +339,7 @@ TEST(PresetFile, SubtitleKeysOnlyForExistingRecords)
 TEST(PresetFile, TrimmingAndNumbers)
 {
     SettingsTestState state;
-    auto item = AddItem();
+    auto item = AddItemWithGeneral();
     item->EncodeTrimmingStop = S("kept");
     ApplyPresetText(S("<key>encodeTrimming 1</key>\r <false/>\r") + ValueKeyLine(S("XPassEncoding"), S("2.9"))
                     + ValueKeyLine(S("AudioSyncType"), S("-1")));
@@ -387,7 +378,7 @@ TEST(PresetFile, LoadOutcomes)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         SettingsTestState state;
-        auto item = AddItem();
+        auto item = AddItemWithGeneral();
         item->EncodeContainer = S("BEFORE");
         currentEncodeContainer = S("KEEP");
         currentEncodeLoadMethode = 7;
@@ -420,7 +411,7 @@ TEST(PresetFile, LoadNeedsACurrentItemWithItsGeneralRecord)
 TEST(PresetFile, OversizedPresetIsNotRead)
 {
     SettingsTestState state;
-    AddItem();
+    AddItemWithGeneral();
     WriteBytes(UserPresetPath(S("big")), QByteArray(int(kMaxPresetFileSize) + 1, 'x'));
     EXPECT_FALSE(LoadPreset(S("big"), 0));
 }
@@ -440,7 +431,7 @@ TEST(PresetFile, PresetNamesAreFileNames)
     EXPECT_FALSE(IsValidPresetName(QString(201, u'x')));
 
     SettingsTestState state;
-    AddItem();
+    AddItemWithGeneral();
     EXPECT_FALSE(SavePreset(S("../escape"), 0));
     EXPECT_FALSE(SavePreset(S("a/b"), 0));
     EXPECT_EQ(state.dialogs.Count(DialogKind::Message), 2);
@@ -457,7 +448,7 @@ TEST(PresetFile, AHugeNameGivesAShortMessage)
 {
     const QString huge = QString(1 << 20, u'x');
     SettingsTestState state;
-    AddItem();
+    AddItemWithGeneral();
     EXPECT_FALSE(LoadPreset(huge, 0));
     ASSERT_EQ(state.dialogs.Count(DialogKind::Message), 1);
     for (const QString &text : state.dialogs.Last().texts)
@@ -479,7 +470,7 @@ TEST(PresetFile, AHugeNameGivesAShortMessage)
 TEST(PresetFile, AnExistingPresetIsReplacedOnlyWhenTheUserAgrees)
 {
     SettingsTestState state;
-    auto item = AddItem();
+    auto item = AddItemWithGeneral();
     item->EncodeContainer = S("FIRST");
     ASSERT_TRUE(SavePreset(S("p"), 0));
     const QByteArray first = ReadBytes(UserPresetPath(S("p")));
@@ -499,7 +490,7 @@ TEST(PresetFile, AnExistingPresetIsReplacedOnlyWhenTheUserAgrees)
 TEST(PresetFile, FailedOrBlockedSaves)
 {
     SettingsTestState state;
-    auto item = AddItem();
+    auto item = AddItemWithGeneral();
     ASSERT_TRUE(SavePreset(S("p"), 0));
     const QByteArray before = ReadBytes(UserPresetPath(S("p")));
 
@@ -535,6 +526,8 @@ TEST(PresetFile, ReaderAndWriterUseTheSameKeys)
     QSet<QString> written;
     for (const QString &name : SettingsElementNames(text))
         written.insert(name.toCaseFolded());
+    // An item without filters writes no filter section; the reader asks for it.
+    written.insert(QStringLiteral("filterstreamscount"));
 
     SettingsLookupRecorder recorder;
     ApplyPresetText(text);
@@ -577,7 +570,7 @@ TEST(PresetFile, NoKeysSearchTextOccursInAnotherKeysLine)
 TEST(PresetFile, ReadsTheOriginalUnescapedForm)
 {
     SettingsTestState state;
-    auto item = AddItem();
+    auto item = AddItemWithGeneral();
     item->EncodeMetadataObjects = {std::make_shared<MetadataObject>()};
     // As older versions wrote it: values exactly as typed, CR line ends.
     const QByteArray raw = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><plist version=\"1.0\"><dict>\r\r"

@@ -50,15 +50,6 @@ std::shared_ptr<batchObject> AddItem(int videoRecords = 0, bool sourceHasAudio =
     return item;
 }
 
-// A preset text of the given elements ("name value"), each on a line of its own.
-QString Preset(const QStringList &elements)
-{
-    QString text = SettingsHeader(SettingsFileKind::Preset);
-    for (const QString &element : elements)
-        text += QStringLiteral("<key>") + element + QStringLiteral("</key><false/>\r");
-    return text + SettingsTrailer(SettingsFileKind::Preset);
-}
-
 QString StreamKeysText(int batchIndex)
 {
     return SettingsHeader(SettingsFileKind::Preset) + WritePresetVideoKeys(batchIndex)
@@ -330,7 +321,7 @@ TEST(PresetStreamKeys, VideoCountAdjustsTheRecordsByAtMostOne)
         QStringList elements{S("VideoCodec0 H265"), S("VideoCodec1 VP9"), S("Resolution0 1280x720")};
         if (c.count)
             elements.prepend(S("VideoStreamsCount ") + S(*c.count));
-        EXPECT_TRUE(ReadPresetVideoKeys(SettingsElements(Preset(elements))));
+        EXPECT_TRUE(ReadPresetVideoKeys(SettingsElements(PresetOfElements(elements))));
         ASSERT_EQ(item->EncodeVideoStreamsObjects.size(), c.after);
         for (int i = 0; i < c.after; ++i) {
             const VideoObject &v = *item->EncodeVideoStreamsObjects[i];
@@ -352,7 +343,7 @@ TEST(PresetStreamKeys, VideoCountAdjustsTheRecordsByAtMostOne)
         SCOPED_TRACE(count);
         SettingsTestState state;
         auto item = AddItem(0, true, false);
-        EXPECT_TRUE(ReadPresetVideoKeys(SettingsElements(Preset({S("VideoStreamsCount ") + S(count), S("VideoCodec0 H264")}))));
+        EXPECT_TRUE(ReadPresetVideoKeys(SettingsElements(PresetOfElements({S("VideoStreamsCount ") + S(count), S("VideoCodec0 H264")}))));
         EXPECT_TRUE(item->EncodeVideoStreamsObjects.isEmpty());
     }
 }
@@ -434,7 +425,7 @@ TEST(PresetStreamKeys, VideoValueRules)
         v.resolution = v.fps = v.PixelFormat = S("kept");
         v.aspectratio = 9;
         v.bufsize = S("9000");
-        EXPECT_TRUE(ReadPresetVideoKeys(SettingsElements(Preset(QStringList{S("VideoStreamsCount 0")} + c.elements))));
+        EXPECT_TRUE(ReadPresetVideoKeys(SettingsElements(PresetOfElements(QStringList{S("VideoStreamsCount 0")} + c.elements))));
         c.check(v);
     }
 }
@@ -443,7 +434,7 @@ TEST(PresetStreamKeys, VideoKeysOfTwoDigitIndexes)
 {
     SettingsTestState state;
     auto item = AddItem(13);
-    const QString text = Preset({S("VideoStreamsCount 12"), S("FPS1 1fps"), S("FPS12 12fps"), S("CRF1 1"),
+    const QString text = PresetOfElements({S("VideoStreamsCount 12"), S("FPS1 1fps"), S("FPS12 12fps"), S("CRF1 1"),
                                  S("CRF12 12"), S("CBRMode12 1")});
     ASSERT_TRUE(ReadPresetVideoKeys(SettingsElements(text)));
     EXPECT_EQ(item->EncodeVideoStreamsObjects[1]->fps, S("1fps"));
@@ -461,12 +452,12 @@ TEST(PresetStreamKeys, SourceRotationSwitchesAutomaticRotationOff)
         SettingsTestState state;
         auto item = AddItem(1);
         item->VideoRotateMetadata = S("90");
-        ASSERT_TRUE(ReadPresetVideoKeys(SettingsElements(Preset({S("VideoStreamsCount ") + S(count), S("MetadataRotate 0")}))));
+        ASSERT_TRUE(ReadPresetVideoKeys(SettingsElements(PresetOfElements({S("VideoStreamsCount ") + S(count), S("MetadataRotate 0")}))));
         EXPECT_EQ(item->EncodeGeneralObject.first()->EncodeOption_MetadataRotate, S(count) == S("0"));
     }
     SettingsTestState state;
     auto item = AddItem(1);
-    ASSERT_TRUE(ReadPresetVideoKeys(SettingsElements(Preset({S("VideoStreamsCount 0")}))));
+    ASSERT_TRUE(ReadPresetVideoKeys(SettingsElements(PresetOfElements({S("VideoStreamsCount 0")}))));
     EXPECT_FALSE(item->EncodeGeneralObject.first()->EncodeOption_MetadataRotate);
 }
 
@@ -500,7 +491,7 @@ TEST(PresetStreamKeys, AudioCountReplacesTheRecords)
         QStringList elements{S("AudioCodec0 MP3"), S("AudioCodec2 FLAC")};
         if (c.count)
             elements.prepend(S("AudioStreamsCount ") + S(*c.count));
-        EXPECT_TRUE(ReadPresetAudioKeys(SettingsElements(Preset(elements))));
+        EXPECT_TRUE(ReadPresetAudioKeys(SettingsElements(PresetOfElements(elements))));
         ASSERT_EQ(item->EncodeAudioStreamsObjects.size(), c.after);
         for (int i = 0; i < c.after; ++i) {
             const AudioObject &a = *item->EncodeAudioStreamsObjects[i];
@@ -518,7 +509,7 @@ TEST(PresetStreamKeys, SourceWithoutAudioKeepsItsRecords)
     auto record = std::make_shared<AudioObject>();
     record->codec = S("AC3");
     item->EncodeAudioStreamsObjects = {record};
-    EXPECT_TRUE(ReadPresetAudioKeys(SettingsElements(Preset({S("AudioStreamsCount 2"), S("AudioCodec0 MP3")}))));
+    EXPECT_TRUE(ReadPresetAudioKeys(SettingsElements(PresetOfElements({S("AudioStreamsCount 2"), S("AudioCodec0 MP3")}))));
     ASSERT_EQ(item->EncodeAudioStreamsObjects.size(), 1);
     EXPECT_EQ(item->EncodeAudioStreamsObjects.first(), record);
     EXPECT_EQ(record->codec, S("AC3"));
@@ -591,7 +582,7 @@ TEST(PresetStreamKeys, AudioValueRules)
         SCOPED_TRACE(c.name);
         SettingsTestState state;
         auto item = AddItem();
-        EXPECT_TRUE(ReadPresetAudioKeys(SettingsElements(Preset(QStringList{S("AudioStreamsCount 0")} + c.elements))));
+        EXPECT_TRUE(ReadPresetAudioKeys(SettingsElements(PresetOfElements(QStringList{S("AudioStreamsCount 0")} + c.elements))));
         ASSERT_EQ(item->EncodeAudioStreamsObjects.size(), 1);
         c.check(*item->EncodeAudioStreamsObjects.first());
     }
@@ -601,7 +592,7 @@ TEST(PresetStreamKeys, AudioKeysOfStreamTwelveAreNotStreamOnes)
 {
     SettingsTestState state;
     auto item = AddItem();
-    ASSERT_TRUE(ReadPresetAudioKeys(SettingsElements(Preset({S("AudioStreamsCount 12"), S("SampleRate12 44100"),
+    ASSERT_TRUE(ReadPresetAudioKeys(SettingsElements(PresetOfElements({S("AudioStreamsCount 12"), S("SampleRate12 44100"),
                                             S("AudioLanguage12 ger"), S("SampleRate1 22050"),
                                             S("EncodeAudioSaveSeperate12 1")}))));
     ASSERT_EQ(item->EncodeAudioStreamsObjects.size(), 13);
@@ -640,7 +631,7 @@ TEST(PresetStreamKeys, WithoutACurrentItemNothingChanges)
     SettingsTestState state;
     auto item = AddItem(2);
     item->EncodeAudioStreamsObjects = {std::make_shared<AudioObject>()};
-    const QString text = Preset({S("VideoStreamsCount -1"), S("AudioStreamsCount -1")});
+    const QString text = PresetOfElements({S("VideoStreamsCount -1"), S("AudioStreamsCount -1")});
     for (const int index : {-1, 1, 99}) {
         CurrentBatchIndex = index;
         EXPECT_FALSE(ReadPresetVideoKeys(SettingsElements(text)));
@@ -659,7 +650,7 @@ TEST(PresetStreamKeys, MissingRecordsAreWrittenAndReadAsNewOnes)
     const QString text = StreamKeysText(0);
     EXPECT_TRUE(text.contains(S("<key>VideoQuality0 35</key>")));
     EXPECT_TRUE(text.contains(S("<key>AudioExternalFile0</key>")));
-    ASSERT_TRUE(ReadPresetVideoKeys(SettingsElements(Preset({S("VideoStreamsCount 0"), S("VideoCodec0 VP9")}))));
+    ASSERT_TRUE(ReadPresetVideoKeys(SettingsElements(PresetOfElements({S("VideoStreamsCount 0"), S("VideoCodec0 VP9")}))));
     ASSERT_TRUE(item->EncodeVideoStreamsObjects.first());
     EXPECT_EQ(item->EncodeVideoStreamsObjects.first()->codec, S("VP9"));
 }

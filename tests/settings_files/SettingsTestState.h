@@ -5,6 +5,9 @@
 
 #include "model/BatchGlobals.h"
 #include "model/FieldCodec.h"
+#include "model/GeneralObject.h"
+#include "model/batchObject.h"
+#include "settings_files/KeyedSettings.h"
 #include "settings_files/Preferences.h"
 #include "settings_files/PresetGlobals.h"
 #include "settings_files/SettingsFileIO.h"
@@ -20,6 +23,7 @@
 #include <gtest/gtest.h>
 #include "support/state/ProcessState.h"
 
+#include <memory>
 #include <type_traits>
 #include <variant>
 
@@ -81,4 +85,23 @@ inline QString MakeFakeExecutable(const QString &path)
 inline QString GoldenPath(const char *name)
 {
     return QStringLiteral(QV_GOLDEN_DIR "/") + QString::fromLatin1(name);
+}
+
+// A preset text of the given elements ("name value"), each on a line of its own.
+inline QString PresetOfElements(const QStringList &elements)
+{
+    QString text = SettingsHeader(SettingsFileKind::Preset);
+    for (const QString &element : elements)
+        text += QStringLiteral("<key>") + element + QStringLiteral("</key><false/>\r");
+    return text + SettingsTrailer(SettingsFileKind::Preset);
+}
+
+// Appends an item with its general record and makes it the current item.
+inline std::shared_ptr<batchObject> AddItemWithGeneral()
+{
+    auto item = std::make_shared<batchObject>();
+    item->EncodeGeneralObject.append(std::make_shared<GeneralObject>());
+    BatchItems.append(item);
+    CurrentBatchIndex = int(BatchItems.size() - 1);
+    return item;
 }
