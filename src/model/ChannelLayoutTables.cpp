@@ -135,6 +135,33 @@ QString ChannelCodeOfName(const QString &name)
     return QString();
 }
 
+void MoveChannelPicks(FilterObject &filter, int toLayout, const QStringList &sourceChannels)
+{
+    const ChannelMapLayout *to = ChannelMapLayoutAt(toLayout);
+    if (!to)
+        return;
+    // The picks before, by output channel (read before any is written: the
+    // layouts place a channel at different positions).
+    QList<std::pair<QString, int>> before;
+    if (const ChannelMapLayout *from = ChannelMapLayoutAt(filter.ChannelMappingLayout))
+        for (const ChannelMapOutput &output : from->outputs)
+            before.append({ChannelCodeOfName(QLatin1String(output.label)), ChannelMapPick(filter, output.slot)});
+    for (qsizetype place = 0; place < qsizetype(to->outputs.size()); ++place) {
+        const ChannelMapOutput &output = to->outputs[size_t(place)];
+        const QString code = ChannelCodeOfName(QLatin1String(output.label));
+        int pick = -1;
+        for (const auto &[channel, source] : before)
+            if (!code.isEmpty() && channel == code)
+                pick = source;
+        for (qsizetype k = 0; pick < 0 && k < sourceChannels.size(); ++k)
+            if (!code.isEmpty() && ChannelCodeOfName(sourceChannels[k]) == code)
+                pick = int(k);
+        if (pick < 0)
+            pick = place < sourceChannels.size() ? int(place) : 0;
+        SetChannelMapPick(filter, output.slot, pick);
+    }
+}
+
 std::span<const AudioMergeLayout> AudioMergeLayouts()
 {
     static const std::array<AudioMergeLayout, 8> layouts{{

@@ -6,6 +6,7 @@
 // window shows them; neither keeps a list of its own.
 
 #include <QString>
+#include <QStringList>
 
 #include <span>
 #include <vector>
@@ -46,6 +47,16 @@ void SetChannelMapPick(FilterObject &filter, ChannelMapSlot slot, int sourceChan
 // "LFE", "Mono" is "FC"); empty for a numbered channel ("Channel 3") or a
 // name it does not know.
 QString ChannelCodeOfName(const QString &name);
+
+// The channel picks of a change of the channel map's layout, from the
+// record's layout to the row toLayout, for a source of the channels named
+// (in its order, as ChannelCodeOfName reads them): an output the two
+// layouts share keeps the source channel it had; another output takes the
+// source channel of its own name, else the source channel of its place in
+// the layout (the first when the source has fewer). The positions the new
+// layout does not use keep their numbers. The record's layout row is not
+// changed.
+void MoveChannelPicks(FilterObject &filter, int toLayout, const QStringList &sourceChannels);
 
 // The merge's layout rows, 0 "Stereo" to 7 "7.1", with the channel each
 // input becomes (input 1 first); the row's inputs are as many as its names.

@@ -12,6 +12,11 @@
 #include "ui/controls/ControlTable.h"
 
 #include <QRect>
+#include <QString>
+
+#include <array>
+#include <functional>
+#include <vector>
 
 // Looks and input rules of a row, besides what the control table gives.
 // Labels stand right-aligned against the control they name, text fields
@@ -48,6 +53,7 @@ struct FilterPageRowOf
     // A push button's or a colour swatch's click.
     void (Window::*onClick)() = nullptr;
     QWidget *(*make)(QWidget *parent) = nullptr; // Custom kinds
+    int pages = 0; // a page panel's pages, numbered after every page made before them
 };
 
 // The short names the page tables are written with.
@@ -72,13 +78,48 @@ ControlRow<FilterObject> FilterTableRow(const FilterPageRowOf<Window, Id> &row)
     const bool all = row.traits & AllEdges;
     const ControlName name = row.id != Id::None ? ControlName(row.id) : ControlName(row.name);
     return {name, row.kind, row.panel + 1, row.at.left(), row.at.top(), row.at.width(), row.at.height(),
-        true, true, all, all, row.caption, row.tooltip, row.field, row.make};
+        true, true, all, all, row.caption, row.tooltip, row.field, row.make, nullptr, row.pages};
+}
+
+// The object name of a window's control id, as its page rows give it
+// (empty for None); the rows are read once, on the first call.
+template <class Id, class Rows>
+QString FilterRowControlName(Id control, Rows (*allRows)(), int idCount)
+{
+    static const std::vector<QString> names = [&] {
+        std::vector<QString> byId(static_cast<size_t>(idCount));
+        for (const auto &row : allRows())
+            if (row.id != Id::None)
+                byId[size_t(row.id)] = QString::fromLatin1(row.name);
+        return byId;
+    }();
+    const auto index = size_t(control);
+    return index < names.size() ? names[index] : QString();
 }
 
 // Gives a created control the looks and input rules of its row's traits
 // (alignment, read-only, digits only, font); FontFamilies is the video
 // window's own.
 void ApplyFilterRowLooks(unsigned traits, QWidget *control);
+
+// Creates the rows' controls in the table, in row order, gives each the
+// looks of its traits and keeps each control that has an id at its id.
+template <class Window, class Id, size_t Count>
+void CreateFilterRows(ControlTable<FilterObject> &table, const std::vector<FilterPageRowOf<Window, Id>> &rows,
+                      std::array<QWidget *, Count> &byId)
+{
+    std::vector<ControlRow<FilterObject>> tableRows;
+    tableRows.reserve(rows.size());
+    for (const auto &row : rows)
+        tableRows.push_back(FilterTableRow(row));
+    table.Create(tableRows);
+    for (const auto &row : rows) {
+        QWidget *control = table.Control(QString::fromLatin1(row.name));
+        if (row.id != Id::None)
+            byId[size_t(row.id)] = control;
+        ApplyFilterRowLooks(row.traits, control);
+    }
+}
 
 // Connects a row's handlers: its change rule (after the plain store) and its
 // click (a push button's, a colour swatch's).

@@ -48,15 +48,7 @@ std::vector<FilterPageRow> AllPageRows()
 
 QString ControlIdName(FilterControl control)
 {
-    static const std::vector<QString> names = [] {
-        std::vector<QString> byId(static_cast<size_t>(FilterControlCount));
-        for (const FilterPageRow &row : AllPageRows())
-            if (row.id != FilterControl::None)
-                byId[size_t(row.id)] = QString::fromLatin1(row.name);
-        return byId;
-    }();
-    const auto index = size_t(control);
-    return index < names.size() ? names[index] : QString();
+    return FilterRowControlName(control, &AllPageRows, FilterControlCount);
 }
 
 WindowFilters::WindowFilters(QWidget *parent)
@@ -92,17 +84,9 @@ void WindowFilters::CreateControls()
     m_table->Create(panel);
 
     m_rows = AllPageRows();
-    std::vector<ControlRow<FilterObject>> table;
-    table.reserve(m_rows.size());
+    CreateFilterRows(*m_table, m_rows, m_controls);
     for (const FilterPageRow &row : m_rows)
-        table.push_back(FilterTableRow(row));
-    m_table->Create(table);
-    for (const FilterPageRow &row : m_rows) {
-        QWidget *control = m_table->Control(QString::fromLatin1(row.name));
-        if (row.id != FilterControl::None)
-            m_controls[size_t(row.id)] = control;
-        ApplyTraits(row, control);
-    }
+        ApplyTraits(row, m_table->Control(QString::fromLatin1(row.name)));
 
     // The metadata page edits the item's metadata record, not a filter.
     QWidget *metadataPage = m_table->Page(MetadataPageNumber + 1);
@@ -116,7 +100,6 @@ void WindowFilters::CreateControls()
 
 void WindowFilters::ApplyTraits(const FilterPageRow &row, QWidget *control)
 {
-    ApplyFilterRowLooks(row.traits, control);
     if (row.traits & FontFamilies) {
         if (auto *popup = qobject_cast<QComboBox *>(control))
             popup->addItems(DrawTextFontRows());
