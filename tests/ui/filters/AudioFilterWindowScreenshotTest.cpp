@@ -86,14 +86,7 @@ TEST(AudioFilterWindowScreenshot, DISABLED_CaptureUnderX)
 TEST(AudioFilterWindowScreenshot, PagesUnderXvfb)
 {
     QV_REQUIRE_FFMPEG();
-    const XvfbScreenshot shot = CaptureUnderXvfb(QStringLiteral("audio-filters-window.png"),
-        QStringLiteral("AudioFilterWindowScreenshot.DISABLED_CaptureUnderX"), QStringLiteral("1600x1000x24"),
-        180000);
-    if (!shot.skipReason.isEmpty())
-        GTEST_SKIP() << shot.skipReason.toStdString();
-    ASSERT_TRUE(shot.failure.isEmpty()) << shot.failure.toStdString();
-    EXPECT_EQ(shot.picture.width(), 3 * 490);
-    std::cout << "screenshot: " << shot.target.toStdString() << std::endl;
+    CaptureSheetsUnderXvfb("audio-filters-window.png", "AudioFilterWindowScreenshot.DISABLED_CaptureUnderX");
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "model/VideoObject.h"
 #include "model/batchObject.h"
 #include "support/MediaFixtures.h"
+#include "support/XvfbScreenshot.h"
 #include "support/state/ProcessState.h"
 #include "ui/filters/WindowFilters.h"
 
@@ -27,6 +28,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <iostream>
 
 using FilterSetter = std::function<void(FilterObject &)>;
 
@@ -177,4 +179,17 @@ inline bool SaveSheets(QList<Shot> shots, const QString &target)
             return false;
     }
     return true;
+}
+
+// Runs the capture test (which saves the sheets) under Xvfb and checks that
+// the first sheet came out, three pages wide; skipped without xvfb-run.
+inline void CaptureSheetsUnderXvfb(const char *fileName, const char *captureTest)
+{
+    const XvfbScreenshot shot = CaptureUnderXvfb(
+        QLatin1String(fileName), QLatin1String(captureTest), QStringLiteral("1600x1000x24"), 180000);
+    if (!shot.skipReason.isEmpty())
+        GTEST_SKIP() << shot.skipReason.toStdString();
+    ASSERT_TRUE(shot.failure.isEmpty()) << shot.failure.toStdString();
+    EXPECT_EQ(shot.picture.width(), 3 * 490);
+    std::cout << "screenshot: " << shot.target.toStdString() << std::endl;
 }

@@ -104,14 +104,7 @@ TEST(FilterWindowScreenshot, DISABLED_CaptureUnderX)
 TEST(FilterWindowScreenshot, PagesUnderXvfb)
 {
     QV_REQUIRE_FFMPEG();
-    const XvfbScreenshot shot = CaptureUnderXvfb(QStringLiteral("filters-window.png"),
-        QStringLiteral("FilterWindowScreenshot.DISABLED_CaptureUnderX"), QStringLiteral("1600x1000x24"),
-        180000);
-    if (!shot.skipReason.isEmpty())
-        GTEST_SKIP() << shot.skipReason.toStdString();
-    ASSERT_TRUE(shot.failure.isEmpty()) << shot.failure.toStdString();
-    EXPECT_EQ(shot.picture.width(), 3 * 490);
-    std::cout << "screenshot: " << shot.target.toStdString() << std::endl;
+    CaptureSheetsUnderXvfb("filters-window.png", "FilterWindowScreenshot.DISABLED_CaptureUnderX");
 }
 
 } // namespace
