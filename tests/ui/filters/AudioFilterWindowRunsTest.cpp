@@ -69,6 +69,7 @@ TEST(AudioFilterWindowRuns, EachPagesSliderEndsAndChannelChoicesRunOnStereoAndSu
     struct Case {
         const char *type;
         std::function<void(WindowAudioFilters &)> edit;
+        const char *fragment; // what the line then holds
         // The output's channels and layout; nullptr: the source's (a layout
         // of "" is not checked).
         const char *channels = nullptr;
@@ -81,39 +82,40 @@ TEST(AudioFilterWindowRuns, EachPagesSliderEndsAndChannelChoicesRunOnStereoAndSu
         };
     };
     const Case cases[] = {
-        {"Audio Tempo", SlidersAt(false)},
-        {"Audio Tempo", SlidersAt(true)},
-        {"Adjust Volume", SlidersAt(false)},
-        {"Adjust Volume", SlidersAt(true)},
-        {"Loudness Normalization", SlidersAt(false)},
-        {"Loudness Normalization", SlidersAt(true)},
-        {"Exciter", SlidersAt(false)},
-        {"Exciter", SlidersAt(true)},
-        {"Declick", SlidersAt(false)},
-        {"Declick", SlidersAt(true)},
-        {"Resample", SlidersAt(false)},
-        {"Resample", SlidersAt(true)},
-        {"Dynamic Normalizer", SlidersAt(false)},
-        {"Dynamic Normalizer", SlidersAt(true)},
+        {"Audio Tempo", SlidersAt(false), "atempo=0.5"},
+        {"Audio Tempo", SlidersAt(true), "atempo=3"},
+        {"Adjust Volume", SlidersAt(false), "volume=-100dB"},
+        {"Adjust Volume", SlidersAt(true), "volume=100dB"},
+        {"Loudness Normalization", SlidersAt(false), "loudnorm=I=-5:"},
+        {"Loudness Normalization", SlidersAt(true), "loudnorm=I=-70:TP=-9:LRA=20"},
+        {"Exciter", SlidersAt(false), "drive=0.1:blend=-10:freq=2500:ceil=10000"},
+        {"Exciter", SlidersAt(true), "drive=10:blend=10:freq=12000:ceil=20000"},
+        {"Declick", SlidersAt(false), "window=10:overlap=50:arorder=0:threshold=1:burst=1"},
+        {"Declick", SlidersAt(true), "window=100:overlap=95:arorder=25:threshold=100:burst=10"},
+        {"Resample", SlidersAt(false), "phase_shift=0:cutoff=0"},
+        {"Resample", SlidersAt(true), "filter_size=1024"},
+        {"Dynamic Normalizer", SlidersAt(false), "dynaudnorm=f=10:g=3:p=0.01:m=1"},
+        {"Dynamic Normalizer", SlidersAt(true), "dynaudnorm=f=8000:g=301:p=1:m=100:r=1"},
         // The crossfeed makes stereo of any source.
-        {"Bauer stereo to binaural", userCrossfeed(false), "2", "stereo"},
-        {"Bauer stereo to binaural", userCrossfeed(true), "2", "stereo"},
+        {"Bauer stereo to binaural", userCrossfeed(false), "fcut=0:feed=0", "2", "stereo"},
+        {"Bauer stereo to binaural", userCrossfeed(true), "fcut=2000:feed=150", "2", "stereo"},
         {"Channel Mapping", [](WindowAudioFilters &w) { PerformAudioEdit(w, C::ChannelMapLayout, Choose("5.1")); },
-         "6", "5.1"},
+         ":5.1", "6", "5.1"},
         {"Channel Mapping",
          [](WindowAudioFilters &w) {
              PerformAudioEdit(w, C::ChannelMapLayout, Choose("Mono"));
              PerformAudioEdit(w, C::ChannelMapFrontCenter, Choose(1));
          },
-         "1", "mono"},
+         "channelmap=1:mono", "1", "mono"},
         {"Channel Mapping",
-         [](WindowAudioFilters &w) { PerformAudioEdit(w, C::ChannelMapLayout, Choose("Down Mix")); }, "2", ""},
+         [](WindowAudioFilters &w) { PerformAudioEdit(w, C::ChannelMapLayout, Choose("Down Mix")); }, ":downmix",
+         "2", ""},
         {"Audio Merge",
          [](WindowAudioFilters &w) {
              PerformAudioEdit(w, C::AMerge0, Choose(1));
              PerformAudioEdit(w, C::AMerge1, Choose(1));
          },
-         "2", ""},
+         "amerge=inputs=2", "2", ""},
     };
 
     struct Run {
@@ -122,18 +124,23 @@ TEST(AudioFilterWindowRuns, EachPagesSliderEndsAndChannelChoicesRunOnStereoAndSu
     };
     QList<Run> runs;
     WindowAudioFilters window;
-    for (const Case &c : cases) {
-        for (int s = 0; s < 2; ++s) {
+    for (int s = 0; s < 2; ++s) {
+        const auto item = ImportedAudio(sources[s]);
+        ASSERT_TRUE(item);
+        for (const Case &c : cases) {
             const std::string name = std::string(c.type) + (s ? " on 5.1" : " on stereo");
             SCOPED_TRACE(name);
-            const auto item = ImportedAudio(sources[s]);
-            ASSERT_TRUE(item);
-            item->EncodeFilterObjects << CreateFilter(QLatin1String(c.type));
+            // Each line writes a file of its own.
+            OutputFolder = MediaFixtures::instance().newOutputFolder();
+            item->outputFile.clear();
+            item->EncodeFilterObjects = {CreateFilter(QLatin1String(c.type))};
             window.Load(item, 0);
             ASSERT_TRUE(window.EditedFilter());
             c.edit(window);
             ASSERT_TRUE(BuildFFmpegCommandLine(0, QString()));
-            runs << Run{name, item->encode_FFmpegCommandLine, item->outputFile,
+            const QString line = item->encode_FFmpegCommandLine;
+            EXPECT_TRUE(line.contains(QLatin1String(c.fragment))) << line.toStdString();
+            runs << Run{name, line, item->outputFile,
                 QLatin1String(c.channels ? c.channels : sourceChannels[s]),
                 QLatin1String(c.layout ? c.layout : sourceLayouts[s])};
         }
