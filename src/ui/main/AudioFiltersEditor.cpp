@@ -2,6 +2,9 @@
 
 #include "ui/filters/WindowAudioFilters.h"
 #include "ui/main/EditorAccessors.h"
+#include "ui/main/MainWindow.h"
+
+#include <QWindow>
 
 namespace {
 
@@ -21,6 +24,12 @@ public:
     void ShowWindow() override
     {
         WindowAudioFilters &w = WindowAudioFiltersInstance();
+        // A tool window of the main window: in front of it, not of every
+        // other program's windows.
+        if (MainWindow *main = ExistingMainWindow(); main && main->windowHandle()) {
+            w.winId();
+            w.windowHandle()->setTransientParent(main->windowHandle());
+        }
         w.Present();
         w.activateWindow();
     }

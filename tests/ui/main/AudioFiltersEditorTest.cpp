@@ -4,6 +4,8 @@
 // box, Escape and closing the editors hide the one window, never end it.
 #include "ui/main/AudioFiltersEditor.h"
 
+#include "AppSession.h"
+
 #include "model/BatchGlobals.h"
 #include "model/BatchNotifier.h"
 #include "model/FilterObject.h"
@@ -14,10 +16,12 @@
 #include "ui/filters/WindowAudioFilters.h"
 #include "ui/main/EditorAccessors.h"
 #include "ui/main/FilterEditorOpener.h"
+#include "ui/main/MainWindow.h"
 
 #include <QCheckBox>
 #include <QStackedWidget>
 #include <QTest>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -113,6 +117,21 @@ TEST_F(AudioFiltersEditorWindow, EveryAudioPageHoldsItsControlsInsideItsHeight)
         EXPECT_GT(lowest, 0);
         EXPECT_LE(lowest, type.editor.height);
     }
+}
+
+TEST(AudioFiltersEditorOfTheProgram, ItIsAToolWindowOfTheMainWindow)
+{
+    AppSession app;
+    ASSERT_TRUE(app.Start());
+    EditorWindow &editor = EditorWindowOf(EditorKind::AudioFilters);
+    EXPECT_FALSE(editor.IsStandIn());
+    editor.ShowWindow();
+    QWidget *window = editor.WindowWidget();
+    EXPECT_TRUE(window->windowFlags().testFlag(Qt::Tool));
+    EXPECT_FALSE(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    ASSERT_TRUE(window->windowHandle());
+    EXPECT_EQ(window->windowHandle()->transientParent(), app.Window()->windowHandle());
+    editor.CloseWindow();
 }
 
 } // namespace
