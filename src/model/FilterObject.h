@@ -167,7 +167,7 @@
     F(int, ADeclickThreshold, 2, QV_NOPRESET, nullptr) \
     /* Exciter */ \
     F(int, aExciterAmount, 1, QV_NOPRESET, nullptr) \
-    F(int, aExciterBlend, 10, QV_NOPRESET, nullptr) \
+    F(int, aExciterBlend, 0, QV_NOPRESET, nullptr) \
     F(int, aExciterCeil, 1000, QV_NOPRESET, nullptr) \
     F(int, aExciterDrive, 85, QV_NOPRESET, nullptr) \
     F(int, aExciterFreq, 750, QV_NOPRESET, nullptr) \
@@ -739,10 +739,10 @@
 //     ADeclickThreshold: Detection threshold, 1 to 100
 //   Exciter
 //     aExciterAmount: Amount of harmonics added, 0 to 64 (amount)
-//     aExciterBlend: Octave of the newly created harmonics (blend, passed as stored)
-//     aExciterCeil: Upper frequency limit in tens of hertz, 999 to 2000 (ceil; ffmpeg gets the value times 10, so
+//     aExciterBlend: Octave of the newly created harmonics, -10 to 10, 0 neutral (blend, passed as stored)
+//     aExciterCeil: Upper frequency limit in tens of hertz, 1000 to 2000 (ceil; ffmpeg gets the value times 10, so
 //         1000 is 10000 Hz)
-//     aExciterDrive: Amount of the newly created harmonics in tenths, 0 to 100 (drive; 85 is passed as 8.5)
+//     aExciterDrive: Amount of the newly created harmonics in tenths, 1 to 100 (drive; 85 is passed as 8.5)
 //     aExciterFreq: Lower frequency limit in tens of hertz, 250 to 1200 (freq; ffmpeg gets the value times 10, so 750
 //         is 7500 Hz)
 //     aExciterLevelin: Input level, 0 to 64 (level_in)
@@ -781,8 +781,8 @@
 //   Audio Reverse
 //     AudioReverse: "Reverse Audio": play the audio backwards
 //   Bauer stereo to binaural
-//     bs2bFcut: User-defined profile: cut frequency, 0 to 100 in the editor, passed as stored (fcut)
-//     bs2bFeed: User-defined profile: feed level, 0 to 100 in the editor, passed as stored (feed)
+//     bs2bFcut: User-defined profile: cut frequency in hertz, 0 to 2000, passed as stored (fcut)
+//     bs2bFeed: User-defined profile: feed level in tenths of a decibel, 0 to 150, passed as stored (feed)
 //   Channel Mapping
 //     ChannelMappingBL: Input channel number placed at the back left position
 //     ChannelMappingBR: Input channel number placed at the back right position

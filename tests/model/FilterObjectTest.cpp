@@ -154,7 +154,7 @@ const ExpectedField kExpectedFields[] = {
     {"ADeclickOverlap", Integer, "75"},
     {"ADeclickThreshold", Integer, "2"},
     {"aExciterAmount", Integer, "1"},
-    {"aExciterBlend", Integer, "10"},
+    {"aExciterBlend", Integer, "0"},
     {"aExciterCeil", Integer, "1000"},
     {"aExciterDrive", Integer, "85"},
     {"aExciterFreq", Integer, "750"},

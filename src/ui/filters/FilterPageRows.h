@@ -1,9 +1,6 @@
 #pragma once
-// The design rows of the video filters window's pages: one row per control,
-// with its id, name, kind, page, design rectangle (window coordinates, locked
-// to the left and top edges), caption or popup rows, tooltip, the filter
-// record field it edits and its stored form, a few looks, and the window's
-// handler where a control does more than store its field. Each family of
+// The design rows of the video filters window's pages: one row per control
+// in the form the filter windows share (FilterRowForm.h). Each family of
 // pages keeps its rows in a file of its own (VideoFilterPages<Family>.cpp)
 // and hands them out here; the window creates them in page order.
 
@@ -11,6 +8,7 @@
 #include "ui/controls/ControlTable.h"
 #include "ui/editors/StreamControls.h" // MakeSeparator, the make of a Custom row of a plain rule
 #include "ui/filters/FilterControl.h"
+#include "ui/filters/FilterRowForm.h"
 
 #include <QRect>
 
@@ -18,56 +16,14 @@
 
 class WindowFilters;
 
-// Looks and input rules of a row, besides what the control table gives.
-// Labels stand right-aligned against the control they name, text fields
-// show their text centred; the traits name the exceptions.
-enum FilterRowTrait : unsigned {
-    NoTrait = 0,
-    AlignLeft = 1u << 0, // a heading or a label read from its left edge
-    AlignCentre = 1u << 1, // a label between two fields ("X")
-    ReadOnly = 1u << 2, // a file name that the page's button fills
-    Arial = 1u << 3, // the rows are shown in Arial
-    SmallText = 1u << 4, // the smaller system font
-    PixelCount = 1u << 5, // a text field that takes a whole number from 0 up
-    WholeNumber = 1u << 6, // a text field that takes a whole number, a sign allowed
-    AllEdges = 1u << 7, // locked to all four edges
-    FontFamilies = 1u << 8, // the rows are the installed font families
-};
-
-struct FilterPageRow
-{
-    FilterControl id = FilterControl::None;
-    const char *name = nullptr;
-    ControlKind kind = ControlKind::Label;
-    int panel = 0; // the page of PagePanelFilters that holds the control
-    QRect at;
-    const char *caption = nullptr; // caption, placeholder, popup rows or a slider's range (one per line)
-    const char *tooltip = nullptr;
-    FieldRef<FilterObject> field = {};
-    unsigned traits = NoTrait;
-    // A rule beyond the plain store: runs after every change of the
-    // control, also while a loader fills the page (it tests LoadingControls
-    // itself before it stores).
-    void (WindowFilters::*onChange)() = nullptr;
-    // A push button's or a colour swatch's click.
-    void (WindowFilters::*onClick)() = nullptr;
-    QWidget *(*make)(QWidget *parent) = nullptr; // Custom kinds
-};
+// One row of the video pages (FilterRowForm.h).
+using FilterPageRow = FilterPageRowOf<WindowFilters, FilterControl>;
 
 // The short names the page tables are written with.
 namespace FilterPageKinds {
 using C = FilterControl;
 using F = FilterObject;
-inline constexpr auto Label = ControlKind::Label;
-inline constexpr auto Edit = ControlKind::LineEdit;
-inline constexpr auto Check = ControlKind::CheckBox;
-inline constexpr auto Popup = ControlKind::PopupMenu;
-inline constexpr auto Combo = ControlKind::ComboBox;
-inline constexpr auto Slider = ControlKind::Slider;
-inline constexpr auto Centre = ControlKind::CentreSlider;
-inline constexpr auto Swatch = ControlKind::Swatch;
-inline constexpr auto Button = ControlKind::PushButton;
-inline constexpr auto Custom = ControlKind::Custom;
+using namespace FilterRowKinds;
 } // namespace FilterPageKinds
 
 // The grid of the pages whose positions the design leaves open: a label at

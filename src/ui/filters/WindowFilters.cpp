@@ -45,29 +45,11 @@ std::vector<FilterPageRow> AllPageRows()
     return rows;
 }
 
-// The control-table row of a page row: page 0 is the window itself, the page
-// panel's pages follow it.
-ControlRow<FilterObject> TableRow(const FilterPageRow &row)
-{
-    const bool all = row.traits & AllEdges;
-    const ControlName name = row.id != FilterControl::None ? ControlName(row.id) : ControlName(row.name);
-    return {name, row.kind, row.panel + 1, row.at.left(), row.at.top(), row.at.width(), row.at.height(),
-        true, true, all, all, row.caption, row.tooltip, row.field, row.make};
-}
-
 } // namespace
 
 QString ControlIdName(FilterControl control)
 {
-    static const std::vector<QString> names = [] {
-        std::vector<QString> byId(static_cast<size_t>(FilterControlCount));
-        for (const FilterPageRow &row : AllPageRows())
-            if (row.id != FilterControl::None)
-                byId[size_t(row.id)] = QString::fromLatin1(row.name);
-        return byId;
-    }();
-    const auto index = size_t(control);
-    return index < names.size() ? names[index] : QString();
+    return FilterRowControlName(control, &AllPageRows, FilterControlCount);
 }
 
 WindowFilters::WindowFilters(QWidget *parent)
@@ -109,17 +91,9 @@ void WindowFilters::CreateControls()
     m_table->Create(panel);
 
     m_rows = AllPageRows();
-    std::vector<ControlRow<FilterObject>> table;
-    table.reserve(m_rows.size());
+    CreateFilterRows(*m_table, m_rows, m_controls);
     for (const FilterPageRow &row : m_rows)
-        table.push_back(TableRow(row));
-    m_table->Create(table);
-    for (const FilterPageRow &row : m_rows) {
-        QWidget *control = m_table->Control(QString::fromLatin1(row.name));
-        if (row.id != FilterControl::None)
-            m_controls[size_t(row.id)] = control;
-        ApplyTraits(row, control);
-    }
+        ApplyTraits(row, m_table->Control(QString::fromLatin1(row.name)));
 
     // The metadata page edits the item's metadata record, not a filter.
     QWidget *metadataPage = m_table->Page(MetadataPageNumber + 1);
@@ -133,53 +107,15 @@ void WindowFilters::CreateControls()
 
 void WindowFilters::ApplyTraits(const FilterPageRow &row, QWidget *control)
 {
-    if (auto *label = qobject_cast<QLabel *>(control)) {
-        const Qt::Alignment side = row.traits & AlignLeft ? Qt::AlignLeft
-            : row.traits & AlignCentre                    ? Qt::AlignHCenter
-                                                          : Qt::AlignRight;
-        label->setAlignment(side | Qt::AlignVCenter);
-    }
-    if (auto *edit = qobject_cast<QLineEdit *>(control)) {
-        edit->setAlignment(Qt::AlignCenter);
-        edit->setReadOnly(row.traits & ReadOnly);
-        // Digits only (no group separators, which a locale's number
-        // validator lets through).
-        if (row.traits & PixelCount)
-            edit->setValidator(
-                new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,5}")), edit));
-        else if (row.traits & WholeNumber)
-            edit->setValidator(
-                new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?\\d{0,5}")), edit));
-    }
     if (row.traits & FontFamilies) {
         if (auto *popup = qobject_cast<QComboBox *>(control))
             popup->addItems(DrawTextFontRows());
-    }
-    if (row.traits & (Arial | SmallText)) {
-        QFont font = control->font();
-        if (row.traits & Arial)
-            font.setFamily(QStringLiteral("Arial"));
-        if (row.traits & SmallText)
-            font.setPointSizeF(font.pointSizeF() * 0.85);
-        control->setFont(font);
     }
 }
 
 void WindowFilters::ConnectHandlers(const FilterPageRow &row, QWidget *control)
 {
-    if (!control)
-        return;
-    if (row.onChange) {
-        const auto handler = row.onChange;
-        ConnectControlChange(control, row.kind, this, [this, handler] { (this->*handler)(); });
-    }
-    if (row.onClick) {
-        const auto handler = row.onClick;
-        if (auto *button = qobject_cast<QPushButton *>(control))
-            connect(button, &QPushButton::clicked, this, [this, handler] { (this->*handler)(); });
-        else if (auto *swatch = qobject_cast<ColourSwatch *>(control))
-            connect(swatch, &ColourSwatch::clicked, this, [this, handler] { (this->*handler)(); });
-    }
+    ConnectFilterRowHandlers(this, row, control);
 }
 
 namespace {

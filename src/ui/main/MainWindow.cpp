@@ -42,6 +42,7 @@
 #include "ui/main/SettingsListbox.h"
 #include "ui/main/SettingsPaneCanvases.h"
 #include "ui/main/UpdateSettingsListbox.h"
+#include "ui/main/AudioFiltersEditor.h"
 #include "ui/main/VideoFiltersEditor.h"
 #include "ui/main/WindowLoading.h"
 
@@ -209,6 +210,7 @@ void MainWindow::Event_Open()
     // screen, or by their first use before; so is the video filters window.
     InstallStreamWindows(false);
     InstallVideoFiltersWindow();
+    InstallAudioFiltersWindow();
     if (splash)
         splash->close();
 

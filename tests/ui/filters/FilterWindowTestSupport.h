@@ -15,15 +15,20 @@
 #include "model/VideoObject.h"
 #include "model/batchObject.h"
 #include "support/MediaFixtures.h"
+#include "support/XvfbScreenshot.h"
 #include "support/state/ProcessState.h"
 #include "ui/filters/WindowFilters.h"
 
 #include <QFile>
+#include <QImage>
+#include <QPainter>
 #include <QStringList>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <iostream>
 
 using FilterSetter = std::function<void(FilterObject &)>;
 
@@ -130,4 +135,61 @@ inline const FilterPageRow *RowOf(const WindowFilters &window, FilterControl id)
         if (row.id == id)
             return &row;
     return nullptr;
+}
+
+// A page of a filters window as a picture, for the screenshot sheets.
+struct Shot
+{
+    int page;
+    QString title;
+    QImage picture;
+};
+
+// Six pages to a sheet, three across, each under its title.
+inline QImage Sheet(const QList<Shot> &shots, qsizetype first)
+{
+    constexpr int cellWidth = 490, caption = 22;
+    int cellHeight = 0;
+    for (const Shot &shot : shots)
+        cellHeight = qMax(cellHeight, shot.picture.height() + caption + 8);
+    QImage sheet(3 * cellWidth, 2 * cellHeight, QImage::Format_RGB32);
+    sheet.fill(QColor(90, 90, 90));
+    QPainter p(&sheet);
+    for (qsizetype i = first; i < qMin(first + 6, shots.size()); ++i) {
+        const int cell = int(i - first);
+        const QPoint at((cell % 3) * cellWidth + 5, (cell / 3) * cellHeight + 2);
+        p.setPen(Qt::white);
+        p.drawText(QRect(at, QSize(480, caption)), Qt::AlignLeft | Qt::AlignVCenter, shots[i].title);
+        p.drawImage(at + QPoint(0, caption), shots[i].picture);
+    }
+    return sheet;
+}
+
+// The shots in page order, six to a sheet: the first at target, the others
+// beside it ("-2", "-3" before the extension). False when one could not be
+// saved.
+inline bool SaveSheets(QList<Shot> shots, const QString &target)
+{
+    std::stable_sort(shots.begin(), shots.end(), [](const Shot &a, const Shot &b) { return a.page < b.page; });
+    for (qsizetype first = 0, n = 1; first < shots.size(); first += 6, ++n) {
+        QString path = target;
+        if (n > 1)
+            path.insert(path.size() - 4, QStringLiteral("-%1").arg(n));
+        if (!Sheet(shots, first).save(path, "PNG"))
+            return false;
+    }
+    return true;
+}
+
+// Runs the capture test (which saves the sheets) under Xvfb and checks that
+// the first sheet came out, three pages wide; skipped without xvfb-run.
+inline void CaptureSheetsUnderXvfb(const char *fileName, const char *captureTest)
+{
+    const XvfbScreenshot shot = CaptureUnderXvfb(
+        QLatin1String(fileName), QLatin1String(captureTest), QStringLiteral("1600x1000x24"), 180000);
+    if (!shot.skipReason.isEmpty())
+        GTEST_SKIP() << shot.skipReason.toStdString();
+    ASSERT_TRUE(shot.failure.isEmpty()) << shot.failure.toStdString();
+    EXPECT_EQ(shot.picture.width(), 3 * 490);
+    std::cout << "screenshot: " << shot.target.toStdString() << std::endl;
 }

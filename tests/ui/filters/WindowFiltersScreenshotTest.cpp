@@ -51,33 +51,6 @@ const std::pair<const char *, FilterSetter> kUserSettings[] = {
     {"Smart Blur", [](FilterObject &f) { f.SmartblurLumaRadius = 150; }},
 };
 
-struct Shot
-{
-    int page;
-    QString title;
-    QImage picture;
-};
-
-// Six pages to a sheet, three across, each under its title.
-QImage Sheet(const QList<Shot> &shots, qsizetype first)
-{
-    constexpr int cellWidth = 490, caption = 22;
-    int cellHeight = 0;
-    for (const Shot &shot : shots)
-        cellHeight = qMax(cellHeight, shot.picture.height() + caption + 8);
-    QImage sheet(3 * cellWidth, 2 * cellHeight, QImage::Format_RGB32);
-    sheet.fill(QColor(90, 90, 90));
-    QPainter p(&sheet);
-    for (qsizetype i = first; i < qMin(first + 6, shots.size()); ++i) {
-        const int cell = int(i - first);
-        const QPoint at((cell % 3) * cellWidth + 5, (cell / 3) * cellHeight + 2);
-        p.setPen(Qt::white);
-        p.drawText(QRect(at, QSize(480, caption)), Qt::AlignLeft | Qt::AlignVCenter, shots[i].title);
-        p.drawImage(at + QPoint(0, caption), shots[i].picture);
-    }
-    return sheet;
-}
-
 // Run only inside the X server of the test below.
 TEST(FilterWindowScreenshot, DISABLED_CaptureUnderX)
 {
@@ -125,27 +98,13 @@ TEST(FilterWindowScreenshot, DISABLED_CaptureUnderX)
     }
     window.LoadMetadata(item);
     take(WindowFilters::MetadataPageNumber, 570, QStringLiteral("Metadata"));
-    std::stable_sort(
-        shots.begin(), shots.end(), [](const Shot &a, const Shot &b) { return a.page < b.page; });
-    for (qsizetype first = 0, n = 1; first < shots.size(); first += 6, ++n) {
-        QString path = target;
-        if (n > 1)
-            path.insert(path.size() - 4, QStringLiteral("-%1").arg(n));
-        ASSERT_TRUE(Sheet(shots, first).save(path, "PNG"));
-    }
+    ASSERT_TRUE(SaveSheets(shots, target));
 }
 
 TEST(FilterWindowScreenshot, PagesUnderXvfb)
 {
     QV_REQUIRE_FFMPEG();
-    const XvfbScreenshot shot = CaptureUnderXvfb(QStringLiteral("filters-window.png"),
-        QStringLiteral("FilterWindowScreenshot.DISABLED_CaptureUnderX"), QStringLiteral("1600x1000x24"),
-        180000);
-    if (!shot.skipReason.isEmpty())
-        GTEST_SKIP() << shot.skipReason.toStdString();
-    ASSERT_TRUE(shot.failure.isEmpty()) << shot.failure.toStdString();
-    EXPECT_EQ(shot.picture.width(), 3 * 490);
-    std::cout << "screenshot: " << shot.target.toStdString() << std::endl;
+    CaptureSheetsUnderXvfb("filters-window.png", "FilterWindowScreenshot.DISABLED_CaptureUnderX");
 }
 
 } // namespace
