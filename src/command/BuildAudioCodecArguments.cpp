@@ -185,7 +185,10 @@ void BitrateArguments(const AudioCall &call, AudioStream &s)
 void SampleRateArguments(const AudioCall &call, AudioStream &s)
 {
     const QString option = s.form.Option(QStringLiteral("ar"), QStringLiteral("ar"));
-    const double chosen = Val(s.record.sampelrate);
+    double chosen = Val(s.record.sampelrate);
+    // SMPTE 302M is coded at 48 kHz only (a source left as it is is resampled).
+    if (chosen != 0 && SameText(s.record.codec, QStringLiteral("SMPTE 302M")))
+        chosen = 48000;
     if (chosen != 0) {
         const QString rate = FormatReal(chosen);
         s.args += option + u' ' + rate;

@@ -424,15 +424,19 @@ TEST_F(AudioArgs, SampleRateAndChannels)
     }
 }
 
-TEST_F(AudioArgs, SmpteStreamsTakeAnEvenChannelCount)
+TEST_F(AudioArgs, SmpteStreamsTakeAnEvenChannelCountAt48kHz)
 {
-    // s302m refuses 1, 3, 5 and 7 channels: an odd count takes the next even one.
+    // s302m refuses 1, 3, 5 and 7 channels: an odd count takes the next even
+    // one. It codes 48 kHz only.
     struct Case {
         const char *channels, *layout, *args;
+        const char *rate = "Original", *rateArgs = "";
     } cases[] = {
         {"Original", "MONO", " -ac 2"}, {"Original", "1", " -ac 2"}, {"Mono", "STEREO", " -ac 2"},
         {"5.0", "5.1", " -ac 6"},       {"7", "7.1", " -ac 8"},      {"Original", "STEREO", ""},
         {"Original", "5.1", ""},        {"Stereo", "MONO", " -ac 2"}, {"7.1", "STEREO", " -ac 8"},
+        {"Stereo", "STEREO", " -ac 2", "44100Hz", " -ar 48000"},
+        {"Original", "STEREO", "", "96000", " -ar 48000"},
     };
     for (const Case &c : cases) {
         BatchItems.clear();
@@ -440,8 +444,11 @@ TEST_F(AudioArgs, SmpteStreamsTakeAnEvenChannelCount)
         item.AudioChannels = QLatin1String(c.layout);
         AudioObject &a = Audio(item, QStringLiteral("SMPTE 302M"), QStringLiteral("Original"));
         a.channels = QLatin1String(c.channels);
+        a.sampelrate = QLatin1String(c.rate);
         const QString group = Build();
         const std::string label = std::string(c.channels) + "/" + c.layout + ": " + group.toStdString();
+        EXPECT_TRUE(group.contains(QLatin1String(c.rateArgs))) << label;
+        EXPECT_EQ(group.contains(QStringLiteral(" -ar ")), *c.rateArgs != 0) << label;
         EXPECT_TRUE(group.startsWith(QStringLiteral(" -c:a s302m"))) << label;
         EXPECT_TRUE(group.contains(QLatin1String(c.args))) << label;
         EXPECT_EQ(group.count(QStringLiteral(" -ac ")), QString(QLatin1String(c.args)).isEmpty() ? 0 : 1) << label;

@@ -100,3 +100,39 @@ TEST_F(DiscBroadcastWebConversions, EveryCodecRowConvertsWithEachOfferedAudioRow
         formats.insert(QLatin1String(k.container), QLatin1String(k.format));
     ExpectConverted(jobs, formats, [](const ConversionJob &) { return false; });
 }
+
+TEST_F(DiscBroadcastWebConversions, SmpteAudioConvertsFromAMonoSourceAtEveryOfferedRate)
+{
+    QV_REQUIRE_FFMPEG_AND_FFPROBE();
+    // s302m takes 2, 4, 6 or 8 channels at 48 kHz only.
+    const QString clip = MakeClip(QStringLiteral("mono.mkv"), QStringLiteral("testsrc2=size=160x120:rate=25:duration=0.4"),
+                                  {"-c:v", "libx264", "-pix_fmt", "yuv420p", "-c:a", "pcm_s16le", "-ac", "1"});
+    ASSERT_FALSE(clip.isEmpty());
+    ResetFFmpegEncoderNames();
+    batchObject *imported = ImportedInto(clip, QStringLiteral("MPEG TS"));
+    ASSERT_TRUE(imported);
+    batchObject &item = *imported;
+    target.SelectRow(C::Convert_VideoCodec, int(Rows(C::Convert_VideoCodec).indexOf(QStringLiteral("MPEG2VIDEO"))));
+    const int smpte = int(Rows(C::Convert_AudioCodec).indexOf(QStringLiteral("SMPTE 302M")));
+    ASSERT_GE(smpte, 0);
+    target.SelectRow(C::Convert_AudioCodec, smpte);
+    QList<ConversionJob> jobs;
+    const QStringList rates = Rows(C::Convert_AudioSampleRate);
+    for (const QString &layout : {QStringLiteral("Original"), QStringLiteral("Mono")}) {
+        target.SelectRow(C::Convert_AudioChannels, int(Rows(C::Convert_AudioChannels).indexOf(layout)));
+        for (int r = 0; r < rates.size(); ++r) {
+            target.SelectRow(C::Convert_AudioSampleRate, r);
+            ConversionJob job = JobOf(item, layout + u' ' + rates[r]);
+            job.videoCodec = QStringLiteral("mpeg2video");
+            job.audioCodec = QStringLiteral("s302m");
+            jobs << job;
+        }
+    }
+    RunAll(jobs);
+    ExpectConverted(jobs, {{QStringLiteral("MPEG TS"), QStringLiteral("mpegts")}},
+                    [](const ConversionJob &) { return false; });
+    for (const ConversionJob &job : jobs) {
+        EXPECT_EQ(MediaFixtures::ProbeValue(job.probe, "audio", "channels"), "2") << job.name;
+        EXPECT_EQ(MediaFixtures::ProbeValue(job.probe, "audio", "sample_rate"), "48000") << job.name;
+    }
+}
