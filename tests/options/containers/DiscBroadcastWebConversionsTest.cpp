@@ -42,15 +42,17 @@ TEST_F(DiscBroadcastWebConversions, EveryCodecRowConvertsWithEachOfferedAudioRow
     ASSERT_FALSE(mp3.isEmpty() || pcm.isEmpty() || opus.isEmpty());
     ResetFFmpegEncoderNames(); // the real ffmpeg's encoders
 
+    // The source's H.264 is copied too where the container holds it.
     const struct {
         const char *container, *extension, *format;
         const QString &clip;
         const char *copied;
+        bool copiesVideo;
     } containers[] = {
-        {"MPEG PS", "ps", "mpeg", mp3, "mp3"},   {"AVCHD", "m2ts", "mpegts", mp3, "mp3"},
-        {"VOB", "vob", "mpeg", mp3, "mp3"},      {"MXF", "mxf", "mxf", pcm, "pcm_s16le"},
-        {"WEBM", "webm", "matroska,webm", opus, "opus"},
-        {"GXF", "gxf", "gxf", pcm, "pcm_s16le"}, // no audio table of its own here
+        {"MPEG PS", "ps", "mpeg", mp3, "mp3", true},   {"AVCHD", "m2ts", "mpegts", mp3, "mp3", true},
+        {"VOB", "vob", "mpeg", mp3, "mp3", true},      {"MXF", "mxf", "mxf", pcm, "pcm_s16le", false},
+        {"WEBM", "webm", "matroska,webm", opus, "opus", false},
+        {"GXF", "gxf", "gxf", pcm, "pcm_s16le", false}, // no audio table of its own here
     };
     QList<ConversionJob> jobs;
     for (const auto &k : containers) {
@@ -62,7 +64,7 @@ TEST_F(DiscBroadcastWebConversions, EveryCodecRowConvertsWithEachOfferedAudioRow
         ASSERT_GE(codecs.size(), 3) << k.container;
         AudioObject &stream = *item.EncodeAudioStreamsObjects[0];
         const bool audioTable = container != QLatin1String("GXF");
-        for (int c = 1; c < codecs.size(); ++c) {
+        for (int c = k.copiesVideo ? 0 : 1; c < codecs.size(); ++c) {
             SCOPED_TRACE((container + u' ' + codecs[c]).toStdString());
             ClearAudioValues(stream);
             target.SelectRow(C::Convert_VideoCodec, c);
@@ -83,7 +85,7 @@ TEST_F(DiscBroadcastWebConversions, EveryCodecRowConvertsWithEachOfferedAudioRow
                     target.SelectRow(C::Convert_AudioCodec, a);
                 ConversionJob job = JobOf(item, container + u' ' + codecs[c] + u' ' + stream.codec);
                 ASSERT_FALSE(job.line.isEmpty());
-                job.videoCodec = ProbedVideoCodec(codecs[c]);
+                job.videoCodec = c == 0 ? QStringLiteral("h264") : ProbedVideoCodec(codecs[c]);
                 job.audioCodec = ProbedAudioIn(container, stream.codec, QLatin1String(k.copied));
                 EXPECT_EQ(QFileInfo(job.output).suffix(), QLatin1String(k.extension));
                 jobs << job;
