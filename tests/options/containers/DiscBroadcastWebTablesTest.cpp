@@ -295,7 +295,9 @@ TEST_F(DiscBroadcastWebTables, TheAudioTablesStoreNothingWithoutAStream)
         item.EncodeAudioSyncType = 0;
         for (const bool callerFlag : {false, true}) {
             LoadingControls = callerFlag;
-            t.fill(QLatin1String(t.videoCodec));
+            target.ReplaceRows(C::Convert_AudioCodec, {});
+            // The codec name in any letter case.
+            t.fill(QString::fromLatin1(t.videoCodec).toLower());
             EXPECT_EQ(LoadingControls, callerFlag);
             EXPECT_GE(Rows(C::Convert_AudioCodec).size(), 3) << "the lists are filled all the same";
             EXPECT_EQ(item.EncodeAudioSyncType, 0) << "nothing stored for an item without audio";
