@@ -85,6 +85,11 @@ struct AssemblyContext
     // The video is copied unchanged (a stream's codec choice is "Passthru").
     bool VideoPassthru = false;
 
+    // " -target ..." of the item's target type, set by the video builder.
+    // The line holds it before every codec option: a target sets the codecs
+    // of its standard, and the streams' own codec choices must win.
+    QString TargetPresetArgument;
+
     // Set by the quality-scale / constant-quality steps of the video builder;
     // read by the advanced arguments.
     bool VideoQScaleSet = false;

@@ -126,6 +126,9 @@ AudioEncoderChoice MapAudioCodecName(const QString &codec, const AdvancedObject 
     } else if ((is("pcm_s16le") || is("pcm_s24le") || is("pcm_s32le") || is("pcm_s64le"))
                && SameText(container, QStringLiteral("AVCHD"))) {
         choice.encoder = QStringLiteral("pcm_bluray");
+    } else if (is("pcm_s16le") && SameText(container, QStringLiteral("VOB"))) {
+        // The VOB muxer takes PCM only as DVD PCM.
+        choice.encoder = QStringLiteral("pcm_dvd");
     } else if (is("FLAC") && (ContainsText(fileExtension, QStringLiteral(".mp4"))
                                || ContainsText(fileExtension, QStringLiteral(".m4v")))) {
         // FLAC in MP4 is an experimental feature of the muxer.

@@ -185,7 +185,10 @@ void BitrateArguments(const AudioCall &call, AudioStream &s)
 void SampleRateArguments(const AudioCall &call, AudioStream &s)
 {
     const QString option = s.form.Option(QStringLiteral("ar"), QStringLiteral("ar"));
-    const double chosen = Val(s.record.sampelrate);
+    double chosen = Val(s.record.sampelrate);
+    // SMPTE 302M is coded at 48 kHz only (a source left as it is is resampled).
+    if (chosen != 0 && SameText(s.record.codec, QStringLiteral("SMPTE 302M")))
+        chosen = 48000;
     if (chosen != 0) {
         const QString rate = FormatReal(chosen);
         s.args += option + u' ' + rate;
@@ -226,10 +229,34 @@ QString ChannelCount(const QString &channels)
     return QString();
 }
 
+// SMPTE 302M carries 2, 4, 6 or 8 channels: an odd count (a mono source
+// left as it is, "5.0", "7") takes the next even one.
+bool SmpteChannelArguments(const AudioCall &call, AudioStream &s, const QString &option)
+{
+    if (!SameText(s.record.codec, QStringLiteral("SMPTE 302M")))
+        return false;
+    int count = 0;
+    if (SameText(s.record.channels, QStringLiteral("Original"))) {
+        const QString &layout = call.item.AudioChannels;
+        if (!ContainsText(layout, QStringLiteral("mono")) && Val(layout) != 1)
+            return false;
+        count = 1;
+    } else {
+        count = int(Val(ChannelCount(s.record.channels)));
+    }
+    if (count <= 0 || count % 2 == 0 || count > 8)
+        return false;
+    s.args += option + u' ' + QString::number(count + 1);
+    s.summary += QStringLiteral("  ") + QString::number(count + 1) + QStringLiteral(" channels");
+    return true;
+}
+
 void ChannelArguments(const AudioCall &call, AudioStream &s)
 {
     const QString option = s.form.Option(QStringLiteral("ac"), QStringLiteral("ac"));
     const QString &layout = call.item.AudioChannels;
+    if (SmpteChannelArguments(call, s, option))
+        return;
     if (SameText(s.record.channels, QStringLiteral("Original"))) {
         // AAC carries at most 5.1 here: a 7 or 7.1 source is folded to six channels.
         if (SameText(s.record.codec, QStringLiteral("AAC"))

@@ -6,7 +6,7 @@ QString JoinLineBody(const AssemblyContext &ctx, const CommandLinePieces &p, con
                      const QString &passArgument, bool withAudioCodec)
 {
     return p.decodeOptions + ctx.InputOptionsString + ctx.TrimStartArgument + input + ctx.ExtraInputArgs
-           + passArgument + p.streamMaps + (withAudioCodec ? p.audioCodec : QString()) + ctx.VideoFilterString
+           + passArgument + p.streamMaps + ctx.TargetPresetArgument + (withAudioCodec ? p.audioCodec : QString()) + ctx.VideoFilterString
            + p.subtitles + p.general + p.advanced + p.container + p.audioFilter + p.chain + p.metadata
            + p.encodeOptions + ctx.TrimDurationArgument;
 }

@@ -54,7 +54,7 @@ void AppendTargetPreset(VideoArgumentRun &run)
 {
     const QString &type = run.general.EncodeOption_TargetType;
     if (type.contains(u'-'))
-        run.text += QStringLiteral(" -target ") + AsOneArgument(type.toLower());
+        run.ctx.TargetPresetArgument = QStringLiteral(" -target ") + AsOneArgument(type.toLower());
 }
 
 void AppendQualityScale(VideoArgumentRun &run, const VideoObject &stream)

@@ -9,7 +9,8 @@ struct VideoObject;
 class batchObject;
 
 // " -target " and the item's target type in lower case when it names one
-// (a text holding "-"); every stream, a copy included.
+// (a text holding "-"), for every stream, a copy included: kept in the
+// context's TargetPresetArgument, which the line places before the codecs.
 void AppendTargetPreset(VideoArgumentRun &run);
 
 // "Quality Mode": the quality value as " -q:v ", " -qp " or " -global_quality ".

@@ -211,6 +211,9 @@ TEST(AudioCodecNames, MapsTheSettingsNamesToEncoders)
         {"OGG", 0, 0, false, 1, 3, false, ".ogg", "OGG", "ogg", {}, false},
         {"PCM_S24LE", 0, 0, false, 1, 0, false, ".m2ts", "AVCHD", "pcm_bluray", {}, false},
         {"PCM_S16BE", 0, 0, false, 1, 0, false, ".m2ts", "avchd", "pcm_s16be", {}, false},
+        // The VOB muxer takes 16-bit PCM only as DVD PCM.
+        {"PCM_S16LE", 0, 0, false, 1, 0, false, ".vob", "vob", "pcm_dvd", {}, false},
+        {"PCM_S16LE", 0, 0, false, 1, 0, false, ".mpg", "MPEG", "pcm_s16le", {}, false},
         {"pcm_s24le", 0, 0, false, 1, 0, false, ".mkv", "MKV", "pcm_s24le", {}, false},
         {"TRUEHD", 0, 0, false, 1, 0, false, ".mkv", "MKV", "truehd", {strict}, true},
         {"DTS", 0, 0, false, 1, 0, false, ".mp4", "MP4", "dca", {}, true},
@@ -417,6 +420,38 @@ TEST_F(AudioArgs, SampleRateAndChannels)
         EXPECT_TRUE(item.StatusAudioText.startsWith("Audio : " + QLatin1String(c.codec) + "  128kbs"
                                                     + QLatin1String(c.summary)))
             << label << ": " << item.StatusAudioText.toStdString();
+        ctx = AssemblyContext();
+    }
+}
+
+TEST_F(AudioArgs, SmpteStreamsTakeAnEvenChannelCountAt48kHz)
+{
+    // s302m refuses 1, 3, 5 and 7 channels: an odd count takes the next even
+    // one. It codes 48 kHz only.
+    struct Case {
+        const char *channels, *layout, *args;
+        const char *rate = "Original", *rateArgs = "";
+    } cases[] = {
+        {"Original", "MONO", " -ac 2"}, {"Original", "1", " -ac 2"}, {"Mono", "STEREO", " -ac 2"},
+        {"5.0", "5.1", " -ac 6"},       {"7", "7.1", " -ac 8"},      {"Original", "STEREO", ""},
+        {"Original", "5.1", ""},        {"Stereo", "MONO", " -ac 2"}, {"7.1", "STEREO", " -ac 8"},
+        {"Stereo", "STEREO", " -ac 2", "44100Hz", " -ar 48000"},
+        {"Original", "STEREO", "", "96000", " -ar 48000"},
+    };
+    for (const Case &c : cases) {
+        BatchItems.clear();
+        batchObject &item = Source(QStringLiteral("MPEG TS"), QStringLiteral(".ts"));
+        item.AudioChannels = QLatin1String(c.layout);
+        AudioObject &a = Audio(item, QStringLiteral("SMPTE 302M"), QStringLiteral("Original"));
+        a.channels = QLatin1String(c.channels);
+        a.sampelrate = QLatin1String(c.rate);
+        const QString group = Build();
+        const std::string label = std::string(c.channels) + "/" + c.layout + ": " + group.toStdString();
+        EXPECT_TRUE(group.contains(QLatin1String(c.rateArgs))) << label;
+        EXPECT_EQ(group.contains(QStringLiteral(" -ar ")), *c.rateArgs != 0) << label;
+        EXPECT_TRUE(group.startsWith(QStringLiteral(" -c:a s302m"))) << label;
+        EXPECT_TRUE(group.contains(QLatin1String(c.args))) << label;
+        EXPECT_EQ(group.count(QStringLiteral(" -ac ")), QString(QLatin1String(c.args)).isEmpty() ? 0 : 1) << label;
         ctx = AssemblyContext();
     }
 }

@@ -82,7 +82,8 @@ TEST_F(VideoArgs, PassthruCopiesWithTheLastSteps)
     v.PixelFormat = QStringLiteral("YUV420p");
     v.VideoRotation = 2;
     General(item).EncodeOption_TargetType = QStringLiteral("PAL-DVD");
-    EXPECT_EQ(Build(), " -c:v copy -target pal-dvd -aspect 1920:1080 -metadata:s:v:0 rotate=90");
+    EXPECT_EQ(Build(), " -c:v copy -aspect 1920:1080 -metadata:s:v:0 rotate=90");
+    EXPECT_EQ(ctx.TargetPresetArgument, " -target pal-dvd");
     EXPECT_TRUE(ctx.VideoPassthru);
     EXPECT_EQ(item.StatusVideoText, "copy");
     EXPECT_TRUE(ctx.VideoSizeArgument.isEmpty());
@@ -341,8 +342,11 @@ TEST_F(VideoArgs, TargetPreset)
         Quiet(item, QStringLiteral("MPEG2VIDEO"));
         Quiet(item, QStringLiteral("MPEG2VIDEO"));
         General(item).EncodeOption_TargetType = QString::fromUtf8(c.type);
-        const QString run = QStringLiteral(" -c:v mpeg2video") + QString::fromUtf8(c.piece);
+        const QString run = QStringLiteral(" -c:v mpeg2video");
         EXPECT_EQ(Build(), run + run) << c.type;
+        // Once, for the line to place before the codecs.
+        EXPECT_EQ(ctx.TargetPresetArgument, QString::fromUtf8(c.piece)) << c.type;
+        ctx = AssemblyContext();
     }
 }
 
@@ -952,9 +956,10 @@ TEST_F(VideoArgs, TextFromPresetsStaysOneArgument)
     General(item).EncodeOption_TargetType = QStringLiteral("pal-dvd -y");
     const QString text = Build();
     EXPECT_EQ(SplitCommandLine(text),
-              QStringList({"-c:v", "mpeg4 -y /tmp/other.mp4", "-target", "pal-dvd -y", "-b:v",
+              QStringList({"-c:v", "mpeg4 -y /tmp/other.mp4", "-b:v",
                            "500 -f nullk", "-maxrate", "1000k", "-bufsize", "1000k", "-aspect",
                            "1280 -y:720"}));
+    EXPECT_EQ(SplitCommandLine(ctx.TargetPresetArgument), QStringList({"-target", "pal-dvd -y"}));
     EXPECT_EQ(ctx.VideoAspectArgument, " -aspect \"1280 -y:720\"");
     EXPECT_TRUE(text.contains(ctx.VideoAspectArgument));
 

@@ -33,11 +33,14 @@ const RowEncoders EncoderTable[] = {
     {"PCM_S8", {"pcm_s8"}},
     {"PCM_S16BE", {"pcm_s16be"}},
     {"PCM_DVD", {"pcm_dvd"}},
+    {"SMPTE 302M", {"s302m"}},
     // The video encoders from libraries a build may lack; those of ffmpeg's
     // own (MPEG-1/2/4, DV, the uncompressed ones) are in every build.
     {"H264", {"libx264"}},
     {"H264RGB", {"libx264rgb"}},
     {"H265", {"libx265"}},
+    {"VP8", {"libvpx"}},
+    {"VP9", {"libvpx-vp9"}},
     {"XVID", {"libxvid", "mpeg4"}},
     {"AV1", {"libsvtav1", "libaom-av1"}},
     {"H266", {"libvvenc"}},

@@ -48,6 +48,7 @@ QString ContainerControlName(ContainerControl control)
     case C::Convert_AVHieLevel: return QStringLiteral("Convert_AVHieLevel");
     case C::Convert_AdvancedLoop: return QStringLiteral("Convert_AdvancedLoop");
     case C::Convert_AdvancedILDCT: return QStringLiteral("Convert_AdvancedILDCT");
+    case C::Convert_AdvancedQDiff: return QStringLiteral("Convert_AdvancedQDiff");
 #define QV_EDITOR_CONTROL_NAME(name)                                                                                 \
     case C::name:                                                                                                      \
         return QStringLiteral(#name);

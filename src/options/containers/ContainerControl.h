@@ -91,6 +91,8 @@ enum class ContainerControl {
     Convert_AV1Encoder,
     Convert_AV1Preset,
     Convert_AVHieLevel,
+    // its quantiser page
+    Convert_AdvancedQDiff,
 #define QV_EDITOR_CONTROL_ID(name) name,
     QV_EDITOR_CONTROLS(QV_EDITOR_CONTROL_ID)
 #undef QV_EDITOR_CONTROL_ID

@@ -20,7 +20,7 @@ using C = ContainerControl;
 enum class Stored { Text, Row, Value, Hundredths, Mode };
 
 using Field = std::variant<QString batchObject::*, int batchObject::*, QString AudioObject::*,
-                           QString VideoObject::*, int VideoObject::*, bool AdvancedObject::*,
+                           QString VideoObject::*, int VideoObject::*, bool VideoObject::*, bool AdvancedObject::*,
                            qint64 AdvancedObject::*, QString AdvancedObject::*, double AdvancedObject::*,
                            QString GeneralObject::*, bool GeneralObject::*>;
 
@@ -76,6 +76,8 @@ const Binding Bindings[] = {
     {C::Convert_AV1Encoder, Stored::Row, &AdvancedObject::EncodeOption_AV1Encoder},
     {C::Convert_AV1Preset, Stored::Row, &AdvancedObject::EncodeOptionAV1Preset},
     {C::Convert_AVHieLevel, Stored::Row, &AdvancedObject::EncodeOptionAV1HieLevel},
+    {C::Convert_VideoForceCBR, Stored::Value, &VideoObject::CBRMode},
+    {C::Convert_AdvancedQDiff, Stored::Value, &AdvancedObject::EncodeOption_QDiff},
 };
 
 const Binding *BindingOf(ContainerControl control)
@@ -120,7 +122,16 @@ QString AsText(const QString &v) { return v; }
 QString AsText(int v) { return QString::number(v); }
 QString AsText(qint64 v) { return QString::number(v); }
 QString AsText(bool v) { return QString::number(v ? 1 : 0); }
-QString AsText(double v) { return QString::number(qRound(v * 100)); }
+// A double shown in hundredths is held divided by 100; one shown as it is, as it is.
+QString AsText(double v, const Binding &b)
+{
+    return QString::number(b.stored == Stored::Hundredths ? qRound(v * 100) : qRound(v));
+}
+template <class V>
+QString AsText(const V &v, const Binding &)
+{
+    return AsText(v);
+}
 
 void Assign(QString &field, const Binding &, const QString &text, int, int) { field = text; }
 template <class Whole>
@@ -136,7 +147,10 @@ void Assign(Whole &field, const Binding &b, const QString &, int row, int value)
     field = b.stored == Stored::Row ? row : value;
 }
 void Assign(bool &field, const Binding &, const QString &, int, int value) { field = value != 0; }
-void Assign(double &field, const Binding &, const QString &, int, int value) { field = value / 100.0; }
+void Assign(double &field, const Binding &b, const QString &, int, int value)
+{
+    field = b.stored == Stored::Hundredths ? value / 100.0 : double(value);
+}
 
 } // namespace
 
@@ -149,7 +163,7 @@ QString BoundRecordText(const batchObject &item, ContainerControl control)
         [&](auto member) -> QString {
             using Record = typename MemberOf<decltype(member)>::Record;
             const Record *record = RecordOf<Record>(item);
-            return record ? AsText(record->*member) : QString();
+            return record ? AsText(record->*member, *binding) : QString();
         },
         binding->field);
 }

@@ -1,7 +1,7 @@
 #pragma once
-// The option tables of the MP4, MKV, MOV, MPEG, AVI and MPEG-TS containers:
-// the video table of each (extensions, codec rows, one block per codec) and
-// its audio table (one fill per video codec; MPEG-TS has none yet). They work on the current item and
+// The option tables of the video containers: the video table of each
+// (extensions, codec rows, one block per codec) and its audio table (one fill
+// per video codec; GXF's audio table is its own). They work on the current item and
 // CurrentContainerOptionTarget(); LoadingControls is the caller's (the audio
 // tables hold it set while they fill for an item without audio and give it
 // back). User-interface thread only.
@@ -19,3 +19,15 @@ void FillAudioOptionsMPEG(const QString &videoCodec);
 void FillVideoOptionsAVI(const QString &codec, bool refill);
 void FillAudioOptionsAVI(const QString &videoCodec);
 void FillVideoOptionsMPEGTS(const QString &codec, bool refill);
+void FillAudioOptionsMPEGTS(const QString &videoCodec);
+void FillVideoOptionsMPEGPS(const QString &codec, bool refill);
+void FillAudioOptionsMPEGPS(const QString &videoCodec);
+void FillVideoOptionsAVCHD(const QString &codec, bool refill);
+void FillAudioOptionsAVCHD(const QString &videoCodec);
+void FillVideoOptionsVOB(const QString &codec, bool refill);
+void FillAudioOptionsVOB(const QString &videoCodec);
+void FillVideoOptionsMXF(const QString &codec, bool refill);
+void FillAudioOptionsMXF(const QString &videoCodec);
+void FillVideoOptionsWEBM(const QString &codec, bool refill);
+void FillAudioOptionsWEBM(const QString &videoCodec);
+void FillVideoOptionsGXF(const QString &codec, bool refill);

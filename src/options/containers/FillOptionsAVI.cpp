@@ -40,13 +40,6 @@ constexpr auto XvidListSteps = ListPreamble(Bitrate2048, Mpeg4FrameRates, XvidRe
 constexpr ContainerFragment XvidLists{"XVID lists", XvidListSteps};
 constexpr ContainerStep XvidSteps[] = {Use(XvidLists), Use(HighQuality), Text(C::VideoFOURCC, "XVID")};
 constexpr ContainerStep Dx50Steps[] = {Use(Mpeg4Lists), Use(HighQuality), Text(C::VideoFOURCC, "DX50")};
-// DV: PAL chosen, no bitrate of its own (the preset is "Manual" while the box
-// is emptied, then "High Quality", which leaves the box disabled), 25 fps.
-constexpr ContainerStep DvSteps[] = {
-    Replace(C::VideoResolution, TelevisionSizes), Select(C::VideoResolution, 1),
-    Select(C::VideoBitRatePreset, PresetManual),  Use(NoVideoBitrate),
-    Replace(C::VideoFPS, PalRate),                Select(C::VideoFPS, 0),
-    Use(HighQuality)};
 constexpr ContainerStep Av1Steps[] = {Use(StandardLists), Use(Av1Encoder), Use(PlainEncoder),
                                       Use(HighQuality)};
 // AVRP had no block: the one of R10K, the other 10-bit RGB codec, with the
@@ -65,7 +58,7 @@ constexpr VideoCodecBlock Blocks[] = {
     {"MPEG4", Mpeg4Steps},
     {"XVID", XvidSteps},
     {"DX50", Dx50Steps},
-    {"DVVIDEO", DvSteps},
+    {"DVVIDEO", DvBlockSteps},
     {"MJPEG", PresetOnlyBlockSteps},
     {"HUFFYUV", PresetOnlyBlockSteps},
     {"UTVIDEO", Yuv422BlockSteps},

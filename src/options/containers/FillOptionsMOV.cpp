@@ -12,10 +12,6 @@ constexpr const char *Codecs[] = {
     "JPEG2000", "QUICKTIME RLE", "SVQ1", "FFV1", "UTVIDEO", "RAWVIDEO", "AVUI", "HAP", "JPEG-LS", "CINEFORM HD",
     "DXV"};
 
-constexpr const char *DNxHDResolutions[] = {"1280x720 (HD720)", "1920x1080 (HD1080)", "1440x1080"};
-constexpr const char *DNxHDBitrates[] = {"36000", "60000", "90000", "120000", "185000"};
-constexpr const char *DNxHDFrameRates[] = {"23.976fps NTSC", "24fps", "25fps PAL", "29.97fps NTSC", "50fps",
-                                           "59.94fps"};
 constexpr const char *SvqBitrate[] = {"2700"};
 
 constexpr ContainerStep H264Steps[] = {Use(StandardLists), Value(C::VideoCRF, 20), Value(C::VideoQuality, -1),
@@ -57,15 +53,6 @@ constexpr ContainerStep ProresSteps[] = {
     Select(C::VideoMotionEstimation, 0), Select(C::VideoBFrames, 0),
     Select(C::VideoBitRatePreset, PresetHighQuality), Value(C::Convert_AdvancedLoop, 0),
     Select(C::Convert_VideoPixFormat, PixYUV422p10le), Text(C::VideoFOURCC, "")};
-// DNxHD's own sizes, bitrates and rates; the size and rate handlers then
-// offer the bitrates the chosen pair takes. DNxHD is coded at a fixed
-// bitrate: "Bitrate Mode", chosen before "Manual" so that the bitrate box
-// ends enabled.
-constexpr ContainerStep DnxhdSteps[] = {
-    Replace(C::VideoResolution, DNxHDResolutions), Select(C::VideoResolution, 1), Value(C::VideoQuality, -1),
-    Value(C::VideoMode3, 1), Select(C::VideoBitRatePreset, PresetManual), Replace(C::VideoBitrateManual, DNxHDBitrates),
-    Select(C::VideoBitrateManual, 3), Replace(C::VideoFPS, DNxHDFrameRates), Select(C::VideoFPS, 0),
-    Select(C::Convert_VideoPixFormat, PixYUV422p), Use(PlainEncoder), Text(C::VideoFOURCC, "")};
 constexpr ContainerStep DnxhrSteps[] = {
     Replace(C::VideoResolution, FullResolutions), Select(C::VideoResolution, 1),
     Select(C::VideoBitRatePreset, PresetManual), Replace(C::VideoBitrateManual, DNxHDBitrates),
@@ -107,7 +94,7 @@ constexpr VideoCodecBlock Blocks[] = {
     {"H264", H264Steps},                 {"H264RGB", H264RgbSteps},           {"H265", H265BlockSteps},
     {"H266", H266Steps},                 {"MPEG2VIDEO", Mpeg2Steps},          {"MPEG1VIDEO", Mpeg1Steps},
     {"QUICKTIME RLE", QtrleSteps},       {"MPEG4", Mpeg4Steps},               {"SVQ1", Svq1Steps},
-    {"FFV1", PlainBlockSteps},           {"PRORES", ProresSteps},             {"DNxHD", DnxhdSteps},
+    {"FFV1", PlainBlockSteps},           {"PRORES", ProresSteps},             {"DNxHD", DnxhdBlockSteps},
     {"DNxHR", DnxhrSteps},               {"V210", V210BlockSteps},            {"V308", V308BlockSteps},
     {"V410", V410BlockSteps},            {"DVVIDEO", DvSteps},                {"AVRP", Rgb48BlockSteps},
     {"R10K", Rgb48BlockSteps},           {"MJPEG", MjpegSteps},               {"JPEG2000", Rgb48BlockSteps},

@@ -8,12 +8,6 @@ using namespace videolists;
 constexpr const char *Extensions[] = {".ts"};
 constexpr const char *Codecs[] = {"PassThru", "MPEG1VIDEO", "MPEG2VIDEO", "MPEG4", "H264", "H264RGB", "H265"};
 
-// The Annex B conversion follows the stream that leaves: a copied H.264 or
-// HEVC stream from an MP4-like source needs it; an encoder writes its own
-// start codes (the codec defaults turn it off), and on an MPEG-1, MPEG-2 or
-// MPEG-4 stream it has no place. A copied stream keeps its own tag.
-constexpr ContainerStep PassThruSteps[] = {Value(C::Convert_H264Bitstream, 1), Text(C::VideoFOURCC, "")};
-
 constexpr auto Mpeg1ListSteps = ListPreamble(Bitrate2048, Mpeg2FrameRates);
 constexpr ContainerFragment Mpeg1Lists{"MPEG-TS MPEG-1 lists", Mpeg1ListSteps};
 // The MPEG encoders: loop filter and trellis off, then (MPEG-1 copying the
@@ -45,15 +39,46 @@ constexpr ContainerStep H264RgbSteps[] = {Use(StandardLists), Use(H264Rates),
 
 // In the order the names are compared.
 constexpr VideoCodecBlock Blocks[] = {
-    {"PassThru", PassThruSteps, false}, {"MPEG2VIDEO", Mpeg2Steps}, {"MPEG1VIDEO", Mpeg1Steps},
+    {"PassThru", CopyWithStartCodesSteps, false}, {"MPEG2VIDEO", Mpeg2Steps}, {"MPEG1VIDEO", Mpeg1Steps},
     {"H264", H264Steps},                {"H264RGB", H264RgbSteps},  {"MPEG4", Mpeg4Steps},
     {"H265", H265BlockSteps},
 };
 constexpr VideoOptionTable Table{Extensions, Codecs, Blocks, "MPEG2VIDEO"};
+
+// ffmpeg writes PCM into a transport stream as a private data stream, which
+// no reader takes for audio: the TS lists hold no PCM row.
+constexpr const char *Mpeg2Codecs[] = {"PassThru", "AC3", "AAC", "MP3", "MP2", "SMPTE 302M", "OPUS"};
+constexpr const char *Mpeg1Codecs[] = {"PassThru", "AAC", "MP3", "MP2", "SMPTE 302M", "OPUS"};
+constexpr const char *H264Codecs[] = {"PassThru", "AAC", "AC3", "EAC3", "MP2", "MP3", "DTS", "OPUS"};
+constexpr const char *Mpeg4Codecs[] = {"PassThru", "AAC", "MP3", "SMPTE 302M", "OPUS", "DTS"};
+
+constexpr const char *ForMpeg2[] = {"PassThru", "MPEG2VIDEO"};
+constexpr const char *ForMpeg1[] = {"MPEG1VIDEO"};
+constexpr const char *ForH264[] = {"H264", "H264RGB"};
+constexpr const char *ForMpeg4[] = {"MPEG4"};
+constexpr const char *ForH265[] = {"H265"};
+
+// A stream keeps its codec where the list holds it (AC3 or MP3 otherwise),
+// and its values where the lists hold them; a stream without them gets
+// 48 kHz at 384 kbit/s.
+constexpr int Rate48k = 4;
+constexpr int Bitrate384 = 8;
+constexpr AudioFill Fills[] = {
+    {ForMpeg2, Mpeg2Codecs, 1, SampleRatesTo96k, true, AudioBitrates, Layouts, 0, false, Rate48k, Bitrate384},
+    {ForMpeg1, Mpeg1Codecs, 2, SampleRatesTo48k, true, AudioBitrates, MonoStereo, 1, false, Rate48k, Bitrate384},
+    {ForH264, H264Codecs, 2, SampleRatesTo96k, false, AudioBitrates, Layouts, 0, false, Rate48k, Bitrate384},
+    {ForMpeg4, Mpeg4Codecs, 2, SampleRatesTo96k, true, AudioBitrates, Layouts, 0, false, Rate48k, Bitrate384},
+    {ForH265, H264Codecs, 2, SampleRatesTo96k, true, AudioBitrates, Layouts, 0, false, Rate48k, Bitrate384},
+};
 
 } // namespace
 
 void FillVideoOptionsMPEGTS(const QString &codec, bool refill)
 {
     FillVideoOptions(Table, codec, refill);
+}
+
+void FillAudioOptionsMPEGTS(const QString &videoCodec)
+{
+    FillAudioOptions(Fills, videoCodec);
 }

@@ -11,6 +11,7 @@ int SliderMaximum(ContainerControl control)
     case C::VideoQuality:
     case C::Convert_AdvancedQcompress:
     case C::VideoX265EMRange:
+    case C::Convert_AdvancedQDiff:
         return 100;
     case C::VideoCRF:
         return 64;

@@ -60,6 +60,19 @@ inline constexpr std::array<const char *, 35> XvidResolutions = [] {
 // DV's two television sizes and its PAL rate.
 inline constexpr const char *TelevisionSizes[] = {"720x480 (NTSC)", "720x576 (PAL)"};
 inline constexpr const char *PalRate[] = {"25fps PAL"};
+// The broadcast rates with "24fps" last (MPEG-1 and MPEG-2 in program
+// streams and AVCHD).
+inline constexpr const char *Mpeg2FilmFrameRates[] = {"Original", "23.976fps NTSC", "25fps PAL", "29.97fps NTSC",
+                                                      "50fps",    "59.94fps",       "24fps"};
+// The ten bitrates with a DVD's highest video rate, "7500", for "9128".
+inline constexpr const char *Bitrates7500[] = {"256",  "512",   "1024",  "2048",  "4096",
+                                               "7500", "15000", "24000", "29400", "40000"};
+inline constexpr int Bitrate7500 = 5;
+// DNxHD's own sizes, bitrates and rates.
+inline constexpr const char *DNxHDResolutions[] = {"1280x720 (HD720)", "1920x1080 (HD1080)", "1440x1080"};
+inline constexpr const char *DNxHDBitrates[] = {"36000", "60000", "90000", "120000", "185000"};
+inline constexpr const char *DNxHDFrameRates[] = {"23.976fps NTSC", "24fps", "25fps PAL", "29.97fps NTSC", "50fps",
+                                                  "59.94fps"};
 
 // The rows of the popups whose layout fixes them, as far as the blocks name them.
 enum PixelFormatRow {
@@ -100,6 +113,8 @@ inline constexpr ContainerStep CodecDefaultSteps[] = {
     Value(C::Videox264ForceConstantFPS, 0),
     Value(C::Convert_H264Bitstream, 0),
     Text(C::VideoFOURCC, ""),
+    Value(C::Convert_VideoForceCBR, 0),
+    Value(C::Convert_AdvancedQDiff, 0),
 };
 inline constexpr ContainerFragment CodecDefaults{"codec defaults", CodecDefaultSteps};
 
@@ -107,10 +122,11 @@ inline constexpr ContainerFragment CodecDefaults{"codec defaults", CodecDefaultS
 // the ten bitrates with the given row ("2048" is row 3, "4096" row 4), and the
 // given frame rates with "Original".
 constexpr std::array<ContainerStep, 6> ListPreamble(int bitrateRow, std::span<const char *const> frameRates,
-                                                    std::span<const char *const> sizes = FullResolutions)
+                                                    std::span<const char *const> sizes = FullResolutions,
+                                                    std::span<const char *const> bitrates = StandardBitrates)
 {
     return {Replace(C::VideoResolution, sizes), Select(C::VideoResolution, 1),
-            Replace(C::VideoBitrateManual, StandardBitrates), Select(C::VideoBitrateManual, bitrateRow),
+            Replace(C::VideoBitrateManual, bitrates), Select(C::VideoBitrateManual, bitrateRow),
             Replace(C::VideoFPS, frameRates), Select(C::VideoFPS, 0)};
 }
 inline constexpr int Bitrate2048 = 3;
@@ -256,6 +272,38 @@ inline constexpr ContainerFragment Rgb48Block{"RGB 48 block", Rgb48BlockSteps};
 inline constexpr auto V410BlockSteps = IntraBlock(PixYUV444p10le, QualitySlider::Kept);
 // HuffYUV in MOV and MKV, Ut Video.
 inline constexpr auto Yuv422BlockSteps = IntraBlock(PixYUV422p, QualitySlider::Kept);
+
+// A copied stream into a transport or program stream: an H.264 or HEVC
+// stream from an MP4-like source gets its start codes (Annex B conversion;
+// an encoder writes its own, and the codec defaults turn the box off). A
+// copied stream keeps its own tag.
+inline constexpr ContainerStep CopyWithStartCodesSteps[] = {Value(C::Convert_H264Bitstream, 1),
+                                                            Text(C::VideoFOURCC, "")};
+// DV: PAL chosen, no bitrate of its own (the preset is "Manual" while the box
+// is emptied, then "High Quality", which leaves the box disabled), 25 fps.
+inline constexpr ContainerStep DvBlockSteps[] = {
+    Replace(C::VideoResolution, TelevisionSizes), Select(C::VideoResolution, 1),
+    Select(C::VideoBitRatePreset, PresetManual),  Use(NoVideoBitrate),
+    Replace(C::VideoFPS, PalRate),                Select(C::VideoFPS, 0),
+    Select(C::VideoBitRatePreset, PresetHighQuality)};
+// DNxHD's own sizes, bitrates and rates; the size and rate handlers then
+// offer the bitrates the chosen pair takes. DNxHD is coded at a fixed
+// bitrate: "Bitrate Mode", chosen before "Manual" so that the bitrate box
+// ends enabled.
+inline constexpr ContainerStep DnxhdBlockSteps[] = {
+    Replace(C::VideoResolution, DNxHDResolutions), Select(C::VideoResolution, 1), Value(C::VideoQuality, -1),
+    Value(C::VideoMode3, 1), Select(C::VideoBitRatePreset, PresetManual), Replace(C::VideoBitrateManual, DNxHDBitrates),
+    Select(C::VideoBitrateManual, 3), Replace(C::VideoFPS, DNxHDFrameRates), Select(C::VideoFPS, 0),
+    Select(C::Convert_VideoPixFormat, PixYUV422p), Use(PlainEncoder), Text(C::VideoFOURCC, "")};
+// A codec coded at a constant bitrate (MPEG-2 for broadcast files): the
+// plain encoder, "Manual" while constant bitrate is switched on, then
+// "High Quality".
+inline constexpr ContainerStep ConstantBitrateTailSteps[] = {
+    Value(C::Convert_AdvancedLoop, 0),           Select(C::Convert_AdvancedTrellis, 0),
+    Select(C::VideoMotionEstimation, 0),         Select(C::VideoBitRatePreset, PresetManual),
+    Value(C::Convert_VideoForceCBR, 1),          Select(C::Convert_VideoPixFormat, PixDefault),
+    Select(C::VideoBFrames, 0),                  Select(C::VideoBitRatePreset, PresetHighQuality)};
+inline constexpr ContainerFragment ConstantBitrateTail{"constant bitrate tail", ConstantBitrateTailSteps};
 
 // Audio lists.
 inline constexpr const char *SampleRates[] = {"Original", "22050Hz", "32000Hz", "44100Hz",

@@ -406,8 +406,10 @@ void WindowVideoSettings::PresetChanged()
 
 void WindowVideoSettings::BitrateChanged()
 {
-    // Only a number is a bitrate.
-    if (VideoObject *video = Record(); video && !LoadingControls && IsBitrateNumber(VideoBitrateManual->currentText()))
+    // Only a number is a bitrate; an emptied box (a codec coded at its own
+    // rate) holds none, as the headless target stores it.
+    const QString text = VideoBitrateManual->currentText();
+    if (VideoObject *video = Record(); video && !LoadingControls && (text.isEmpty() || IsBitrateNumber(text)))
         m_second->Store(C::VideoBitrateManual, *video);
 }
 

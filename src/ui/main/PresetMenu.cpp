@@ -1,6 +1,7 @@
 #include "ui/main/PresetMenu.h"
 
 #include "model/BatchGlobals.h"
+#include "model/TextRules.h"
 #include "settings_files/BuiltInPresetTable.h"
 #include "settings_files/PresetFile.h"
 #include "settings_files/UserPresetList.h"
@@ -11,6 +12,15 @@
 namespace {
 
 const char *const kUserPresetProperty = "quorvaneUserPreset";
+
+// What an entry's name alone does not say about the file it writes.
+QString EntryNote(const BuiltInPresetRow &row)
+{
+    if (SameText(row.containerKey, QStringLiteral("AVCHD")))
+        return QStringLiteral("Writes a plain M2TS transport stream (.m2ts or .mts), "
+                              "not the folder structure of an AVCHD disc.");
+    return QString();
+}
 
 QAction *AddEntry(QMenu &menu, const QString &text, const QString &path, bool user)
 {
@@ -35,6 +45,8 @@ void BuildPresetMenu(QMenu &menu)
             if (!unavailable.isEmpty()) {
                 action->setEnabled(false);
                 action->setToolTip(unavailable);
+            } else if (const QString note = EntryNote(*row); !note.isEmpty()) {
+                action->setToolTip(note);
             }
         }
         if (first)

@@ -32,6 +32,15 @@ inline std::ostream &operator<<(std::ostream &os, const QString &text)
     return os << text.toStdString();
 }
 
+// A stream without codec, rate, bitrate and layout: the lists' starting rows are its.
+inline void ClearAudioValues(AudioObject &stream)
+{
+    stream.codec.clear();
+    stream.sampelrate.clear();
+    stream.bitrate.clear();
+    stream.channels.clear();
+}
+
 class ContainerTest : public ::testing::Test
 {
 protected:

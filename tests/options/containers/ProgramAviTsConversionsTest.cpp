@@ -5,7 +5,6 @@
 // real ffmpeg runs it, several at once; ffprobe shows the container, the
 // codecs, an audio stream that is audio and the tag.
 #include "ConversionTestSupport.h"
-#include "engine/FFmpegErrorChecking.h"
 
 #include <QFileInfo>
 
@@ -28,32 +27,21 @@ TEST_F(ProgramAviTsConversions, EveryCodecRowConvertsWithItsDefaultAndEachOffere
     } containers[] = {
         {"MPEG", "mpg", "mpeg", true},
         {"AVI", "avi", "avi", true},
-        {"MPEG TS", "ts", "mpegts", false}, // its audio lists come with its audio table
+        {"MPEG TS", "ts", "mpegts", true},
     };
     QList<ConversionJob> jobs;
     for (const auto &k : containers) {
         const QString container = QLatin1String(k.container);
-        batchObject *imported = ImportOnly(clip);
+        batchObject *imported = ImportedInto(clip, container);
         ASSERT_TRUE(imported);
         batchObject &item = *imported;
-        item.EncodeContainer = container;
-        // The built-in preset lacks the x265 rate-distortion key and its
-        // reading leaves 0, which x265 refuses ("RD Level is out of range"):
-        // the record's own default stands in until the reader keeps it.
-        item.EncodeAdvancedObject[0]->EncodeOption_265RDO = AdvancedObject().EncodeOption_265RDO;
-        LoadingControls = true;
-        ApplyContainerOptions(item.EncodeContainer, false);
-        LoadingControls = false;
         const QStringList codecs = Rows(C::Convert_VideoCodec);
         ASSERT_GE(codecs.size(), 3) << k.container;
         AudioObject &stream = *item.EncodeAudioStreamsObjects[0];
         for (int c = 1; c < codecs.size(); ++c) {
             SCOPED_TRACE((container + u' ' + codecs[c]).toStdString());
             // A stream without values gets the lists' starting rows.
-            stream.codec.clear();
-            stream.sampelrate.clear();
-            stream.bitrate.clear();
-            stream.channels.clear();
+            ClearAudioValues(stream);
             target.SelectRow(C::Convert_VideoCodec, c);
             ASSERT_EQ(item.EncodeVideoStreamsObjects[0]->codec, codecs[c]);
             // The default row first, then every other row of the list.
@@ -91,21 +79,5 @@ TEST_F(ProgramAviTsConversions, EveryCodecRowConvertsWithItsDefaultAndEachOffere
     QHash<QString, QString> formats;
     for (const auto &k : containers)
         formats.insert(QLatin1String(k.container), QLatin1String(k.format));
-    for (const ConversionJob &job : jobs) {
-        SCOPED_TRACE(job.name.toStdString());
-        // A success as the job controller judges it: exit code 0 and none
-        // of the error phrases.
-        EXPECT_EQ(job.run.exitCode, 0) << job.line << "\n" << job.run.output.right(800);
-        EXPECT_FALSE(FFmpegErrorChecking(job.run.output)) << job.line << "\n" << job.run.output.right(800);
-        if (job.run.exitCode != 0)
-            continue;
-        EXPECT_EQ(MediaFixtures::ProbeValue(job.probe, "format", "format_name"), formats.value(job.container));
-        EXPECT_EQ(MediaFixtures::ProbeValue(job.probe, "video", "codec_name"), job.videoCodec) << job.line;
-        // An audio stream (with its rate), not a data stream.
-        EXPECT_FALSE(MediaFixtures::ProbeValue(job.probe, "audio", "sample_rate").isEmpty()) << job.line;
-        EXPECT_EQ(MediaFixtures::ProbeValue(job.probe, "audio", "codec_name"), job.audioCodec) << job.line;
-        if (!job.tag.isEmpty() && job.container == QLatin1String("AVI")) {
-            EXPECT_EQ(MediaFixtures::ProbeValue(job.probe, "video", "codec_tag_string"), job.tag) << job.line;
-        }
-    }
+    ExpectConverted(jobs, formats, [](const ConversionJob &job) { return job.container == QLatin1String("AVI"); });
 }

@@ -18,59 +18,9 @@ namespace {
 
 using C = ContainerControl;
 
-// An order of the codecs in which each one follows each other one once
-// (a round trip through every ordered pair): one pass checks every pair.
-QStringList EveryPairInTurn(const QStringList &codecs)
-{
-    const int n = int(codecs.size());
-    std::vector<std::vector<int>> next(n);
-    for (int from = 0; from < n; ++from)
-        for (int to = 0; to < n; ++to)
-            if (to != from)
-                next[from].push_back(to);
-    std::vector<int> stack{0}, circuit;
-    while (!stack.empty()) {
-        const int at = stack.back();
-        if (next[at].empty()) {
-            circuit.push_back(at);
-            stack.pop_back();
-        } else {
-            stack.push_back(next[at].back());
-            next[at].pop_back();
-        }
-    }
-    std::reverse(circuit.begin(), circuit.end());
-    QStringList order;
-    for (const int i : circuit)
-        order << codecs[i];
-    return order;
-}
-
 } // namespace
 
-class ProgramAviTsTables : public VideoContainerTables
-{
-protected:
-    // The container applied to an item whose one audio stream is DTS, so that
-    // each audio list shows whether it holds DTS or its starting row.
-    batchObject &AppliedWithDts(const char *container)
-    {
-        batchObject &item = Applied(container);
-        item.EncodeAudioStreamsObjects[0]->codec = QStringLiteral("DTS");
-        return item;
-    }
-    // The row the tables last selected in the control (the bitrate box then
-    // shows the preset's estimate as typed text); -1 when none since the
-    // log was cleared.
-    int TableRow(ContainerControl control) const
-    {
-        const QString prefix = QStringLiteral("SelectRow ") + ContainerControlName(control) + u' ';
-        for (qsizetype i = target.Log().size() - 1; i >= 0; --i)
-            if (target.Log()[i].startsWith(prefix))
-                return target.Log()[i].mid(prefix.size()).toInt();
-        return -1;
-    }
-};
+using ProgramAviTsTables = VideoContainerTables;
 
 TEST_F(ProgramAviTsTables, EachCodecLeavesItsListsSelectionsAndSettings)
 {
@@ -79,7 +29,7 @@ TEST_F(ProgramAviTsTables, EachCodecLeavesItsListsSelectionsAndSettings)
         int resolutions, frameRates, bitrateRow;
         const char *size, *rate, *pixelFormat, *fourcc;
         bool copyTimestamps, annexB;
-        int audioCodecs; // -1: the container has no audio table yet
+        int audioCodecs;
         const char *audioCodec;
     } cases[] = {
         {"MPEG", "MPEG2VIDEO", 40, 4, 4, "Original", "Original", "Default", "", true, false, 7, "DTS"},
@@ -109,12 +59,12 @@ TEST_F(ProgramAviTsTables, EachCodecLeavesItsListsSelectionsAndSettings)
         {"AVI", "V410", 40, 16, 3, "Original", "Original", "YUV444p10le", "", false, false, 5, "PCM_S16LE"},
         {"AVI", "Y41P", 40, 16, 3, "Original", "Original", "YUV411p", "", false, false, 5, "PCM_S16LE"},
         {"AVI", "YUV4", 40, 16, 3, "Original", "Original", "YUV411p", "", false, false, 5, "PCM_S16LE"},
-        {"MPEG TS", "MPEG2VIDEO", 40, 6, 4, "Original", "Original", "Default", "", false, false, -1, "DTS"},
-        {"MPEG TS", "MPEG1VIDEO", 40, 6, 3, "Original", "Original", "Default", "", true, false, -1, "DTS"},
-        {"MPEG TS", "MPEG4", 40, 16, 3, "Original", "Original", "Default", "", false, false, -1, "DTS"},
-        {"MPEG TS", "H264", 40, 16, 3, "Original", "Original", "Default", "", false, false, -1, "DTS"},
-        {"MPEG TS", "H264RGB", 40, 16, 3, "Original", "Original", "RGB24", "", false, false, -1, "DTS"},
-        {"MPEG TS", "H265", 40, 16, 3, "Original", "Original", "YUV420p", "hvc1", false, false, -1, "DTS"},
+        {"MPEG TS", "MPEG2VIDEO", 40, 6, 4, "Original", "Original", "Default", "", false, false, 7, "AC3"},
+        {"MPEG TS", "MPEG1VIDEO", 40, 6, 3, "Original", "Original", "Default", "", true, false, 6, "MP3"},
+        {"MPEG TS", "MPEG4", 40, 16, 3, "Original", "Original", "Default", "", false, false, 6, "DTS"},
+        {"MPEG TS", "H264", 40, 16, 3, "Original", "Original", "Default", "", false, false, 8, "DTS"},
+        {"MPEG TS", "H264RGB", 40, 16, 3, "Original", "Original", "RGB24", "", false, false, 8, "DTS"},
+        {"MPEG TS", "H265", 40, 16, 3, "Original", "Original", "YUV420p", "hvc1", false, false, 8, "DTS"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.container) + " " + c.codec);
@@ -390,12 +340,20 @@ TEST_F(ProgramAviTsTables, TheFlagComesBackOnEveryWayOut)
     SetContainerOptionTarget(&failing);
     batchObject &item = NewItem(0, true);
     item.EncodeContainer = QStringLiteral("AVI");
+    const struct {
+        void (*fill)(const QString &videoCodec);
+        const char *videoCodec;
+    } fills[] = {
+        {FillAudioOptionsAVI, "H264"},   {FillAudioOptionsMPEG, "MPEG1VIDEO"}, {FillAudioOptionsMPEGTS, "H264"},
+        {FillAudioOptionsMPEGPS, "H264"}, {FillAudioOptionsAVCHD, "MPEG2VIDEO"}, {FillAudioOptionsVOB, "MPEG1VIDEO"},
+        {FillAudioOptionsMXF, "PRORES"}, {FillAudioOptionsWEBM, "VP9"},
+    };
     for (const bool callerFlag : {false, true}) {
-        LoadingControls = callerFlag;
-        EXPECT_THROW(FillAudioOptionsAVI(QStringLiteral("H264")), std::runtime_error);
-        EXPECT_EQ(LoadingControls, callerFlag);
-        EXPECT_THROW(FillAudioOptionsMPEG(QStringLiteral("MPEG1VIDEO")), std::runtime_error);
-        EXPECT_EQ(LoadingControls, callerFlag);
+        for (const auto &f : fills) {
+            LoadingControls = callerFlag;
+            EXPECT_THROW(f.fill(QLatin1String(f.videoCodec)), std::runtime_error) << f.videoCodec;
+            EXPECT_EQ(LoadingControls, callerFlag) << f.videoCodec;
+        }
     }
     SetContainerOptionTarget(&target);
 }
@@ -435,7 +393,7 @@ TEST_F(ProgramAviTsTables, LoadersLeaveNoRecordIndexOfAnotherItemCurrent)
 
 TEST_F(ProgramAviTsTables, NoSettingOfOneCodecLeaksIntoTheNext)
 {
-    for (const char *container : {"MPEG", "AVI", "MPEG TS"}) {
+    for (const char *container : {"MPEG", "AVI", "MPEG TS", "MPEG PS", "AVCHD", "VOB", "MXF", "WEBM", "GXF"}) {
         ResetBatchGlobals();
         Applied(container);
         const QStringList codecs = Rows(C::Convert_VideoCodec).mid(1);

@@ -148,7 +148,7 @@ TEST_F(VideoContainerTables, NoSettingOfOneCodecLeaksIntoTheNext)
 TEST_F(VideoContainerTables, CodecRowsFollowTheEncodersOfTheFFmpegInUse)
 {
     // ffmpeg 5.1 has neither an H.266 nor a DXV encoder.
-    SetFFmpegEncoderNamesForTesting(QSet<QString>{"libx264", "libx264rgb", "libx265", "libxvid", "libsvtav1", "aac",
+    SetFFmpegEncoderNamesForTesting(QSet<QString>{"libx264", "libx264rgb", "libx265", "libxvid", "libsvtav1", "libvpx", "libvpx-vp9", "aac",
                                                   "ac3", "pcm_s16le"});
     Applied("MOV");
     EXPECT_FALSE(Rows(C::Convert_VideoCodec).contains(QStringLiteral("H266")));

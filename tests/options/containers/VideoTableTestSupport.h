@@ -10,6 +10,38 @@
 
 #include <QDebug>
 
+#include <algorithm>
+#include <vector>
+
+// An order of the codecs in which each one follows each other one once
+// (a round trip through every ordered pair): one pass checks every pair.
+inline QStringList EveryPairInTurn(const QStringList &codecs)
+{
+    const int n = int(codecs.size());
+    std::vector<std::vector<int>> next(n);
+    for (int from = 0; from < n; ++from)
+        for (int to = 0; to < n; ++to)
+            if (to != from)
+                next[from].push_back(to);
+    std::vector<int> stack{0}, circuit;
+    while (!stack.empty()) {
+        const int at = stack.back();
+        if (next[at].empty()) {
+            circuit.push_back(at);
+            stack.pop_back();
+        } else {
+            stack.push_back(next[at].back());
+            next[at].pop_back();
+        }
+    }
+    std::reverse(circuit.begin(), circuit.end());
+    QStringList order;
+    for (const int i : circuit)
+        order << codecs[i];
+    return order;
+}
+
+
 template <class R>
 QStringList RecordLines(const R &record)
 {
@@ -39,6 +71,25 @@ protected:
         LoadingControls = true;
         ApplyContainerOptions(item.EncodeContainer, false);
         LoadingControls = false;
+        return item;
+    }
+    // The row the tables last selected in the control (the bitrate box then
+    // shows the preset's estimate as typed text); -1 when none since the
+    // log was cleared.
+    int TableRow(ContainerControl control) const
+    {
+        const QString prefix = QStringLiteral("SelectRow ") + ContainerControlName(control) + u' ';
+        for (qsizetype i = target.Log().size() - 1; i >= 0; --i)
+            if (target.Log()[i].startsWith(prefix))
+                return target.Log()[i].mid(prefix.size()).toInt();
+        return -1;
+    }
+    // The container applied to an item whose one audio stream is DTS, so that
+    // each audio list shows whether it holds DTS or its starting row.
+    batchObject &AppliedWithDts(const char *container)
+    {
+        batchObject &item = Applied(container);
+        item.EncodeAudioStreamsObjects[0]->codec = QStringLiteral("DTS");
         return item;
     }
     void Choose(const QString &codec)

@@ -104,6 +104,10 @@ TEST_F(CodecChoiceBothWays, TheWindowAndTheHeadlessTargetGiveTheSameItem)
         {"MKV", ".mkv", "XVID", false},     {"MKV", ".mkv", "H265", false},  {"MOV", ".mov", "PassThru", false},
         {"MOV", ".mov", "H265", false},     {"MP4", ".mp4", "PassThru", true}, // refused: a video filter
         {"MKV", ".mkv", "XVID", true},
+        {"MPEG TS", ".ts", "MPEG1VIDEO", false}, {"MPEG PS", ".ps", "MPEG4", false},
+        {"MPEG PS", ".ps", "H265", false},     {"AVCHD", ".m2ts", "MPEG2VIDEO", false}, {"VOB", ".vob", "MPEG1VIDEO", false},
+        {"MXF", ".mxf", "DNxHD", false},       {"MXF", ".mxf", "PRORES", false}, {"WEBM", ".webm", "VP9", false},
+        {"WEBM", ".webm", "AV1", false},       {"GXF", ".gxf", "DVVIDEO", false}, {"AVI", ".avi", "DVVIDEO", false},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.container) + " " + c.codec + (c.videoFilter ? " with a video filter" : ""));

@@ -236,6 +236,17 @@ TEST_F(PresetMenuTest, EntriesWhoseEncoderIsMissingAreDisabledWithTheReason)
     EXPECT_TRUE(Entry(menu, "Audio Only", "MP3 [.mp3]")->isEnabled()); // no video encoder needed
 }
 
+TEST_F(PresetMenuTest, TheAvchdEntrySaysItWritesAPlainStreamNotADisc)
+{
+    QMenu menu;
+    BuildPresetMenu(menu);
+    QAction *avchd = Entry(menu, "Containers/Format             ", "AVCHD Container [.m2ts]");
+    ASSERT_NE(avchd, nullptr);
+    EXPECT_TRUE(avchd->isEnabled());
+    EXPECT_TRUE(avchd->toolTip().contains(QStringLiteral("plain M2TS"))) << avchd->toolTip().toStdString();
+    EXPECT_TRUE(avchd->toolTip().contains(QStringLiteral("not the folder structure")));
+}
+
 TEST_F(PresetMenuTest, BuiltInRowsRunTheirSteps)
 {
     const struct {
