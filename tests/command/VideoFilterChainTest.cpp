@@ -357,7 +357,7 @@ TEST_F(VideoFilterChainTest, TelecineFieldsAndDecimation)
         {"Dejudder", {{"Dejudder", "2"}}, "dejudder=20", "Dejudder"},
         {"Decimate", {}, "decimate=cycle=5:dupthresh=0.11:scthresh=15", ""},
         {"Decimate", {{"decimatedupthresh", "100"}, {"decimatechroma", "True"}},
-         "decimate=cycle=5:dupthresh=1:scthresh=15:chroma=1", ""},
+         "decimate=cycle=5:dupthresh=1:scthresh=15:chroma=0", ""},
         {"MPDecimate", {}, "mpdecimate=max=0:hi=768:lo=320:frac=0.33,setpts=N/FRAME_RATE/TB", ""},
         {"MPDecimate", {{"mpdecimateMax", "2"}, {"mpdecimateFrac", "50"}, {"mpdecimatePTS", "False"}},
          "mpdecimate=max=2:hi=768:lo=320:frac=0.5", ""},

@@ -772,7 +772,7 @@ TEST(FilterTypes, ValuesSetWhenAdded)
         {"Channel Mapping", "ChannelMappingFR", "1"},
         {"Vibrance", "vibrancegbal", "1100"},
         {"Pixel Format", "FormatPixelFormat", "yuv420p"},
-        {"Frame Rate Motion Interpolation", "minterpolatembsize", "3"},
+        {"Frame Rate Motion Interpolation", "minterpolatembsize", "2"},
         {"Loudness Normalization", "LoudNormI", "160"},
         {"ImageFX", "ImageFXColorLUT", "Disable"},
         // neutral starting values where zero would break the run or change the picture

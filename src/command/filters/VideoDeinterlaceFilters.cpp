@@ -144,7 +144,9 @@ void DecimateSection(FilterChainRun &run, const FilterObject &f)
 {
     AppendFilter(run, QStringLiteral("decimate=cycle=") + N(f.decimatecycle) + QStringLiteral(":dupthresh=")
                           + Scaled(f.decimatedupthresh, 100) + QStringLiteral(":scthresh=") + N(f.decimatescthresh)
-                          + (f.decimatechroma ? QStringLiteral(":chroma=1") : QString()));
+                          // The box says that chroma is left out of the metric,
+                          // which ffmpeg counts in unless told otherwise.
+                          + (f.decimatechroma ? QStringLiteral(":chroma=0") : QString()));
 }
 
 void MPDecimateSection(FilterChainRun &run, const FilterObject &f)
