@@ -55,10 +55,10 @@ const std::vector<FilterTypeInfo> &Catalogue()
          "Color Adjustments", nullptr, VideoPage(370, 11), "ColorBalance"},
         {FilterType::ColorCurves, "Color Curves", "Video", {}, "Color Adjustments", nullptr,
          VideoPage(100, 27), "Curves"},
-        // Gamma starts at 10, the value at which no gamma is passed: a gamma
-        // of 0 would not leave the picture as it is.
+        // Contrast, saturation and gamma start at 1, brightness at 0: the
+        // picture as it is.
         {FilterType::ColorEQAdjustment, "Color EQ Adjustment", "Video",
-         {{"EQContrast", "100"}, {"EQSaturation", "0"}, {"EQBrightness", "0"}, {"EQGamma", "10"}},
+         {{"EQContrast", "100"}, {"EQSaturation", "100"}, {"EQBrightness", "0"}, {"EQGamma", "100"}},
          "Color Adjustments", nullptr, VideoPage(170, 40), "EQ"},
         {FilterType::ColorHistogramEQ, "Color Histogram EQ", "Video",
          {{"HisteqStrength", "20"}, {"HisteqIntensity", "21"}},

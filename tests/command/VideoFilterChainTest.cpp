@@ -427,13 +427,13 @@ TEST_F(VideoFilterChainTest, ColourAdjustment)
          "colorbalance=rs=0.3,colorbalance=bh=-0.1", "Color Balance"},
         {"Color Balance", {{"ColorBalanceGS", "-5"}, {"ColorBalanceRM", "100"}, {"ColorBalanceGH", "1"}},
          "colorbalance=gs=-0.05,colorbalance=rm=1,colorbalance=gh=0.01", "Color Balance"},
-        {"Color EQ Adjustment", {}, "eq=contrast=1", "Color EQ Adjustment"},
-        {"Color EQ Adjustment", {{"EQGamma", "150"}}, "eq=contrast=1:gamma=1.5", "Color EQ Adjustment"},
-        {"Color EQ Adjustment", {{"EQContrast", "0"}, {"EQBrightness", "50"}}, "eq=brightness=0.5",
+        {"Color EQ Adjustment", {}, "eq=contrast=1:saturation=1:gamma=1", "Color EQ Adjustment"},
+        {"Color EQ Adjustment", {{"EQGamma", "150"}}, "eq=contrast=1:saturation=1:gamma=1.5", "Color EQ Adjustment"},
+        {"Color EQ Adjustment", {{"EQContrast", "0"}, {"EQBrightness", "50"}}, "eq=brightness=0.5:saturation=1:gamma=1",
          "Color EQ Adjustment"},
         {"Color EQ Adjustment", {{"EQContrast", "0"}, {"EQSaturation", "150"}, {"EQGamma", "0"}},
          "eq=saturation=1.5:gamma=0", "Color EQ Adjustment"},
-        {"Color EQ Adjustment", {{"EQContrast", "0"}}, "", "Color EQ Adjustment"},
+        {"Color EQ Adjustment", {{"EQContrast", "0"}, {"EQSaturation", "0"}, {"EQGamma", "10"}}, "", "Color EQ Adjustment"},
         // The balances and the intensity are kept as slider positions around
         // 1000 and 200.
         {"Vibrance", {}, "vibrance=intensity=0:rbal=1:gbal=1:bbal=1", ""},

@@ -776,7 +776,8 @@ TEST(FilterTypes, ValuesSetWhenAdded)
         {"Loudness Normalization", "LoudNormI", "160"},
         {"ImageFX", "ImageFXColorLUT", "Disable"},
         // neutral starting values where zero would break the run or change the picture
-        {"Color EQ Adjustment", "EQGamma", "10"},
+        {"Color EQ Adjustment", "EQGamma", "100"},
+        {"Color EQ Adjustment", "EQSaturation", "100"},
         {"Color EQ Adjustment", "EQContrast", "100"},
         {"Deflicker", "DeflickerSize", "5"},
         {"Kernel Deinterlacing", "Kerndeintthres", "10"},

@@ -78,7 +78,7 @@ const FilterPageRow kRows[] = {
      .at = {235, Top(16) + 6, 230, 20}, .caption = "Scrolling Text", .field = FlagField(&F::DrawTextScrolling)},
     {.name = "Label145", .panel = 26, .at = LabelAt(Top(17) + 6), .caption = "Scrolling Speed"},
     {.id = C::DrawTextScrollSpeed, .name = "Convert_FilterDrawTextBoxScrollSpeed", .kind = Slider, .panel = 26,
-     .at = ControlAt(Top(17) + 6), .caption = "0\n200", .field = NumberField(&F::DrawTextScrollSpeed), .shownDivisor = 10},
+     .at = ControlAt(Top(17) + 6), .caption = "1\n200", .field = NumberField(&F::DrawTextScrollSpeed), .shownDivisor = 10},
 };
 
 } // namespace
