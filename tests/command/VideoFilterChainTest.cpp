@@ -382,12 +382,12 @@ TEST_F(VideoFilterChainTest, Denoising)
         {"vaguedenoiser", {}, "vaguedenoiser=threshold=2:method=garrote:nsteps=6:percent=85", ""},
         {"VAGUEDENOISER", {{"VaguedenoiserMethode", "3"}, {"VaguedenoiserPlanes", "1"}},
          "vaguedenoiser=threshold=2:nsteps=6:percent=85:planes=1", ""},
-        {"Block-Matching Denoiser", {}, "bm3d=sigma=1:bstep=4:group=1:range=9:mstep=1", ""},
+        {"Block-Matching Denoiser", {}, "bm3d=sigma=1:block=4:bstep=4:group=1:range=9:mstep=1:thmse=1:hdthr=1", ""},
         {"Block-Matching Denoiser", {{"bm3dBlock", "8"}, {"bm3dThmse", "0"}, {"bm3dHdthr", "3"}},
          "bm3d=sigma=1:block=8:bstep=4:group=1:range=9:mstep=1:thmse=0:hdthr=3", ""},
         // A reference input does not exist in a simple chain: not written.
         {"Block-Matching Denoiser", {{"bm3dEstim", "1"}, {"bm3dRef", "True"}},
-         "bm3d=sigma=1:bstep=4:group=1:range=9:mstep=1:estim=1", ""},
+         "bm3d=sigma=1:block=4:bstep=4:group=1:range=9:mstep=1:thmse=1:hdthr=1:estim=1", ""},
         {"Deflicker", {{"DeflickerMode", "6"}}, "deflicker=size=5:mode=median", ""},
         {"Deflicker", {{"DeflickerMode", "7"}}, "deflicker=size=5", ""},
     });

@@ -70,7 +70,7 @@ const FilterPageRow kRows[] = {
      .at = NarrowControlAt(Top(6)), .caption = "4\n8\n16\n32\n64\n128\n256\n512",
      .field = RowField(&F::minterpolatesearchparam)},
     {.id = C::MInterpolatevsmbc, .name = "Convert_FilterMInterpolatevsmbc", .kind = Check, .panel = 58,
-     .at = {255, Top(7), 210, 20}, .caption = "Enable variable-size block motion comp",
+     .at = AcrossAt(Top(7)), .caption = "Enable variable-size block motion comp",
      .field = FlagField(&F::minterpolatevsmbc)},
     {.name = "Label321", .panel = 58, .at = WideLabelAt(Top(8)), .caption = "Scene change detect method"},
     {.id = C::MInterpolatescd, .name = "Convert_FilterMInterpolatescd", .kind = Popup, .panel = 58,

@@ -156,7 +156,7 @@ const SliderCase kSliders[] = {
     {C::mpdecimateLo, 0, 2000, 1, ":lo=0:", ":lo=2000:"},
     {C::mpdecimateFrac, 0, 100, 100, ":frac=0", ":frac=1"},
     {C::bm3dSigma, 1, 999, 1, "bm3d=sigma=1:", "bm3d=sigma=999:"},
-    {C::bm3dBlock, 4, 6, 1, "!:block=", ":block=6:"},
+    {C::bm3dBlock, 4, 6, 1, ":block=4:", ":block=6:"},
     {C::bm3dBstep, 1, 64, 1, ":bstep=1:", ":bstep=64:"},
     {C::bm3dGroup, 1, 256, 1, ":group=1:", ":group=256:"},
     {C::bm3dRange, 1, 100, 1, ":range=1:", ":range=100:"},
