@@ -38,18 +38,20 @@ QString LutFileProblem(const QString &path)
     if (QString problem = Unreadable(path, file); !problem.isEmpty())
         return problem;
     const QString suffix = QFileInfo(path).suffix().toLower();
-    if (suffix != QLatin1String("cube") && suffix != QLatin1String("3dl") && suffix != QLatin1String("dat")
-        && suffix != QLatin1String("m3d"))
-        return QStringLiteral("%1 is not a 3D LUT file (.cube, .3dl, .dat or .m3d).").arg(QFileInfo(path).fileName());
+    if (suffix != QLatin1String("cube") && suffix != QLatin1String("3dl") && suffix != QLatin1String("dat") &&
+        suffix != QLatin1String("m3d"))
+        return QStringLiteral("%1 is not a 3D LUT file (.cube, .3dl, .dat or .m3d).")
+            .arg(QFileInfo(path).fileName());
     if (file.size() > LargestTextTable)
         return QStringLiteral("%1 is too large for a 3D LUT file.").arg(QFileInfo(path).fileName());
     const QByteArray data = file.readAll();
     if (data.contains('\0'))
-        return QStringLiteral("%1 is not a text file, which a 3D LUT file is.").arg(QFileInfo(path).fileName());
+        return QStringLiteral("%1 is not a text file, which a 3D LUT file is.")
+            .arg(QFileInfo(path).fileName());
     if (suffix != QLatin1String("cube"))
         return {};
-    static const QRegularExpression size(QStringLiteral("^\\s*LUT_3D_SIZE\\s+(\\d+)\\s*$"),
-                                         QRegularExpression::MultilineOption);
+    static const QRegularExpression size(
+        QStringLiteral("^\\s*LUT_3D_SIZE\\s+(\\d+)\\s*$"), QRegularExpression::MultilineOption);
     const QRegularExpressionMatch match = size.match(QString::fromLatin1(data));
     if (!match.hasMatch())
         return QStringLiteral("%1 has no LUT_3D_SIZE line: it is no 3D LUT (a 1D LUT cannot be used here).")
@@ -98,7 +100,8 @@ QString WeightsFileProblem(const QString &path)
     if (QString problem = Unreadable(path, file); !problem.isEmpty())
         return problem;
     if (file.size() != NnediWeightsSize)
-        return QStringLiteral("%1 is not the neural-network weights file: that file holds %2 bytes, this one %3.")
+        return QStringLiteral(
+            "%1 is not the neural-network weights file: that file holds %2 bytes, this one %3.")
             .arg(QFileInfo(path).fileName())
             .arg(NnediWeightsSize)
             .arg(file.size());
