@@ -55,10 +55,10 @@ const std::vector<FilterTypeInfo> &Catalogue()
          "Color Adjustments", nullptr, VideoPage(370, 11), "ColorBalance"},
         {FilterType::ColorCurves, "Color Curves", "Video", {}, "Color Adjustments", nullptr,
          VideoPage(100, 27), "Curves"},
-        // Gamma starts at 10, the value at which no gamma is passed: a gamma
-        // of 0 would not leave the picture as it is.
+        // Contrast, saturation and gamma start at 1, brightness at 0: the
+        // picture as it is.
         {FilterType::ColorEQAdjustment, "Color EQ Adjustment", "Video",
-         {{"EQContrast", "100"}, {"EQSaturation", "0"}, {"EQBrightness", "0"}, {"EQGamma", "10"}},
+         {{"EQContrast", "100"}, {"EQSaturation", "100"}, {"EQBrightness", "0"}, {"EQGamma", "100"}},
          "Color Adjustments", nullptr, VideoPage(170, 40), "EQ"},
         {FilterType::ColorHistogramEQ, "Color Histogram EQ", "Video",
          {{"HisteqStrength", "20"}, {"HisteqIntensity", "21"}},
@@ -124,7 +124,7 @@ const std::vector<FilterTypeInfo> &Catalogue()
           {"atadenoiseS", "33"}},
          "Denoise", "Adapt Temp Averaging Denoiser", VideoPage(300, 51), "atadenoise"},
         {FilterType::BlockMatchingDenoiser, "Block-Matching Denoiser", "Video", {}, "Denoise", nullptr,
-         VideoPage(200, 84), nullptr},
+         VideoPage(380, 84), nullptr},
         {FilterType::DenoiseFrames2DDCT, "Denoise Frames (2D DCT)", "Video", {}, "Denoise", nullptr,
          VideoPage(120, 8), "dctdnoiz"},
         {FilterType::DenoiseNLMeans, "Denoise NL Means", "Video", {}, "Denoise", nullptr, VideoPage(120, 68), nullptr},
@@ -200,11 +200,11 @@ const std::vector<FilterTypeInfo> &Catalogue()
           {"FramerateSceneChange", "True"}},
          "Frames", nullptr, VideoPage(200, 48), "Framerate"},
         {FilterType::FrameRateMotionInterpolation, "Frame Rate Motion Interpolation", "Video",
-         {{"minterpolatembsize", "3"}, {"minterpolatesearchparam", "4"}, {"minterpolatemimode", "2"},
+         {{"minterpolatembsize", "2"}, {"minterpolatesearchparam", "4"}, {"minterpolatemimode", "2"},
           {"minterpolatememode", "1"}, {"minterpolatememe", "7"}, {"minterpolatescd", "1"},
           {"minterpolatescdthreshold", "5"}},
          "Frames", nullptr, VideoPage(360, 58), nullptr},
-        {FilterType::MPDecimate, "MPDecimate", "Video", {}, "Frames", nullptr, VideoPage(130, 83), nullptr},
+        {FilterType::MPDecimate, "MPDecimate", "Video", {}, "Frames", nullptr, VideoPage(190, 83), nullptr},
 
         // Scale
         {FilterType::Scale, "Scale", "Video", {}, "Scale", nullptr, VideoPage(400, 9), "scale"},

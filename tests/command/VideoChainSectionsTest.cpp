@@ -572,7 +572,7 @@ TEST_F(VideoChainSections, FrameRateFilters)
          ""},
         {"motion options at their ends",
          {mi(2, 1, 1, 8, 2, 7, true, 1, 10)},
-         Vf("minterpolate=fps=60:mi_mode=mci:mc_mode=aobmc:me_mode=bilat:me=umh:mb_size=16:search_param=512:vsmbc=1:"
+         Vf("minterpolate=fps=60:mi_mode=mci:mc_mode=aobmc:me_mode=bilat:me=umh:mb_size=16:search_param=512:vsbmc=1:"
             "scd=fdiff:scd_threshold=10"),
          ""},
         {"codes outside the tables", {mi(3, 1, 1, 1, 1, 1, true, 2, 4)}, Vf("minterpolate=fps=60:scd_threshold=4"), ""},

@@ -26,7 +26,9 @@ void BuildFrameRateInterpolating(FilterChainRun &run, const FilterObject &f)
                           + QStringLiteral(":interp_start=")
                           + QString::number(f.FramerateInterpStart) + QStringLiteral(":interp_end=")
                           + QString::number(f.FramerateInterpEnd) + QStringLiteral(":scene=")
-                          + QString::number(f.FramerateScene));
+                          + QString::number(f.FramerateScene)
+                          // ffmpeg detects scene changes unless told not to.
+                          + (f.FramerateSceneChange ? QString() : QStringLiteral(":flags=0")));
     AppendStatusLabel(run, QStringLiteral("Frame Rate (by Interpolating)"));
 }
 
@@ -51,7 +53,7 @@ void BuildFrameRateMotionInterpolation(FilterChainRun &run, const FilterObject &
                 + CodeOption("search_param", f.minterpolatesearchparam,
                              {"4", "8", "16", "32", "64", "128", "256", "512"});
         if (f.minterpolatevsmbc)
-            text += QStringLiteral(":vsmbc=1");
+            text += QStringLiteral(":vsbmc=1");
     }
     text += CodeOption("scd", f.minterpolatescd, {"none", "fdiff"}) + QStringLiteral(":scd_threshold=")
             + QString::number(f.minterpolatescdthreshold);

@@ -3,6 +3,7 @@
 #include "command/AssemblyContext.h"
 #include "command/filters/FilterText.h"
 #include "command/filters/FilterValues.h"
+#include "command/filters/VideoChainSteps.h"
 #include "model/FilterObject.h"
 #include "model/TextRules.h"
 
@@ -44,6 +45,8 @@ void BuildConvertStereo3D(FilterChainRun &run, const FilterObject &filter)
 void BuildHQMagnification(FilterChainRun &run, const FilterObject &filter)
 {
     AppendFilter(run, QStringLiteral("hqx=") + QString::number(qint64(filter.hqxScale) + 2));
+    // The frame grows by the factor: the stream's own size would undo it.
+    SizeAndAspectRelease(run);
     AppendStatusLabel(run, QStringLiteral("HQ magnification/scaling"));
 }
 

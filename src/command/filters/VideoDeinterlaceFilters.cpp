@@ -1,4 +1,5 @@
 // Deinterlacers, inverse telecine, field handling and frame decimation.
+#include "command/AssemblyContext.h"
 #include "command/filters/FilterValues.h"
 #include "command/filters/VideoChainSteps.h"
 #include "command/filters/VideoPictureSections.h"
@@ -94,11 +95,22 @@ void TelecineSection(FilterChainRun &run, const FilterObject &f)
 void DetelecineSection(FilterChainRun &run, const FilterObject &f)
 {
     static constexpr const char *kFirst[] = {"detelecine=first_field=0", "detelecine=first_field=1"};
-    AppendFilter(run, CodeText(kFirst, f.DeTelecineFirstField) + QStringLiteral(":pattern=")
-                          + CheckedFilterValue(run, f, QStringLiteral("pattern"), f.DeTelecinePatern,
-                                               FilterValueForm::Digits)
-                          + QStringLiteral(":start_frame=")
-                          + N(f.DeTelecineStartFrame));
+    const QString pattern =
+        CheckedFilterValue(run, f, QStringLiteral("pattern"), f.DeTelecinePatern, FilterValueForm::Digits);
+    // The start frame is a place in the pattern: below the sum of its
+    // digits, which ffmpeg counts it in.
+    int fields = 0;
+    for (const QChar digit : pattern)
+        fields += digit.digitValue();
+    if (fields > 0 && f.DeTelecineStartFrame >= fields)
+        run.ctx.Refuse({QStringLiteral("The Detelecine filter's start frame %1 lies outside its pattern \"%2\".")
+                            .arg(f.DeTelecineStartFrame)
+                            .arg(pattern),
+                        QStringLiteral("With this pattern the start frame goes from 0 to %1. Set it again in the "
+                                       "filter's settings.")
+                            .arg(fields - 1)});
+    AppendFilter(run, CodeText(kFirst, f.DeTelecineFirstField) + QStringLiteral(":pattern=") + pattern
+                          + QStringLiteral(":start_frame=") + N(f.DeTelecineStartFrame));
 }
 
 void TemporalFieldInterlacingSection(FilterChainRun &run, const FilterObject &f)
@@ -144,7 +156,9 @@ void DecimateSection(FilterChainRun &run, const FilterObject &f)
 {
     AppendFilter(run, QStringLiteral("decimate=cycle=") + N(f.decimatecycle) + QStringLiteral(":dupthresh=")
                           + Scaled(f.decimatedupthresh, 100) + QStringLiteral(":scthresh=") + N(f.decimatescthresh)
-                          + (f.decimatechroma ? QStringLiteral(":chroma=1") : QString()));
+                          // The box says that chroma is left out of the metric,
+                          // which ffmpeg counts in unless told otherwise.
+                          + (f.decimatechroma ? QStringLiteral(":chroma=0") : QString()));
 }
 
 void MPDecimateSection(FilterChainRun &run, const FilterObject &f)

@@ -74,12 +74,12 @@ void BlockMatchingDenoiserSection(FilterChainRun &run, const FilterObject &f)
 {
     // The reference switch is not written: bm3d with a reference needs a
     // second input, which a simple chain has not, and ffmpeg refuses it.
-    AppendFilter(run, QStringLiteral("bm3d=sigma=") + N(f.bm3dSigma)
-                          + (f.bm3dBlock != 4 ? QStringLiteral(":block=") + N(f.bm3dBlock) : QString())
+    // Every value the page shows is written (ffmpeg's own thresholds are
+    // not the page's).
+    AppendFilter(run, QStringLiteral("bm3d=sigma=") + N(f.bm3dSigma) + QStringLiteral(":block=") + N(f.bm3dBlock)
                           + QStringLiteral(":bstep=") + N(f.bm3dBstep) + QStringLiteral(":group=") + N(f.bm3dGroup)
                           + QStringLiteral(":range=") + N(f.bm3dRange) + QStringLiteral(":mstep=") + N(f.bm3dMstep)
-                          + (f.bm3dThmse != 1 ? QStringLiteral(":thmse=") + N(f.bm3dThmse) : QString())
-                          + (f.bm3dHdthr != 1 ? QStringLiteral(":hdthr=") + N(f.bm3dHdthr) : QString())
+                          + QStringLiteral(":thmse=") + N(f.bm3dThmse) + QStringLiteral(":hdthr=") + N(f.bm3dHdthr)
                           + (f.bm3dEstim == 1 ? QStringLiteral(":estim=1") : QString()));
 }
 

@@ -71,6 +71,56 @@ enum class FilterControl {
     VidStabMaxshift, VidStabMaxangle, VidStabOptalgo, VidStabCrop, VidStabZoom, VidStabZoomspeed, VidStabOptZoom,
     VidStabInterpol, VidStabInvert, VidStabRelative, VidStabVirtualTripod,
 
+    // HQ magnification/scaling (44), Time Cutter (45), Deshake (47), Frame Rate (by Interpolating) (48),
+    // Framestep (49)
+    hqxScale, TimeCutterStart, TimeCutterEnd, DeshakeTop, DeshakeLeft, DeshakeWidth, DeshakeHeight,
+    DeshakeBlockSize, DeshakeContrast, DeshakeEdge, DeshakeSearchStrategy,
+    FramerateFPS, FramerateInterpStart, FramerateInterpEnd, FramerateScene, FramerateSceneDetect,
+    FramestepStep,
+    // LUT 3D (50), Ad.Temp.Averaging Denoiser (51), Gradfun (52), Set SAR (53), Set DAR (54),
+    // Background Blur (56), Detelecine (57)
+    LUT3DFileButton, LUT3DFile, LUT3DMode,
+    atadenoiseA1, atadenoiseB1, atadenoiseA2, atadenoiseB2, atadenoiseA3, atadenoiseB3, atadenoiseS,
+    GradfunStrength, GradfunRadius,
+    SetSAR, SetDAR,
+    BlurredBackgroundOrientation, BlurredBackgroundBlurStrength,
+    DetelecineFirstField, DetelecineStartField, DetelecinePattern,
+    // Frame Rate Motion Interpolation (58), Color Space (60)
+    MInterpolateFPS, MInterpolateMiMode, MInterpolatemcmode, MInterpolatememode, MInterpolateme,
+    MInterpolatembsize, MInterpolatesearchparam, MInterpolatevsmbc, MInterpolatescd, MInterpolatescdthreshold,
+    ColorSpaceInAll, ColorSpaceOutAll, ColorspaceInputColorSpace, ColorSpaceInputtransfer, ColorSpaceInPrimaries,
+    ColorSpaceInRange, ColorspaceOuputColorSpace, ColorSpaceOutputtransfer, ColorSpaceOutputPrimaries,
+    ColorSpaceOutputRange, ColorSpaceOutputFormat, ColorSpaceFast, ColorSpaceDither, ColorSpaceWPadapt,
+    // Video Reverse (61), Pixel Format (64), Extract Field (65), Deblock (66), Blackframe Detection (67),
+    // Denoise NL Means (68)
+    VideoReverse, PixelFormat, ExtractField,
+    deBlockFilterType, deBlockBlockSize, deBlockAlphaThreshold, deBlockBetaThreshold, deBlockGammaThreshold,
+    deBlockDeltaThreshold,
+    BlackDetectMode,
+    NLmeansDenoising, NLmeansPatchsize, NLmeansResearchsize,
+    // Normalize (69), Deinterlace Neural Network (70), Remove Grain (72), Bob Weaver Deinterlacing (73)
+    NormalizeSmoothing, NormalizeIndependence, NormalizeStrength,
+    NnediWeightsFileButton, NnediWeightsFileText, NnediDeint, NnediField, NnediNSize, NnediNNS, NnediQual,
+    NnediEtype, NnediPscrn,
+    RemovegrainMode1, RemovegrainMode2, RemovegrainMode3, RemovegrainMode4,
+    bwdifMode, bwdifParity, bwdifDeint,
+    // Vaguedenoiser (74), Pad Frames (75), Vibrance (76), Deflicker (77), Tonemap (78), MPDecimate (83)
+    VaguedenoiserThreshold, VaguedenoiserMethode, VaguedenoiserNsteps, VaguedenoiserPercent,
+    VaguedenoiserPlanes,
+    tPadStartFrames, tPadKindFramesStart, tPadEndFrames, tPadKindFramesEnd,
+    VibranceIntensity, Vibrancerbal, Vibrancegbal, Vibrancebbal, VibranceAlternate,
+    DeflickerSize, DeflickerMode,
+    ToneMapType, ToneMapTune, ToneMapDesaturation, ToneMapPeak,
+    mpdecimateMax, mpdecimateHi, mpdecimateLo, mpdecimateFrac, MPDecimatePTS,
+    // Block-Matching Denoiser (84), Convert 360 Video (85), Zscale (86), Decimate (87)
+    bm3dSigma, bm3dBlock, bm3dBstep, bm3dGroup, bm3dRange, bm3dMstep, bm3dThmse, bm3dHdthr, bm3dEstim, bm3dRef,
+    v360Input, v360Output, v360Interp, v360Instereo, v360Outstereo, v360Yaw, v360Pitch, v360Roll, v360RoOrder,
+    v360FlipH, v360FlipV, v360FlipD, v360Intrans, v360Outtrans, v360Alphamask,
+    ZscaleWidth, ZscaleHeight, ZscaleDither, ZscaleFilter, ZscaleRange, ZscalePrimaries, ZscaleTransfer,
+    ZscaleMatrix, ZscaleRangeIn, ZscalePrimariesIn, ZscaleTransferIn, ZscaleMatrixIn, ZscaleChromal,
+    ZscaleChromalin,
+    DecimateCycle, DecimateDupthresh, DecimateScthresh, DecimateChroma,
+
     Count // follows the last id
 };
 inline constexpr int FilterControlCount = int(FilterControl::Count);

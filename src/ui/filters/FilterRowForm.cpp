@@ -27,6 +27,8 @@ void ApplyFilterRowLooks(unsigned traits, QWidget *control)
             edit->setValidator(
                 new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?\\d{0,5}")), edit));
     }
+    if (traits & Disabled)
+        control->setEnabled(false);
     if (traits & (Arial | SmallText)) {
         QFont font = control->font();
         if (traits & Arial)

@@ -32,6 +32,7 @@ enum FilterRowTrait : unsigned {
     WholeNumber = 1u << 6, // a text field that takes a whole number, a sign allowed
     AllEdges = 1u << 7, // locked to all four edges
     FontFamilies = 1u << 8, // the rows are the installed font families
+    Disabled = 1u << 9, // shown, but the user cannot change it
 };
 
 template <class Window, class Id>
@@ -46,6 +47,9 @@ struct FilterPageRowOf
     const char *tooltip = nullptr;
     FieldRef<FilterObject> field = {};
     unsigned traits = NoTrait;
+    // A slider shows its value divided by this: the number the filter is
+    // given when the field is kept in hundredths or thousandths.
+    int shownDivisor = 1;
     // A rule beyond the plain store: runs after every change of the
     // control, also while a loader fills the page (it tests LoadingControls
     // itself before it stores).

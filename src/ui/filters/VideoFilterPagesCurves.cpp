@@ -24,10 +24,10 @@ const FilterPageRow kRows[] = {
     // Color Histogram EQ (28)
     {.name = "Label91", .panel = 28, .at = LabelAt(Top(0)), .caption = "Strength"},
     {.id = C::HisteqStrength, .name = "Convert_FilterHisteqStrength", .kind = Slider, .panel = 28,
-     .at = ControlAt(Top(0)), .caption = "0\n100", .field = NumberField(&F::HisteqStrength)},
+     .at = ControlAt(Top(0)), .caption = "0\n100", .field = NumberField(&F::HisteqStrength), .shownDivisor = 100},
     {.name = "Label92", .panel = 28, .at = LabelAt(Top(1)), .caption = "Intensity"},
     {.id = C::HisteqIntensity, .name = "Convert_FilterHisteqIntensity", .kind = Slider, .panel = 28,
-     .at = ControlAt(Top(1)), .caption = "0\n100", .field = NumberField(&F::HisteqIntensity)},
+     .at = ControlAt(Top(1)), .caption = "0\n100", .field = NumberField(&F::HisteqIntensity), .shownDivisor = 100},
     {.name = "Label93", .panel = 28, .at = LabelAt(Top(2)), .caption = "Antibanding"},
     {.id = C::HisteqAntibanding, .name = "Convert_FilterHisteqAntibanding", .kind = Popup, .panel = 28,
      .at = ControlAt(Top(2)), .caption = "None\nWeak\nStrong", .field = RowField(&F::HisteqAntibanding)},
@@ -43,7 +43,7 @@ const FilterPageRow kRows[] = {
     // Vignette (30): the aspect ratio is kept as its row, not as a ratio.
     {.name = "Label96", .panel = 30, .at = LabelAt(Top(0)), .caption = "Angle"},
     {.id = C::VignetteAngle, .name = "Convert_FilterVignetteAngle", .kind = Slider, .panel = 30, .at = ControlAt(Top(0)),
-     .caption = "0\n628", .field = NumberField(&F::VignetteAngle)},
+     .caption = "0\n628", .field = NumberField(&F::VignetteAngle), .shownDivisor = 100},
     {.name = "Label97", .panel = 30, .at = LabelAt(Top(1)), .caption = "Mode"},
     {.id = C::VignetteMode, .name = "Convert_FilterVignetteMode", .kind = Popup, .panel = 30, .at = ControlAt(Top(1)),
      .caption = "Forward\nBackward", .field = RowField(&F::VignetteMode)},

@@ -29,22 +29,22 @@ const FilterPageRow kRows[] = {
     // (Un)Sharpen (32)
     {.name = "Label115", .panel = 32, .at = LabelAt(Top(0)), .caption = "Luma Matrix Horizontal Size"},
     {.id = C::Unsharpenlumamsizex, .name = "Convert_FilterUnsharpenlumamsizex", .kind = Slider, .panel = 32,
-     .at = ControlAt(Top(0)), .caption = "3\n63", .field = NumberField(&F::Unsharpenlumamsizex)},
+     .at = ControlAt(Top(0)), .caption = "3\n13", .field = NumberField(&F::Unsharpenlumamsizex), .onChange = &WindowFilters::KeepOdd<C::Unsharpenlumamsizex>},
     {.name = "Label116", .panel = 32, .at = LabelAt(Top(1)), .caption = "Luma Matrix Vertical Size"},
     {.id = C::Unsharpenlumamsizey, .name = "Convert_FilterUnsharpenlumamsizey", .kind = Slider, .panel = 32,
-     .at = ControlAt(Top(1)), .caption = "3\n63", .field = NumberField(&F::Unsharpenlumamsizey)},
+     .at = ControlAt(Top(1)), .caption = "3\n13", .field = NumberField(&F::Unsharpenlumamsizey), .onChange = &WindowFilters::KeepOdd<C::Unsharpenlumamsizey>},
     {.name = "Label117", .panel = 32, .at = LabelAt(Top(2)), .caption = "Luma Effect Strength"},
     {.id = C::UnsharpenLumaAmount, .name = "Convert_FilterUnsharpenLumaAmount", .kind = Slider, .panel = 32,
-     .at = ControlAt(Top(2)), .caption = "0\n100", .field = NumberField(&F::UnsharpenLumaAmount)},
+     .at = ControlAt(Top(2)), .caption = "-20\n50", .field = OffsetField(&F::UnsharpenLumaAmount, -50), .shownDivisor = 10},
     {.name = "Label118", .panel = 32, .at = LabelAt(Top(3)), .caption = "Chroma Matrix Horizontal Size"},
     {.id = C::UnsharpenChromamsizex, .name = "Convert_FilterUnsharpenChromamsizex", .kind = Slider, .panel = 32,
-     .at = ControlAt(Top(3)), .caption = "3\n63", .field = NumberField(&F::UnsharpenChromamsizex)},
+     .at = ControlAt(Top(3)), .caption = "3\n13", .field = NumberField(&F::UnsharpenChromamsizex), .onChange = &WindowFilters::KeepOdd<C::UnsharpenChromamsizex>},
     {.name = "Label119", .panel = 32, .at = LabelAt(Top(4)), .caption = "Chroma Matrix Vertical Size"},
     {.id = C::UnsharpenChromamsizey, .name = "Convert_FilterUnsharpenChromamsizey", .kind = Slider, .panel = 32,
-     .at = ControlAt(Top(4)), .caption = "3\n63", .field = NumberField(&F::UnsharpenChromamsizey)},
+     .at = ControlAt(Top(4)), .caption = "3\n13", .field = NumberField(&F::UnsharpenChromamsizey), .onChange = &WindowFilters::KeepOdd<C::UnsharpenChromamsizey>},
     {.name = "Label120", .panel = 32, .at = LabelAt(Top(5)), .caption = "Chroma Effect Strength"},
     {.id = C::UnsharpenChromaAmount, .name = "Convert_FilterUnsharpenChromaAmount", .kind = Slider, .panel = 32,
-     .at = ControlAt(Top(5)), .caption = "0\n100", .field = NumberField(&F::UnsharpenChromaAmount)},
+     .at = ControlAt(Top(5)), .caption = "-20\n50", .field = OffsetField(&F::UnsharpenChromaAmount, -50), .shownDivisor = 10},
 
     // 3D Denoise (33)
     {.name = "Label122", .panel = 33, .at = LabelAt(Top(0)), .caption = "Spatial Luma Strength"},
@@ -69,7 +69,7 @@ const FilterPageRow kRows[] = {
      .at = ControlAt(Top(1)), .caption = "0\n1000", .field = NumberField(&F::OwDenoiseLumaStrength)},
     {.name = "Label128", .panel = 34, .at = LabelAt(Top(2)), .caption = "Chroma Strength"},
     {.id = C::OwDenoiseChromaStrength, .name = "Convert_FilterOwDenoiseChromaStrength", .kind = Slider, .panel = 34,
-     .at = ControlAt(Top(2)), .caption = "0\n1000", .field = NumberField(&F::OwDenoiseChromaStrength)},
+     .at = ControlAt(Top(2)), .caption = "1\n1000", .field = NumberField(&F::OwDenoiseChromaStrength)},
 
     // Set PTS (35): a row is kept with its description, as the box shows it.
     {.name = "Label129", .panel = 35, .at = {10, 20, 110, 20}, .caption = "PTS Expression"},
@@ -146,17 +146,17 @@ const FilterPageRow kRows[] = {
 
     // Color EQ Adjustment (40)
     {.name = "Label138", .panel = 40, .at = LabelAt(Top(0)), .caption = "Contrast"},
-    {.id = C::EQContrast, .name = "Convert_FilterEQContrast", .kind = Centre, .panel = 40, .at = ControlAt(Top(0)),
-     .caption = "0\n400", .field = NumberField(&F::EQContrast)},
+    {.id = C::EQContrast, .name = "Convert_FilterEQContrast", .kind = Slider, .panel = 40, .at = ControlAt(Top(0)),
+     .caption = "1\n400", .field = NumberField(&F::EQContrast), .shownDivisor = 100},
     {.name = "Label139", .panel = 40, .at = LabelAt(Top(1)), .caption = "Brightness"},
     {.id = C::EQBrightness, .name = "Convert_FilterEQBrightness", .kind = Centre, .panel = 40, .at = ControlAt(Top(1)),
-     .caption = "0\n200", .field = NumberField(&F::EQBrightness)},
+     .caption = "0\n200", .field = OffsetField(&F::EQBrightness, 100), .shownDivisor = 100},
     {.name = "Label140", .panel = 40, .at = LabelAt(Top(2)), .caption = "Saturation"},
-    {.id = C::EQSaturation, .name = "Convert_FilterEQSaturation", .kind = Centre, .panel = 40, .at = ControlAt(Top(2)),
-     .caption = "0\n300", .field = NumberField(&F::EQSaturation)},
+    {.id = C::EQSaturation, .name = "Convert_FilterEQSaturation", .kind = Slider, .panel = 40, .at = ControlAt(Top(2)),
+     .caption = "1\n300", .field = NumberField(&F::EQSaturation), .shownDivisor = 100},
     {.name = "Label141", .panel = 40, .at = LabelAt(Top(3)), .caption = "Gamma"},
     {.id = C::EQGamma, .name = "Convert_FilterEQGamma", .kind = Slider, .panel = 40, .at = ControlAt(Top(3)),
-     .caption = "0\n1000", .field = NumberField(&F::EQGamma)},
+     .caption = "11\n1000", .field = NumberField(&F::EQGamma), .shownDivisor = 100},
 };
 #undef QV_STEREO_COMMON_ROWS
 

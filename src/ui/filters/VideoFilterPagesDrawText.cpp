@@ -28,7 +28,7 @@ const FilterPageRow kRows[] = {
      .field = TextField(&F::DrawTextText)},
     {.name = "Label82", .panel = 26, .at = LabelAt(Top(2) + 4), .caption = "Transparency"},
     {.id = C::DrawTextAlpha, .name = "Convert_FilterDrawTextAlpha", .kind = Slider, .panel = 26,
-     .at = ControlAt(Top(2) + 4), .caption = "0\n100", .field = NumberField(&F::DrawTextAlpha)},
+     .at = ControlAt(Top(2) + 4), .caption = "0\n100", .field = NumberField(&F::DrawTextAlpha), .shownDivisor = 100},
     {.name = "Label77", .panel = 26, .at = LabelAt(Top(3) + 4), .caption = "Font"},
     {.id = C::DrawTextFont, .name = "Convert_FilterDrawTextFont", .kind = Popup, .panel = 26,
      .at = ControlAt(Top(3) + 4), .field = TextField(&F::DrawTextFont), .traits = FontFamilies},
@@ -78,7 +78,7 @@ const FilterPageRow kRows[] = {
      .at = {235, Top(16) + 6, 230, 20}, .caption = "Scrolling Text", .field = FlagField(&F::DrawTextScrolling)},
     {.name = "Label145", .panel = 26, .at = LabelAt(Top(17) + 6), .caption = "Scrolling Speed"},
     {.id = C::DrawTextScrollSpeed, .name = "Convert_FilterDrawTextBoxScrollSpeed", .kind = Slider, .panel = 26,
-     .at = ControlAt(Top(17) + 6), .caption = "0\n200", .field = NumberField(&F::DrawTextScrollSpeed)},
+     .at = ControlAt(Top(17) + 6), .caption = "1\n200", .field = NumberField(&F::DrawTextScrollSpeed), .shownDivisor = 10},
 };
 
 } // namespace

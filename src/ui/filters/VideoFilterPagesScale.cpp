@@ -99,7 +99,7 @@ const FilterPageRow kRows[] = {
     {.name = "VideoFieldOrderText1111", .panel = 10, .at = {138, 234, 68, 18}, .caption = "Font Size"},
     {.name = "VideoFieldOrderText1142", .panel = 10, .at = {138, 271, 68, 18}, .caption = "Opacity"},
     {.id = C::RenderTimecodeOpacity, .name = "Convert_FilterRenderTimecodeOpacity", .kind = Slider, .panel = 10,
-     .at = {221, 269, 230, 22}, .caption = "0\n100", .field = NumberField(&F::RenderTimecodeOpacity)},
+     .at = {221, 269, 230, 22}, .caption = "0\n100", .field = NumberField(&F::RenderTimecodeOpacity), .shownDivisor = 100},
 };
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "ui/filters/WindowFilters.h"
 
+#include "import/LUTFileTypes.h"
 #include "import/MediaFileTypes.h"
 #include "model/BatchGlobals.h"
 #include "model/BatchNotifier.h"
@@ -10,8 +11,12 @@
 #include "platform/Dialogs.h"
 #include "platform/Folders.h"
 #include "ui/controls/ColourSwatch.h"
+#include "ui/controls/SliderHUD.h"
+#include "ui/controls/SliderHUDCenter.h"
 #include "ui/editors/MetadataPage.h"
 #include "ui/filters/CropSizeDetection.h"
+#include "ui/filters/FilterFileChecks.h"
+#include "ui/filters/VideoFilterLaterPages.h"
 #include "ui/filters/VideoFilterPageRules.h"
 
 #include <QApplication>
@@ -40,7 +45,9 @@ std::vector<FilterPageRow> AllPageRows()
     std::vector<FilterPageRow> rows;
     for (const std::span<const FilterPageRow> family : {CropAndPaddingPages(), InterlacingPages(),
              DenoiseScaleTimecodePages(), ColourMatrixPages(), OverlayPage(), EffectPages(), DrawTextPage(),
-             CurvesToVignettePages(), SharpenToColourEQPages(), SmartBlurAndStabilisationPages()})
+             CurvesToVignettePages(), SharpenToColourEQPages(), SmartBlurAndStabilisationPages(),
+             UpscaleToFramestepPages(), LutToDetelecinePages(), MotionAndColourSpacePages(), ReverseToNLMeansPages(),
+             NormaliseToBobWeaverPages(), VagueToMPDecimatePages(), BlockMatchingToDecimatePages()})
         rows.insert(rows.end(), family.begin(), family.end());
     return rows;
 }
@@ -107,6 +114,19 @@ void WindowFilters::CreateControls()
 
 void WindowFilters::ApplyTraits(const FilterPageRow &row, QWidget *control)
 {
+    // A slider opens with the divisor 1: the row's divisor is set again then.
+    if (auto *slider = qobject_cast<SliderHUDBase *>(control); slider && row.shownDivisor != 1) {
+        const int divisor = row.shownDivisor;
+        const auto apply = [slider, divisor] {
+            if (auto *plain = qobject_cast<SliderHUD *>(slider))
+                plain->setDisplayDeler(divisor);
+            else if (auto *centre = qobject_cast<SliderHUDCenter *>(slider))
+                centre->setDisplayDeler(divisor);
+            slider->update();
+        };
+        apply();
+        connect(slider, &SliderHUDBase::Open, slider, apply);
+    }
     if (row.traits & FontFamilies) {
         if (auto *popup = qobject_cast<QComboBox *>(control))
             popup->addItems(DrawTextFontRows());
@@ -155,6 +175,7 @@ bool WindowFilters::Load(const std::shared_ptr<batchObject> &item, int filterInd
     m_item = item;
     m_filter = filter;
     m_table->Load(*filter);
+    ApplyPageRules();
     SetPage(page);
     return true;
 }
@@ -335,6 +356,10 @@ void WindowFilters::PushButton6_Action()
         QStringLiteral("Select .asv/.acv file."), DialogFilter(QStringLiteral("Curves"), {"asv", "acv"}));
     if (file.isEmpty())
         return;
+    if (const QString problem = CurvesFileProblem(file); !problem.isEmpty()) {
+        ShowMessage(QStringLiteral("This curves file cannot be used."), problem);
+        return;
+    }
     filter->CurvesASVFile = file;
     filter->CurvesASVFileDisplay = QFileInfo(file).fileName();
     Get<QLineEdit>(FilterControl::CurvesASVFile)->setText(filter->CurvesASVFileDisplay);
@@ -361,6 +386,95 @@ void WindowFilters::PushButton9_Action()
         return;
     filter->FramePackExternalFile.clear();
     Get<QLineEdit>(FilterControl::FramePackFileDisplay)->clear();
+}
+
+void WindowFilters::PushButton10_Action()
+{
+    FilterObject *filter = EditedFilter();
+    if (!filter)
+        return;
+    const QString file = ChosenFile(
+        QStringLiteral("Select LUT file (.dat, .cube, .m3d and .3dl)"), LUTFileDialogFilters().join(QStringLiteral(";;")));
+    if (file.isEmpty())
+        return;
+    if (const QString problem = LutFileProblem(file); !problem.isEmpty()) {
+        ShowMessage(QStringLiteral("This LUT file cannot be used."), problem);
+        return;
+    }
+    filter->LUT3DFile = file;
+    Get<QLineEdit>(FilterControl::LUT3DFile)->setText(file);
+}
+
+void WindowFilters::PushButton11_Action()
+{
+    FilterObject *filter = EditedFilter();
+    if (!filter)
+        return;
+    const QString chosen = AskOpenFile(QStringLiteral("Select a Weights Binary File"),
+                                       DialogFilter(QStringLiteral("Weights"), {"bin"}), DesktopFolder());
+    if (chosen.isEmpty())
+        return;
+    const QString file = QDir::cleanPath(QFileInfo(chosen).absoluteFilePath());
+    if (const QString problem = WeightsFileProblem(file); !problem.isEmpty()) {
+        ShowMessage(QStringLiteral("This weights file cannot be used."), problem);
+        return;
+    }
+    filter->NnediWeightsFile = file;
+    Get<QLineEdit>(FilterControl::NnediWeightsFileText)->setText(file);
+}
+
+void WindowFilters::SetEnabled(std::initializer_list<FilterControl> ids, bool enabled)
+{
+    for (const FilterControl id : ids)
+        if (QWidget *control = Control(id))
+            control->setEnabled(enabled);
+}
+
+void WindowFilters::Convert_FilterMInterpolateMiMode_Change()
+{
+    // The motion options, the variable-size blocks among them, serve
+    // motion-compensated interpolation only.
+    using C = FilterControl;
+    const int mode = Get<QComboBox>(C::MInterpolateMiMode)->currentIndex();
+    SetEnabled({C::MInterpolatemcmode, C::MInterpolatememode, C::MInterpolateme, C::MInterpolatembsize,
+                C::MInterpolatesearchparam, C::MInterpolatevsmbc},
+               mode > 1);
+}
+
+void WindowFilters::Convert_FilterColorSpaceInAll_Change()
+{
+    using C = FilterControl;
+    const int preset = Get<QComboBox>(C::ColorSpaceInAll)->currentIndex();
+    SetEnabled({C::ColorspaceInputColorSpace, C::ColorSpaceInputtransfer, C::ColorSpaceInPrimaries,
+                C::ColorSpaceInRange},
+               preset < 1);
+}
+
+void WindowFilters::Convert_FilterColorSpaceOutAll_Change()
+{
+    using C = FilterControl;
+    const int preset = Get<QComboBox>(C::ColorSpaceOutAll)->currentIndex();
+    SetEnabled({C::ColorspaceOuputColorSpace, C::ColorSpaceOutputtransfer, C::ColorSpaceOutputPrimaries,
+                C::ColorSpaceOutputRange, C::ColorSpaceOutputFormat},
+               preset < 1);
+}
+
+void WindowFilters::ApplyPageRules()
+{
+    Convert_FilterMInterpolateMiMode_Change();
+    Convert_FilterColorSpaceInAll_Change();
+    Convert_FilterColorSpaceOutAll_Change();
+}
+
+void WindowFilters::KeepOddValue(FilterControl id)
+{
+    auto *slider = Get<SliderHUDBase>(id);
+    // A loaded value is shown as the record holds it.
+    if (!slider || LoadingControls || slider->value() % 2 != 0)
+        return;
+    const qint64 odd = slider->value() + 1 <= slider->Maximum() ? slider->value() + 1 : slider->value() - 1;
+    // The move is a change of its own: it stores the odd value.
+    slider->setValue(odd);
 }
 
 void WindowFilters::DetectCropSize_Action()

@@ -25,6 +25,7 @@
 
 #include <array>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -112,6 +113,22 @@ public:
     void PushButton6_Action();
     void PushButton8_Action();
     void PushButton9_Action();
+    // The LUT and weights files: checked when chosen, refused with a
+    // message when the filter could not read them.
+    void PushButton10_Action();
+    void PushButton11_Action();
+    // The motion options follow the interpolation mode; the colour space
+    // presets disable the popups they stand for.
+    void Convert_FilterMInterpolateMiMode_Change();
+    void Convert_FilterColorSpaceInAll_Change();
+    void Convert_FilterColorSpaceOutAll_Change();
+    // A slider that ffmpeg takes odd values of only: an even position moves
+    // on to the odd one next to it.
+    template <FilterControl id>
+    void KeepOdd()
+    {
+        KeepOddValue(id);
+    }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -126,6 +143,10 @@ private:
     // Writes a text into a field of the page and, unless loading, stores it.
     void SetFieldText(FilterControl id, const QString &text);
     void CropDetectionFinished(const CropDetectionResult &result);
+    void KeepOddValue(FilterControl id);
+    // The enabled states that follow a loaded page's values.
+    void ApplyPageRules();
+    void SetEnabled(std::initializer_list<FilterControl> ids, bool enabled);
 
     std::vector<FilterPageRow> m_rows;
     std::unique_ptr<DesignLayout> m_layout;

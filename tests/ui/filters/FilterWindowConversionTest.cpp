@@ -88,6 +88,31 @@ TEST(FilterWindowConversion, EditsOnThePagesReachTheConvertedFile)
         {"Color Balance",
             [](WindowFilters &w) { w.Get<SliderHUDBase>(FilterControl::ColorBalanceRM)->setValue(160); },
             "colorbalance=rm=0.6", "320x240"},
+        {"Zscale",
+            [](WindowFilters &w) {
+                TypeInto(w, FilterControl::ZscaleWidth, "200");
+                TypeInto(w, FilterControl::ZscaleHeight, "150");
+                w.Get<QComboBox>(FilterControl::ZscaleFilter)->setCurrentIndex(5);
+            },
+            "zscale=size=200x150:dither=none:filter=lanczos", "200x150"},
+        {"HQ magnification/scaling",
+            [](WindowFilters &w) { w.Get<QComboBox>(FilterControl::hqxScale)->setCurrentIndex(0); }, "hqx=2",
+            "640x480"},
+        {"Vibrance",
+            [](WindowFilters &w) { w.Get<SliderHUDBase>(FilterControl::Vibrancerbal)->setValue(1350); },
+            "vibrance=intensity=0:rbal=3.5:gbal=1", "320x240"},
+        {"Color Space",
+            [](WindowFilters &w) {
+                w.Get<QComboBox>(FilterControl::ColorSpaceInAll)->setCurrentIndex(5);
+                w.Get<QComboBox>(FilterControl::ColorSpaceOutAll)->setCurrentIndex(8);
+            },
+            "colorspace=iall=bt709:all=bt2020", "320x240"},
+        {"Block-Matching Denoiser",
+            [](WindowFilters &w) { w.Get<SliderHUDBase>(FilterControl::bm3dSigma)->setValue(12); },
+            "bm3d=sigma=12:block=4:", "320x240"},
+        {"Deflicker",
+            [](WindowFilters &w) { w.Get<QComboBox>(FilterControl::DeflickerMode)->setCurrentIndex(6); },
+            "deflicker=size=5:mode=median", "320x240"},
     };
     struct Run
     {

@@ -13,12 +13,15 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <set>
@@ -61,7 +64,15 @@ struct PageCases {
 // pass) take from the record.
 QString LineOf(const batchObject &item, const FilterObject &filter)
 {
-    QString line = VideoChainOf();
+    AssemblyContext ctx;
+    ctx.input = AssemblyInputAt(0, AssemblyRequest());
+    // The time cutter's seconds go into the trim options.
+    QString line = BuildVideoFilterChain(ctx) + ctx.TrimStartArgument + ctx.TrimDurationArgument;
+    // The black-frame mode decides which of the detected ends are cut.
+    if (SameText(filter.filterType, QStringLiteral("Blackframe Detection"))) {
+        const BlackFrameTrim trim = BlackFrameArguments(filter.blackdetectMode, 1.0, 9.0);
+        line += QStringLiteral(" | black") + trim.ss + trim.t;
+    }
     if (item.checkCropDetectSize)
         line += QStringLiteral(" | cropdetect=%1:2:%2 modulus=%3")
                     .arg(item.checkCropThreshold)
@@ -77,6 +88,9 @@ QString LineOf(const batchObject &item, const FilterObject &filter)
 const FilterSetter CropFromDetection = [](FilterObject &f) { f.CropMode = 0; };
 const FilterSetter CustomPadding = [](FilterObject &f) { f.PadCustom = true; };
 const FilterSetter CustomTimecode = [](FilterObject &f) { f.RenderTimecodeCustom = true; };
+const FilterSetter Fps25 = [](FilterObject &f) { f.minterpolateFPS = QStringLiteral("25"); };
+const FilterSetter ManualColours = [](FilterObject &f) { f.ColorSpaceInAll = f.ColorSpaceOutAll = 0; };
+const FilterSetter Weights = [](FilterObject &f) { f.NnediWeightsFile = QStringLiteral("/home/user/nnedi3_weights.bin"); };
 const FilterSetter OverlayFile = [](FilterObject &f) {
     f.WatermarkFile = QStringLiteral("/logos/logo.png");
     f.WatermarkScaleX = QStringLiteral("64");
@@ -300,10 +314,10 @@ const std::vector<PageCases> &AllCases()
          {
              {C::Unsharpenlumamsizex, Slide(7), "unsharp=luma_msize_x=7"},
              {C::Unsharpenlumamsizey, Slide(9), ":luma_msize_y=9"},
-             {C::UnsharpenLumaAmount, Slide(80), ":luma_amount=3"},
+             {C::UnsharpenLumaAmount, Slide(30), ":luma_amount=3"},
              {C::UnsharpenChromamsizex, Slide(11), ":chroma_msize_x=11"},
              {C::UnsharpenChromamsizey, Slide(13), ":chroma_msize_y=13"},
-             {C::UnsharpenChromaAmount, Slide(30), ":chroma_amount=-2"},
+             {C::UnsharpenChromaAmount, Slide(-20), ":chroma_amount=-2"},
          }},
         {"3D Denoise",
          {
@@ -339,7 +353,7 @@ const std::vector<PageCases> &AllCases()
         {"Color EQ Adjustment",
          {
              {C::EQContrast, Slide(150), "contrast=1.5"},
-             {C::EQBrightness, Slide(30), "brightness=0.3"},
+             {C::EQBrightness, Slide(130), "brightness=0.3"},
              {C::EQSaturation, Slide(120), "saturation=1.2"},
              {C::EQGamma, Slide(20), "gamma=0.2"},
          }},
@@ -361,7 +375,7 @@ const std::vector<PageCases> &AllCases()
              {C::VidStabTripod, Slide(3), "vidstabdetect=tripod=3"},
              {C::VidStabSmoothing, Slide(20), "vidstabtransform=smoothing=20:"},
              {C::VidStabMaxshift, Slide(10), "maxshift=10:"},
-             {C::VidStabMaxangle, Slide(30), "maxangle=30:"},
+             {C::VidStabMaxangle, Slide(2), "maxangle=2:"},
              {C::VidStabOptalgo, ChooseRow(1), "optalgo=avg:"},
              {C::VidStabCrop, ChooseRow(1), "crop=black:"},
              {C::VidStabZoom, Slide(150), "zoom=50:"},
@@ -371,6 +385,238 @@ const std::vector<PageCases> &AllCases()
              {C::VidStabInvert, Click(), "invert=1:"},
              {C::VidStabRelative, Click(), "relative=1:"},
              {C::VidStabVirtualTripod, Click(), "vidstabtransform=tripod=1:"},
+         }},
+        {"HQ magnification/scaling", {{C::hqxScale, ChooseRow(2), "hqx=4"}}},
+        {"Time Cutter",
+         {
+             {C::TimeCutterStart, Typing("2.5"), " -ss 2.5"},
+             {C::TimeCutterEnd, Typing("3"), " -t 7"},
+         }},
+        {"Deshake",
+         {
+             {C::DeshakeTop, Typing("-12"), ":y=-12:"},
+             {C::DeshakeLeft, Typing("8"), "deshake=x=8:"},
+             {C::DeshakeWidth, Typing("64"), ":w=64:"},
+             {C::DeshakeHeight, Typing("48"), ":h=48:"},
+             {C::DeshakeBlockSize, Slide(16), ":blocksize=16:"},
+             {C::DeshakeContrast, Slide(200), ":contrast=200:"},
+             {C::DeshakeEdge, ChooseRow(1), ":edge=1:"},
+             {C::DeshakeSearchStrategy, ChooseRow(1), ":search=1"},
+         }},
+        {"Frame Rate (by Interpolating)",
+         {
+             {C::FramerateFPS, ChooseRow("23.976fps NTSC"), "framerate=fps=23.976:"},
+             {C::FramerateInterpStart, Slide(20), ":interp_start=20:"},
+             {C::FramerateInterpEnd, Slide(200), ":interp_end=200:"},
+             {C::FramerateScene, Slide(30), ":scene=30"},
+             {C::FramerateSceneDetect, Click(), ":flags=0"},
+         }},
+        {"Framestep", {{C::FramestepStep, ChooseRow("3"), "framestep=3"}}},
+        {"LUT 3D",
+         {{C::LUT3DMode, ChooseRow(2), ":interp=tetrahedral",
+           [](FilterObject &f) { f.LUT3DFile = QStringLiteral("/home/user/LUTs/film.cube"); }}}},
+        {"Ad.Temp.Averaging Denoiser",
+         {
+             {C::atadenoiseA1, Slide(10), "atadenoise=0a=0.1:"},
+             {C::atadenoiseB1, Slide(250), ":0b=2.5:"},
+             {C::atadenoiseA2, Slide(5), ":1a=0.05:"},
+             {C::atadenoiseB2, Slide(100), ":1b=1:"},
+             {C::atadenoiseA3, Slide(30), ":2a=0.3:"},
+             {C::atadenoiseB3, Slide(7), ":2b=0.07:"},
+             {C::atadenoiseS, Slide(45), ":s=45"},
+         }},
+        {"Gradfun",
+         {
+             {C::GradfunStrength, Slide(250), "gradfun=2.5:"},
+             {C::GradfunRadius, Slide(800), ":8"},
+         }},
+        {"Set SAR", {{C::SetSAR, Typing("4:3"), "setsar=4/3"}}},
+        {"Set DAR", {{C::SetDAR, ChooseRow("2.35:1"), "setdar=2.35/1"}}},
+        {"Background Blur",
+         {
+             {C::BlurredBackgroundOrientation, ChooseRow(1), "scale=ih*16/9"},
+             {C::BlurredBackgroundBlurStrength, Slide(25), "luma_radius=min(h\\,w)/25:"},
+         }},
+        {"Detelecine",
+         {
+             {C::DetelecineFirstField, ChooseRow(1), "detelecine=first_field=1"},
+             {C::DetelecineStartField, Slide(3), ":start_frame=3"},
+             {C::DetelecinePattern, Typing("2332"), ":pattern=2332"},
+         }},
+        {"Frame Rate Motion Interpolation",
+         {
+             {C::MInterpolateFPS, ChooseRow("50fps"), "minterpolate=fps=50:", Fps25},
+             {C::MInterpolateMiMode, ChooseRow(1), ":mi_mode=blend", Fps25},
+             {C::MInterpolatemcmode, ChooseRow(1), ":mc_mode=aobmc", Fps25},
+             {C::MInterpolatememode, ChooseRow(0), ":me_mode=bidir", Fps25},
+             {C::MInterpolateme, ChooseRow(0), ":me=esa", Fps25},
+             {C::MInterpolatembsize, ChooseRow(0), ":mb_size=4", Fps25},
+             {C::MInterpolatesearchparam, ChooseRow(7), ":search_param=512", Fps25},
+             {C::MInterpolatevsmbc, Click(), ":vsbmc=1", Fps25},
+             {C::MInterpolatescd, ChooseRow(0), ":scd=none", Fps25},
+             {C::MInterpolatescdthreshold, Slide(20), ":scd_threshold=20", Fps25},
+         }},
+        {"Color Space",
+         {
+             {C::ColorSpaceInAll, ChooseRow(5), "colorspace=iall=bt709:all=bt470m"},
+             {C::ColorSpaceOutAll, ChooseRow(8), ":all=bt2020"},
+             {C::ColorspaceInputColorSpace, ChooseRow(5), "ispace=ycgco", ManualColours},
+             {C::ColorSpaceInputtransfer, ChooseRow(7), ":itrc=srgb", ManualColours},
+             {C::ColorSpaceInPrimaries, ChooseRow(5), ":iprimaries=film", ManualColours},
+             {C::ColorSpaceInRange, ChooseRow(3), ":irange=jpeg", ManualColours},
+             {C::ColorspaceOuputColorSpace, ChooseRow(1), ":space=fcc", ManualColours},
+             {C::ColorSpaceOutputtransfer, ChooseRow(3), ":trc=gamma22", ManualColours},
+             {C::ColorSpaceOutputPrimaries, ChooseRow(8), ":primaries=bt2020", ManualColours},
+             {C::ColorSpaceOutputRange, ChooseRow(2), ":range=pc", ManualColours},
+             {C::ColorSpaceOutputFormat, ChooseRow(2), ":format=yuv420p10"},
+             {C::ColorSpaceFast, Click(), ":fast=1"},
+             {C::ColorSpaceDither, ChooseRow(1), ":dither=fsb"},
+             {C::ColorSpaceWPadapt, ChooseRow(2), ":wpadapt=vonkries"},
+         }},
+        {"Video Reverse", {{C::VideoReverse, Click(), "!reverse"}}},
+        {"Pixel Format", {{C::PixelFormat, ChooseRow("RGB24"), "format=pix_fmts=rgb24"}}},
+        {"Extract Field", {{C::ExtractField, ChooseRow(1), "field=type=1"}}},
+        {"Deblock",
+         {
+             {C::deBlockFilterType, ChooseRow(0), "deblock=filter=weak:"},
+             {C::deBlockBlockSize, Slide(16), ":block=16:"},
+             {C::deBlockAlphaThreshold, Slide(500), ":alpha=0.5:"},
+             {C::deBlockBetaThreshold, Slide(50), ":beta=0.05:"},
+             {C::deBlockGammaThreshold, Slide(200), ":gamma=0.2:"},
+             {C::deBlockDeltaThreshold, Slide(1000), ":delta=1"},
+         }},
+        {"Blackframe Detection", {{C::BlackDetectMode, ChooseRow(2), "!black -ss"}}},
+        {"Denoise NL Means",
+         {
+             {C::NLmeansDenoising, Slide(10), "nlmeans=s=10:"},
+             {C::NLmeansPatchsize, Slide(9), ":p=9:"},
+             {C::NLmeansResearchsize, Slide(21), ":r=21"},
+         }},
+        {"Normalize",
+         {
+             {C::NormalizeSmoothing, Slide(10), ":smoothing=10:"},
+             {C::NormalizeIndependence, Slide(50), ":independence=0.5:"},
+             {C::NormalizeStrength, Slide(30), ":strength=0.3"},
+         }},
+        {"Deinterlace Neural Network",
+         {
+             {C::NnediDeint, ChooseRow(1), ":deint=interlaced", Weights},
+             {C::NnediField, ChooseRow(2), ":field=t", Weights},
+             {C::NnediNSize, ChooseRow(3), ":nsize=s48x6", Weights},
+             {C::NnediNNS, ChooseRow(4), ":nns=n256", Weights},
+             {C::NnediQual, ChooseRow(1), ":qual=slow", Weights},
+             {C::NnediEtype, ChooseRow(1), ":etype=s", Weights},
+             {C::NnediPscrn, ChooseRow(0), ":pscrn=none", Weights},
+         }},
+        {"Remove Grain",
+         {
+             {C::RemovegrainMode1, ChooseRow(7), "removegrain=m0=7:"},
+             {C::RemovegrainMode2, ChooseRow(23), ":m1=23:"},
+             {C::RemovegrainMode3, ChooseRow(4), ":m2=4:"},
+             {C::RemovegrainMode4, ChooseRow(1), ":m3=1"},
+         }},
+        {"Bob Weaver Deinterlacing",
+         {
+             {C::bwdifMode, ChooseRow(0), "bwdif=mode=0"},
+             {C::bwdifParity, ChooseRow(1), ":parity=1"},
+             {C::bwdifDeint, ChooseRow(1), ":deint=1"},
+         }},
+        {"Vaguedenoiser",
+         {
+             {C::VaguedenoiserThreshold, Slide(10), "vaguedenoiser=threshold=10:"},
+             {C::VaguedenoiserMethode, ChooseRow(1), ":method=soft:"},
+             {C::VaguedenoiserNsteps, Slide(4), ":nsteps=4:"},
+             {C::VaguedenoiserPercent, Slide(50), ":percent=50"},
+             {C::VaguedenoiserPlanes, ChooseRow(2), ":planes=2"},
+         }},
+        {"Pad Frames",
+         {
+             {C::tPadStartFrames, Slide(10), "tpad=start=10:"},
+             {C::tPadKindFramesStart, ChooseRow(1), ":start_mode=clone"},
+             {C::tPadEndFrames, Slide(5), ":stop=5:stop_mode=add"},
+             {C::tPadKindFramesEnd, ChooseRow(1), ":stop_mode=clone", [](FilterObject &f) { f.tPadEndFrames = 5; }},
+         }},
+        {"Vibrance",
+         {
+             {C::VibranceIntensity, Slide(300), "vibrance=intensity=1:"},
+             {C::Vibrancerbal, Slide(500), ":rbal=-5:"},
+             {C::Vibrancegbal, Slide(1500), ":gbal=5:"},
+             {C::Vibrancebbal, Slide(2000), ":bbal=10"},
+             {C::VibranceAlternate, Click(), ":alternate=1"},
+         }},
+        {"Deflicker",
+         {
+             {C::DeflickerSize, Slide(9), "deflicker=size=9"},
+             {C::DeflickerMode, ChooseRow(6), ":mode=median"},
+         }},
+        {"Tonemap",
+         {
+             {C::ToneMapType, ChooseRow(5), "tonemap=tonemap=hable"},
+             {C::ToneMapTune, Slide(50), ":param=0.5"},
+             {C::ToneMapDesaturation, Slide(50), ":desat=0.5"},
+             {C::ToneMapPeak, Slide(1000), ":peak=10"},
+         }},
+        {"MPDecimate",
+         {
+             {C::mpdecimateMax, Slide(3), "mpdecimate=max=3:"},
+             {C::mpdecimateHi, Slide(1000), ":hi=1000:"},
+             {C::mpdecimateLo, Slide(100), ":lo=100:"},
+             {C::mpdecimateFrac, Slide(50), ":frac=0.5"},
+             {C::MPDecimatePTS, Click(), "!setpts"},
+         }},
+        {"Block-Matching Denoiser",
+         {
+             {C::bm3dSigma, Slide(10), "bm3d=sigma=10"},
+             {C::bm3dBlock, Slide(5), ":block=5"},
+             {C::bm3dBstep, Slide(8), ":bstep=8"},
+             {C::bm3dGroup, Slide(4), ":group=4"},
+             {C::bm3dRange, Slide(16), ":range=16"},
+             {C::bm3dMstep, Slide(2), ":mstep=2"},
+             {C::bm3dThmse, Slide(50), ":thmse=50"},
+             {C::bm3dHdthr, Slide(3), ":hdthr=3"},
+             {C::bm3dEstim, ChooseRow(1), ":estim=1"},
+         }},
+        {"Convert 360 Video",
+         {
+             {C::v360Input, ChooseRow(25), "v360=input=octahedron:"},
+             {C::v360Output, ChooseRow(1), ":output=c3x2:"},
+             {C::v360Interp, ChooseRow(8), ":interp=mitchell:"},
+             {C::v360Instereo, ChooseRow(1), ":in_stereo=sbs:"},
+             {C::v360Outstereo, ChooseRow(2), ":out_stereo=tb"},
+             {C::v360Yaw, Slide(90), ":yaw=90"},
+             {C::v360Pitch, Slide(270), ":pitch=-90"},
+             {C::v360Roll, Slide(45), ":roll=45"},
+             {C::v360RoOrder, ChooseRow(5), ":rorder=pry"},
+             {C::v360FlipH, Click(), ":h_flip=1"},
+             {C::v360FlipV, Click(), ":v_flip=1"},
+             {C::v360FlipD, Click(), ":d_flip=1"},
+             {C::v360Intrans, Click(), ":in_trans=1"},
+             {C::v360Outtrans, Click(), ":out_trans=1"},
+             {C::v360Alphamask, Click(), ":alpha_mask=1"},
+         }},
+        {"Zscale",
+         {
+             {C::ZscaleWidth, Typing("640"), "zscale=size=640x480", [](FilterObject &f) { f.ZscaleHeight = 480; }},
+             {C::ZscaleHeight, Typing("360"), "zscale=size=640x360", [](FilterObject &f) { f.ZscaleWidth = 640; }},
+             {C::ZscaleDither, ChooseRow(3), "dither=error_diffusion"},
+             {C::ZscaleFilter, ChooseRow(5), "filter=lanczos"},
+             {C::ZscaleRange, ChooseRow(2), "range=full"},
+             {C::ZscalePrimaries, ChooseRow(4), "primaries=2020"},
+             {C::ZscaleTransfer, ChooseRow(8), "transfer=arib-std-b67"},
+             {C::ZscaleMatrix, ChooseRow(5), "matrix=2020_cl"},
+             {C::ZscaleRangeIn, ChooseRow(1), "rangein=limited"},
+             {C::ZscalePrimariesIn, ChooseRow(1), "primariesin=709"},
+             {C::ZscaleTransferIn, ChooseRow(5), "transferin=2020_12"},
+             {C::ZscaleMatrixIn, ChooseRow(2), "matrixin=470bg"},
+             {C::ZscaleChromal, ChooseRow(6), "chromal=bottom"},
+             {C::ZscaleChromalin, ChooseRow(1), "chromalin=left"},
+         }},
+        {"Decimate",
+         {
+             {C::DecimateCycle, Slide(10), "decimate=cycle=10:"},
+             {C::DecimateDupthresh, Slide(250), ":dupthresh=2.5:"},
+             {C::DecimateScthresh, Slide(30), ":scthresh=30"},
+             {C::DecimateChroma, Click(), ":chroma=0"},
          }},
     };
     return pages;
@@ -655,6 +901,14 @@ TEST_F(FilterWindowEdits, ACancelledColourPickerChangesNothing)
     EXPECT_EQ(swatch->colour(), QColor(10, 20, 30));
 }
 
+// A Photoshop curves file of one curve through (0,0) and (255,255).
+void WriteCurvesFile(const QString &path)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray::fromHex("00040001" "0002" "00000000" "00ff00ff"));
+}
+
 TEST_F(FilterWindowEdits, TheFileButtonsStoreTheChosenFileAndACancelChangesNothing)
 {
     DialogRecorder dialogs;
@@ -663,7 +917,12 @@ TEST_F(FilterWindowEdits, TheFileButtonsStoreTheChosenFileAndACancelChangesNothi
     const auto curves = AddFilter(*item, QStringLiteral("Color Curves"));
     const auto pack = AddFilter(*item, QStringLiteral("FramePack (3D)"));
     const auto click = [&](FilterControl id) { window.Get<QPushButton>(id)->click(); };
-    const QString folder = QStringLiteral("/home/user/My Media");
+    // The curves file is read when chosen: a real one, in a folder with a
+    // blank in its name.
+    QTemporaryDir home;
+    const QString folder = home.path() + QStringLiteral("/My Media");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    WriteCurvesFile(folder + QStringLiteral("/warm.acv"));
 
     // No record loaded: no dialog opens.
     click(C::WatermarkFileButton);
@@ -703,7 +962,8 @@ TEST_F(FilterWindowEdits, TheFileButtonsStoreTheChosenFileAndACancelChangesNothi
     EXPECT_TRUE(pack->FramePackExternalFile.isEmpty());
     EXPECT_TRUE(window.Get<QLineEdit>(C::FramePackFileDisplay)->text().isEmpty());
     // The chain takes the chosen file as the second input.
-    EXPECT_TRUE(VideoChainOf().contains(QStringLiteral("movie='/home/user/My\\ Media/Logo\\ it\\'\\''s.PNG'")))
+    EXPECT_TRUE(VideoChainOf().contains(QStringLiteral("movie='") + QString(folder).replace(u' ', QStringLiteral("\\ "))
+                                        + QStringLiteral("/Logo\\ it\\'\\''s.PNG'")))
         << VideoChainOf().toStdString();
 }
 

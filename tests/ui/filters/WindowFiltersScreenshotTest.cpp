@@ -49,6 +49,21 @@ const std::pair<const char *, FilterSetter> kUserSettings[] = {
         [](FilterObject &f) { f.FramePackExternalFile = QStringLiteral("/home/user/Video/right.mp4"); }},
     {"Delogo", [](FilterObject &f) { f.DelogoShow = true; }},
     {"Smart Blur", [](FilterObject &f) { f.SmartblurLumaRadius = 150; }},
+    {"Time Cutter", [](FilterObject &f) { f.CutTimerStart = QStringLiteral("12.5"); }},
+    {"Deshake",
+        [](FilterObject &f) {
+            f.DeShakeLeft = QStringLiteral("16"), f.DeShakeTop = QStringLiteral("8"),
+            f.DeShakeWidth = QStringLiteral("200"), f.DeShakeHeight = QStringLiteral("120");
+        }},
+    {"Frame Rate (by Interpolating)", [](FilterObject &f) { f.FramerateFPS = QStringLiteral("25fps PAL"); }},
+    {"LUT 3D", [](FilterObject &f) { f.LUT3DFile = QStringLiteral("/home/user/LUTs/Warm film.cube"); }},
+    {"Frame Rate Motion Interpolation", [](FilterObject &f) { f.minterpolateFPS = QStringLiteral("50fps"); }},
+    {"Color Space", [](FilterObject &f) { f.ColorSpaceInAll = 0, f.ColorSpaceInputtransfer = 7; }},
+    {"Deinterlace Neural Network",
+        [](FilterObject &f) { f.NnediWeightsFile = QStringLiteral("/home/user/Models/nnedi3_weights.bin"); }},
+    {"Vibrance", [](FilterObject &f) { f.vibranceIntencity = 260, f.vibrancerbal = 800; }},
+    {"Convert 360 Video", [](FilterObject &f) { f.v360Output = 1, f.v360Yaw = 90, f.v360FlipH = true; }},
+    {"Zscale", [](FilterObject &f) { f.ZscaleWidth = 1280, f.ZscaleHeight = 720, f.ZscaleTransfer = 6; }},
 };
 
 // Run only inside the X server of the test below.
@@ -86,7 +101,7 @@ TEST(FilterWindowScreenshot, DISABLED_CaptureUnderX)
     take(1, 680, QStringLiteral("Cropping"));
 
     for (const FilterTypeInfo &type : FilterTypes()) {
-        if (type.editor.afterAdd != FilterEditorWindow::VideoFilters || type.editor.page >= 44)
+        if (type.editor.afterAdd != FilterEditorWindow::VideoFilters)
             continue;
         auto filter = CreateFilter(QLatin1String(type.filterType));
         for (const auto &[name, set] : kUserSettings)

@@ -26,7 +26,7 @@ TEST(SettingsFilterEditor, PlansThePageOfEachFilter)
         {" Telecine", true, 260, 3, false, 0, 0, false},
         {" Zscale", true, 480, 86, false, 0, 0, false},       // "Scale" first, "Zscale" wins
         {" Scale", true, 400, 9, false, 0, 0, false},
-        {" MPDecimate", true, 130, 83, false, 0, 0, false},
+        {" MPDecimate", true, 190, 83, false, 0, 0, false},
         {" Decimate", true, 160, 87, false, 0, 0, false},
         {" Normalize", true, 120, 69, false, 0, 0, false},
         {" Dynamic Normalizer", false, 0, 0, true, 300, 15, true},

@@ -335,7 +335,7 @@ TEST_F(SettingsListClicks_, FilterRowsOpenTheirPages)
         int index;
         const char *name;
         int height, page;
-    } pages[] = {{7, "MPDecimate", 130, 83}, {8, "Detelecine", 130, 57}, {9, "Zscale", 480, 86}, {12, "Decimate", 160, 87}};
+    } pages[] = {{7, "MPDecimate", 190, 83}, {8, "Detelecine", 130, 57}, {9, "Zscale", 480, 86}, {12, "Decimate", 160, 87}};
     for (const Case &c : pages) {
         auto [t, k] = filterRow(c.index, c.name);
         EXPECT_TRUE(Edit(t, k));
