@@ -40,6 +40,7 @@
 #include "ui/main/SettingsListbox.h"
 #include "ui/main/SettingsPaneCanvases.h"
 #include "ui/main/UpdateSettingsListbox.h"
+#include "ui/main/AdvancedSettingsEditor.h"
 #include "ui/main/VideoFiltersEditor.h"
 #include "ui/main/WindowLoading.h"
 
@@ -198,6 +199,7 @@ void MainWindow::Event_Open()
     // screen, or by their first use before; so is the video filters window.
     InstallStreamWindows(false);
     InstallVideoFiltersWindow();
+    InstallAdvancedSettingsWindow();
     if (splash)
         splash->close();
 
