@@ -81,6 +81,8 @@ public:
     }
     // The rows the pages were made from, in creation order.
     const std::vector<AdvancedControlRow> &Rows() const { return m_rows; }
+    // What the pages show, written into a record as the plain stores would.
+    void ShownValues(AdvancedObject &into) const { m_table->StoreAll(into); }
     // The record an edit lands in; null when none.
     AdvancedObject *Record() const;
     QStackedWidget *AdvancedPanel = nullptr;

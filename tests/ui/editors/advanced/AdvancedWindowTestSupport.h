@@ -36,6 +36,7 @@ inline std::shared_ptr<batchObject> NewAdvancedItem(const QString &codec = QStri
     item->VideoResolution = QStringLiteral("1920x1080");
     item->VideoFPS = QStringLiteral("25");
     item->PlayTime = QStringLiteral("00:00:10.00");
+    item->VideoStreams = QStringLiteral("Stream #0:0(und): Video: h264 (High), yuv420p, 1920x1080, 25 fps");
     item->EncodeGeneralObject << std::make_shared<GeneralObject>();
     item->EncodeAdvancedObject << std::make_shared<AdvancedObject>();
     auto video = std::make_shared<VideoObject>();
@@ -74,13 +75,19 @@ inline std::shared_ptr<batchObject> ImportedAdvancedClip()
     return BatchItems.first();
 }
 
-// The advanced arguments of the item at row 0, the input options first.
+// The arguments of the item at row 0 that the advanced record reaches, as
+// one assembly makes them: the video codec's (which tell the advanced
+// builder about the rate control), the advanced ones and the container's;
+// the input options first.
 inline QString AdvancedTextOf(int row = 0)
 {
     AssemblyContext ctx;
     ctx.input = AssemblyInputAt(row, AssemblyRequest());
-    const QString output = BuildAdvancedArguments(ctx);
-    return ctx.InputOptionsString + QStringLiteral(" |") + output;
+    const QString video = BuildVideoCodecArguments(ctx);
+    const QString advanced = BuildAdvancedArguments(ctx);
+    const QString container = BuildContainerArguments(ctx);
+    return ctx.InputOptionsString + QStringLiteral(" |") + video + QStringLiteral(" |") + advanced +
+           QStringLiteral(" |") + container;
 }
 
 // The name of the field a row edits ("" when it edits none).
