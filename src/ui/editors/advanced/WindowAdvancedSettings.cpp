@@ -185,7 +185,9 @@ void WindowAdvancedSettings::WrapPagesInScrollFrames()
         int bottom = 0;
         for (const QWidget *child : page->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
             bottom = qMax(bottom, child->geometry().bottom() + 1);
-        page->setMinimumHeight(bottom > 0 ? bottom + PageBottomMargin : 0);
+        // A panel's slot page is as tall as its layout makes it.
+        if (!page->layout())
+            page->setMinimumHeight(bottom > 0 ? bottom + PageBottomMargin : 0);
         AdvancedPanel->removeWidget(page);
         auto *frame = new QScrollArea;
         frame->setObjectName(QStringLiteral("AdvancedPage%1").arg(index));
