@@ -232,7 +232,8 @@ void WindowAdvancedSettings::ApplyTraits(const AdvancedControlRow &row, QWidget 
             pattern = QStringLiteral("\\d{0,9}(\\.\\d{0,6})?");
         } else if (row.id == C::VideoProresVendor) {
             // Four characters name the vendor in the file.
-            pattern = QStringLiteral("[!-~]{0,4}");
+            pattern = QStringLiteral("[ -~]{0,4}");
+            edit->installEventFilter(this);
         }
         if (!pattern.isEmpty())
             edit->setValidator(new QRegularExpressionValidator(QRegularExpression(pattern), edit));
@@ -438,7 +439,7 @@ bool WindowAdvancedSettings::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::FocusOut) {
         for (const AdvancedControlRow &row : m_rows)
-            if (row.id != C::None && row.digits > 0 && m_controls[size_t(row.id)] == watched)
+            if (row.id != C::None && m_controls[size_t(row.id)] == watched)
                 RepairField(row.id);
     }
     return QWidget::eventFilter(watched, event);
@@ -449,6 +450,16 @@ void WindowAdvancedSettings::RepairField(AdvancedControl id)
     auto *field = Get<QLineEdit>(id);
     if (!field || LoadingControls || !Record())
         return;
+    if (id == C::VideoProresVendor) {
+        // The encoder takes four characters or none.
+        const int length = int(field->text().size());
+        if (length > 0 && length < 4) {
+            field->clear();
+            ShowMessage(QStringLiteral("The vendor ID has four characters (such as \"apl0\")."),
+                        QStringLiteral("The shorter ID was removed: the encoder writes its own."));
+        }
+        return;
+    }
     const QString text = field->text().trimmed();
     const bool autoText = id == C::VideoGOPSize || id == C::VideoRCLookAhead;
     QString repaired;

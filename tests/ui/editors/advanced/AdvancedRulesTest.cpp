@@ -224,6 +224,14 @@ TEST_F(AdvancedRules, IntermediateCodecChoicesCarryTheirNeeds)
     Click(C::VideoDNXHDopatom);
     EXPECT_TRUE(a.EncodeOption_DNXHDOPAtom);
 
+    // The vendor has four characters (a space among them) or none.
+    Type(C::VideoProresVendor, QStringLiteral("ap 1x"));
+    EXPECT_EQ(a.EncodeOption_ProresVendor, QStringLiteral("ap 1"));
+    Type(C::VideoProresVendor, QStringLiteral("ap"));
+    EXPECT_EQ(a.EncodeOption_ProresVendor, QString());
+    EXPECT_EQ(dialogs.Count(DialogKind::Message), 2);
+    EXPECT_TRUE(dialogs.Saw(QStringLiteral("The vendor ID has four characters")));
+
     // A load leaves the encoder and the other window's format alone.
     a.EncodeOption_ProresProfile = 5;
     a.EncodeOption_ProresEncoder = 0;
