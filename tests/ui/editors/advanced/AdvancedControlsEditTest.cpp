@@ -6,7 +6,9 @@
 // exactly what the record holds.
 #include "AdvancedWindowTestSupport.h"
 
+#include "settings_files/PresetFile.h"
 #include "support/DialogRecorder.h"
+#include "support/TempHome.h"
 #include "ui/controls/SliderHUDBase.h"
 
 #include <QCheckBox>
@@ -210,6 +212,46 @@ TEST_F(AdvancedControlsEdit, EveryEditStoresItsFieldMarksItAndReachesTheLine)
     }
     EXPECT_EQ(problems.join(u'\n').toStdString(), "");
     EXPECT_GT(tried, 100);
+}
+
+TEST_F(AdvancedControlsEdit, EditsReachASavedPresetAndComeBackFromIt)
+{
+    TempHome home;
+    const auto edited = NewAdvancedItem(QStringLiteral("VP9"));
+    window.Load(edited);
+    window.show();
+    for (const AdvancedControlRow &row : window.Rows())
+        if (row.id != C::None && row.field.bound() && row.id != C::VideoDNXHDopatom)
+            EditAsUser(window.Control(row.id), row.id);
+    const AdvancedObject &a = AdvancedOf(*edited);
+    const QString preset = BuildPresetText(0);
+
+    const auto applied = NewAdvancedItem(QStringLiteral("VP9"));
+    CurrentBatchIndex = 1;
+    ApplyPresetText(preset);
+    ASSERT_FALSE(applied->EncodeAdvancedObject.isEmpty());
+    const AdvancedObject &b = AdvancedOf(*applied);
+    QStringList lost;
+    int carried = 0;
+    for (const AdvancedControlRow &row : window.Rows()) {
+        if (!row.field.bound())
+            continue;
+        std::visit(
+            [&](auto member) {
+                if constexpr (!std::is_same_v<decltype(member), std::monostate>) {
+                    const FieldInfo<AdvancedObject> &field = FieldOf<AdvancedObject>(member);
+                    // What the user set (a disabled control takes no edit).
+                    if (!IsChosen(a, member) || !field.hasPresetKey())
+                        return;
+                    ++carried;
+                    if (!(a.*member == b.*member) || !IsChosen(b, member))
+                        lost << QLatin1String(field.name);
+                }
+            },
+            row.field.member);
+    }
+    EXPECT_EQ(lost.join(u',').toStdString(), "");
+    EXPECT_GT(carried, 80);
 }
 
 // A record with every field of the pages away from a new record's value.
