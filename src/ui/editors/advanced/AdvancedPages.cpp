@@ -78,14 +78,6 @@ const AdvancedPageEntry *AdvancedPageOfRow(int row)
     return nullptr;
 }
 
-int AdvancedRowOfPage(int page)
-{
-    for (const AdvancedPageEntry &entry : kPages)
-        if (entry.page == page)
-            return entry.row;
-    return -1;
-}
-
 std::span<const AdvancedMenuItem> AdvancedPageMenu()
 {
     return kMenu;

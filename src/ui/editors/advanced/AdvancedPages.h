@@ -25,8 +25,6 @@ struct AdvancedPageEntry {
 std::span<const AdvancedPageEntry> AdvancedPageEntries();
 // The entry of a row; null for a row that opens nothing.
 const AdvancedPageEntry *AdvancedPageOfRow(int row);
-// The first row that opens the page (-1 for a page no row opens).
-int AdvancedRowOfPage(int page);
 
 // The page menu of the first rail button, in the order it shows its items.
 struct AdvancedMenuItem {

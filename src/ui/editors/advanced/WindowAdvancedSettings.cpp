@@ -428,16 +428,13 @@ void WindowAdvancedSettings::keyPressEvent(QKeyEvent *event)
     QWidget::keyPressEvent(event);
 }
 
-void WindowAdvancedSettings::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    if (m_row < 0)
-        setWindowTitle(QString::fromLatin1(AdvancedWindowTitle));
-}
-
 bool WindowAdvancedSettings::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::FocusOut) {
+    // Leaving a field, not the window or for one of its popups.
+    const auto reason = event->type() == QEvent::FocusOut ? static_cast<QFocusEvent *>(event)->reason()
+                                                           : Qt::OtherFocusReason;
+    if (event->type() == QEvent::FocusOut && reason != Qt::ActiveWindowFocusReason &&
+        reason != Qt::PopupFocusReason) {
         for (const AdvancedControlRow &row : m_rows)
             if (row.id != C::None && m_controls[size_t(row.id)] == watched)
                 RepairField(row.id);
@@ -504,19 +501,20 @@ void WindowAdvancedSettings::CheckQuantizerLimits(AdvancedControl moved)
     const qint64 low = qmin->value(), high = qmax->value();
     // 0 sets no limit, so it never conflicts.
     if (low > 0 && high > 0 && low > high) {
-        m_quantizerLimits->setText(
-            QStringLiteral("The minimum quantizer scale cannot be above the maximum (%1 > %2).").arg(low).arg(high));
         // Back to the other limit; that change stores it.
         if (moved == C::Convert_AdvancedQmin)
             qmin->setValue(high);
         else
             qmax->setValue(low);
+        m_quantizerLimits->setText(
+            QStringLiteral("The minimum quantizer scale cannot be above the maximum (%1 > %2).").arg(low).arg(high));
         return;
     }
     if (moved == C::Convert_AdvancedQmin)
         record->EncodeOption_Qmin = low;
     else
         record->EncodeOption_Qmax = high;
+    m_quantizerLimits->clear();
 }
 
 void WindowAdvancedSettings::Convert_AdvancedQmin_valueChanged()

@@ -108,7 +108,6 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
-    void showEvent(QShowEvent *event) override;
 
 private:
     void CreateControls();
@@ -117,8 +116,6 @@ private:
     void ConnectHandlers();
     void RailReleased(int number);
     void StepPage(int step);
-    // What a control shows beside its value (the sliders' "Off").
-    void UpdateSliderNames();
     void ApplyGopCoupling();
     // The user's edit of a control: its field is marked as chosen.
     void MarkEdited(QWidget *control);
