@@ -2,16 +2,20 @@
 // that open it: the settings list's advanced button of a stream row and its
 // "Advanced Options" row, and the option search. Each shows the current
 // item's values on the page it asks for.
+#include "AppSession.h"
 #include "BatchListTestSupport.h"
 
 #include "support/DialogRecorder.h"
 #include "ui/editors/advanced/AdvancedRail.h"
 #include "ui/editors/advanced/WindowAdvancedSettings.h"
+#include "ui/editors/WindowVideoSettings.h"
 #include "ui/main/AdvancedSettingsEditor.h"
+#include "ui/main/MainWindow.h"
 #include "ui/main/OptionSearchMenu.h"
 #include "ui/main/SettingsListClicks.h"
 
 #include <QComboBox>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -86,6 +90,34 @@ TEST_F(AdvancedWindowEntry, EveryPlaceOpensTheRealWindowFilledFromTheCurrentItem
     EXPECT_EQ(BatchItems[0]->EncodeAdvancedObject.first()->EncodeOption_Trellis, 0);
     EXPECT_TRUE(IsChosen(*BatchItems[0]->EncodeAdvancedObject.first(), &AdvancedObject::EncodeOption_Trellis));
     EXPECT_EQ(BatchItems[1]->EncodeAdvancedObject.first()->EncodeOption_Trellis, 2);
+}
+
+// The program's own start installs the window; the video window's
+// hardware button opens it on the hardware page under the plain title.
+TEST(AdvancedWindowFromTheProgram, TheHardwareButtonOpensTheHardwarePage)
+{
+    AppSession app;
+    ASSERT_TRUE(app.Start());
+    // The window's last steps run once it is on the screen.
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(app.Window()));
+    QTest::qWait(50);
+    EXPECT_FALSE(EditorWindowOf(EditorKind::AdvancedSettings).IsStandIn());
+    auto item = MakeItem(QStringLiteral("clip.mkv"));
+    item->EncodeAdvancedObject.first()->EncodeOption_Trellis = 2;
+    BatchItems = {item};
+    CurrentBatchIndex = 0;
+    emit WindowVideoSettingsInstance().HardwarePageWanted();
+    WindowAdvancedSettings &window = WindowAdvancedSettingsInstance();
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(window.LoadedItem(), item);
+    EXPECT_EQ(window.Get<QComboBox>(AdvancedControl::Convert_AdvancedTrellis)->currentIndex(), 2);
+    EXPECT_EQ(window.SelectedRow(), 19);
+    EXPECT_EQ(window.Page(), 19);
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Advanced Options"));
+    EXPECT_EQ(window.Rail().Current(), 4);
+    window.hide();
+    BatchItems.clear();
+    CurrentBatchIndex = -1;
 }
 
 } // namespace
