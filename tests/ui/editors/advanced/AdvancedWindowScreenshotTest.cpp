@@ -67,6 +67,7 @@ void UserSettings(AdvancedObject &a)
     a.EncodeOption_MotionEstimation = 8;
     a.EncodeOption_MERange = 16;
     a.EncodeOption_BFrames = 5;
+    a.EncodeOption_PIQFactor = 80;
     a.EncodeOption_Refs = 5;
     a.EncodeOption_SCThreshold = 40;
     a.EncodeOption_ProresProfile = 4;
