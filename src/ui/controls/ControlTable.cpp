@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QStackedWidget>
 
+#include <cmath>
+
 namespace {
 
 QString NumberText(StoredForm form, double divisor, double value)
@@ -123,9 +125,13 @@ void WriteControlValue(QWidget *control, ControlKind kind, StoredForm form, doub
         break;
     }
     case ControlKind::Slider:
-    case ControlKind::CentreSlider:
-        static_cast<SliderHUDBase *>(control)->setValue(qint64(value.number));
+    case ControlKind::CentreSlider: {
+        // A Divisor field shows its position: field / divisor, rounded (0.25 in hundredths is 25).
+        const double position = form == StoredForm::Divisor && divisor != 0.0 ? std::round(value.number / divisor)
+                                                                              : value.number;
+        static_cast<SliderHUDBase *>(control)->setValue(qint64(position));
         break;
+    }
     case ControlKind::Swatch:
         static_cast<ColourSwatch *>(control)->setColour(value.colour);
         break;
@@ -176,6 +182,8 @@ ControlValue ReadControlValue(const QWidget *control, ControlKind kind, StoredFo
     case ControlKind::CentreSlider:
         v.number = double(static_cast<const SliderHUDBase *>(control)->value());
         v.row = int(v.number);
+        if (form == StoredForm::Divisor)
+            v.number *= divisor;
         return v;
     case ControlKind::Swatch:
         v.colour = static_cast<const ColourSwatch *>(control)->colour();

@@ -42,6 +42,7 @@
 #include "ui/main/SettingsListbox.h"
 #include "ui/main/SettingsPaneCanvases.h"
 #include "ui/main/UpdateSettingsListbox.h"
+#include "ui/main/AdvancedSettingsEditor.h"
 #include "ui/main/AudioFiltersEditor.h"
 #include "ui/main/VideoFiltersEditor.h"
 #include "ui/main/WindowLoading.h"
@@ -211,6 +212,7 @@ void MainWindow::Event_Open()
     InstallStreamWindows(false);
     InstallVideoFiltersWindow();
     InstallAudioFiltersWindow();
+    InstallAdvancedSettingsWindow();
     if (splash)
         splash->close();
 

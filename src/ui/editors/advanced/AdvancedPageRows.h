@@ -1,0 +1,106 @@
+#pragma once
+// The design rows of the advanced settings window's pages: one row per
+// control, with its id, name, kind, page, design rectangle (window
+// coordinates, locked to the left and top edges), caption or popup rows,
+// tooltip, the advanced record's field it edits and its stored form, a few
+// looks, and the window's handler where a control does more than store its
+// field. Each family of pages keeps its rows in a file of its own
+// (AdvancedPages<Family>.cpp) and hands them out here; the window creates
+// them in page order.
+//
+// Stored forms: a popup stores its row (the row order is stored data, never
+// reorder a list), the slice list its row's text; a check box its state; a
+// slider its position, or position / 100 in a Double field (Hundredths); a
+// text field its text unchanged.
+
+#include "model/AdvancedObject.h"
+#include "ui/controls/ControlTable.h"
+#include "ui/editors/advanced/AdvancedControl.h"
+
+#include <QRect>
+
+#include <span>
+
+class WindowAdvancedSettings;
+
+// Looks and input rules of a row beyond what the control table gives.
+// Labels stand right-aligned against the control they name and text fields
+// show their text centred.
+struct AdvancedRowTraits {
+    enum : unsigned {
+        None = 0,
+        Heading = 1u << 0,      // a bold label read from its left edge
+        Hundredths = 1u << 1,   // a slider shows its position / 100
+        OffAtZero = 1u << 2,    // a slider shows "Off" at 0 (the option is not set)
+        OffAtMinusOne = 1u << 3, // a slider shows "Off" at -1
+        OffBelowOne = 1u << 4,  // a slider shows "Off" below 1 (the option is not set)
+        AutoText = 1u << 5,     // a digit field that may also hold "Auto"
+        DashText = 1u << 6,     // a digit field that may also hold "-"
+        HexDigits = 1u << 7,    // the digits of the field are hexadecimal
+    };
+};
+
+// The speed modifier's slider runs 1 to 32 with the encoder's 0 at 16.
+inline constexpr int VP8CpuUsedCentre = 16;
+
+struct AdvancedControlRow {
+    AdvancedControl id = AdvancedControl::None;
+    const char *name = nullptr;
+    ControlKind kind = ControlKind::Label;
+    int page = 0; // the page of the page panel that holds the control (0-27)
+    QRect at;
+    const char *caption = nullptr; // caption, popup rows or a slider's range (one per line)
+    const char *tooltip = nullptr;
+    FieldRef<AdvancedObject> field = {};
+    unsigned traits = AdvancedRowTraits::None;
+    int digits = 0; // a text field typed as digits only, at most this many
+    // A rule beyond the plain store: runs after every change of the
+    // control, also while a loader fills the page (it tests LoadingControls
+    // itself before it stores).
+    void (WindowAdvancedSettings::*onChange)() = nullptr;
+    QWidget *(*make)(QWidget *parent) = nullptr; // Custom kinds
+};
+
+// The short names the page tables are written with.
+namespace AdvancedPageKinds {
+using C = AdvancedControl;
+using A = AdvancedObject;
+using T = AdvancedRowTraits;
+inline constexpr auto Label = ControlKind::Label;
+inline constexpr auto Edit = ControlKind::LineEdit;
+inline constexpr auto Check = ControlKind::CheckBox;
+inline constexpr auto Popup = ControlKind::PopupMenu;
+inline constexpr auto Slider = ControlKind::Slider;
+inline constexpr auto Centre = ControlKind::CentreSlider;
+inline constexpr auto Custom = ControlKind::Custom;
+
+// The pages' grid (window coordinates; the page panel starts at x 50): a
+// label at the left, right-aligned against its control beside it; a check
+// box, heading or separator across the page.
+constexpr QRect LabelAt(int top)
+{
+    return {55, top, 230, 22};
+}
+constexpr QRect FieldAt(int top)
+{
+    return {292, top, 233, 22};
+}
+constexpr QRect AcrossAt(int top)
+{
+    return {62, top, 463, 22};
+}
+constexpr QRect RuleAt(int top)
+{
+    return {62, top, 463, 6};
+}
+} // namespace AdvancedPageKinds
+
+// The families of pages, each in the order of its pages.
+std::span<const AdvancedControlRow> EncoderPages();          // 0 General, 1 Quantizer, 2 MPEG options
+std::span<const AdvancedControlRow> GopAndTimestampPage();   // 3
+std::span<const AdvancedControlRow> MotionAndGenericPages(); // 4 Motion estimation, 5 Generic
+std::span<const AdvancedControlRow> IntermediateCodecPage(); // 10 ProRes, DNxHD, FFV1, HAP, CineForm
+std::span<const AdvancedControlRow> StreamFormatPages();     // 11 MPEG-TS, 12 WebM, 13 (its first control)
+
+// Every row of every page, in page order.
+std::span<const AdvancedControlRow> AdvancedControlRows();

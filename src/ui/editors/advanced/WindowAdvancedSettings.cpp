@@ -1,0 +1,642 @@
+#include "ui/editors/advanced/WindowAdvancedSettings.h"
+
+#include "model/AdvancedObject.h"
+#include "model/BatchGlobals.h"
+#include "model/BatchNotifier.h"
+#include "model/LoadingControlsGuard.h"
+#include "model/TextRules.h"
+#include "model/VideoObject.h"
+#include "model/batchObject.h"
+#include "platform/Dialogs.h"
+#include "ui/controls/SliderHUD.h"
+#include "ui/controls/SliderHUDCenter.h"
+#include "ui/editors/advanced/AdvancedPages.h"
+#include "ui/editors/advanced/AdvancedRail.h"
+
+#include <QApplication>
+#include <algorithm>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QRegularExpressionValidator>
+#include <QScrollArea>
+#include <QShortcut>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+using C = AdvancedControl;
+constexpr int PanelLeft = AdvancedRailWidth;
+constexpr int PanelWidth = AdvancedWindowWidth - AdvancedRailWidth;
+// Below the last control of a page, so that its bottom edge never touches
+// the frame.
+constexpr int PageBottomMargin = 16;
+
+// The control-table row of a page row: page 0 is the window itself, the page
+// panel's pages follow it.
+ControlRow<AdvancedObject> TableRow(const AdvancedControlRow &row)
+{
+    const ControlName name = row.id != C::None ? ControlName(row.id) : ControlName(row.name);
+    return {name, row.kind, row.page + 1, row.at.left(), row.at.top(), row.at.width(), row.at.height(),
+            true, true, false, false, row.caption, row.tooltip, row.field, row.make};
+}
+
+std::vector<AdvancedControlRow> AllRows()
+{
+    const auto rows = AdvancedControlRows();
+    return {rows.begin(), rows.end()};
+}
+
+// The hexadecimal value of a text (-1 when it is none).
+int HexValue(const QString &text)
+{
+    bool ok = false;
+    const int value = text.trimmed().toInt(&ok, 16);
+    return ok ? value : -1;
+}
+
+// The PIDs the muxer takes and the labels name.
+constexpr int PmtFirst = 0x20, PmtLast = 0x1F00;
+constexpr int PidFirst = 0x100, PidLast = 0xF00;
+
+} // namespace
+
+std::span<const AdvancedControlRow> AdvancedControlRows()
+{
+    static const std::vector<AdvancedControlRow> rows = [] {
+        std::vector<AdvancedControlRow> all;
+        for (const std::span<const AdvancedControlRow> family :
+             {EncoderPages(), GopAndTimestampPage(), MotionAndGenericPages(), IntermediateCodecPage(),
+              StreamFormatPages()})
+            all.insert(all.end(), family.begin(), family.end());
+        return all;
+    }();
+    return rows;
+}
+
+QString ControlIdName(AdvancedControl control)
+{
+    static const std::vector<QString> names = [] {
+        std::vector<QString> byId(static_cast<size_t>(AdvancedControlCount));
+        for (const AdvancedControlRow &row : AdvancedControlRows())
+            if (row.id != C::None)
+                byId[size_t(row.id)] = QString::fromLatin1(row.name);
+        return byId;
+    }();
+    const auto index = size_t(control);
+    return index < names.size() ? names[index] : QString();
+}
+
+WindowAdvancedSettings::WindowAdvancedSettings(QWidget *parent)
+    : QWidget(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint)
+{
+    setObjectName(QStringLiteral("WindowAdvancedSettings"));
+    setWindowTitle(QString::fromLatin1(AdvancedWindowTitle));
+    setFixedSize(AdvancedWindowWidth, AdvancedWindowHeight);
+    CreateControls();
+    // The system's window colour in the dark appearance, white otherwise
+    // (decided once, when the window is made).
+    if (palette().color(QPalette::Window).lightness() >= 128) {
+        QPalette p = palette();
+        p.setColor(QPalette::Window, Qt::white);
+        setPalette(p);
+        setAutoFillBackground(true);
+    }
+    m_rail->SetCurrent(1);
+    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { m_quitting = true; });
+    FollowBatch(this);
+    hide();
+}
+
+WindowAdvancedSettings::~WindowAdvancedSettings() = default;
+
+void WindowAdvancedSettings::CreateControls()
+{
+    m_layout = std::make_unique<DesignLayout>(this, QSize(AdvancedWindowWidth, AdvancedWindowHeight));
+    m_table = std::make_unique<ControlTable<AdvancedObject>>(this, m_layout.get(), this);
+    const ControlRow<AdvancedObject> panel[] = {
+        {"AdvancedPanel", ControlKind::PagePanel, 0, PanelLeft, 0, PanelWidth, AdvancedWindowHeight, true, true,
+         false, false, nullptr, nullptr, {}, nullptr, &AssignControl<&WindowAdvancedSettings::AdvancedPanel>,
+         PageCount}};
+    m_table->Create(panel);
+
+    m_rows = AllRows();
+    std::vector<ControlRow<AdvancedObject>> table;
+    table.reserve(m_rows.size());
+    for (const AdvancedControlRow &row : m_rows)
+        table.push_back(TableRow(row));
+    m_table->Create(table);
+    for (const AdvancedControlRow &row : m_rows) {
+        QWidget *control = m_table->Control(QString::fromLatin1(row.name));
+        if (row.id != C::None)
+            m_controls[size_t(row.id)] = control;
+        ApplyTraits(row, control);
+    }
+    m_quantizerLimits = qobject_cast<QLabel *>(m_table->Control(QStringLiteral("QuantizerLimitsText")));
+
+    // The codec panels' slots: plain containers on their pages.
+    for (const AdvancedCodecPanel which : {AdvancedCodecPanel::X264, AdvancedCodecPanel::X265, AdvancedCodecPanel::AV1}) {
+        QWidget *page = m_table->Page(PanelPage(which) + 1);
+        auto *slot = new QWidget(page);
+        slot->setObjectName(which == AdvancedCodecPanel::X264   ? QStringLiteral("Container11")
+                            : which == AdvancedCodecPanel::X265 ? QStringLiteral("Containerx2651")
+                                                                : QStringLiteral("ContainerAV11"));
+        auto *slotLayout = new QVBoxLayout(slot);
+        slotLayout->setContentsMargins(0, 0, 0, 0);
+        slotLayout->setSpacing(0);
+        auto *pageLayout = new QVBoxLayout(page);
+        pageLayout->setContentsMargins(0, 0, 0, 0);
+        pageLayout->addWidget(slot);
+        m_slots[size_t(which)] = slot;
+    }
+    WrapPagesInScrollFrames();
+
+    m_rail = new AdvancedRail(this);
+    m_layout->add(m_rail, QRect(0, 0, AdvancedRailWidth, AdvancedWindowHeight));
+    connect(m_rail, &AdvancedRail::Released, this, &WindowAdvancedSettings::RailReleased);
+
+    m_table->BindChanges(this, [this] { return Record(); });
+    connect(m_table.get(), &ControlTableBase::Edited, this, &WindowAdvancedSettings::MarkEdited);
+    ConnectHandlers();
+
+    // The keys of the pages and the rail.
+    auto *next = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageDown), this);
+    connect(next, &QShortcut::activated, this, [this] { StepPage(1); });
+    auto *previous = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageUp), this);
+    connect(previous, &QShortcut::activated, this, [this] { StepPage(-1); });
+    for (int number = 1; number <= AdvancedRailButtonCount; ++number) {
+        auto *press = new QShortcut(QKeySequence(Qt::CTRL | (Qt::Key_0 + number)), this);
+        connect(press, &QShortcut::activated, this, [this, number] { RailReleased(number); });
+    }
+    AdvancedPanel->setCurrentIndex(0);
+}
+
+void WindowAdvancedSettings::WrapPagesInScrollFrames()
+{
+    // Each page in a frame that scrolls it when its content is taller than
+    // the page: no option is cut off.
+    for (int index = 0; index < PageCount; ++index) {
+        QWidget *page = AdvancedPanel->widget(index);
+        int bottom = 0;
+        for (const QWidget *child : page->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            bottom = qMax(bottom, child->geometry().bottom() + 1);
+        // A panel's slot page is as tall as its layout makes it.
+        if (!page->layout())
+            page->setMinimumHeight(bottom > 0 ? bottom + PageBottomMargin : 0);
+        AdvancedPanel->removeWidget(page);
+        auto *frame = new QScrollArea;
+        frame->setObjectName(QStringLiteral("AdvancedPage%1").arg(index));
+        frame->setFrameShape(QFrame::NoFrame);
+        frame->setWidgetResizable(true);
+        frame->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        frame->setWidget(page);
+        frame->viewport()->setAutoFillBackground(false);
+        page->setAutoFillBackground(false);
+        AdvancedPanel->insertWidget(index, frame);
+    }
+}
+
+void WindowAdvancedSettings::ApplyTraits(const AdvancedControlRow &row, QWidget *control)
+{
+    if (auto *label = qobject_cast<QLabel *>(control)) {
+        if (row.traits & AdvancedRowTraits::Heading) {
+            QFont bold = label->font();
+            bold.setBold(true);
+            label->setFont(bold);
+            label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        } else {
+            label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        }
+    }
+    if (auto *edit = qobject_cast<QLineEdit *>(control)) {
+        edit->setAlignment(Qt::AlignCenter);
+        QString pattern;
+        if (row.digits > 0) {
+            const QString digits = row.traits & AdvancedRowTraits::HexDigits ? QStringLiteral("[0-9A-Fa-f]")
+                                                                             : QStringLiteral("\\d");
+            pattern = digits + QStringLiteral("{0,%1}").arg(row.digits);
+            if (row.traits & AdvancedRowTraits::AutoText)
+                pattern = QStringLiteral("(%1|Auto)").arg(pattern);
+            if (row.traits & AdvancedRowTraits::DashText)
+                pattern = QStringLiteral("(%1|-)").arg(pattern);
+        } else if (row.id == C::VideoTimeCodeStart) {
+            // Hours, minutes, seconds and frames; the last separator tells a
+            // drop-frame timecode.
+            pattern = QStringLiteral("\\d{0,2}(:\\d{0,2}(:\\d{0,2}([:;.]\\d{0,3})?)?)?");
+        } else if (row.id == C::VideoTimeScale || row.id == C::VideoInputTSScale) {
+            pattern = QStringLiteral("\\d{0,9}(\\.\\d{0,6})?");
+        } else if (row.id == C::VideoProresVendor) {
+            // Four characters name the vendor in the file.
+            pattern = QStringLiteral("[ -~]{0,4}");
+            edit->installEventFilter(this);
+        }
+        if (!pattern.isEmpty())
+            edit->setValidator(new QRegularExpressionValidator(QRegularExpression(pattern), edit));
+        if (row.digits > 0)
+            edit->installEventFilter(this);
+    }
+    if (auto *slider = qobject_cast<SliderHUD *>(control)) {
+        if (row.traits & AdvancedRowTraits::Hundredths) {
+            // The slider resets its divisor when it opens.
+            slider->setDisplayDeler(100);
+            connect(slider, &SliderHUDBase::Open, slider, [slider] { slider->setDisplayDeler(100); });
+        }
+        constexpr unsigned off =
+            AdvancedRowTraits::OffAtZero | AdvancedRowTraits::OffAtMinusOne | AdvancedRowTraits::OffBelowOne;
+        if (row.traits & off) {
+            const unsigned traits = row.traits;
+            const auto name = [slider, traits] {
+                const qint64 v = slider->value();
+                const bool isOff = ((traits & AdvancedRowTraits::OffAtZero) && v == 0) ||
+                                   ((traits & AdvancedRowTraits::OffAtMinusOne) && v == -1) ||
+                                   ((traits & AdvancedRowTraits::OffBelowOne) && v < 1);
+                slider->setSliderName(isOff ? QStringLiteral("Off") : QString());
+                slider->update();
+            };
+            connect(slider, &SliderHUDBase::valueChanged, slider, name);
+            name();
+        }
+    }
+    if (auto *centre = qobject_cast<SliderHUDCenter *>(control)) {
+        // It opens with its knob in the middle: put the knob where the value is.
+        connect(centre, &SliderHUDBase::Open, centre, [centre] {
+            centre->setKnobx(centre->knobForValue(centre->value()));
+            centre->update();
+        });
+    }
+}
+
+void WindowAdvancedSettings::ConnectHandlers()
+{
+    for (const AdvancedControlRow &row : m_rows)
+        if (row.onChange && row.id != C::None)
+            m_table->OnChange(row.id, row.onChange);
+}
+
+int WindowAdvancedSettings::PanelPage(AdvancedCodecPanel panel)
+{
+    switch (panel) {
+    case AdvancedCodecPanel::X264: return 24;
+    case AdvancedCodecPanel::X265: return 25;
+    case AdvancedCodecPanel::AV1: return 26;
+    }
+    return 24;
+}
+
+QWidget *WindowAdvancedSettings::PanelSlot(AdvancedCodecPanel panel) const
+{
+    return m_slots[size_t(panel)];
+}
+
+// Navigation.
+
+void WindowAdvancedSettings::SelectRow(int row)
+{
+    const AdvancedPageEntry *entry = AdvancedPageOfRow(row);
+    if (!entry)
+        return;
+    AdvancedPanel->setCurrentIndex(entry->page);
+    setFixedSize(AdvancedWindowWidth, height());
+    setWindowTitle(QString::fromLatin1(entry->title));
+    m_row = row;
+    // The rail shows the group of the page.
+    m_rail->SetCurrent(AdvancedRailButtonOfRow(row));
+    emit RowSelected(row);
+}
+
+int WindowAdvancedSettings::Page() const
+{
+    return AdvancedPanel->currentIndex();
+}
+
+void WindowAdvancedSettings::SetCurrentButton(int number)
+{
+    m_rail->SetCurrent(number);
+}
+
+void WindowAdvancedSettings::ShowPageMenu()
+{
+    QStringList items;
+    for (const AdvancedMenuItem &item : AdvancedPageMenu())
+        items << QString::fromLatin1(item.text);
+    const QWidget *button = m_rail->Button(1);
+    const int chosen = AskMenuChoice(items, button->mapToGlobal(QPoint(0, 10)));
+    const auto menu = AdvancedPageMenu();
+    if (chosen >= 0 && chosen < int(menu.size()))
+        SelectRow(menu[size_t(chosen)].row);
+    m_rail->SetCurrent(1);
+}
+
+void WindowAdvancedSettings::RailReleased(int number)
+{
+    for (const AdvancedRailEntry &entry : AdvancedRailEntries()) {
+        if (entry.number != number)
+            continue;
+        if (entry.row < 0) {
+            ShowPageMenu();
+        } else {
+            SelectRow(entry.row);
+            m_rail->SetCurrent(number);
+        }
+    }
+}
+
+void WindowAdvancedSettings::StepPage(int step)
+{
+    const auto order = AdvancedKeyboardRowOrder();
+    const int count = int(order.size());
+    int at = -1;
+    for (int i = 0; i < count; ++i)
+        if (order[size_t(i)] == m_row)
+            at = i;
+    const int next = at < 0 ? (step > 0 ? 0 : count - 1) : ((at + step) % count + count) % count;
+    SelectRow(order[size_t(next)]);
+}
+
+// Loading.
+
+AdvancedObject *WindowAdvancedSettings::Record() const
+{
+    const auto item = EditedItem();
+    if (!item || !BatchItems.contains(item) || item->EncodeAdvancedObject.isEmpty())
+        return nullptr;
+    return item->EncodeAdvancedObject.first().get();
+}
+
+void WindowAdvancedSettings::Fill(batchObject &item, int)
+{
+    LoadingControlsGuard loading;
+    const bool hasRecord = !item.EncodeAdvancedObject.isEmpty() && item.EncodeAdvancedObject.first();
+    AdvancedPanel->setEnabled(hasRecord);
+    if (hasRecord)
+        m_table->Load(*item.EncodeAdvancedObject.first());
+    ApplyGopCoupling();
+    if (m_quantizerLimits)
+        m_quantizerLimits->clear();
+}
+
+void WindowAdvancedSettings::Empty()
+{
+    AdvancedPanel->setEnabled(false);
+    if (m_quantizerLimits)
+        m_quantizerLimits->clear();
+}
+
+void WindowAdvancedSettings::MarkEdited(QWidget *control)
+{
+    AdvancedObject *record = Record();
+    if (!record)
+        return;
+    for (const AdvancedControlRow &row : m_rows) {
+        if (row.id == C::None || m_controls[size_t(row.id)] != control)
+            continue;
+        std::visit(
+            [record](auto member) {
+                if constexpr (!std::is_same_v<decltype(member), std::monostate>)
+                    MarkChosen(*record, member);
+            },
+            row.field.member);
+        return;
+    }
+}
+
+// Window events.
+
+void WindowAdvancedSettings::closeEvent(QCloseEvent *event)
+{
+    if (m_quitting) {
+        event->accept();
+        return;
+    }
+    AdvancedWindowTop = y();
+    AdvancedWindowLeft = x();
+    hide();
+    event->ignore();
+}
+
+void WindowAdvancedSettings::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+bool WindowAdvancedSettings::eventFilter(QObject *watched, QEvent *event)
+{
+    // Leaving a field, not the window or for one of its popups.
+    const auto reason = event->type() == QEvent::FocusOut ? static_cast<QFocusEvent *>(event)->reason()
+                                                           : Qt::OtherFocusReason;
+    if (event->type() == QEvent::FocusOut && reason != Qt::ActiveWindowFocusReason &&
+        reason != Qt::PopupFocusReason) {
+        for (const AdvancedControlRow &row : m_rows)
+            if (row.id != C::None && m_controls[size_t(row.id)] == watched)
+                RepairField(row.id);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void WindowAdvancedSettings::RepairField(AdvancedControl id)
+{
+    auto *field = Get<QLineEdit>(id);
+    if (!field || LoadingControls || !Record())
+        return;
+    if (id == C::VideoProresVendor) {
+        // The encoder takes four characters or none.
+        const int length = int(field->text().size());
+        if (length > 0 && length < 4) {
+            field->clear();
+            ShowMessage(QStringLiteral("The vendor ID has four characters (such as \"apl0\")."),
+                        QStringLiteral("The shorter ID was removed: the encoder writes its own."));
+        }
+        return;
+    }
+    const QString text = field->text().trimmed();
+    const bool autoText = id == C::VideoGOPSize || id == C::VideoRCLookAhead;
+    QString repaired;
+    if (text.isEmpty()) {
+        repaired = autoText ? QStringLiteral("Auto") : QStringLiteral("-");
+    } else if (text.size() >= 2 && text != QLatin1String("-")) {
+        // A PID the muxer would refuse is none.
+        const int value = HexValue(text);
+        if (id == C::VideoMpegTSPMTStart && (value < PmtFirst || value > PmtLast))
+            repaired = QStringLiteral("-");
+        if (id == C::VideoMpegTSStart_pid && (value < PidFirst || value > PidLast))
+            repaired = QStringLiteral("-");
+    }
+    // The text's change stores it (the control table's rule).
+    if (!repaired.isEmpty())
+        field->setText(repaired);
+}
+
+// Handlers.
+
+void WindowAdvancedSettings::ApplyGopCoupling()
+{
+    const bool automatic = Get<QCheckBox>(C::Convert_AdvancedGOPAutoSet)->isChecked();
+    for (const char *name : {"Convert_AdvancedGOPAutoMultiplier", "GroupText34"})
+        Control(QString::fromLatin1(name))->setEnabled(automatic);
+    for (const char *name : {"VideoGOPSize", "GroupText33"})
+        Control(QString::fromLatin1(name))->setEnabled(!automatic);
+}
+
+void WindowAdvancedSettings::Convert_AdvancedGOPAutoSet_Action()
+{
+    ApplyGopCoupling();
+}
+
+void WindowAdvancedSettings::CheckQuantizerLimits(AdvancedControl moved)
+{
+    AdvancedObject *record = Record();
+    if (LoadingControls || !record)
+        return;
+    auto *qmin = Get<SliderHUD>(C::Convert_AdvancedQmin);
+    auto *qmax = Get<SliderHUD>(C::Convert_AdvancedQmax);
+    const qint64 low = qmin->value(), high = qmax->value();
+    // 0 sets no limit, so it never conflicts.
+    if (low > 0 && high > 0 && low > high) {
+        // Back to the other limit; that change stores it.
+        if (moved == C::Convert_AdvancedQmin)
+            qmin->setValue(high);
+        else
+            qmax->setValue(low);
+        m_quantizerLimits->setText(
+            QStringLiteral("The minimum quantizer scale cannot be above the maximum (%1 > %2).").arg(low).arg(high));
+        return;
+    }
+    if (moved == C::Convert_AdvancedQmin)
+        record->EncodeOption_Qmin = low;
+    else
+        record->EncodeOption_Qmax = high;
+    m_quantizerLimits->clear();
+}
+
+void WindowAdvancedSettings::Convert_AdvancedQmin_valueChanged()
+{
+    CheckQuantizerLimits(C::Convert_AdvancedQmin);
+}
+
+void WindowAdvancedSettings::Convert_AdvancedQmax_valueChanged()
+{
+    CheckQuantizerLimits(C::Convert_AdvancedQmax);
+}
+
+void WindowAdvancedSettings::VideoTimecodeType_Change()
+{
+    // A load shows the record's own start.
+    if (LoadingControls || !Record())
+        return;
+    auto *start = Get<QLineEdit>(C::VideoTimeCodeStart);
+    const bool dropFrame = Get<QComboBox>(C::VideoTimecodeType)->currentIndex() != 0;
+    static const QRegularExpression timecode(QStringLiteral("^(\\d{1,2}:\\d{2}:\\d{2})[:;.](\\d{2,3})$"));
+    const auto match = timecode.match(start->text().trimmed());
+    const QString separator = dropFrame ? QStringLiteral(";") : QStringLiteral(":");
+    // A typed start keeps its value: only its frame separator follows the type.
+    start->setText(match.hasMatch() ? match.captured(1) + separator + match.captured(2)
+                                    : QStringLiteral("09:57:00") + separator + QStringLiteral("00"));
+}
+
+void WindowAdvancedSettings::VideoProresProfile_Change()
+{
+    // 4444 needs the encoder that has it.
+    if (LoadingControls || !Record())
+        return;
+    if (Get<QComboBox>(C::VideoProresProfile)->currentIndex() == 5)
+        Get<QComboBox>(C::VideoProresEncoder)->setCurrentIndex(1);
+}
+
+void WindowAdvancedSettings::SetVideoPixelFormat(const QString &format, const QStringList &onlyFrom)
+{
+    const auto item = EditedItem();
+    if (!item || item->EncodeVideoStreamsObjects.isEmpty() || !item->EncodeVideoStreamsObjects.first())
+        return;
+    VideoObject &video = *item->EncodeVideoStreamsObjects.first();
+    if (!onlyFrom.isEmpty() && !std::any_of(onlyFrom.begin(), onlyFrom.end(), [&](const QString &from) {
+            return SameText(video.PixelFormat, from);
+        }))
+        return;
+    if (SameText(video.PixelFormat, format))
+        return;
+    video.PixelFormat = format;
+    Notifier().NotifyRecordsChanged(item.get());
+}
+
+void WindowAdvancedSettings::VideoDNxHRProfile_Change()
+{
+    if (LoadingControls || !Record())
+        return;
+    // HQX and 444 are 10-bit profiles; the others take 8-bit 4:2:2 only.
+    switch (Get<QComboBox>(C::VideoDNxHRProfile)->currentIndex()) {
+    case 3: SetVideoPixelFormat(QStringLiteral("YUV422p10le")); break;
+    case 4: SetVideoPixelFormat(QStringLiteral("YUV444p10le")); break;
+    default:
+        SetVideoPixelFormat(QStringLiteral("YUV422p"), {QStringLiteral("YUV422p10le"), QStringLiteral("YUV444p10le")});
+        break;
+    }
+}
+
+void WindowAdvancedSettings::VideoDNXHDopatom_Action()
+{
+    const auto item = EditedItem();
+    auto *box = Get<QCheckBox>(C::VideoDNXHDopatom);
+    if (LoadingControls || !Record() || !box->isChecked())
+        return;
+    // Ticking is refused for an item with video and audio; clearing always stores.
+    if (!item->EncodeVideoStreamsObjects.isEmpty() && !item->EncodeAudioStreamsObjects.isEmpty()) {
+        ShowMessage(QStringLiteral("More then one stream found to encode.\n\nThere must be exactly one stream for "
+                                   "MXF OP-Atom."));
+        box->setChecked(false);
+    }
+}
+
+void WindowAdvancedSettings::VideoMpegTSPMTStart_TextChange()
+{
+    // A load shows what the record holds.
+    if (LoadingControls || !Record())
+        return;
+    auto *field = Get<QLineEdit>(C::VideoMpegTSPMTStart);
+    const QString text = field->text().trimmed();
+    if (text.size() >= 2 && text != QLatin1String("-") && HexValue(text) > PmtLast)
+        field->setText(QStringLiteral("-"));
+}
+
+void WindowAdvancedSettings::VideoVP8AlphaMode_Action()
+{
+    if (LoadingControls || !Record())
+        return;
+    if (Get<QCheckBox>(C::VideoVP8AlphaMode)->isChecked())
+        SetVideoPixelFormat(QStringLiteral("YUVA420p"));
+    else
+        SetVideoPixelFormat(QStringLiteral("YUV420p"), {QStringLiteral("YUVA420p")});
+}
+
+WindowAdvancedSettings *ExistingWindowAdvancedSettings();
+
+namespace {
+QPointer<WindowAdvancedSettings> &TheWindow()
+{
+    static QPointer<WindowAdvancedSettings> window;
+    return window;
+}
+} // namespace
+
+WindowAdvancedSettings &WindowAdvancedSettingsInstance()
+{
+    QPointer<WindowAdvancedSettings> &window = TheWindow();
+    if (!window) {
+        window = new WindowAdvancedSettings;
+        window->move(AdvancedWindowLeft, AdvancedWindowTop);
+    }
+    return *window;
+}
+
+WindowAdvancedSettings *ExistingWindowAdvancedSettings()
+{
+    return TheWindow().data();
+}

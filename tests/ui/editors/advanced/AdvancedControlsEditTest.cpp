@@ -1,0 +1,321 @@
+// Every bound control of the advanced settings window, driven as a user
+// drives it on a loaded item: the edit lands in its own field of the item's
+// advanced record (and in no other, unless a rule of the control says so),
+// marks that field as chosen by hand, and the advanced arguments of the item
+// change for a codec that reads the field. Loading writes nothing and shows
+// exactly what the record holds.
+#include "AdvancedWindowTestSupport.h"
+
+#include "settings_files/PresetFile.h"
+#include "support/DialogRecorder.h"
+#include "support/TempHome.h"
+#include "ui/controls/SliderHUDBase.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+
+#include <map>
+
+namespace {
+
+using C = AdvancedControl;
+
+// What a user types into each text field (digits where the field takes
+// digits only).
+const std::map<C, const char *> kTyped = {
+    {C::VideoGOPSize, "120"},
+    {C::VideoRCLookAhead, "30"},
+    {C::VideoTimeScale, "90000"},
+    {C::VideoInputTSScale, "2"},
+    {C::VideoTimeCodeStart, "02:30:00:00"},
+    {C::VideoProresVendor, "apl0"},
+    {C::VideoMpegTSPMTStart, "1000"},
+    {C::VideoMpegTSStart_pid, "200"},
+    {C::VideoMpegTSPayloadSize, "2930"},
+    {C::VideoMpegTSResendHeaders, "100"},
+    {C::Videompegtsmuxrate, "5000"},
+};
+
+// The output the field is an option of (codec and container) and what the
+// item needs besides for the option to reach the line.
+using Setup = void (*)(batchObject &, AdvancedObject &);
+struct Reader {
+    const char *codec;
+    const char *container = "MP4";
+    Setup before = nullptr;
+};
+
+const Setup WithQuality = [](batchObject &item, AdvancedObject &) {
+    item.EncodeVideoStreamsObjects.first()->videomode = 2;
+    item.EncodeVideoStreamsObjects.first()->videoquality = 4;
+};
+const Setup WithTimecode = [](batchObject &, AdvancedObject &a) {
+    a.EncodeOption_WriteTimeCode = true;
+    a.EncodeOption_TimeCodeStart = QStringLiteral("01:00:00:00");
+};
+const Setup WithProresKs = [](batchObject &, AdvancedObject &a) { a.EncodeOption_ProresEncoder = 1; };
+
+// Where each field is read; fields not listed are tried with MPEG-4 video.
+const std::map<C, Reader> kReaders = {
+    {C::Convert_AdvancedCoderType, {"H264"}},
+    {C::Convert_AdvancedPsyTrellis, {"H264"}},
+    {C::VideoPsyStrength, {"H264"}},
+    {C::Convert_AdvancedThreadType, {"H264"}},
+    {C::Convert_AdvancedQcompress, {"MPEG4", "MP4", WithQuality}},
+    {C::Convert_AdvancedQBlur, {"MPEG4", "MP4", WithQuality}},
+    {C::Convert_AdvancedQDiff, {"MPEG4", "MP4", WithQuality}},
+    {C::Convert_AdvancedUnlVector, {"H263P"}},
+    {C::Convert_AdvancedGlobalMotionCompensation,
+     {"XVID", "AVI", [](batchObject &, AdvancedObject &) { FFmpegHasXvid = true; }}},
+    {C::VideoPredictionMethode, {"HUFFYUV", "AVI"}},
+    {C::Convert_AdvancedSeqDispExt, {"MPEG2VIDEO"}},
+    {C::Convert_AdvancedIntraVLC, {"MPEG2VIDEO"}},
+    {C::Convert_AdvancedScanoffset, {"MPEG2VIDEO"}},
+    {C::Convert_AdvancedNonLinearQuantizer, {"MPEG2VIDEO"}},
+    {C::Convert_AdvancedIntraDCprecision, {"MPEG2VIDEO"}},
+    {C::Convert_AdvancedGOPAutoMultiplier,
+     {"MPEG4", "MP4", [](batchObject &, AdvancedObject &a) { a.EncodeOption_GOPAutoSet = true; }}},
+    {C::VideoKeyintMin, {"H264"}},
+    {C::VideoMotionEstimation, {"H264"}},
+    {C::VideoRCLookAhead, {"H264"}},
+    {C::Convert_AdvancedStartAtZero,
+     {"MPEG4", "MP4", [](batchObject &, AdvancedObject &a) { a.EncodeOption_CopyTimestamp = true; }}},
+    {C::Convert_AdvancedCopyTimeCode,
+     {"MPEG4", "MOV",
+      [](batchObject &item, AdvancedObject &) { item.DataStreams = QStringLiteral("0:2(eng): Data: none (tmcd)"); }}},
+    {C::Convert_AdvancedWriteTimeCode,
+     {"MPEG4", "MP4",
+      [](batchObject &, AdvancedObject &a) { a.EncodeOption_TimeCodeStart = QStringLiteral("01:00:00:00"); }}},
+    {C::Convert_AdvancedWriteGOPTimeCode, {"MPEG2VIDEO", "MP4", WithTimecode}},
+    {C::VideoTimeCodeStart, {"MPEG4", "MP4", WithTimecode}},
+    {C::VideoTimecodeType, {"MPEG4", "MP4", WithTimecode}},
+    {C::VideoTimeScale, {"MPEG4", "MOV"}},
+    {C::VideoProresEncoder,
+     {"Prores", "MOV", [](batchObject &, AdvancedObject &a) { a.EncodeOption_ProresQuantizer = 1; }}},
+    {C::VideoProresProfile, {"Prores", "MOV"}},
+    {C::VideoProresQuantizer, {"Prores", "MOV", WithProresKs}},
+    {C::VideoProresSlice, {"Prores", "MOV", WithProresKs}},
+    {C::VideoProresBitsMacro, {"Prores", "MOV", WithProresKs}},
+    {C::VideoProressAlphaBits, {"Prores", "MOV", WithProresKs}},
+    {C::VideoProresVendor, {"Prores", "MOV"}},
+    {C::VideoDNXHDNitrisCompatibility, {"DNxHD", "MXF"}},
+    {C::VideoDNXHDopatom, {"DNxHD", "MXF"}},
+    {C::VideoDNxHRProfile, {"DNxHR", "MXF"}},
+    {C::VideoFFVCoder, {"FFV1", "MKV"}},
+    {C::VideoFFVContext, {"FFV1", "MKV"}},
+    {C::VideoFFVVersion, {"FFV1", "MKV"}},
+    {C::VideoHAPQuality, {"HAP", "MOV"}},
+    {C::VideoHAPChunks, {"HAP", "MOV"}},
+    {C::VideoHAPCompressor, {"HAP", "MOV"}},
+    {C::VideoCineformQuality, {"CINEFORM HD", "MOV"}},
+};
+
+// WebM fields are read for VP9 output.
+Reader ReaderOf(C id, const AdvancedControlRow &row)
+{
+    if (const auto found = kReaders.find(id); found != kReaders.end())
+        return found->second;
+    if (row.page == 12)
+        return {"VP9", "WEBM"};
+    if (row.page == 11)
+        return {"H264", "MPEG TS"};
+    return {"MPEG4"};
+}
+
+// Fields the window keeps and the presets carry that write no option of
+// their own (the record's notes say so).
+const QStringList kNoOption = {
+    QStringLiteral("EncodeOption_NonLinearQuantizer"), // kept and copied, no option
+    QStringLiteral("EncodeOption_TimecodeType"),       // only picks the start's separator
+};
+
+// The row a user picks where the second row writes nothing for the reader.
+const std::map<C, int> kChosenRow = {
+    {C::VideoMotionEstimation, 7}, // HEX
+};
+
+// Other fields a rule of the control writes besides its own.
+const std::map<C, QStringList> kAlsoChanged = {
+    {C::VideoTimecodeType, {QStringLiteral("EncodeOption_TimeCodeStart")}},
+};
+
+class AdvancedControlsEdit : public ::testing::Test
+{
+protected:
+    void SetUp() override { ResetProcessState(); }
+    void TearDown() override { ResetProcessState(); }
+
+    WindowAdvancedSettings &window = WindowAdvancedSettingsInstance();
+    DialogRecorder dialogs;
+};
+
+// A user's change of the control to a value it does not show now.
+void EditAsUser(QWidget *control, C id)
+{
+    if (auto *popup = qobject_cast<QComboBox *>(control)) {
+        const auto chosen = kChosenRow.find(id);
+        popup->setCurrentIndex(chosen != kChosenRow.end() ? chosen->second : popup->currentIndex() == 1 ? 2 : 1);
+    } else if (auto *box = qobject_cast<QCheckBox *>(control)) {
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+    } else if (auto *slider = qobject_cast<SliderHUDBase *>(control)) {
+        const qint64 middle = slider->Minimum() + (slider->Maximum() - slider->Minimum()) * 2 / 3;
+        slider->setValue(slider->value() == middle ? middle + 1 : middle);
+    } else if (auto *edit = qobject_cast<QLineEdit *>(control)) {
+        edit->clear();
+        QTest::keyClicks(edit, QString::fromLatin1(kTyped.at(id)));
+    }
+}
+
+TEST_F(AdvancedControlsEdit, EveryEditStoresItsFieldMarksItAndReachesTheLine)
+{
+    window.show();
+    int tried = 0;
+    QStringList problems;
+    for (const AdvancedControlRow &row : window.Rows()) {
+        if (row.id == C::None || !row.field.bound())
+            continue;
+        ResetProcessState();
+        const Reader reader = ReaderOf(row.id, row);
+        const auto item = NewAdvancedItem(QString::fromLatin1(reader.codec));
+        item->EncodeContainer = QString::fromLatin1(reader.container);
+        AdvancedObject &record = AdvancedOf(*item);
+        if (reader.before)
+            reader.before(*item, record);
+        window.Load(item);
+        window.SelectRow(0);
+        const AdvancedObject before = record;
+        const QString lineBefore = AdvancedTextOf();
+
+        QWidget *control = window.Control(row.id);
+        ASSERT_TRUE(control) << row.name;
+        EditAsUser(control, row.id);
+        window.setFocus(); // leaving a text field
+
+        const QString name = QString::fromLatin1(row.name) + QStringLiteral(": ");
+        const QString field = FieldNameOf(row.field);
+        QStringList expected = {field};
+        if (const auto also = kAlsoChanged.find(row.id); also != kAlsoChanged.end())
+            expected << also->second;
+        QStringList changed = DifferentFields(before, record);
+        changed.removeAll(QStringLiteral("chosenFields"));
+        changed.sort();
+        expected.sort();
+        if (changed != expected)
+            problems << name + QStringLiteral("changed ") + changed.join(u',');
+        if (!record.chosenFields.contains(field))
+            problems << name + QStringLiteral("not marked");
+        if (!kNoOption.contains(field) && AdvancedTextOf() == lineBefore)
+            problems << name + QStringLiteral("the line stays \"") + lineBefore + u'"';
+        ++tried;
+    }
+    EXPECT_EQ(problems.join(u'\n').toStdString(), "");
+    EXPECT_GT(tried, 100);
+}
+
+TEST_F(AdvancedControlsEdit, EditsReachASavedPresetAndComeBackFromIt)
+{
+    TempHome home;
+    const auto edited = NewAdvancedItem(QStringLiteral("VP9"));
+    window.Load(edited);
+    window.show();
+    for (const AdvancedControlRow &row : window.Rows())
+        if (row.id != C::None && row.field.bound() && row.id != C::VideoDNXHDopatom)
+            EditAsUser(window.Control(row.id), row.id);
+    const AdvancedObject &a = AdvancedOf(*edited);
+    const QString preset = BuildPresetText(0);
+
+    const auto applied = NewAdvancedItem(QStringLiteral("VP9"));
+    CurrentBatchIndex = 1;
+    ApplyPresetText(preset);
+    ASSERT_FALSE(applied->EncodeAdvancedObject.isEmpty());
+    const AdvancedObject &b = AdvancedOf(*applied);
+    QStringList lost;
+    int carried = 0;
+    for (const AdvancedControlRow &row : window.Rows()) {
+        if (!row.field.bound())
+            continue;
+        std::visit(
+            [&](auto member) {
+                if constexpr (!std::is_same_v<decltype(member), std::monostate>) {
+                    const FieldInfo<AdvancedObject> &field = FieldOf<AdvancedObject>(member);
+                    // What the user set (a disabled control takes no edit).
+                    if (!IsChosen(a, member) || !field.hasPresetKey())
+                        return;
+                    ++carried;
+                    if (!(a.*member == b.*member) || !IsChosen(b, member))
+                        lost << QLatin1String(field.name);
+                }
+            },
+            row.field.member);
+    }
+    EXPECT_EQ(lost.join(u',').toStdString(), "");
+    EXPECT_GT(carried, 80);
+}
+
+// A record with every field of the pages away from a new record's value.
+void SetEveryField(AdvancedObject &a, const WindowAdvancedSettings &window)
+{
+    for (const AdvancedControlRow &row : window.Rows()) {
+        if (!row.field.bound())
+            continue;
+        std::visit(
+            [&](auto member) {
+                using M = decltype(member);
+                if constexpr (std::is_same_v<M, bool AdvancedObject::*>)
+                    a.*member = !(a.*member);
+                else if constexpr (std::is_same_v<M, qint64 AdvancedObject::*>)
+                    a.*member = 1;
+                else if constexpr (std::is_same_v<M, double AdvancedObject::*>)
+                    a.*member = row.field.form == StoredForm::Divisor ? 0.3 : 3.0;
+                else if constexpr (std::is_same_v<M, QString AdvancedObject::*>)
+                    a.*member = row.kind == ControlKind::PopupMenu ? QStringLiteral("4 slices")
+                                : row.id == C::VideoTimeCodeStart  ? QStringLiteral("10:00:00;00")
+                                                                   : QStringLiteral("99999");
+            },
+            row.field.member);
+    }
+    // Minimum above maximum, as an old preset may hold it: shown, not mended.
+    a.EncodeOption_Qmin = 40;
+    a.EncodeOption_Qmax = 30;
+    a.EncodeOption_VP8CpuUsed = -4;
+    a.EncodeOption_MpegTSPMTStart = QStringLiteral("8000");
+}
+
+TEST_F(AdvancedControlsEdit, LoadingWritesNothingAndShowsTheRecord)
+{
+    const auto item = NewAdvancedItem(QStringLiteral("VP9"), true);
+    AdvancedObject &record = AdvancedOf(*item);
+    SetEveryField(record, window);
+    item->EncodeVideoStreamsObjects.first()->PixelFormat = QStringLiteral("YUV422p10le");
+    const AdvancedObject stored = record;
+    const QString pixelFormat = item->EncodeVideoStreamsObjects.first()->PixelFormat;
+
+    window.Load(item);
+    window.show();
+    for (int row = 0; row < 24; ++row)
+        window.SelectRow(row);
+
+    EXPECT_EQ(DifferentFields(stored, record).join(u',').toStdString(), "");
+    EXPECT_TRUE(record.chosenFields.isEmpty());
+    EXPECT_TRUE(item->EncodeVideoStreamsObjects.first()->PixelFormat == pixelFormat);
+    EXPECT_TRUE(dialogs.Calls().isEmpty());
+    // What the controls show, stored back, is the record.
+    AdvancedObject shown = stored;
+    for (const AdvancedControlRow &row : window.Rows()) {
+        if (!row.field.bound())
+            continue;
+        AdvancedObject fresh;
+        std::visit(
+            [&](auto member) {
+                if constexpr (!std::is_same_v<decltype(member), std::monostate>)
+                    shown.*member = fresh.*member;
+            },
+            row.field.member);
+    }
+    window.ShownValues(shown);
+    EXPECT_EQ(DifferentFields(stored, shown).join(u',').toStdString(), "");
+}
+
+} // namespace

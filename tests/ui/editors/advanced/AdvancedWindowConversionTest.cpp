@@ -1,0 +1,185 @@
+// Options set in the advanced settings window on an imported clip, run by
+// the real ffmpeg: the arguments the builders make of them are taken, and
+// the output shows them where ffmpeg reports them. Texts stored in the
+// record (as a preset may hold them) stay inside their one argument.
+#include "AdvancedWindowTestSupport.h"
+
+#include "platform/CommandLine.h"
+#include "support/DialogRecorder.h"
+#include "support/TempHome.h"
+#include "ui/controls/SliderHUDBase.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+#include <QtConcurrent>
+
+#include <functional>
+
+namespace {
+
+using C = AdvancedControl;
+
+class AdvancedWindowConversion : public ::testing::Test
+{
+public:
+    void SetUp() override
+    {
+        QV_REQUIRE_FFMPEG();
+        item = ImportedAdvancedClip();
+        ASSERT_TRUE(item);
+        window.Load(item);
+        window.show();
+    }
+    void TearDown() override
+    {
+        window.hide();
+        ResetProcessState();
+    }
+
+    // The arguments of the item for one short output file of the extension.
+    QStringList Arguments(const QString &output)
+    {
+        AssemblyContext ctx;
+        ctx.input = AssemblyInputAt(0, AssemblyRequest());
+        const QString video = BuildVideoCodecArguments(ctx);
+        const QString advanced = BuildAdvancedArguments(ctx);
+        const QString container = BuildContainerArguments(ctx);
+        return SplitCommandLine(ctx.InputOptionsString) + QStringList{"-i", item->sourcePath, "-t", "0.4", "-an"} +
+               SplitCommandLine(video + advanced + container) + QStringList{"-y", output};
+    }
+
+    void Type(C id, const QString &text)
+    {
+        auto *field = window.Get<QLineEdit>(id);
+        field->clear();
+        QTest::keyClicks(field, text);
+    }
+
+    TempHome home;
+    DialogRecorder dialogs;
+    WindowAdvancedSettings &window = WindowAdvancedSettingsInstance();
+    std::shared_ptr<batchObject> item;
+};
+
+TEST_F(AdvancedWindowConversion, OptionsSetInTheWindowRunAndShowInTheOutput)
+{
+    struct Case {
+        const char *codec;
+        const char *container;
+        const char *extension;
+        std::function<void(AdvancedWindowConversion &)> edit;
+        const char *key;      // a value ffprobe reports of the video stream
+        const char *expected; // null: the run alone
+    };
+    const Case cases[] = {
+        {"H264", "MPEG TS", "ts",
+         [](AdvancedWindowConversion &t) {
+             t.Type(C::VideoMpegTSPMTStart, QStringLiteral("1000"));
+             t.Type(C::VideoMpegTSStart_pid, QStringLiteral("200"));
+         },
+         "id", "0x200"},
+        {"VP9", "WEBM", "webm",
+         [](AdvancedWindowConversion &t) {
+             t.window.Get<SliderHUDBase>(C::VideoVP8CPUUsed)->setValue(16 + 5);
+             t.window.Get<QComboBox>(C::VideoVP8Quality)->setCurrentIndex(3); // realtime
+         },
+         "codec_name", "vp9"},
+        {"VP8", "WEBM", "webm",
+         [](AdvancedWindowConversion &t) { t.window.Get<SliderHUDBase>(C::VideoVP8CPUUsed)->setValue(1); },
+         "codec_name", "vp8"},
+        {"Prores", "MOV", "mov",
+         [](AdvancedWindowConversion &t) {
+             t.window.Get<QComboBox>(C::VideoProresProfile)->setCurrentIndex(5);
+             t.Type(C::VideoProresVendor, QStringLiteral("ap 1"));
+         },
+         "profile", "4444"},
+        {"MPEG4", "MP4", "mp4",
+         [](AdvancedWindowConversion &t) {
+             t.window.Get<SliderHUDBase>(C::Convert_AdvancedQmin)->setValue(3);
+             t.window.Get<SliderHUDBase>(C::Convert_AdvancedQmax)->setValue(12);
+             t.window.Get<QComboBox>(C::VideoBFrames)->setCurrentIndex(5); // 2 frames
+             t.Type(C::VideoGOPSize, QStringLiteral("12"));
+         },
+         "has_b_frames", "1"},
+    };
+    struct Run {
+        QString output;
+        QStringList arguments;
+    };
+    QList<Run> runs;
+    for (const Case &c : cases) {
+        item->EncodeVideoStreamsObjects.first()->codec = QString::fromLatin1(c.codec);
+        item->EncodeContainer = QString::fromLatin1(c.container);
+        *item->EncodeAdvancedObject.first() = AdvancedObject();
+        window.Load(item);
+        c.edit(*this);
+        window.setFocus(); // leaving the last field
+        const QString output = OutputFolder + QStringLiteral("/out %1.%2").arg(runs.size()).arg(c.extension);
+        runs << Run{output, Arguments(output)};
+    }
+    // The runs side by side.
+    const QList<QString> logs = QtConcurrent::blockingMapped(runs, [](const Run &run) {
+        QString log;
+        return MediaFixtures::instance().runFFmpeg(run.arguments, &log) ? QString() : log.right(1500);
+    });
+    for (int i = 0; i < runs.size(); ++i) {
+        const Case &c = cases[i];
+        SCOPED_TRACE(c.codec);
+        ASSERT_TRUE(logs[i].isEmpty()) << runs[i].arguments.join(u' ').toStdString() << "\n" << logs[i].toStdString();
+        const QString probe = MediaFixtures::instance().probe(runs[i].output);
+        if (c.expected)
+            EXPECT_EQ(MediaFixtures::ProbeValue(probe, QStringLiteral("video"), QLatin1String(c.key)).toStdString(),
+                      c.expected)
+                << runs[i].arguments.join(u' ').toStdString();
+    }
+}
+
+TEST_F(AdvancedWindowConversion, StoredTextsStayInsideTheirArgument)
+{
+    // What a preset file may hold in the text fields of the window: no
+    // part of it may become an argument, an option or a file of its own.
+    const QString hostile = QStringLiteral("25 -y -f null \"/tmp/owned file\" | rm");
+    const std::pair<C, QString AdvancedObject::*> fields[] = {
+        {C::VideoGOPSize, &AdvancedObject::EncodeOption_GOPSize},
+        {C::VideoRCLookAhead, &AdvancedObject::EncodeOption_RCLookAhead},
+        {C::VideoTimeScale, &AdvancedObject::EncodeOption_VideoTrackTimescale},
+        {C::VideoInputTSScale, &AdvancedObject::EncodeOption_InputTSScale},
+        {C::VideoTimeCodeStart, &AdvancedObject::EncodeOption_TimeCodeStart},
+        {C::VideoProresVendor, &AdvancedObject::EncodeOption_ProresVendor},
+        {C::VideoMpegTSPMTStart, &AdvancedObject::EncodeOption_MpegTSPMTStart},
+        {C::VideoMpegTSStart_pid, &AdvancedObject::EncodeOption_MpegTSStart_pid},
+        {C::VideoMpegTSPayloadSize, &AdvancedObject::EncodeOption_MpegTSPayloadSize},
+        {C::VideoMpegTSResendHeaders, &AdvancedObject::EncodeOption_MpegTSResendHeaders},
+        {C::Videompegtsmuxrate, &AdvancedObject::EncodeOption_MpegTSMuxrate},
+    };
+    for (const char *codec : {"H264", "Prores", "MPEG4"}) {
+        for (const char *container : {"MPEG TS", "MOV"}) {
+            item->EncodeVideoStreamsObjects.first()->codec = QString::fromLatin1(codec);
+            item->EncodeContainer = QString::fromLatin1(container);
+            AdvancedObject &a = AdvancedOf(*item);
+            a = AdvancedObject();
+            a.EncodeOption_WriteTimeCode = true;
+            for (const auto &[id, member] : fields)
+                a.*member = hostile;
+            window.Load(item); // shown as it is, and nothing changes
+            for (const auto &[id, member] : fields)
+                EXPECT_EQ(window.Get<QLineEdit>(id)->text(), hostile) << ControlIdName(id).toStdString();
+            const QStringList arguments = Arguments(QStringLiteral("/tmp/out.ts"));
+            SCOPED_TRACE(arguments.join(u' ').toStdString());
+            EXPECT_EQ(arguments.count(QStringLiteral("-y")), 1); // the test's own
+            for (const QString &argument : arguments) {
+                EXPECT_NE(argument, QStringLiteral("/tmp/owned file"));
+                EXPECT_NE(argument, QStringLiteral("null"));
+                EXPECT_NE(argument, QStringLiteral("|"));
+                EXPECT_NE(argument, QStringLiteral("rm"));
+            }
+            // The vendor, the one text written as typed, is one argument whole.
+            if (SameText(QLatin1String(codec), "Prores"))
+                EXPECT_TRUE(arguments.contains(hostile));
+        }
+    }
+}
+
+} // namespace
