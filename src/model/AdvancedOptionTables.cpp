@@ -1,5 +1,6 @@
 #include "model/AdvancedOptionTables.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -218,3 +219,9 @@ QString MasterDisplayText(const AdvancedObject &r)
 std::span<const MasterDisplayPrimaries> MasterDisplayPrimaryChoices() { return primaries; }
 std::span<const char *const> X26xPresetNames() { return presetNames; }
 std::span<const char *const> CompareFunctionNames() { return compareFunctions; }
+
+Av1Tiles Av1TilesAccepted(qint64 columns, qint64 rows)
+{
+    const qint64 c = std::clamp<qint64>(columns, 0, 4);
+    return {c, std::clamp<qint64>(rows, 0, std::min<qint64>(6, 7 - c))};
+}
