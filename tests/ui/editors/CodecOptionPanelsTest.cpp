@@ -491,6 +491,36 @@ TEST_F(CodecOptionPanels, TheChromaOffsetKnobStandsAtItsValueOnceShown)
     EXPECT_FALSE(IsChosen(Adv(item), &A::EncodeOption_Chromaoffset));
 }
 
+// The controls the Tab key reaches, in its order.
+QStringList TabOrder(QWidget *panel)
+{
+    QStringList names;
+    for (QWidget *w = panel->nextInFocusChain(); w != panel; w = w->nextInFocusChain())
+        if ((w->focusPolicy() & Qt::TabFocus) && panel->isAncestorOf(w) && !w->objectName().isEmpty())
+            names << w->objectName();
+    return names;
+}
+
+// Tab follows the order the controls were made in (the popups, the switches
+// and, for x264, the last two popups); the sliders take no focus.
+TEST_F(CodecOptionPanels, TabFollowsTheCreationOrder)
+{
+    Containerx264 x264;
+    ContainerAV1 av1;
+    QStringList x264Order, av1Order;
+    for (int i = 0; i < int(X264Control::Count); ++i)
+        if (!qobject_cast<SliderHUDBase *>(x264.Get<QWidget>(X264Control(i))))
+            x264Order << ControlIdName(X264Control(i));
+    for (int i = 0; i < int(AV1Control::Count); ++i)
+        if (!qobject_cast<SliderHUDBase *>(av1.Get<QWidget>(AV1Control(i))))
+            av1Order << ControlIdName(AV1Control(i));
+    EXPECT_EQ(TabOrder(&x264), x264Order);
+    EXPECT_EQ(TabOrder(&av1), av1Order);
+    EXPECT_EQ(x264Order.first(), "VideoDirectPrediction");
+    EXPECT_EQ(x264Order.last(), "Videox264framepacking");
+    EXPECT_EQ(av1Order.last(), "Convert_AV1_realtimemode");
+}
+
 // Run only inside the X server of the test below: both panels filled from an
 // imported file, in the scroll area that holds them in the window.
 TEST(CodecOptionPanelsScreenshot, DISABLED_CaptureUnderX)
