@@ -13,6 +13,7 @@
 #include "model/GeneralObject.h"
 #include "model/VideoObject.h"
 #include "model/batchObject.h"
+#include "options/containers/FFmpegEncoderList.h"
 #include "platform/CommandLine.h"
 #include "settings_files/Preferences.h"
 #include "support/MediaFixtures.h"
@@ -474,6 +475,26 @@ TEST_F(CodecOptionPanels, WhatTheAV1EncodersRefuseIsNotOffered)
     EXPECT_TRUE(denoise->isOpened());
     EXPECT_EQ(denoise->displayText(), "0.37");
     EXPECT_EQ(Adv(item).EncodeOptionAV1DenoiseLevel, 37);
+}
+
+TEST_F(CodecOptionPanels, AnAV1EncoderTheFFmpegLacksCannotBeChosen)
+{
+    auto item = NewItem("AV1");
+    ContainerAV1 panel;
+    auto *encoder = panel.Get<QComboBox>(AV1Control::Convert_AV1Encoder);
+    auto *rows = qobject_cast<QStandardItemModel *>(encoder->model());
+    ASSERT_NE(rows, nullptr);
+    SetFFmpegEncoderNamesForTesting(QSet<QString>{QStringLiteral("libsvtav1"), QStringLiteral("libx264")});
+    panel.Load(item);
+    EXPECT_FALSE(rows->item(0)->isEnabled());
+    EXPECT_TRUE(rows->item(1)->isEnabled());
+    EXPECT_TRUE(encoder->toolTip().contains(QStringLiteral("libaom-av1"))) << encoder->toolTip().toStdString();
+    // Not knowing the encoders hides nothing.
+    SetFFmpegEncoderNamesForTesting(std::nullopt);
+    panel.Load(item);
+    EXPECT_TRUE(rows->item(0)->isEnabled() && rows->item(1)->isEnabled());
+    EXPECT_TRUE(encoder->toolTip().isEmpty());
+    ResetFFmpegEncoderNames();
 }
 
 TEST_F(CodecOptionPanels, TheChromaOffsetKnobStandsAtItsValueOnceShown)

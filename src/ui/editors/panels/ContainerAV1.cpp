@@ -1,6 +1,7 @@
 #include "ui/editors/panels/ContainerAV1.h"
 
 #include "model/AdvancedOptionTables.h"
+#include "options/containers/FFmpegEncoderList.h"
 #include "ui/controls/SliderHUD.h"
 
 #include <QCheckBox>
@@ -176,6 +177,33 @@ ContainerAV1::ContainerAV1(QWidget *parent)
     connect(denoise, &SliderHUDBase::Open, this, &ContainerAV1::Convert_AV1_denoiselevel_valueChanged);
     Table().OnChange(C::Convert_AV1_denoiselevel, &ContainerAV1::Convert_AV1_denoiselevel_valueChanged);
     Convert_AV1_denoiselevel_valueChanged();
+}
+
+void ContainerAV1::Fill(batchObject &item, int sub)
+{
+    OfferEncoders();
+    OptionPanel::Fill(item, sub);
+}
+
+void ContainerAV1::OfferEncoders()
+{
+    static const char *const encoders[] = {"libaom-av1", "libsvtav1"}; // the rows' order
+    auto *popup = Get<QComboBox>(AV1Control::Convert_AV1Encoder);
+    auto *rows = qobject_cast<QStandardItemModel *>(popup->model());
+    const std::optional<QSet<QString>> &known = FFmpegEncoderNames();
+    QStringList missing;
+    for (int row = 0; row < int(std::size(encoders)) && rows && row < rows->rowCount(); ++row) {
+        const QString encoder = QString::fromLatin1(encoders[row]);
+        // An unknown list hides nothing.
+        const bool offered = !known || known->contains(encoder);
+        rows->item(row)->setEnabled(offered);
+        if (!offered)
+            missing << popup->itemText(row) + QStringLiteral(" (") + encoder + u')';
+    }
+    popup->setToolTip(missing.isEmpty() ? QString()
+                                        : QStringLiteral("The ffmpeg in use has no encoder for %1: choose the "
+                                                         "other, or an ffmpeg that has it.")
+                                              .arg(missing.join(QStringLiteral(", "))));
 }
 
 void ContainerAV1::Convert_AV1_denoiselevel_valueChanged()

@@ -8,8 +8,9 @@
 //
 // What the encoders of this ffmpeg refuse is not offered: the denoise block
 // size 0 (libaom fails with it) and the dynamic GOP switch (SVT-AV1 has no
-// such setting) are disabled, the frame drop threshold ends at 100; each
-// control's tooltip says why.
+// such setting) are disabled, the frame drop threshold ends at 100, and an
+// encoder the ffmpeg in use lacks cannot be chosen; each control's tooltip
+// says why.
 
 #include "ui/editors/panels/OptionPanel.h"
 
@@ -48,7 +49,12 @@ public:
 
     explicit ContainerAV1(QWidget *parent = nullptr);
 
+protected:
+    void Fill(batchObject &item, int sub) override;
+
 private:
+    // The encoder rows the ffmpeg in use has no encoder for are not offered.
+    void OfferEncoders();
     // The denoise level is shown on a 0 to 1 scale (the field is hundredths).
     void Convert_AV1_denoiselevel_valueChanged();
 };
