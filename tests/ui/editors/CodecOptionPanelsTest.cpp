@@ -24,6 +24,7 @@
 #include "ui/controls/SliderHUD.h"
 #include "ui/controls/SliderHUDCenter.h"
 #include "ui/editors/panels/ContainerAV1.h"
+#include "ui/editors/WindowVideoSettings.h"
 #include "ui/editors/panels/Containerx264.h"
 
 #include <QApplication>
@@ -434,6 +435,23 @@ TEST_F(CodecOptionPanels, TheX264ProfileKeepsAPixelFormatItCarries)
     item->EncodeVideoStreamsObjects.clear();
     profile->setCurrentIndex(6);
     EXPECT_EQ(Adv(item).EncodeOption_264Profile, 6);
+}
+
+// The video window, open for the item, shows the format the profile chose.
+TEST_F(CodecOptionPanels, TheVideoWindowShowsTheFormatAProfileChose)
+{
+    auto item = NewItem("H264");
+    LoadVideoSettingsWindow(CurrentBatchIndex);
+    WindowVideoSettings &video = WindowVideoSettingsInstance();
+    auto *format = qobject_cast<QComboBox *>(video.Control(QStringLiteral("Convert_VideoPixFormat")));
+    ASSERT_NE(format, nullptr);
+    Containerx264 panel;
+    panel.Load(item);
+    panel.Get<QComboBox>(X264Control::Videox264Profile)->setCurrentIndex(6);
+    EXPECT_EQ(format->currentText(), "YUV444p");
+    panel.Get<QComboBox>(X264Control::Videox264Profile)->setCurrentIndex(3);
+    EXPECT_EQ(format->currentText(), "Default");
+    EXPECT_EQ(item->EncodeVideoStreamsObjects[0]->PixelFormat, "Default");
 }
 
 TEST_F(CodecOptionPanels, ForcedInterlacedAndProgressiveExcludeEachOther)
