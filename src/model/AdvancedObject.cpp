@@ -28,6 +28,8 @@ AdvancedObject X264ShownValues(const AdvancedObject &record)
     for (const Shown &s : kX264Own)
         if (IsUntouched(record, s.field))
             shown.*s.field = s.value;
+    if (IsUntouched(record, &AdvancedObject::EncodeOption_264FastFirstPass))
+        shown.EncodeOption_264FastFirstPass = true;
     return shown;
 }
 

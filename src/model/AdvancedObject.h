@@ -420,7 +420,7 @@
 //   EncodeOption_264AQStrength: hundredths, slider 0..300
 //   EncodeOption_264DeblockAlpha: row - 6 is the offset (row 6: 0)
 //   EncodeOption_264DeblockBeta: row - 6 is the offset (row 6: 0)
-//   EncodeOption_264FastFirstPass: kept and copied, no option
+//   EncodeOption_264FastFirstPass: cleared by hand: " -fastfirstpass 0" in pass 1
 //   EncodeOption_264Level: row text ("4.1"); "Disable" or empty: none
 //   EncodeOption_264Partitions: row text; "Default": none
 //   EncodeOption_265EMRange: slider 0..100
@@ -588,8 +588,9 @@ constexpr qint64 DeblockOffsetFromRow(qint64 row)
 }
 
 // The record as the x264 options show it: each field above (AQ strength,
-// deadzones) and the deblocking rows that is untouched stands for x264's own
-// value, which is also what the command line leaves to x264.
+// deadzones), the deblocking rows and the fast first pass that is untouched
+// stands for x264's own value, which is also what the command line leaves
+// to x264.
 AdvancedObject X264ShownValues(const AdvancedObject &record);
 
 // Doubles edited by a 0..100 slider and stored as the position / 100.

@@ -4,9 +4,13 @@
 #include "ArgumentsTestSupport.h"
 
 #include "command/ArgumentBuilders.h"
+#include "command/MultiPassCommandLines.h"
 #include "model/AdvancedOptionTables.h"
 #include "model/X264ProfileFormats.h"
 #include "settings_files/Preferences.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <functional>
 #include <optional>
@@ -66,6 +70,36 @@ TEST(Av1AcceptedValues, TilesStayWithinWhatAv1Allows)
         EXPECT_EQ(t.columns, c.acceptedColumns) << c.columns << "x" << c.rows;
         EXPECT_EQ(t.rows, c.acceptedRows) << c.columns << "x" << c.rows;
     }
+}
+
+// The fast first pass is x264's own choice; only a box cleared by hand
+// slows it, and libx264 takes the slow first pass.
+TEST(FastFirstPass, OnlyABoxClearedByHandSlowsTheFirstPass)
+{
+    QV_REQUIRE_FFMPEG();
+    AdvancedObject a;
+    EXPECT_TRUE(FastFirstPass(a));
+    a.EncodeOption_264FastFirstPass = true;
+    MarkChosen(a, &A::EncodeOption_264FastFirstPass);
+    EXPECT_TRUE(FastFirstPass(a));
+    a.EncodeOption_264FastFirstPass = false;
+    EXPECT_FALSE(FastFirstPass(a));
+
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString prefix = folder.filePath(QStringLiteral("pass log"));
+    const QString slow = PassArgument(1, prefix, false);
+    EXPECT_TRUE(slow.endsWith(QStringLiteral(" -fastfirstpass 0 -an"))) << slow.toStdString();
+    EXPECT_TRUE(PassArgument(1, prefix).endsWith(QStringLiteral(" -fastfirstpass 1 -an")));
+    EXPECT_FALSE(PassArgument(2, prefix, false).contains(QStringLiteral("fastfirstpass")));
+    const FFmpegRun run = RunFFmpegLine({"-i", MediaFixtures::instance().mp4()}, QStringLiteral("-c:v libx264") + slow,
+                                        {"-t", "0.2", "-f", "null", "-"});
+    EXPECT_TRUE(run.clean()) << run.output.right(800).toStdString();
+    // The slow first pass keeps x264's full analysis (the pass log names
+    // the settings it ran with; the fast one drops to subme=2).
+    QFile log(prefix + QStringLiteral("-0.log"));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly)) << log.fileName().toStdString();
+    EXPECT_TRUE(log.readAll().contains("subme=7"));
 }
 
 class AcceptedValuesRunTest : public ArgumentsTest

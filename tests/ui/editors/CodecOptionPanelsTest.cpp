@@ -232,7 +232,8 @@ TEST_F(CodecOptionPanels, EveryX264ControlReachesTheEncoder)
         {"Videox264ForceNoInterlaced", 1, "EncodeOption_264ForceNoInterlaced", "no-interlaced=1"},
         {"Videox264ForceConstantFPS", 1, "EncodeOption_264ForceConstantFPS", "force-cfr=1"},
         {"Videox264FakeInterlaced", 1, "EncodeOption_264FakeInterlaced", "fake-interlaced=1"},
-        {"Videox264FastFirstPass", 1, "EncodeOption_264FastFirstPass", nullptr},
+        // Shown ticked (x264 runs a fast first pass): clearing it is the edit.
+        {"Videox264FastFirstPass", 0, "EncodeOption_264FastFirstPass", nullptr},
         {"Videox264PsyVisOptimazation", 1, "EncodeOption_264PsyVisOptimazation", " -psy 1"},
         {"Videox264IntraRefresh", 1, "EncodeOption_264IntraRefresh", " -intra-refresh 1"},
         {"Videox264SSim", 1, "EncodeOption_264SSim", " -ssim 1"},
@@ -355,6 +356,7 @@ TEST_F(CodecOptionPanels, LoadingAndWheelTurnsWriteNothing)
     EXPECT_EQ(x264.Get<SliderHUD>(X264Control::Videox264AQStrengthSlider)->value(), 100);
     EXPECT_EQ(x264.Get<SliderHUD>(X264Control::Videox264DeadzoneInter)->value(), 21);
     EXPECT_EQ(x264.Get<SliderHUD>(X264Control::Videox264DeadzoneIntra)->value(), 11);
+    EXPECT_TRUE(x264.Get<QCheckBox>(X264Control::Videox264FastFirstPass)->isChecked());
     EXPECT_EQ(av1.Get<QComboBox>(AV1Control::Convert_AV1Encoder)->currentText(), "SVT-AV1");
     EXPECT_EQ(av1.Get<SliderHUD>(AV1Control::Convert_AV1_LA_Depth)->value(), -1);
 

@@ -151,8 +151,9 @@ const std::vector<Row> &Rows()
                   "Encodes the frames as progressive (clears Force Interlaced Encoding)."),
             Check(C::Videox264FastFirstPass, 791, "Use fast settings when encoding first pass",
                   &A::EncodeOption_264FastFirstPass,
-                  "The first pass of a multi-pass encoding always uses x264's fast settings; the box is kept "
-                  "with the item's settings and presets."),
+                  "x264 option: fastfirstpass\n\n"
+                  "The first pass of a multi-pass encoding only gathers statistics; x264 runs it with fast "
+                  "settings unless this box is cleared (a slower first pass, slightly better statistics)."),
             Check(C::Videox264PsyVisOptimazation, 821, "Psycho visual optimization", &A::EncodeOption_264PsyVisOptimazation),
             Check(C::Videox264IntraRefresh, 851, "Periodic insertion of intra blocks instead of keyframes",
                   &A::EncodeOption_264IntraRefresh),
@@ -207,8 +208,6 @@ Containerx264::Containerx264(QWidget *parent)
     Table().OnChange(C::Videox264Profile, &Containerx264::Videox264Profile_Change);
     Table().OnChange(C::Videox264ForceInterlaced, &Containerx264::Videox264ForceInterlaced_Action);
     Table().OnChange(C::Videox264ForceNoInterlaced, &Containerx264::Videox264ForceNoInterlaced_Action);
-    // The first pass always runs with x264's fast settings (see its tooltip).
-    Get<QCheckBox>(C::Videox264FastFirstPass)->setEnabled(false);
     // A centre slider opens with its knob in the middle: put it back where
     // the loaded value stands (a load, so nothing is stored).
     auto *chroma = Get<SliderHUDBase>(C::Convert_Advancedchromaoffset);

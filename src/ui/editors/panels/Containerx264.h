@@ -12,7 +12,8 @@
 //   change, so the video window shows it; loading never does;
 // - "Force Interlaced Encoding" and "Force Progressive Encoding" exclude
 //   each other;
-// - untouched AQ strength, deadzones and deblocking show x264's own values.
+// - untouched AQ strength, deadzones, deblocking and fast first pass show
+//   x264's own values.
 
 #include "ui/editors/panels/OptionPanel.h"
 
