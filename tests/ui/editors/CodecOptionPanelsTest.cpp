@@ -560,6 +560,9 @@ TEST_F(CodecOptionPanels, TabFollowsTheCreationOrder)
     EXPECT_EQ(x264Order.first(), "VideoDirectPrediction");
     EXPECT_EQ(x264Order.last(), "Videox264framepacking");
     EXPECT_EQ(av1Order.last(), "Convert_AV1_realtimemode");
+    // With their labels, headings and separators: 53 and 60 controls.
+    EXPECT_EQ(x264.ControlNames().size(), 53);
+    EXPECT_EQ(av1.ControlNames().size(), 60);
 }
 
 // Run only inside the X server of the test below: both panels filled from an
