@@ -2,6 +2,9 @@
 // The lines of a two- or three-pass job. The passes share a pass-log prefix:
 // a job-unique path in the temporary folder from which ffmpeg names the
 // statistics files that the earlier passes write and the later ones read.
+
+#include "model/AdvancedObject.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -23,8 +26,13 @@ QString PassLogPrefix(const QString &outputFile);
 QString NullOutputName();
 
 // " -pass N -passlogfile "<prefix>"" with " -fastfirstpass 1 -an" for pass 1
-// and " -an" for pass 3.
-QString PassArgument(int pass, const QString &prefix);
+// (" -fastfirstpass 0 -an" when fastFirstPass is false) and " -an" for pass 3.
+QString PassArgument(int pass, const QString &prefix, bool fastFirstPass = true);
+
+// Whether the first pass uses x264's fast settings: unless the user cleared
+// "Use fast settings when encoding first pass" (an untouched box leaves
+// x264's own choice, fast).
+bool FastFirstPass(const AdvancedObject &record);
 
 // passSetting 1 gives two lines, 2 gives three.
 MultiPassLines BuildMultiPassLines(const AssemblyContext &ctx, const CommandLinePieces &p, int passSetting);

@@ -420,7 +420,7 @@
 //   EncodeOption_264AQStrength: hundredths, slider 0..300
 //   EncodeOption_264DeblockAlpha: row - 6 is the offset (row 6: 0)
 //   EncodeOption_264DeblockBeta: row - 6 is the offset (row 6: 0)
-//   EncodeOption_264FastFirstPass: kept and copied, no option
+//   EncodeOption_264FastFirstPass: cleared by hand: " -fastfirstpass 0" in pass 1
 //   EncodeOption_264Level: row text ("4.1"); "Disable" or empty: none
 //   EncodeOption_264Partitions: row text; "Default": none
 //   EncodeOption_265EMRange: slider 0..100
@@ -550,6 +550,23 @@ bool IsChosen(const AdvancedObject &record, T AdvancedObject::*member)
            && record.chosenFields.contains(QLatin1String(FieldOf<AdvancedObject>(member).name));
 }
 
+// The values of a new record (never changed).
+const AdvancedObject &NewAdvancedObject();
+// Whether the field still holds a new record's value and was not set by hand:
+// such a field leaves the encoder's own default alone (the command builders)
+// and is shown as that default (the option panels).
+template <class T>
+bool IsUntouched(const AdvancedObject &record, T AdvancedObject::*member)
+{
+    return record.*member == NewAdvancedObject().*member && !IsChosen(record, member);
+}
+
+// x264's own values of settings whose new-record value (0) would change them:
+// an untouched field stands for these.
+constexpr qint64 X264AQStrengthDefault = 100; // hundredths
+constexpr qint64 X264DeadzoneInterDefault = 21;
+constexpr qint64 X264DeadzoneIntraDefault = 11;
+
 // The start timecode the window proposes for the record's timecode type: the
 // colon form for type 0, the semicolon (drop-frame) form otherwise. A stored
 // start that is empty reads as it.
@@ -569,6 +586,12 @@ constexpr qint64 DeblockOffsetFromRow(qint64 row)
     return row < std::numeric_limits<qint64>::min() + DeblockZeroRow ? std::numeric_limits<qint64>::min()
                                                                      : row - DeblockZeroRow;
 }
+
+// The record as the x264 options show it: each field above (AQ strength,
+// deadzones), the deblocking rows and the fast first pass that is untouched
+// stands for x264's own value, which is also what the command line leaves
+// to x264.
+AdvancedObject X264ShownValues(const AdvancedObject &record);
 
 // Doubles edited by a 0..100 slider and stored as the position / 100.
 inline constexpr double AdvancedObject::*SliderHundredthsFields[] = {

@@ -1,5 +1,6 @@
 #include "model/AdvancedOptionTables.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -243,3 +244,9 @@ qint64 X265EncoderDefaultOf(qint64 AdvancedObject::*field)
     qFatal("X265EncoderDefaultOf: a field without an x265 default");
 }
 std::span<const char *const> CompareFunctionNames() { return compareFunctions; }
+
+Av1Tiles Av1TilesAccepted(qint64 columns, qint64 rows)
+{
+    const qint64 c = std::clamp<qint64>(columns, 0, 4);
+    return {c, std::clamp<qint64>(rows, 0, std::min<qint64>(6, 7 - c))};
+}

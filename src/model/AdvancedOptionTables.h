@@ -101,3 +101,15 @@ std::span<const char *const> X26xPresetNames();
 // Compare-function names of rows 1 to 11 of EncodeOption_CMP, _SubCMP,
 // _PreCMP, _MBcmp and _ILDCTcmp (row 0, absolute differences, writes nothing).
 std::span<const char *const> CompareFunctionNames();
+
+// What the AV1 encoders accept of the panel's values. libaom refuses to open
+// with a frame drop threshold above 100 (percent of the buffer).
+inline constexpr qint64 Av1DropThresholdMaximum = 100;
+// Tile columns and rows as log2 counts. AV1 allows at most 16 tile columns
+// and 128 tiles, so SVT-AV1 refuses columns above 4 and columns + rows above
+// 7; the rows give way to the columns. Negative counts are 0.
+struct Av1Tiles {
+    qint64 columns;
+    qint64 rows;
+};
+Av1Tiles Av1TilesAccepted(qint64 columns, qint64 rows);

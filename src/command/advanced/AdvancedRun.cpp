@@ -25,8 +25,7 @@ bool AdvancedRun::hardwareEncoder() const
 
 const AdvancedObject &AdvancedRun::Untouched()
 {
-    static const AdvancedObject fresh;
-    return fresh;
+    return NewAdvancedObject();
 }
 
 const char *Choice(qint64 value, std::initializer_list<const char *> literals)

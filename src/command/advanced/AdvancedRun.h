@@ -41,7 +41,7 @@ struct AdvancedRun {
     template <class T>
     bool Touched(T AdvancedObject::*field) const
     {
-        return adv.*field != Untouched().*field || IsChosen(adv, field);
+        return !IsUntouched(adv, field);
     }
     // The field's value, or neutral while it holds the value of a new record.
     template <class T, class N>

@@ -4,6 +4,7 @@
 #include "model/AdvancedOptionTables.h"
 #include "model/TextRules.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -34,7 +35,6 @@ const Option kAomSwitchesAfter[] = {
     {&A::EncodeOptionAV1Paethpredictor, " -enable-paeth-intra 1"},
     {&A::EncodeOptionAV1Paletteprediction, " -enable-palette 1"},
     {&A::EncodeOptionAV164pttransform, " -enable-tx64 1"},
-    {&A::EncodeOptionAV1Realtime, " -usage realtime"},
 };
 
 void AppendSwitches(AdvancedRun &run, std::span<const Option> options)
@@ -60,11 +60,16 @@ void AppendAomOptions(AdvancedRun &run)
     const AdvancedObject &a = run.adv;
     QString &t = run.text;
     AppendSwitches(run, kAomSwitchesBefore);
-    AppendChoice(t, a.EncodeOption_AV1Usage, {" -usage 0", " -usage 1"});
+    // The real-time switch and the usage list name one setting: real time
+    // when either asks for it, written once.
+    AppendChoice(t, a.EncodeOptionAV1Realtime ? 1 : a.EncodeOption_AV1Usage, {" -usage 0", " -usage 1"});
+    // libaom takes the level as a whole number (a fraction would be cut to 0).
     if (a.EncodeOptionAV1DenoiseLevel <= 99)
-        t += QStringLiteral(" -denoise-noise-level -") + RealText(a.EncodeOptionAV1DenoiseLevel / 100.0);
+        t += QStringLiteral(" -denoise-noise-level ") + QString::number(std::max<qint64>(a.EncodeOptionAV1DenoiseLevel, 0));
+    // Row 0 (a block size of 0) makes libaom fail while it denoises: the
+    // encoder's own size is used instead.
     AppendChoice(t, a.EncodeOptionAV1DenoiseBlockSize,
-                 {" -denoise-block-size 0", " -denoise-block-size 2", " -denoise-block-size 4",
+                 {nullptr, " -denoise-block-size 2", " -denoise-block-size 4",
                   " -denoise-block-size 8", " -denoise-block-size 16", " -denoise-block-size 32",
                   " -denoise-block-size 64", " -denoise-block-size 128"});
     AppendPositive(t, " -undershoot-pct ", a.EncodeOptionAV1Datarateundershoot);
@@ -77,8 +82,10 @@ void AppendAomOptions(AdvancedRun &run)
         t += QStringLiteral(" -cpu-used ") + QString::number(a.EncodeOptionAV1cpuused);
     if (a.EncodeOptionAV1Statithresh != 0)
         t += QStringLiteral(" -static-thresh ") + QString::number(a.EncodeOptionAV1Statithresh);
+    // libaom refuses to start with a threshold above 100.
     if (a.EncodeOptionAV1Dropthreshold != 0)
-        t += QStringLiteral(" -drop-threshold ") + QString::number(a.EncodeOptionAV1Dropthreshold);
+        t += QStringLiteral(" -drop-threshold ")
+             + QString::number(std::clamp<qint64>(a.EncodeOptionAV1Dropthreshold, 0, Av1DropThresholdMaximum));
     AppendChoice(t, a.EncodeOptionAV1Tune, {nullptr, " -tune 0", " -tune 1"});
     AppendSwitches(run, kAomSwitchesAfter);
 }
@@ -90,14 +97,15 @@ void AppendSvtAv1Params(AdvancedRun &run)
     items.append({QStringLiteral("hierarchical-levels"), QString::number(qint64(a.EncodeOptionAV1HieLevel) + 3)});
     if (a.EncodeOptionAV1Preset != 10)
         items.append({QStringLiteral("preset"), QString::number(a.EncodeOptionAV1Preset)});
-    items.append({QStringLiteral("tile-columns"), QString::number(a.EncodeOptionAV1TileColumns)});
-    items.append({QStringLiteral("tile-rows"), QString::number(a.EncodeOptionAV1TileRows)});
+    const Av1Tiles tiles = Av1TilesAccepted(a.EncodeOptionAV1TileColumns, a.EncodeOptionAV1TileRows);
+    items.append({QStringLiteral("tile-columns"), QString::number(tiles.columns)});
+    items.append({QStringLiteral("tile-rows"), QString::number(tiles.rows)});
     if (a.EncodeOptionAV1SCDetection)
         items.append({QStringLiteral("scd"), QStringLiteral("1")});
     if (a.EncodeOptionAV1LADepth >= 0)
         items.append({QStringLiteral("lookahead"), QString::number(a.EncodeOptionAV1LADepth)});
-    if (a.EncodeOptionAV1SCDynamicGOP)
-        items.append({QStringLiteral("enable-dg"), QStringLiteral("0")});
+    // EncodeOptionAV1SCDynamicGOP writes nothing: SVT-AV1 1.4 has no dynamic
+    // GOP setting and ignores "enable-dg".
     if (a.EncodeOptionAV1writeHDR)
         items.append({QStringLiteral("enable-hdr"), QStringLiteral("1")});
     // The operating point tier; SVT-AV1's profile is another setting.

@@ -4,6 +4,7 @@
 
 #include "model/AdvancedOptionTables.h"
 #include "model/TextRules.h"
+#include "model/X264ProfileFormats.h"
 
 namespace {
 
@@ -49,8 +50,8 @@ void AppendDirectOptions(AdvancedRun &run)
     if (!partitions.isEmpty() && !SameText(partitions, QStringLiteral("Default")))
         t += QStringLiteral(" -partitions ") + AsOneArgument(partitions.toLower());
     AppendChoice(t, a.EncodeOption_264AQMode, {nullptr, " -aq-mode 1", " -aq-mode 2", " -aq-mode 3"});
-    const qint64 aqStrength = run.ValueOr(&A::EncodeOption_264AQStrength, 100);
-    if (aqStrength != 100)
+    const qint64 aqStrength = run.ValueOr(&A::EncodeOption_264AQStrength, X264AQStrengthDefault);
+    if (aqStrength != X264AQStrengthDefault)
         t += QStringLiteral(" -aq-strength ") + RealText(aqStrength / 100.0);
     const qint64 alpha = run.ValueOr(&A::EncodeOption_264DeblockAlpha, DeblockZeroRow);
     const qint64 beta = run.ValueOr(&A::EncodeOption_264DeblockBeta, DeblockZeroRow);
@@ -87,9 +88,9 @@ QString X264Params(const AdvancedRun &run)
     for (const Switch &s : kParamSwitches)
         if (a.*s.field)
             items.append({QLatin1String(s.option), QStringLiteral("1")});
-    const qint64 inter = run.ValueOr(&A::EncodeOption_264DeadzoneInter, 21);
-    const qint64 intra = run.ValueOr(&A::EncodeOption_264DeadzoneIntra, 11);
-    if (inter != 21 || intra != 11) {
+    const qint64 inter = run.ValueOr(&A::EncodeOption_264DeadzoneInter, X264DeadzoneInterDefault);
+    const qint64 intra = run.ValueOr(&A::EncodeOption_264DeadzoneIntra, X264DeadzoneIntraDefault);
+    if (inter != X264DeadzoneInterDefault || intra != X264DeadzoneIntraDefault) {
         items.append({QStringLiteral("deadzone-inter"), QString::number(inter)});
         items.append({QStringLiteral("deadzone-intra"), QString::number(intra)});
     }
@@ -107,6 +108,13 @@ void AppendX264Options(AdvancedRun &run)
 {
     const AdvancedObject &a = run.adv;
     const bool hardware = run.hardwareEncoder();
+    // x264 refuses to open with such a pair: the job is refused before it runs.
+    if (!hardware && !X264ProfileCarries(a.EncodeOption_264Profile, run.video.PixelFormat))
+        run.ctx.Refuse({QStringLiteral("The x264 profile %1 cannot encode the pixel format %2.")
+                            .arg(X264ProfileName(a.EncodeOption_264Profile), CutForMessage(run.video.PixelFormat)),
+                        QStringLiteral("Choose a profile that carries the format in the x264 options (High10 for "
+                                       "10-bit, High422 for 4:2:2, High444 for 4:4:4), or another pixel format in "
+                                       "the video settings.")});
     AppendChoice(run.text, a.EncodeOption_264Profile,
                  {nullptr, " -profile:v baseline", " -profile:v main", " -profile:v high",
                   " -profile:v high10", " -profile:v high422", " -profile:v high444"});

@@ -8,6 +8,7 @@
 #include "ui/editors/WindowAudioSettings.h"
 #include "ui/editors/WindowSettings.h"
 #include "ui/editors/WindowVideoSettings.h"
+#include "ui/editors/advanced/WindowAdvancedSettings.h"
 #include "ui/main/BatchConsoleWindow.h"
 #include "ui/main/EditorStandIn.h"
 #include "ui/main/ProductUpdateCheck.h"
@@ -356,6 +357,12 @@ void PlaceEditorWindows(const QRect &available)
     prefs.SettingsWindowTop = settingsAt.y();
     if (WindowSettings *settings = ExistingWindowSettings())
         settings->move(settingsAt);
+    // So is the advanced settings window, made on first use.
+    const QPoint advancedAt = Inside(available, QPoint(AdvancedWindowLeft, AdvancedWindowTop));
+    AdvancedWindowLeft = advancedAt.x();
+    AdvancedWindowTop = advancedAt.y();
+    if (WindowAdvancedSettings *advanced = ExistingWindowAdvancedSettings())
+        advanced->move(advancedAt);
     if (EditorStandIn *advanced = w.standIns[int(EditorKind::AdvancedSettings)])
         PlaceStandIn(*advanced, available);
 }

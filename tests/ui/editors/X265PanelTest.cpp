@@ -24,7 +24,7 @@
 #include "support/TempHome.h"
 #include "support/XvfbScreenshot.h"
 #include "ui/controls/SliderHUD.h"
-#include "ui/editors/advanced/panels/X265Panel.h"
+#include "ui/editors/panels/X265Panel.h"
 
 #include <QCheckBox>
 #include <QComboBox>

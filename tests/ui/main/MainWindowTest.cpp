@@ -317,7 +317,7 @@ TEST(MainWindowShell, EditorsReopenWhereTheyWereClosed)
         EXPECT_EQ(QPoint(Prefs().SettingsWindowClosedLeft, Prefs().SettingsWindowClosedTop), settingsAt);
         EditorWindow &advanced = EditorWindowOf(EditorKind::AdvancedSettings);
         advanced.ShowWindow();
-        dynamic_cast<QWidget &>(advanced).move(advancedAt);
+        advanced.WindowWidget()->move(advancedAt);
         advanced.CloseWindow();
         EXPECT_EQ(QPoint(AdvancedWindowLeft, AdvancedWindowTop), advancedAt);
         app.Window()->close(); // quitting writes the preferences
@@ -339,7 +339,7 @@ TEST(MainWindowShell, EditorsReopenWhereTheyWereClosed)
     ResetEditorWindows();
     ASSERT_TRUE(next.Start());
     EXPECT_EQ(WindowSettingsInstance().pos(), settingsAt);
-    EXPECT_EQ(dynamic_cast<QWidget &>(EditorWindowOf(EditorKind::AdvancedSettings)).pos(), advancedAt);
+    EXPECT_EQ(EditorWindowOf(EditorKind::AdvancedSettings).WindowWidget()->pos(), advancedAt);
 }
 
 TEST(MainWindowShell, RemoveAllAsksAndLeavesTheEmptyBatchState)

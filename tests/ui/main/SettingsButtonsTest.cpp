@@ -128,7 +128,7 @@ TEST_F(SettingsButtons, WhatIsNotBuiltYetSaysSoInWords)
         EditorKind kind;
         const char *title; // as the opener sets it
         int page;
-    } cases[] = {{EditorKind::ColorAdjustments, "Color Adjustments", 2}, {EditorKind::AdvancedSettings, "Advanced - X264 Options", 7},
+    } cases[] = {{EditorKind::ColorAdjustments, "Color Adjustments", 2}, {EditorKind::Preview, "Preview", 7},
                  {EditorKind::Trimming, "Trimming", 0}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.title);

@@ -12,6 +12,9 @@
 #include "ui/controls/SliderHUDCenter.h"
 #include "ui/editors/advanced/AdvancedPages.h"
 #include "ui/editors/advanced/AdvancedRail.h"
+#include "ui/editors/panels/ContainerAV1.h"
+#include "ui/editors/panels/Containerx264.h"
+#include "ui/editors/panels/X265Panel.h"
 
 #include <QApplication>
 #include <algorithm>
@@ -154,6 +157,14 @@ void WindowAdvancedSettings::CreateControls()
         pageLayout->addWidget(slot);
         m_slots[size_t(which)] = slot;
     }
+    // The codec panels, loaded with the item the window shows.
+    auto *x264 = new Containerx264;
+    auto *x265 = new X265Panel;
+    auto *av1 = new ContainerAV1;
+    m_slots[size_t(AdvancedCodecPanel::X264)]->layout()->addWidget(x264);
+    m_slots[size_t(AdvancedCodecPanel::X265)]->layout()->addWidget(x265);
+    m_slots[size_t(AdvancedCodecPanel::AV1)]->layout()->addWidget(av1);
+    m_panels = {x264, x265, av1};
     WrapPagesInScrollFrames();
 
     m_rail = new AdvancedRail(this);
@@ -378,11 +389,16 @@ void WindowAdvancedSettings::Fill(batchObject &item, int)
     ApplyGopCoupling();
     if (m_quantizerLimits)
         m_quantizerLimits->clear();
+    const std::shared_ptr<batchObject> loaded = LoadedItem();
+    for (ItemEditor *panel : m_panels)
+        panel->Load(loaded);
 }
 
 void WindowAdvancedSettings::Empty()
 {
     AdvancedPanel->setEnabled(false);
+    for (ItemEditor *panel : m_panels)
+        panel->Load(nullptr);
     if (m_quantizerLimits)
         m_quantizerLimits->clear();
 }

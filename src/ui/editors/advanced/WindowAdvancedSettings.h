@@ -133,6 +133,7 @@ private:
     std::unique_ptr<ControlTable<AdvancedObject>> m_table;
     std::array<QWidget *, AdvancedControlCount> m_controls {};
     std::array<QWidget *, 3> m_slots {};
+    std::array<ItemEditor *, 3> m_panels {};
     AdvancedRail *m_rail = nullptr;
     QLabel *m_quantizerLimits = nullptr;
     int m_row = -1;

@@ -22,7 +22,7 @@
 #include "model/AdvancedObject.h"
 #include "ui/controls/ControlTable.h"
 #include "ui/controls/ItemEditor.h"
-#include "ui/editors/advanced/panels/X265PanelControl.h"
+#include "ui/editors/panels/X265PanelControl.h"
 
 #include <QWidget>
 

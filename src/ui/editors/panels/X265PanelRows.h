@@ -4,7 +4,7 @@
 
 #include "model/AdvancedObject.h"
 #include "ui/controls/ControlTable.h"
-#include "ui/editors/advanced/panels/X265PanelControl.h"
+#include "ui/editors/panels/X265PanelControl.h"
 
 #include <span>
 

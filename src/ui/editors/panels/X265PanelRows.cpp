@@ -3,7 +3,7 @@
 // (the row order is stored data: never reorder a list), check boxes their
 // tick, sliders their position; the HDR number fields and the Dolby Vision
 // popup are stored by their handlers, which check them first.
-#include "ui/editors/advanced/panels/X265PanelRows.h"
+#include "ui/editors/panels/X265PanelRows.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "ui/editors/advanced/panels/X265Panel.h"
+#include "ui/editors/panels/X265Panel.h"
 
 #include "command/advanced/X265Rules.h"
 #include "model/AdvancedOptionTables.h"
@@ -11,7 +11,7 @@
 #include "platform/Dialogs.h"
 #include "probe/X265ToneMappingSupport.h"
 #include "ui/controls/DesignLayout.h"
-#include "ui/editors/advanced/panels/X265PanelRows.h"
+#include "ui/editors/panels/X265PanelRows.h"
 
 #include <QCheckBox>
 #include <QComboBox>
