@@ -60,6 +60,20 @@ inline constexpr std::array<const char *, 35> XvidResolutions = [] {
 // DV's two television sizes and its PAL rate.
 inline constexpr const char *TelevisionSizes[] = {"720x480 (NTSC)", "720x576 (PAL)"};
 inline constexpr const char *PalRate[] = {"25fps PAL"};
+// The PAL and NTSC broadcast sizes of RealMedia and AVS.
+inline constexpr const char *BroadcastResolutions[] = {"Ignore",         "Original",       "Custom",
+                                                       "352x240 (QNTSC)", "352x288 (QPAL)", "720x480 (NTSC)",
+                                                       "720x576 (PAL)",  "768x576 (SPAL)"};
+inline constexpr int BroadcastPalSize = 6; // "720x576 (PAL)"
+// The ten bitrates with "7500" where the standard list has "9128" (ASF's
+// MPEG-2, RealMedia, AVS, WebP); "7500" is row 5.
+inline constexpr const char *Bitrates7500[] = {"256",  "512",   "1024",  "2048",  "4096",
+                                               "7500", "15000", "24000", "29400", "40000"};
+inline constexpr int Bitrate7500 = 5;
+// The film, PAL and NTSC rates, the film rate written with two decimals;
+// "25fps PAL" is row 2.
+inline constexpr const char *PalNtscFrameRates[] = {"Original", "23.97fps NTSC", "25fps PAL", "29.97fps NTSC"};
+inline constexpr int PalNtscPalRate = 2;
 
 // The rows of the popups whose layout fixes them, as far as the blocks name them.
 enum PixelFormatRow {
@@ -256,6 +270,21 @@ inline constexpr ContainerFragment Rgb48Block{"RGB 48 block", Rgb48BlockSteps};
 inline constexpr auto V410BlockSteps = IntraBlock(PixYUV444p10le, QualitySlider::Kept);
 // HuffYUV in MOV and MKV, Ut Video.
 inline constexpr auto Yuv422BlockSteps = IntraBlock(PixYUV422p, QualitySlider::Kept);
+// "7500" and the PAL rate among the film, PAL and NTSC rates (MPEG-2 in
+// ASF, RealMedia, AVS).
+inline constexpr ContainerStep Pal7500RateSteps[] = {
+    Replace(C::VideoBitrateManual, Bitrates7500), Select(C::VideoBitrateManual, Bitrate7500),
+    Replace(C::VideoFPS, PalNtscFrameRates), Select(C::VideoFPS, PalNtscPalRate)};
+inline constexpr ContainerFragment Pal7500Rates{"PAL 7500 rates", Pal7500RateSteps};
+// After them: the MPEG encoder (timestamps copied), "High Quality" and 4:2:0.
+inline constexpr ContainerStep PalTailSteps[] = {Use(MpegEncoder), Select(C::VideoBitRatePreset, PresetHighQuality),
+                                                 Select(C::Convert_VideoPixFormat, PixYUV420p)};
+inline constexpr ContainerFragment PalTail{"PAL tail", PalTailSteps};
+// RealMedia's and AVS's block: the broadcast sizes with PAL chosen, then
+// the PAL rates and tail.
+inline constexpr ContainerStep PalBroadcastBlockSteps[] = {
+    Replace(C::VideoResolution, BroadcastResolutions), Select(C::VideoResolution, BroadcastPalSize),
+    Use(Pal7500Rates), Use(PalTail)};
 
 // Audio lists.
 inline constexpr const char *SampleRates[] = {"Original", "22050Hz", "32000Hz", "44100Hz",

@@ -63,6 +63,23 @@ protected:
         ImportFiles({clip});
         return BatchItems.size() == 1 ? BatchItems.first().get() : nullptr;
     }
+    // The clip imported as the only item, under the container applied as an
+    // import applies it (flag set), the flag then clear as after the loaders.
+    static batchObject *ImportedUnder(const QString &clip, const QString &container)
+    {
+        batchObject *item = ImportOnly(clip);
+        if (!item)
+            return nullptr;
+        item->EncodeContainer = container;
+        // The built-in preset lacks the x265 rate-distortion key and its
+        // reading leaves 0, which x265 refuses ("RD Level is out of range"):
+        // the record's own default stands in until the reader keeps it.
+        item->EncodeAdvancedObject[0]->EncodeOption_265RDO = AdvancedObject().EncodeOption_265RDO;
+        LoadingControls = true;
+        ApplyContainerOptions(item->EncodeContainer, false);
+        LoadingControls = false;
+        return item;
+    }
     // The item's line built now, into a folder of its own.
     static ConversionJob JobOf(batchObject &item, const QString &name)
     {
