@@ -65,8 +65,7 @@ inline constexpr const char *BroadcastResolutions[] = {"Ignore",         "Origin
                                                        "352x240 (QNTSC)", "352x288 (QPAL)", "720x480 (NTSC)",
                                                        "720x576 (PAL)",  "768x576 (SPAL)"};
 inline constexpr int BroadcastPalSize = 6; // "720x576 (PAL)"
-// The ten bitrates with "7500" where the standard list has "9128" (ASF's
-// MPEG-2, RealMedia, AVS, WebP); "7500" is row 5.
+// The ten bitrates with a DVD's highest video rate, "7500", for "9128".
 inline constexpr const char *Bitrates7500[] = {"256",  "512",   "1024",  "2048",  "4096",
                                                "7500", "15000", "24000", "29400", "40000"};
 inline constexpr int Bitrate7500 = 5;

@@ -63,9 +63,9 @@ protected:
         ImportFiles({clip});
         return BatchItems.size() == 1 ? BatchItems.first().get() : nullptr;
     }
-    // The clip imported as the only item, under the container applied as an
-    // import applies it (flag set), the flag then clear as after the loaders.
-    static batchObject *ImportedUnder(const QString &clip, const QString &container)
+    // The clip imported as the only item of a fresh batch with the container
+    // applied as an import applies it (flag set, then clear).
+    static batchObject *ImportedInto(const QString &clip, const QString &container)
     {
         batchObject *item = ImportOnly(clip);
         if (!item)

@@ -71,7 +71,7 @@ TEST_F(CrossContainerConversions, EveryOfferedVideoRowConvertsWithEachOfferedAud
 
     QList<ConversionJob> jobs;
     for (const QString &container : containers) {
-        batchObject *imported = ImportedUnder(clip, container);
+        batchObject *imported = ImportedInto(clip, container);
         ASSERT_TRUE(imported);
         batchObject &item = *imported;
         const QStringList codecs = Rows(C::Convert_VideoCodec);
