@@ -38,9 +38,16 @@ QString ProbedVideoRow(const QString &row)
 
 QString ProbedAudioRow(const QString &row, const QString &container)
 {
-    // ffprobe names MPEG audio in MP4 by its layer III decoder.
+    // ffprobe names MPEG audio in MP4 by its layer III decoder, and the
+    // program streams and AVCHD write PCM as disc PCM.
     if (row == QLatin1String("MP2") && container == QLatin1String("MP4"))
         return QStringLiteral("mp3");
+    if (row.startsWith(QLatin1String("PCM_"))) {
+        if (container == QLatin1String("AVCHD"))
+            return QStringLiteral("pcm_bluray");
+        if (container == QLatin1String("VOB") || container == QLatin1String("MPEG PS"))
+            return QStringLiteral("pcm_dvd");
+    }
     static const QMap<QString, QString> names{{"PassThru", "aac"}, {"RA_144", "ra_144"}};
     return names.value(row, ProbedAudioCodec(row));
 }
