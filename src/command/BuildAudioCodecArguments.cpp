@@ -8,6 +8,7 @@
 #include "command/SourceAudioBitrate.h"
 #include "command/UserOptionsExclusion.h"
 #include "model/AdvancedObject.h"
+#include "model/AudioCodecLimits.h"
 #include "model/AudioObject.h"
 #include "model/BatchGlobals.h"
 #include "model/GeneralObject.h"
@@ -189,6 +190,10 @@ void SampleRateArguments(const AudioCall &call, AudioStream &s)
     // SMPTE 302M is coded at 48 kHz only (a source left as it is is resampled).
     if (chosen != 0 && SameText(s.record.codec, QStringLiteral("SMPTE 302M")))
         chosen = 48000;
+    // A codec that takes a few rates only gets one of them.
+    const AudioCodecLimit limit = AudioCodecLimitOf(s.record.codec, call.item.EncodeContainer);
+    if (!limit.rates.isEmpty())
+        chosen = LimitedSampleRate(limit, CutToInt(chosen));
     if (chosen != 0) {
         const QString rate = FormatReal(chosen);
         s.args += option + u' ' + rate;
@@ -257,6 +262,13 @@ void ChannelArguments(const AudioCall &call, AudioStream &s)
     const QString &layout = call.item.AudioChannels;
     if (SmpteChannelArguments(call, s, option))
         return;
+    // A codec that takes one channel count only gets it.
+    const int only = AudioCodecLimitOf(s.record.codec, call.item.EncodeContainer).channels;
+    if (only > 0) {
+        s.args += option + u' ' + QString::number(only);
+        s.summary += QStringLiteral("  ") + (only == 1 ? QStringLiteral("Mono") : QString::number(only));
+        return;
+    }
     if (SameText(s.record.channels, QStringLiteral("Original"))) {
         // AAC carries at most 5.1 here: a 7 or 7.1 source is folded to six channels.
         if (SameText(s.record.codec, QStringLiteral("AAC"))
@@ -456,7 +468,7 @@ QString BuildAudioCodecArguments(AssemblyContext &ctx)
     batchObject &item = ctx.item();
     item.StatusAudioText.clear();
     const auto &records = item.EncodeAudioStreamsObjects;
-    if (records.isEmpty())
+    if (records.isEmpty() || !ContainerHoldsAudio(item.EncodeContainer))
         return QStringLiteral(" -an");
     if (item.EncodeAudioSplitChannels && !SameText(item.EncodeContainer, QStringLiteral("wav")))
         return QStringLiteral(" -an");

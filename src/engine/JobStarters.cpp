@@ -58,35 +58,35 @@ QString ShellOperatorArgument(const batchObject &item, const QString &mode)
     return QString();
 }
 
+// What a line may ask of the ffmpeg in use that it lacks, and how the
+// refusal is told ("%1": the names it lacks).
+struct LackCheck {
+    QStringList (*missing)(const QString &line);
+    const char *text;
+    const char *explanation;
+};
+const LackCheck LackChecks[] = {
+    {[](const QString &line) { return FiltersMissingFrom(line, FFmpegFilterNames()); },
+     "The FFmpeg in use lacks a filter this job needs: %1.",
+     "Remove the filter from the item's settings or choose another FFmpeg in the preferences."},
+    // A pixel format the ffmpeg in use does not know cannot be written.
+    {[](const QString &line) { return PixelFormatsMissingFrom(line, FFmpegPixelFormatNames()); },
+     "The FFmpeg in use does not know the pixel format %1 this job asks for.",
+     "Choose another pixel format in the item's video settings or its Pixel Format filter."},
+    // A codec a stored item or preset names (such as AVS in a build
+    // without an AVS encoder).
+    {[](const QString &line) { return EncodersMissingFrom(line, FFmpegEncoderNamesInUse()); },
+     "The FFmpeg in use has no encoder %1, which this job needs.",
+     "Choose another codec in the item's video or audio settings, or another FFmpeg in the preferences."},
+};
+
 // Assembles the line; a failure is told to the user and ends the start.
 bool Assemble(int row, const QString &mode, const AssemblyRequest &request, AssemblyContext *finalContext = nullptr)
 {
     try {
         if (!BuildFFmpegCommandLine(row, mode, request, finalContext))
             return false;
-        // A line that names a filter the ffmpeg in use lacks cannot run.
         const auto item = BatchItemAt(row);
-        const QStringList missing =
-            item ? FiltersMissingFrom(item->encode_FFmpegCommandLine, FFmpegFilterNames()) : QStringList();
-        if (!missing.isEmpty()) {
-            ReleaseLineOutputs(*item);
-            ShowMessage(QStringLiteral("The FFmpeg in use lacks a filter this job needs: %1.")
-                            .arg(missing.join(QStringLiteral(", "))),
-                        QStringLiteral("Remove the filter from the item's settings or choose another FFmpeg "
-                                       "in the preferences."));
-            return false;
-        }
-        // A pixel format the ffmpeg in use does not know cannot be written.
-        const QStringList formats =
-            item ? PixelFormatsMissingFrom(item->encode_FFmpegCommandLine, FFmpegPixelFormatNames()) : QStringList();
-        if (!formats.isEmpty()) {
-            ReleaseLineOutputs(*item);
-            ShowMessage(QStringLiteral("The FFmpeg in use does not know the pixel format %1 this job asks for.")
-                            .arg(CutForMessage(formats.join(QStringLiteral(", ")))),
-                        QStringLiteral("Choose another pixel format in the item's video settings or its Pixel "
-                                       "Format filter."));
-            return false;
-        }
         // A conversion runs ffmpeg alone, never through a shell: a shell's
         // operator would only reach ffmpeg as a file name.
         const QString shellOperator = item ? ShellOperatorArgument(*item, mode) : QString();
@@ -98,6 +98,17 @@ bool Assemble(int row, const QString &mode, const AssemblyRequest &request, Asse
                                        "program or a shell. Remove \"%1\" and what follows it from the custom "
                                        "options of the item's settings (or of the preset they came from).")
                             .arg(shellOperator));
+            return false;
+        }
+        // A line that asks for a filter, pixel format or encoder the ffmpeg
+        // in use lacks cannot run.
+        for (const LackCheck &check : LackChecks) {
+            const QStringList missing = item ? check.missing(item->encode_FFmpegCommandLine) : QStringList();
+            if (missing.isEmpty())
+                continue;
+            ReleaseLineOutputs(*item);
+            ShowMessage(QLatin1String(check.text).arg(CutForMessage(missing.join(QStringLiteral(", ")))),
+                        QLatin1String(check.explanation));
             return false;
         }
         return true;

@@ -452,6 +452,33 @@ QStringList FiltersMissingFrom(const QString &line, const QStringList &available
     return missing;
 }
 
+QStringList FFmpegEncoderNamesInUse()
+{
+    const QString ffmpeg = FFmpegExecutable;
+    if (ffmpeg.isEmpty())
+        return {};
+    return EnsureFFmpegCapabilitiesOf(ffmpeg).encoders.value_or(QStringList());
+}
+
+QStringList EncodersMissingFrom(const QString &line, const QStringList &available)
+{
+    QStringList missing;
+    if (available.isEmpty())
+        return missing;
+    const QStringList arguments = SplitCommandLine(line);
+    // Options before an input are the input's (its decoder).
+    const qsizetype lastInput = arguments.lastIndexOf(QStringLiteral("-i"));
+    static const QRegularExpression codecOption(QStringLiteral("^-(c|codec)(:[avs](:\\d+)?)?$|^-[av]codec$"));
+    for (qsizetype i = lastInput + 2; i + 1 < arguments.size(); ++i) {
+        if (!codecOption.match(arguments.at(i)).hasMatch())
+            continue;
+        const QString name = arguments.at(++i);
+        if (name != u"copy" && !available.contains(name) && !missing.contains(name))
+            missing << name;
+    }
+    return missing;
+}
+
 QStringList ParsePixelFormatListing(const QString &text)
 {
     static const QRegularExpression row(QStringLiteral("^[I.][O.][H.][P.][B.] +(\\S+)"));

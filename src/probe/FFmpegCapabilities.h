@@ -87,6 +87,15 @@ QSet<QString> ParseEncoderList(const QString &text);
 // each once, in line order; empty when available is empty.
 QStringList FiltersMissingFrom(const QString &line, const QStringList &available);
 
+// The encoders that the executable in use lists under " -encoders" (its
+// capability check, once per executable); empty when no executable is set
+// or nothing is known about its encoders.
+QStringList FFmpegEncoderNamesInUse();
+// The encoders a command line's outputs ask for (each -c, -codec, -vcodec
+// or -acodec after its last input, "copy" aside) that are not in available,
+// each once, in line order; empty when available is empty.
+QStringList EncodersMissingFrom(const QString &line, const QStringList &available);
+
 // The pixel format names that the executable in use lists under
 // " -pix_fmts", asked once per executable (again when FFmpegExecutable names
 // another file or its file changed); empty when no executable is set or it

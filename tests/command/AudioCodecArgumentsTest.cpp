@@ -862,3 +862,53 @@ TEST_F(AudioArgs, HostilePathsComeBackWholeFromTheStoredLine)
             << name.toStdString();
     }
 }
+
+// --- rates and channel counts some codecs and containers take ----------------
+
+TEST_F(AudioArgs, ACodecThatTakesFewRatesOrOneChannelCountGetsOneOfThem)
+{
+    struct Case {
+        const char *codec, *container, *rate, *channels;
+        const char *rateWritten; // nullptr: none
+        const char *channelsWritten;
+    } cases[] = {
+        {"RA_144", "RealMedia", "Original", "Original", "8000", "1"},
+        {"RA_144", "RealMedia", "48000Hz", "5.1", "8000", "1"},
+        {"ADPCM_SWF", "FLV", "48000Hz", "Stereo", "44100", "2"},
+        {"ADPCM_SWF", "FLV", "22050Hz", "Stereo", "22050", "2"},
+        {"PCM_S16LE", "FLV", "Original", "Original", "44100", nullptr},
+        {"PCM_S16LE", "WAV", "Original", "Original", nullptr, nullptr},
+        {"MP3", "FLV", "32000Hz", "Original", "44100", nullptr},
+        {"MP3", "FLV", "48000Hz", "Original", "48000", nullptr},
+        {"SPEEX", "FLV", "44100Hz", "Stereo", "16000", "1"},
+        {"PCM_S16LE", "GXF", "96000Hz", "Stereo", "48000", "1"},
+        {"pcm_s16le", "gxf", "Original", "Original", "48000", "1"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.codec) + " in " + c.container + " " + c.rate + " " + c.channels);
+        batchObject &item = Source(QLatin1String(c.container), QStringLiteral(".out"));
+        AudioObject &a = Audio(item, QLatin1String(c.codec));
+        a.sampelrate = QLatin1String(c.rate);
+        a.channels = QLatin1String(c.channels);
+        const QString args = Build();
+        if (c.rateWritten)
+            EXPECT_TRUE(args.contains(QStringLiteral(" -ar ") + QLatin1String(c.rateWritten))) << args.toStdString();
+        else
+            EXPECT_FALSE(args.contains(QStringLiteral(" -ar "))) << args.toStdString();
+        if (c.channelsWritten)
+            EXPECT_TRUE(args.contains(QStringLiteral(" -ac ") + QLatin1String(c.channelsWritten))) << args.toStdString();
+        else
+            EXPECT_FALSE(args.contains(QStringLiteral(" -ac "))) << args.toStdString();
+        ResetBatchGlobals();
+    }
+}
+
+TEST_F(AudioArgs, APictureContainerGetsNoAudio)
+{
+    for (const char *container : {"GIF", "webp"}) {
+        batchObject &item = Source(QLatin1String(container), QStringLiteral(".gif"));
+        Audio(item, QStringLiteral("AAC"), QStringLiteral("128"));
+        EXPECT_EQ(Build().toStdString(), " -an") << container;
+        ResetBatchGlobals();
+    }
+}

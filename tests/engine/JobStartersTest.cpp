@@ -463,9 +463,10 @@ TEST_F(JobStartersTest, ALineWithAFilterTheFFmpegLacksIsRefusedBeforeItRuns)
     EXPECT_EQ(item->Status(), BatchItemStatus::Queued);
 }
 
-// A pixel format the ffmpeg in use does not list is refused before the job
-// runs, as is a shell's operator standing between the line's arguments.
-TEST_F(JobStartersTest, AnUnknownPixelFormatOrAShellOperatorIsRefusedBeforeItRuns)
+// A pixel format or an encoder the ffmpeg in use does not list is refused
+// before the job runs, as is a shell's operator standing between the line's
+// arguments.
+TEST_F(JobStartersTest, AnUnknownPixelFormatOrEncoderOrAShellOperatorIsRefusedBeforeItRuns)
 {
     QV_REQUIRE_FFMPEG();
     FFmpegExecutable = MediaFixtures::ffmpeg();
@@ -476,6 +477,8 @@ TEST_F(JobStartersTest, AnUnknownPixelFormatOrAShellOperatorIsRefusedBeforeItRun
     } cases[] = {
         {" -vf format=pix_fmts=yuv999p", "does not know the pixel format yuv999p"},
         {" -vf null -pix_fmt nv99", "does not know the pixel format nv99"},
+        {" -vf null -c:v libxavs9", "has no encoder libxavs9, which this job needs"},
+        {" -vf null -c:a:1 real_999 -c:v copy", "has no encoder real_999"},
         {" -vf null -y x ; touch y", "holds \";\" between its arguments"},
         {" -vf null && touch y", "holds \"&&\" between its arguments"},
     };

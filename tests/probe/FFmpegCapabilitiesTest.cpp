@@ -273,6 +273,26 @@ TEST(ProbeFilterGraph, NamesAndOptionsComeOutAsFFmpegReadsThem)
     }
 }
 
+TEST(ProbeEncoders, TheLineCheckFindsTheOutputEncodersTheBuildLacks)
+{
+    const QStringList available = {"libx264", "aac", "ac3"};
+    struct Case {
+        const char *line;
+        QStringList missing;
+    };
+    const Case cases[] = {
+        {" -i a.mp4 -c:v libx264 -c:a aac -y b.mp4", {}},
+        {" -i a.mp4 -c:v copy -c:a:0 ac3 -c:a:1 dca -y b.mp4", {"dca"}},
+        {" -i a.mp4 -vcodec libxavs -acodec real_144 -codec:s mov_text -y b.cavs", {"libxavs", "real_144", "mov_text"}},
+        // A decoder chosen for an input is not an encoder.
+        {" -c:v h264_cuvid -i a.mp4 -c:v libx264 -y b.mp4", {}},
+        {" -i a.mp4 -i b.wav -c:v libxavs -c:a aac -y c.cavs -c:a libxavs -y d.wav", {"libxavs"}},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(EncodersMissingFrom(QString::fromUtf8(c.line), available), c.missing) << c.line;
+    EXPECT_TRUE(EncodersMissingFrom(" -i a -c:v libxavs b", {}).isEmpty()) << "nothing known: nothing refused";
+}
+
 TEST(ProbePixelFormats, TheLineCheckFindsTheFormatsTheBuildLacks)
 {
     const QStringList available = {"yuv420p", "yuv444p", "rgb24"};

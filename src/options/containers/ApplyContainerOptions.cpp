@@ -54,15 +54,15 @@ constexpr VideoRowData VideoRowTable[] = {
     {"VOB", FixedCodec, "MPEG2VIDEO", true, "MPEG2VIDEO", false, FillVideoOptionsVOB, FillAudioOptionsVOB},
     {"MXF", ItemCodec, nullptr, true, "MPEG2VIDEO", false, FillVideoOptionsMXF, FillAudioOptionsMXF},
     {"WEBM", FixedCodec, "VP8", true, "VP8", false, FillVideoOptionsWEBM, FillAudioOptionsWEBM},
-    {"WEBP", FixedCodec, "WEBP", false, nullptr, false, VideoTableNotBuiltYet, AudioTableNotBuiltYet},
-    {"GXF", FixedCodec, "MPEG2VIDEO", true, "MPEG2VIDEO", false, FillVideoOptionsGXF, AudioTableNotBuiltYet},
-    {"OGG", FixedCodec, "THEORA", true, "THEORA", true, VideoTableNotBuiltYet, AudioTableNotBuiltYet},
-    {"FLV", FixedCodec, "SORENSON", true, "SORENSON", false, VideoTableNotBuiltYet, AudioTableNotBuiltYet},
-    {"3GP", FixedCodec, "H264", true, "H264", false, VideoTableNotBuiltYet, AudioTableNotBuiltYet},
-    {"ASF", FixedCodec, "WMV2", true, "WMV2", false, VideoTableNotBuiltYet, AudioTableNotBuiltYet},
-    {"RealMedia", FixedCodec, "RV20", true, "RV20", false, VideoTableNotBuiltYet, AudioTableNotBuiltYet},
-    {"AVS", FixedCodec, "AVS", true, "AVS", false, VideoTableNotBuiltYet, AudioTableNotBuiltYet},
-    {"GIF", FixedCodec, "GIF", false, nullptr, false, VideoTableNotBuiltYet, AudioTableNotBuiltYet},
+    {"WEBP", FixedCodec, "WEBP", false, nullptr, false, FillVideoOptionsWEBP, AudioTableNotBuiltYet},
+    {"GXF", FixedCodec, "MPEG2VIDEO", true, "MPEG2VIDEO", false, FillVideoOptionsGXF, FillAudioOptionsGXF},
+    {"OGG", FixedCodec, "THEORA", true, "THEORA", true, FillVideoOptionsOGG, FillAudioOptionsOGG},
+    {"FLV", FixedCodec, "SORENSON", true, "SORENSON", false, FillVideoOptionsFLV, FillAudioOptionsFLV},
+    {"3GP", FixedCodec, "H264", true, "H264", false, FillVideoOptions3GP, FillAudioOptions3GP},
+    {"ASF", FixedCodec, "WMV2", true, "WMV2", false, FillVideoOptionsASF, FillAudioOptionsASF},
+    {"RealMedia", FixedCodec, "RV20", true, "RV20", false, FillVideoOptionsRealMedia, FillAudioOptionsRealMedia},
+    {"AVS", FixedCodec, "AVS", true, "AVS", false, FillVideoOptionsAVS, FillAudioOptionsAVS},
+    {"GIF", FixedCodec, "GIF", false, nullptr, false, FillVideoOptionsGIF, AudioTableNotBuiltYet},
 };
 
 QList<VideoContainerRow> BuiltRows()
@@ -159,6 +159,24 @@ bool RunsAudioTable(const VideoContainerRow &row, const batchObject &item)
            && (HasVideo(item) || !item.EncodeAudioStreamsObjects.isEmpty());
 }
 
+// A container without audio (GIF, WebP) offers no audio rows, and one
+// without video (the audio-only containers) no video rows: no list of the
+// container chosen before stays in the windows.
+void OfferNone(std::initializer_list<ContainerControl> lists)
+{
+    ContainerOptionTarget &target = CurrentContainerOptionTarget();
+    for (const ContainerControl list : lists)
+        target.RemoveRows(list);
+}
+void OfferNoAudio()
+{
+    OfferNone({C::Convert_AudioCodec, C::Convert_AudioSampleRate, C::Convert_AudioBitrate, C::Convert_AudioChannels});
+}
+void OfferNoVideo()
+{
+    OfferNone({C::Convert_VideoCodec, C::VideoResolution, C::VideoBitrateManual, C::VideoFPS});
+}
+
 bool Offers(const QStringList &rows, const QString &value)
 {
     if (rows.isEmpty() || value.isEmpty())
@@ -220,8 +238,10 @@ ContainerApplyResult ApplyAudioOnlyContainer(const QString &containerName)
         return result;
     const QScopedValueRollback<bool> loading(LoadingControls);
     const bool ran = FillAudioOnlyOptions(containerName, CurrentContainerOptionTarget());
-    if (ran)
+    if (ran) {
+        OfferNoVideo();
         result.misfits = AudioStreamMisfits(containerName);
+    }
     ReloadEditors(*item);
     return result;
 }
@@ -243,6 +263,8 @@ ContainerApplyResult ApplyContainerOptions(const QString &containerName, bool us
             // The item codec is read again: the video table may have changed it.
             row->FillAudioOptions(AudioTableCodec(*row, useItemCodec));
             result.misfits = AudioStreamMisfits(containerName);
+        } else if (!row->hasAudioTable) {
+            OfferNoAudio();
         }
     }
     ReloadEditors(*item);
@@ -273,6 +295,8 @@ ContainerApplyResult ApplyAudioOptionsForContainer(const QString &containerName,
     if (row && RunsAudioTable(*row, *item)) {
         row->FillAudioOptions(AudioTableCodec(*row, useItemCodec));
         result.misfits = AudioStreamMisfits(containerName);
+    } else if (row && !row->hasAudioTable) {
+        OfferNoAudio();
     }
     Notifier().NotifySettingsChanged();
     LoadingControls = true;

@@ -48,6 +48,14 @@ const RowEncoders EncoderTable[] = {
     {"MSMPEG4", {"msmpeg4"}},
     {"DX50", {"mpeg4"}},
     {"AMV", {"amv"}},
+    {"AVS", {"libxavs"}},
+    {"SPEEX", {"libspeex"}},
+    {"RA_144", {"real_144"}},
+    {"ADPCM_SWF", {"adpcm_swf"}},
+    {"WMAV1", {"wmav1"}},
+    {"WMAV2", {"wmav2"}},
+    {"THEORA", {"libtheora"}},
+    {"WEBP", {"libwebp", "libwebp_anim"}},
 };
 
 // Codec rows an output extension's muxer refuses.
@@ -60,6 +68,8 @@ const ExtensionRefusal RefusalTable[] = {
     {".aiff", {"PCM_S24LE", "PCM_S32LE", "PCM_S64LE"}},
     // The DV muxer takes 16-bit PCM only.
     {".dv", {"AAC", "AC3", "PCM_S24LE", "PCM_S32LE", "PCM_S64LE"}},
+    // MOV writes 64-bit PCM under the tag of 16-bit PCM: it would read back as noise.
+    {".mov", {"PCM_S64LE"}},
 };
 
 // Extensions of a muxer that holds one stream, and the video codecs it holds.

@@ -38,6 +38,7 @@ QString ContainerControlName(ContainerControl control)
     case C::VideoMotionEstimation: return QStringLiteral("VideoMotionEstimation");
     case C::VideoBFrames: return QStringLiteral("VideoBFrames");
     case C::VideoMBD: return QStringLiteral("VideoMBD");
+    case C::Convert_GIFLoops: return QStringLiteral("Convert_GIFLoops");
     case C::VideoDirectPrediction: return QStringLiteral("VideoDirectPrediction");
     case C::VideoX265EMRange: return QStringLiteral("VideoX265EMRange");
     case C::VideoX265ME: return QStringLiteral("VideoX265ME");

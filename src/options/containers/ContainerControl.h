@@ -81,6 +81,8 @@ enum class ContainerControl {
     VideoMotionEstimation,
     VideoBFrames,
     VideoMBD,
+    // its animated GIF page
+    Convert_GIFLoops,
     // its x264, x265 and AV1 panels
     VideoDirectPrediction,
     Videox264ForceConstantFPS,

@@ -68,6 +68,7 @@ const Binding Bindings[] = {
     {C::VideoMotionEstimation, Stored::Row, &AdvancedObject::EncodeOption_MotionEstimation},
     {C::VideoBFrames, Stored::Row, &AdvancedObject::EncodeOption_BFrames},
     {C::VideoMBD, Stored::Row, &AdvancedObject::EncodeOption_MBD},
+    {C::Convert_GIFLoops, Stored::Text, &AdvancedObject::EncodeOption_GIFLoops},
     {C::VideoDirectPrediction, Stored::Row, &AdvancedObject::EncodeOption_DirectPrediction},
     {C::VideoX265EMRange, Stored::Value, &AdvancedObject::EncodeOption_265EMRange},
     {C::VideoX265ME, Stored::Row, &AdvancedObject::EncodeOption_265ME},

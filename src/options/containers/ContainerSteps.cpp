@@ -146,12 +146,17 @@ QStringList OfferedRows(ContainerOptionTarget &target, const ContainerStep &step
     const std::shared_ptr<batchObject> item =
         step.filter != RowFilter::None ? CurrentBatchItem() : std::shared_ptr<batchObject>();
     // The extension chosen in the list, else (a list just filled selects no
-    // row) the item's own.
+    // row) the one the loader will choose: the item's own where the list
+    // holds it, else the first.
     QString extension = step.filter == RowFilter::Encoders
                             ? target.SelectedText(ContainerControl::Convert_FileExtension)
                             : QString();
-    if (step.filter == RowFilter::Encoders && extension.isEmpty() && item)
-        extension = item->EncodeFileExtension;
+    if (step.filter == RowFilter::Encoders && extension.isEmpty() && item) {
+        const QStringList offered = target.Rows(ContainerControl::Convert_FileExtension);
+        extension = offered.isEmpty() || offered.contains(item->EncodeFileExtension, Qt::CaseInsensitive)
+                        ? item->EncodeFileExtension
+                        : offered.first();
+    }
     const bool hasAudio = item && !item->EncodeAudioStreamsObjects.isEmpty();
     for (const char *raw : step.rows) {
         const QString row = QString::fromUtf8(raw);

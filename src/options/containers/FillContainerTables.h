@@ -31,3 +31,20 @@ void FillAudioOptionsMXF(const QString &videoCodec);
 void FillVideoOptionsWEBM(const QString &codec, bool refill);
 void FillAudioOptionsWEBM(const QString &videoCodec);
 void FillVideoOptionsGXF(const QString &codec, bool refill);
+void FillVideoOptionsOGG(const QString &codec, bool refill);
+void FillAudioOptionsOGG(const QString &videoCodec);
+void FillVideoOptionsFLV(const QString &codec, bool refill);
+void FillAudioOptionsFLV(const QString &videoCodec);
+void FillVideoOptions3GP(const QString &codec, bool refill);
+void FillAudioOptions3GP(const QString &videoCodec);
+void FillVideoOptionsASF(const QString &codec, bool refill);
+void FillAudioOptionsASF(const QString &videoCodec);
+void FillVideoOptionsRealMedia(const QString &codec, bool refill);
+void FillAudioOptionsRealMedia(const QString &videoCodec);
+void FillVideoOptionsAVS(const QString &codec, bool refill);
+void FillAudioOptionsAVS(const QString &videoCodec);
+// GIF and WebP hold no audio: they have no audio table.
+void FillVideoOptionsGIF(const QString &codec, bool refill);
+void FillVideoOptionsWEBP(const QString &codec, bool refill);
+// GXF's audio table (beside its video table).
+void FillAudioOptionsGXF(const QString &videoCodec);

@@ -26,6 +26,14 @@ QStringList Numbered(int count)
     return rows;
 }
 
+QStringList GifLoopRows()
+{
+    QStringList rows{"Indefinitely", "No loop"};
+    for (int i = 2; i <= 20; ++i)
+        rows << QString::number(i);
+    return rows;
+}
+
 QStringList BFrameRows()
 {
     QStringList rows{"Default", "Auto Depending on the Encoder", "No B-Frames", "1 Frame"};
@@ -58,6 +66,7 @@ const QList<LaidOutRows> &LaidOut()
           "UMH motion estimation", "ITER motion estimation", "ZERO motion estimation"}},
         {C::VideoBFrames, BFrameRows()},
         {C::VideoMBD, {"Simple", "Fewest Bits", "Rate Distortion"}},
+        {C::Convert_GIFLoops, GifLoopRows()},
         {C::VideoDirectPrediction, {"None", "Spatial", "Temporal", "Auto"}},
         {C::VideoX265ME, {"DIA", "HEX", "UMH", "STAR", "FULL"}},
         {C::VideoX265SUBME, Numbered(8)},

@@ -64,6 +64,11 @@ inline constexpr const char *PalRate[] = {"25fps PAL"};
 // streams and AVCHD).
 inline constexpr const char *Mpeg2FilmFrameRates[] = {"Original", "23.976fps NTSC", "25fps PAL", "29.97fps NTSC",
                                                       "50fps",    "59.94fps",       "24fps"};
+// The PAL and NTSC broadcast sizes of RealMedia and AVS.
+inline constexpr const char *BroadcastResolutions[] = {"Ignore",         "Original",       "Custom",
+                                                       "352x240 (QNTSC)", "352x288 (QPAL)", "720x480 (NTSC)",
+                                                       "720x576 (PAL)",  "768x576 (SPAL)"};
+inline constexpr int BroadcastPalSize = 6; // "720x576 (PAL)"
 // The ten bitrates with a DVD's highest video rate, "7500", for "9128".
 inline constexpr const char *Bitrates7500[] = {"256",  "512",   "1024",  "2048",  "4096",
                                                "7500", "15000", "24000", "29400", "40000"};
@@ -73,6 +78,10 @@ inline constexpr const char *DNxHDResolutions[] = {"1280x720 (HD720)", "1920x108
 inline constexpr const char *DNxHDBitrates[] = {"36000", "60000", "90000", "120000", "185000"};
 inline constexpr const char *DNxHDFrameRates[] = {"23.976fps NTSC", "24fps", "25fps PAL", "29.97fps NTSC", "50fps",
                                                   "59.94fps"};
+// The film, PAL and NTSC rates, the film rate written with two decimals;
+// "25fps PAL" is row 2.
+inline constexpr const char *PalNtscFrameRates[] = {"Original", "23.97fps NTSC", "25fps PAL", "29.97fps NTSC"};
+inline constexpr int PalNtscPalRate = 2;
 
 // The rows of the popups whose layout fixes them, as far as the blocks name them.
 enum PixelFormatRow {
@@ -272,6 +281,21 @@ inline constexpr ContainerFragment Rgb48Block{"RGB 48 block", Rgb48BlockSteps};
 inline constexpr auto V410BlockSteps = IntraBlock(PixYUV444p10le, QualitySlider::Kept);
 // HuffYUV in MOV and MKV, Ut Video.
 inline constexpr auto Yuv422BlockSteps = IntraBlock(PixYUV422p, QualitySlider::Kept);
+// "7500" and the PAL rate among the film, PAL and NTSC rates (MPEG-2 in
+// ASF, RealMedia, AVS).
+inline constexpr ContainerStep Pal7500RateSteps[] = {
+    Replace(C::VideoBitrateManual, Bitrates7500), Select(C::VideoBitrateManual, Bitrate7500),
+    Replace(C::VideoFPS, PalNtscFrameRates), Select(C::VideoFPS, PalNtscPalRate)};
+inline constexpr ContainerFragment Pal7500Rates{"PAL 7500 rates", Pal7500RateSteps};
+// After them: the MPEG encoder (timestamps copied), "High Quality" and 4:2:0.
+inline constexpr ContainerStep PalTailSteps[] = {Use(MpegEncoder), Select(C::VideoBitRatePreset, PresetHighQuality),
+                                                 Select(C::Convert_VideoPixFormat, PixYUV420p)};
+inline constexpr ContainerFragment PalTail{"PAL tail", PalTailSteps};
+// RealMedia's and AVS's block: the broadcast sizes with PAL chosen, then
+// the PAL rates and tail.
+inline constexpr ContainerStep PalBroadcastBlockSteps[] = {
+    Replace(C::VideoResolution, BroadcastResolutions), Select(C::VideoResolution, BroadcastPalSize),
+    Use(Pal7500Rates), Use(PalTail)};
 
 // A copied stream into a transport or program stream: an H.264 or HEVC
 // stream from an MP4-like source gets its start codes (Annex B conversion;

@@ -74,8 +74,8 @@ TEST_F(DiscBroadcastWebTables, EachCodecLeavesItsListsSelectionsAndSettings)
         {"WEBM", "VP8", 40, 16, 10, 5, "Original", "Original", "YUV420p", "", false, false, 3, "OGG"},
         {"WEBM", "VP9", 40, 16, 10, 5, "Original", "Original", "YUV420p", "", true, false, 3, "OGG"},
         {"WEBM", "AV1", 40, 16, 10, 3, "Original", "Original", "Default", "", false, false, 3, "OGG"},
-        {"GXF", "MPEG2VIDEO", 5, 7, 3, 1, "720x576 (PAL)", "Original", "Default", "", false, true, -1, "DTS"},
-        {"GXF", "DVVIDEO", 2, 1, 0, -1, "720x576 (PAL)", "25fps PAL", "YUV420p", "", false, false, -1, "DTS"},
+        {"GXF", "MPEG2VIDEO", 5, 7, 3, 1, "720x576 (PAL)", "Original", "Default", "", false, true, 2, "PCM_S16LE"},
+        {"GXF", "DVVIDEO", 2, 1, 0, -1, "720x576 (PAL)", "25fps PAL", "YUV420p", "", false, false, 2, "PCM_S16LE"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.container) + " " + c.codec);

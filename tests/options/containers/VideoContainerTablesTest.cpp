@@ -35,14 +35,14 @@ TEST_F(VideoContainerTables, EachCodecLeavesItsListsSelectionsAndSettings)
         {"MKV", "RAWVIDEO", 40, 16, "Original", "Original", "Default", "", 5, false, 11, "AAC"},
         {"MKV", "HAP", 40, 16, "Original", "Original", "RGBA", "", 5, false, 9, "AAC"},
         {"MKV", "JPEG-LS", 40, 16, "Original", "Original", "Default", "", 5, false, 11, "AAC"},
-        {"MOV", "H265", 40, 16, "Original", "Original", "YUV420p", "hvc1", 5, false, 13, "AAC"},
-        {"MOV", "DNxHD", 3, 6, "1920x1080 (HD1080)", "23.976fps NTSC", "YUV422p", "", 0, false, 6, "PCM_S16LE"},
-        {"MOV", "DVVIDEO", 2, 1, "720x576 (PAL)", "25fps PAL", "YUV420p", "", 0, false, 6, "AAC"},
-        {"MOV", "AVUI", 2, 1, "720x576 (PAL)", "25fps PAL", "UYVY422", "", 0, false, 6, "PCM_S16LE"},
-        {"MOV", "HAP", 40, 16, "Original", "Original", "RGBA", "", 5, false, 7, "AAC"},
-        {"MOV", "PRORES", 40, 16, "Original", "Original", "YUV422p10le", "", 5, false, 8, "PCM_S16LE"},
-        {"MOV", "AYUV", 40, 16, "Original", "Original", "YUV444p10le", "", 5, false, 7, "AC3"},
-        {"MOV", "JPEG-LS", 40, 16, "Original", "Original", "Default", "", 5, false, 7, "AC3"},
+        {"MOV", "H265", 40, 16, "Original", "Original", "YUV420p", "hvc1", 5, false, 12, "AAC"},
+        {"MOV", "DNxHD", 3, 6, "1920x1080 (HD1080)", "23.976fps NTSC", "YUV422p", "", 0, false, 5, "PCM_S16LE"},
+        {"MOV", "DVVIDEO", 2, 1, "720x576 (PAL)", "25fps PAL", "YUV420p", "", 0, false, 5, "AAC"},
+        {"MOV", "AVUI", 2, 1, "720x576 (PAL)", "25fps PAL", "UYVY422", "", 0, false, 5, "PCM_S16LE"},
+        {"MOV", "HAP", 40, 16, "Original", "Original", "RGBA", "", 5, false, 6, "AAC"},
+        {"MOV", "PRORES", 40, 16, "Original", "Original", "YUV422p10le", "", 5, false, 7, "PCM_S16LE"},
+        {"MOV", "AYUV", 40, 16, "Original", "Original", "YUV444p10le", "", 5, false, 6, "AC3"},
+        {"MOV", "JPEG-LS", 40, 16, "Original", "Original", "Default", "", 5, false, 6, "AC3"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.container) + " " + c.codec);
@@ -65,14 +65,16 @@ TEST_F(VideoContainerTables, EachCodecLeavesItsListsSelectionsAndSettings)
         EXPECT_EQ(Selected(C::Convert_AudioCodec), c.audioCodec);
         EXPECT_EQ(item.EncodeAudioStreamsObjects[0]->codec, c.audioCodec);
         EXPECT_EQ(item.EncodeAudioSyncType, 1);
-        // No PCM in MP4, no 8-bit PCM in MKV, no FLAC in MOV.
+        // No PCM in MP4, no 8-bit PCM in MKV, no FLAC or 64-bit PCM in MOV.
         const QStringList audio = Rows(C::Convert_AudioCodec);
         if (SameText(QLatin1String(c.container), QStringLiteral("MP4")))
             EXPECT_FALSE(audio.join(u' ').contains(QLatin1String("PCM")));
         if (SameText(QLatin1String(c.container), QStringLiteral("MKV")))
             EXPECT_FALSE(audio.contains(QStringLiteral("PCM_S8")));
-        if (SameText(QLatin1String(c.container), QStringLiteral("MOV")))
+        if (SameText(QLatin1String(c.container), QStringLiteral("MOV"))) {
             EXPECT_FALSE(audio.contains(QStringLiteral("FLAC")));
+            EXPECT_FALSE(audio.contains(QStringLiteral("PCM_S64LE")));
+        }
     }
 }
 
@@ -148,8 +150,8 @@ TEST_F(VideoContainerTables, NoSettingOfOneCodecLeaksIntoTheNext)
 TEST_F(VideoContainerTables, CodecRowsFollowTheEncodersOfTheFFmpegInUse)
 {
     // ffmpeg 5.1 has neither an H.266 nor a DXV encoder.
-    SetFFmpegEncoderNamesForTesting(QSet<QString>{"libx264", "libx264rgb", "libx265", "libxvid", "libsvtav1", "libvpx", "libvpx-vp9", "aac",
-                                                  "ac3", "pcm_s16le"});
+    SetFFmpegEncoderNamesForTesting(QSet<QString>{"libx264", "libx264rgb", "libx265", "libxvid", "libsvtav1", "libvpx",
+                                                  "libvpx-vp9", "libtheora", "aac", "ac3", "pcm_s16le"});
     Applied("MOV");
     EXPECT_FALSE(Rows(C::Convert_VideoCodec).contains(QStringLiteral("H266")));
     EXPECT_FALSE(Rows(C::Convert_VideoCodec).contains(QStringLiteral("DXV")));

@@ -30,6 +30,12 @@ TEST_F(StreamWindowsScreenshot, DISABLED_CaptureUnderX)
         ChooseContainer(*item, "AVI", ".avi");
         LoadVideoSettingsWindow(0);
         video->Convert_VideoCodec->setCurrentIndex(video->Convert_VideoCodec->findText(QStringLiteral("XVID")));
+    } else if (target.contains(QLatin1String("-flv-"))) {
+        // FLV with Screen Video chosen: its BGR pictures and short audio list.
+        ChooseContainer(*item, "FLV", ".flv");
+        LoadVideoSettingsWindow(0);
+        video->Convert_VideoCodec->setCurrentIndex(
+            video->Convert_VideoCodec->findText(QStringLiteral("SCREEN VIDEO")));
     } else {
         ChooseContainer(*item, "MKV", ".mkv");
         // Choices a user made in the lists the tables filled.
@@ -64,7 +70,8 @@ TEST(StreamWindowsScreenshotUnderXvfb, BothWindows)
     if (MediaFixtures::ffmpeg().isEmpty())
         GTEST_SKIP() << "ffmpeg is needed and not installed on this machine";
     for (const char *name : {"stream-window-video.png", "stream-window-audio.png", "stream-window-avi-video.png",
-                             "stream-window-avi-audio.png"}) {
+                             "stream-window-avi-audio.png", "stream-window-flv-video.png",
+                             "stream-window-flv-audio.png"}) {
         const XvfbScreenshot shot =
             CaptureUnderXvfb(QLatin1String(name), QStringLiteral("StreamWindowsScreenshot.DISABLED_CaptureUnderX"),
                              QStringLiteral("1280x1024x24"), 180000);
