@@ -60,7 +60,7 @@ QString ControlIdName(FilterControl control)
 }
 
 WindowFilters::WindowFilters(QWidget *parent)
-    : QWidget(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint)
+    : HidingWindow(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint)
 {
     setObjectName(QStringLiteral("WindowFilters"));
     setWindowTitle(QStringLiteral("Filters"));
@@ -76,7 +76,7 @@ WindowFilters::WindowFilters(QWidget *parent)
         setPalette(p);
         setAutoFillBackground(true);
     }
-    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { m_quitting = true; });
+    KeepPlaceIn(&FiltersWindowTop, &FiltersWindowLeft);
     // The metadata page shows the item that becomes current, and the current
     // item again once its container was applied; the filter pages keep the
     // record their opener loaded.
@@ -502,27 +502,6 @@ void WindowFilters::CropDetectionFinished(const CropDetectionResult &result)
         break;
     case CropDetectionStatus::Cancelled: break;
     }
-}
-
-void WindowFilters::closeEvent(QCloseEvent *event)
-{
-    if (m_quitting) {
-        event->accept();
-        return;
-    }
-    FiltersWindowTop = y();
-    FiltersWindowLeft = x();
-    hide();
-    event->ignore();
-}
-
-void WindowFilters::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        close();
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }
 
 WindowFilters &WindowFiltersInstance()

@@ -21,6 +21,8 @@
 #include <QColor>
 #include <QImage>
 #include <QString>
+#include "ui/controls/HidingWindow.h"
+
 #include <QWidget>
 
 #include <array>
@@ -36,7 +38,7 @@ class QStackedWidget;
 struct CropDetectionResult;
 struct FilterObject;
 
-class WindowFilters : public QWidget
+class WindowFilters : public HidingWindow
 {
     Q_OBJECT
 
@@ -131,8 +133,6 @@ public:
     }
 
 protected:
-    void closeEvent(QCloseEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void CreateControls();
@@ -156,7 +156,6 @@ private:
     std::unique_ptr<CropSizeDetection> m_cropDetection;
     std::weak_ptr<batchObject> m_item;
     std::weak_ptr<FilterObject> m_filter;
-    bool m_quitting = false;
 };
 
 // The one window, made hidden on first use.

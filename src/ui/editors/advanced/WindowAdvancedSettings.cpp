@@ -96,7 +96,7 @@ QString ControlIdName(AdvancedControl control)
 }
 
 WindowAdvancedSettings::WindowAdvancedSettings(QWidget *parent)
-    : QWidget(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint)
+    : HidingWindow(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint)
 {
     setObjectName(QStringLiteral("WindowAdvancedSettings"));
     setWindowTitle(QString::fromLatin1(AdvancedWindowTitle));
@@ -111,7 +111,7 @@ WindowAdvancedSettings::WindowAdvancedSettings(QWidget *parent)
         setAutoFillBackground(true);
     }
     m_rail->SetCurrent(1);
-    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { m_quitting = true; });
+    KeepPlaceIn(&AdvancedWindowTop, &AdvancedWindowLeft);
     FollowBatch(this);
     hide();
 }
@@ -419,29 +419,6 @@ void WindowAdvancedSettings::MarkEdited(QWidget *control)
             row.field.member);
         return;
     }
-}
-
-// Window events.
-
-void WindowAdvancedSettings::closeEvent(QCloseEvent *event)
-{
-    if (m_quitting) {
-        event->accept();
-        return;
-    }
-    AdvancedWindowTop = y();
-    AdvancedWindowLeft = x();
-    hide();
-    event->ignore();
-}
-
-void WindowAdvancedSettings::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        close();
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }
 
 bool WindowAdvancedSettings::eventFilter(QObject *watched, QEvent *event)

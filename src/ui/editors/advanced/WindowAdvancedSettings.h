@@ -28,6 +28,8 @@
 #include "ui/editors/advanced/AdvancedControl.h"
 #include "ui/editors/advanced/AdvancedPageRows.h"
 
+#include "ui/controls/HidingWindow.h"
+
 #include <QWidget>
 
 #include <array>
@@ -42,7 +44,7 @@ struct AdvancedObject;
 // The embedded codec panels, each on a page of its own.
 enum class AdvancedCodecPanel { X264, X265, AV1 };
 
-class WindowAdvancedSettings : public QWidget, public ItemEditor
+class WindowAdvancedSettings : public HidingWindow, public ItemEditor
 {
     Q_OBJECT
 
@@ -105,8 +107,6 @@ signals:
 protected:
     void Fill(batchObject &item, int sub) override;
     void Empty() override;
-    void closeEvent(QCloseEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -137,7 +137,6 @@ private:
     AdvancedRail *m_rail = nullptr;
     QLabel *m_quantizerLimits = nullptr;
     int m_row = -1;
-    bool m_quitting = false;
 };
 
 // The one window, made hidden (at its remembered place) on first use.
