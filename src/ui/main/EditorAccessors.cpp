@@ -8,6 +8,7 @@
 #include "ui/editors/WindowAudioSettings.h"
 #include "ui/editors/WindowSettings.h"
 #include "ui/editors/WindowVideoSettings.h"
+#include "ui/editors/advanced/AdvancedPages.h"
 #include "ui/editors/advanced/WindowAdvancedSettings.h"
 #include "ui/main/BatchConsoleWindow.h"
 #include "ui/main/EditorStandIn.h"
@@ -431,17 +432,6 @@ void ResetEditorWindows()
 
 QString AdvancedPageTitle(int row)
 {
-    switch (row) {
-    case 2: return QStringLiteral("Advanced - MPEG Options");
-    case 7: return QStringLiteral("Advanced - X264 Options");
-    case 8: return QStringLiteral("Advanced - X265 Options");
-    case 9: return QStringLiteral("Advanced - WebM Options");
-    case 11: return QStringLiteral("Advanced - ProRes + DNxHD + FFV + HAP Options");
-    case 12: return QStringLiteral("Advanced - AV1 Options");
-    case 14: return QStringLiteral("Advanced - Animated GIF Options");
-    case 16: return QStringLiteral("Advanced - Audio Options");
-    case 22: return QStringLiteral("WebP Options");
-    case 23: return QStringLiteral("VVEnc Options");
-    default: return {};
-    }
+    const AdvancedPageEntry *entry = AdvancedPageOfRow(row);
+    return entry ? QString::fromLatin1(entry->title) : QString();
 }

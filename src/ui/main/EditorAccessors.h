@@ -171,6 +171,6 @@ QualityWindowRequest QualityWindowRequestFor(const batchObject &item);
 // listed defaults are forgotten.
 void ResetEditorWindows();
 
-// The advanced window's page titles of its page selector rows ("" for a row
-// without one of its own).
+// The title of an advanced page selector row, from the window's page table
+// ("" for a row that opens no page).
 QString AdvancedPageTitle(int row);
