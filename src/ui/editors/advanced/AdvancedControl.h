@@ -49,7 +49,33 @@ enum class AdvancedControl {
     VideoVP8Undershoot, VideoVP8Overshoot, VideoVP8ARNR, VideoVP8Errorresilience2, VideoVP8autoaltref,
     VideoVP8UseALTREF, VideoVP8Resilience, VideoVP8AlphaMode,
     // Decoding (13)
-    VideoDecodeErrorConcealment,
+    VideoDecodeErrorConcealment, VideoDecodeErrorDetectionAgressivity, VideoDecodeSkipLoopFilter,
+    VideoDecodeIDCTFilter, VideoDecodeFrameFilter, VideoDecodeRequestAudioChannels, VideoDecodeGenPTS,
+    VideoDecodeIgnoreDTS, VideoDecodeIgnidx, VideoDecodeDisableAVParser, VideoDecodeDoNotFillVal,
+    VideoDecodekeepside, VideoDecodesortdts, VideoDecodediscardcorrupt, VideoDecodeForceDecodeFPS,
+    VideoDecodeSeekAny, VideoDecodeExternaltracks, VideoDecodeAbsolutePath,
+    // Audio (14)
+    Convert_AudioAACEncoder, Convert_AudioAACProfile, Convert_AudioAACStereoEncoding,
+    Convert_AudioAACEncoderMethod, Convert_AudioAACImprovedEH, Convert_AudioAACCutoff, Convert_AudioVorbisLib,
+    Convert_AudioOpusLib, Convert_AudioAC3ChannelCoupling, Convert_AudioAC3cplStartBand, Convert_AudioFLACCompLvl,
+    Convert_AudioMP3ABR, Convert_AudioMP3Bitreserovir, Convert_AudioDTSProfile,
+    // Colour (15)
+    Convert_VideoUseColorsFromSource, VideoColorPrimaries, VideoColorTransfert, VideoColorSpace, VideoColorRange,
+    VideoChromaSampleLocation,
+    // Animated GIF (16)
+    Convert_GIFpictureoffsetting, Convert_GIFtransparencydetection, Convert_GIFAlpha, Convert_GIFLoops,
+    Convert_GIFLoopDelay,
+    // Segment (17)
+    Convert_UseSegment, Convert_FileCountFormat, Convert_SegmentTime, Convert_SegmentTimes, Convert_SegmentResetTS,
+    Convert_SegmentBreakNonKeyframes, Convert_SegmentCache, Convert_SegmentLive, Convert_SegmentGenerateListFile,
+    Convert_SegmentListType,
+    // Hardware (19)
+    VideoHWDecodingDXVA2, VideoHWDecodingCUVID, VideoHWDecodingQSV, VideoNoHW, VideoHWIntelQEncoding,
+    VideoHWAsyncDepth, VideoHWQSVPreset, VideoHWQSVProfile, VideoHWNVEncEncoding, VideoHWTier, VideoHWNVENCPreset,
+    VideoHWNVENCTune, VideoHWNVENCProfile,
+    // Bitstream filters (20)
+    Convert_AACADTSBitstream, Convert_eac3coreBitstream, Convert_imxdumpBitstream,
+    Convert_mpeg4_unpack_bframesBitstream,
 
     Count // follows the last id
 };

@@ -21,6 +21,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QRadioButton>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -75,7 +76,7 @@ std::span<const AdvancedControlRow> AdvancedControlRows()
         std::vector<AdvancedControlRow> all;
         for (const std::span<const AdvancedControlRow> family :
              {EncoderPages(), GopAndTimestampPage(), MotionAndGenericPages(), IntermediateCodecPage(),
-              StreamFormatPages()})
+              StreamFormatPages(), SourceAndSoundPages(), OutputPages()})
             all.insert(all.end(), family.begin(), family.end());
         return all;
     }();
@@ -174,6 +175,7 @@ void WindowAdvancedSettings::CreateControls()
     m_table->BindChanges(this, [this] { return Record(); });
     connect(m_table.get(), &ControlTableBase::Edited, this, &WindowAdvancedSettings::MarkEdited);
     ConnectHandlers();
+    HardwareEncoderChoice_Action();
 
     // The keys of the pages and the rail.
     auto *next = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageDown), this);
@@ -387,6 +389,7 @@ void WindowAdvancedSettings::Fill(batchObject &item, int)
     if (hasRecord)
         m_table->Load(*item.EncodeAdvancedObject.first());
     ApplyGopCoupling();
+    HardwareEncoderChoice_Action();
     if (m_quantizerLimits)
         m_quantizerLimits->clear();
     const std::shared_ptr<batchObject> loaded = LoadedItem();
@@ -607,6 +610,22 @@ void WindowAdvancedSettings::VideoVP8AlphaMode_Action()
         SetVideoPixelFormat(QStringLiteral("YUVA420p"));
     else
         SetVideoPixelFormat(QStringLiteral("YUV420p"), {QStringLiteral("YUVA420p")});
+}
+
+void WindowAdvancedSettings::HardwareEncoderChoice_Action()
+{
+    // A view rule, also while a load fills the page: only the chosen
+    // encoder's settings can be changed. The stores are the buttons' own.
+    static constexpr const char *quickSync[] = {"Label253", "VideoHWAsyncDepth", "Label261", "VideoHWQSVPreset",
+                                                "Label262", "VideoHWQSVProfile"};
+    static constexpr const char *nvenc[] = {"Label254", "VideoHWTier", "Label258", "VideoHWNVENCPreset",
+                                            "Label259", "VideoHWNVENCTune", "Label260", "VideoHWNVENCProfile"};
+    const bool intel = Get<QRadioButton>(C::VideoHWIntelQEncoding)->isChecked();
+    const bool nvidia = Get<QRadioButton>(C::VideoHWNVEncEncoding)->isChecked();
+    for (const char *name : quickSync)
+        Control(QString::fromLatin1(name))->setEnabled(intel);
+    for (const char *name : nvenc)
+        Control(QString::fromLatin1(name))->setEnabled(nvidia);
 }
 
 WindowAdvancedSettings *ExistingWindowAdvancedSettings();

@@ -99,6 +99,7 @@ public:
     void VideoDNXHDopatom_Action();
     void VideoMpegTSPMTStart_TextChange();
     void VideoVP8AlphaMode_Action();
+    void HardwareEncoderChoice_Action();
 
 signals:
     // The row shown changed (SelectRow with a row that opens a page).

@@ -81,6 +81,21 @@ void UserSettings(AdvancedObject &a)
     a.EncodeOption_VP8CpuUsed = 4;
     a.EncodeOption_VP8LagFrames = 16;
     a.EncodeOption_VP8autoaltref = true;
+    a.EncodeOption_DecodeSkipLoopFilter = 4;
+    a.EncodeOption_DecodeGenPTS = true;
+    a.EncodeOption_AudioAACEncoder = 4;
+    a.EncodeOption_AudioFLACCompLvl = 8;
+    a.EncodeOption_ColorPrimaries = 1;
+    a.EncodeOption_ColorTransfert = 1;
+    a.EncodeOption_ColorSpace = 2;
+    a.EncodeOption_GIFLoops = QStringLiteral("No loop");
+    a.EncodeOption_GIFLoopDelay = QStringLiteral("200ms");
+    a.EncodeOption_SegmentsUse = true;
+    a.EncodeOption_SegmentTime = QStringLiteral("10");
+    a.EncodeOption_HWDecodingCUVID = true;
+    a.EncodeOption_HWEncodingNVEnc = true;
+    a.EncodeOption_NVENCPreset = 15;
+    a.EncodeOption_AACADTSBitstream = true;
 }
 
 // Run only inside the X server of the test below.
@@ -104,7 +119,7 @@ TEST(AdvancedWindowScreenshot, DISABLED_CaptureUnderX)
         // The pages of the later options are not built here yet.
         if (entry.page >= 6 && entry.page <= 9)
             continue;
-        if (entry.page >= 14 && entry.page <= 23)
+        if (entry.page == 18 || entry.page >= 21)
             continue;
         window.SelectRow(entry.row);
         // Hover the rail button of the page's group for one picture.
