@@ -74,7 +74,7 @@ enum class AdvancedControl {
     VideoHWAsyncDepth, VideoHWQSVPreset, VideoHWQSVProfile, VideoHWNVEncEncoding, VideoHWTier, VideoHWNVENCPreset,
     VideoHWNVENCTune, VideoHWNVENCProfile,
     // Bitstream filters (20)
-    Convert_AACADTSBitstream, Convert_eac3coreBitstream, Convert_imxdumpBitstream,
+    Convert_H264Bitstream, Convert_AACADTSBitstream, Convert_eac3coreBitstream, Convert_imxdumpBitstream,
     Convert_mpeg4_unpack_bframesBitstream,
 
     Count // follows the last id

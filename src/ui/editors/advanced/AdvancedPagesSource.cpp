@@ -141,7 +141,9 @@ const AdvancedControlRow kRows[] = {
     // output's colour description and the chroma sample location.
     {.id = C::Convert_VideoUseColorsFromSource, .name = "Convert_VideoUseColorsFromSource", .kind = Check,
      .page = Colour, .at = AcrossAt(20), .caption = "Use Color Setting from Source (when available)",
-     .field = FlagField(&A::EncodeOption_ColorUseSource)},
+     .tooltip = "Takes the colour description of the source into the four choices below when ticked; they "
+                "stay yours to change.",
+     .field = FlagField(&A::EncodeOption_ColorUseSource), .onChange = &W::Convert_VideoUseColorsFromSource_Action},
     {.name = "StaticText261", .page = Colour, .at = LabelAt(52), .caption = "Color Primaries"},
     {.id = C::VideoColorPrimaries, .name = "VideoColorPrimaries", .kind = Popup, .page = Colour, .at = FieldAt(52),
      .caption = "Default\nBT.709\nBT.470 M\nBT.470 BG\nSMPTE 170 M\nSMPTE 240 M\nFilm\nBT.2020\nSMPTE 428-1\n"

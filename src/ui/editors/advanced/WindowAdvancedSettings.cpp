@@ -3,6 +3,7 @@
 #include "model/AdvancedObject.h"
 #include "model/BatchGlobals.h"
 #include "model/BatchNotifier.h"
+#include "model/GeneralObject.h"
 #include "model/LoadingControlsGuard.h"
 #include "model/TextRules.h"
 #include "model/VideoObject.h"
@@ -12,6 +13,7 @@
 #include "ui/controls/SliderHUDCenter.h"
 #include "ui/editors/advanced/AdvancedPages.h"
 #include "ui/editors/advanced/AdvancedRail.h"
+#include "ui/editors/advanced/SourceColourRows.h"
 #include "ui/editors/panels/ContainerAV1.h"
 #include "ui/editors/panels/Containerx264.h"
 #include "ui/editors/panels/X265Panel.h"
@@ -21,11 +23,11 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QRadioButton>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QScrollArea>
 #include <QShortcut>
@@ -390,6 +392,10 @@ void WindowAdvancedSettings::Fill(batchObject &item, int)
         m_table->Load(*item.EncodeAdvancedObject.first());
     ApplyGopCoupling();
     HardwareEncoderChoice_Action();
+    // The start-code box shows the item's general record.
+    const bool startCodes = !item.EncodeGeneralObject.isEmpty() && item.EncodeGeneralObject.first() &&
+                            item.EncodeGeneralObject.first()->EncodeOption_H264Bitstream;
+    Get<QCheckBox>(C::Convert_H264Bitstream)->setChecked(startCodes);
     if (m_quantizerLimits)
         m_quantizerLimits->clear();
     const std::shared_ptr<batchObject> loaded = LoadedItem();
@@ -610,6 +616,31 @@ void WindowAdvancedSettings::VideoVP8AlphaMode_Action()
         SetVideoPixelFormat(QStringLiteral("YUVA420p"));
     else
         SetVideoPixelFormat(QStringLiteral("YUV420p"), {QStringLiteral("YUVA420p")});
+}
+
+void WindowAdvancedSettings::Convert_VideoUseColorsFromSource_Action()
+{
+    const auto item = EditedItem();
+    if (LoadingControls || !Record() || !item || !Get<QCheckBox>(C::Convert_VideoUseColorsFromSource)->isChecked())
+        return;
+    const SourceColourRows rows = SourceColourRowsOf(*item);
+    // Each popup stores (and marks) its row as a choice would.
+    const std::pair<C, int> choices[] = {{C::VideoColorRange, rows.range},
+                                         {C::VideoColorSpace, rows.space},
+                                         {C::VideoColorPrimaries, rows.primaries},
+                                         {C::VideoColorTransfert, rows.transfer}};
+    for (const auto &[id, row] : choices)
+        if (row >= 0)
+            Get<QComboBox>(id)->setCurrentIndex(row);
+}
+
+void WindowAdvancedSettings::Convert_H264Bitstream_Action()
+{
+    const auto item = EditedItem();
+    if (LoadingControls || !Record() || item->EncodeGeneralObject.isEmpty() || !item->EncodeGeneralObject.first())
+        return;
+    item->EncodeGeneralObject.first()->EncodeOption_H264Bitstream =
+        Get<QCheckBox>(C::Convert_H264Bitstream)->isChecked();
 }
 
 void WindowAdvancedSettings::HardwareEncoderChoice_Action()

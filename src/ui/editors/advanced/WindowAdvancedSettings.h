@@ -100,6 +100,12 @@ public:
     void VideoMpegTSPMTStart_TextChange();
     void VideoVP8AlphaMode_Action();
     void HardwareEncoderChoice_Action();
+    // The start-code box edits the item's general record.
+    void Convert_H264Bitstream_Action();
+    // Ticked by the user: the four colour choices take the rows the
+    // source's colour description asks for (groups it says nothing of keep
+    // theirs). A load never runs it, so choices made later by hand stay.
+    void Convert_VideoUseColorsFromSource_Action();
 
 signals:
     // The row shown changed (SelectRow with a row that opens a page).
