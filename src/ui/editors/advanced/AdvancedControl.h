@@ -64,7 +64,7 @@ enum class AdvancedControl {
     VideoChromaSampleLocation,
     // Animated GIF (16)
     Convert_GIFpictureoffsetting, Convert_GIFtransparencydetection, Convert_GIFAlpha, Convert_GIFLoops,
-    Convert_GIFLoopDelay,
+    Convert_GIFLoopDelay, Convert_APNGLoop,
     // Segment (17)
     Convert_UseSegment, Convert_FileCountFormat, Convert_SegmentTime, Convert_SegmentTimes, Convert_SegmentResetTS,
     Convert_SegmentBreakNonKeyframes, Convert_SegmentCache, Convert_SegmentLive, Convert_SegmentGenerateListFile,
@@ -76,6 +76,8 @@ enum class AdvancedControl {
     // Bitstream filters (20)
     Convert_H264Bitstream, Convert_AACADTSBitstream, Convert_eac3coreBitstream, Convert_imxdumpBitstream,
     Convert_mpeg4_unpack_bframesBitstream,
+    // WebP (21)
+    Convert_WEBP_Lossless, Convert_WEBP_CompressionLevel, Convert_WEBP_Preset, Convert_WEBP_Loop,
 
     Count // follows the last id
 };

@@ -102,7 +102,7 @@ std::span<const AdvancedControlRow> MotionAndGenericPages(); // 4 Motion estimat
 std::span<const AdvancedControlRow> IntermediateCodecPage(); // 10 ProRes, DNxHD, FFV1, HAP, CineForm
 std::span<const AdvancedControlRow> StreamFormatPages();     // 11 MPEG-TS, 12 WebM, 13 (its first control)
 std::span<const AdvancedControlRow> SourceAndSoundPages();   // 13 Decoding (the rest), 14 Audio, 15 Colour
-std::span<const AdvancedControlRow> OutputPages();           // 16 Animated GIF, 17 Segment, 19 Hardware, 20 Bitstream
+std::span<const AdvancedControlRow> OutputPages();           // 16 Animated GIF, 17 Segment, 19 Hardware, 20 Bitstream, 21 WebP
 
 // Every row of every page, in page order.
 std::span<const AdvancedControlRow> AdvancedControlRows();

@@ -1,6 +1,6 @@
 // The pages of the advanced settings window about how the output is cut,
-// filtered and encoded: Animated GIF (16), Segment (17), Hardware (19) and
-// Bitstream filters (20).
+// filtered and encoded: Animated GIF and PNG (16), Segment (17), Hardware
+// (19), Bitstream filters (20) and WebP (21).
 #include "ui/editors/StreamControls.h"
 #include "ui/editors/advanced/AdvancedPageRows.h"
 #include "ui/editors/advanced/WindowAdvancedSettings.h"
@@ -13,6 +13,7 @@ constexpr int Gif = 16;
 constexpr int Segment = 17;
 constexpr int Hardware = 19;
 constexpr int Bitstream = 20;
+constexpr int WebP = 21;
 
 constexpr auto Combo = ControlKind::ComboBox;
 constexpr auto Radio = ControlKind::RadioButton;
@@ -41,6 +42,13 @@ const AdvancedControlRow kRows[] = {
     {.id = C::Convert_GIFLoopDelay, .name = "Convert_GIFLoopDelay", .kind = Combo, .page = Gif, .at = FieldAt(172),
      .caption = "No delay\n100ms\n200ms\n300ms\n400ms\n500ms\n1000ms\n2000ms",
      .tooltip = "FFmpeg command: -final_delay", .field = TextField(&A::EncodeOption_GIFLoopDelay)},
+    // Animated PNG: the loop count, typed or chosen.
+    {.name = "Label20", .page = Gif, .at = AcrossAt(216), .caption = "Animated PNG", .traits = T::Heading},
+    {.name = "Separator41", .kind = Custom, .page = Gif, .at = RuleAt(240), .make = &MakeSeparator},
+    {.name = "Label266", .page = Gif, .at = LabelAt(252), .caption = "Looping"},
+    {.id = C::Convert_APNGLoop, .name = "Convert_APNGLoop", .kind = Combo, .page = Gif, .at = FieldAt(252),
+     .caption = "Indefinitely\n5\n10\n15\n20\n25\n30", .tooltip = "FFmpeg command: -plays",
+     .field = TextField(&A::EncodeOption_APNGLoop)},
 
     // Segment: the split, its file names and lengths, then the list file.
     // The options stay editable whether or not the split is on.
@@ -169,6 +177,23 @@ const AdvancedControlRow kRows[] = {
                 "for Windows subsystem. They use more space, can cause minor AV sync issues, require more CPU "
                 "power to decode and cause trouble if copied into a standard container.",
      .field = FlagField(&A::EncodeOptionMpeg4_unpack_bframesBitstream)},
+
+    // WebP: lossless mode, compression level, preset, loop.
+    {.id = C::Convert_WEBP_Lossless, .name = "Convert_WEBP_Lossless", .kind = Check, .page = WebP,
+     .at = AcrossAt(20), .caption = "Enable Lossless Mode", .tooltip = "FFmpeg command: -lossless",
+     .field = FlagField(&A::EncodeOptionWebpLossless)},
+    {.name = "Label267", .page = WebP, .at = LabelAt(52), .caption = "Compression Level"},
+    {.id = C::Convert_WEBP_CompressionLevel, .name = "Convert_WEBP_CompressionLevel", .kind = Slider, .page = WebP,
+     .at = FieldAt(52), .caption = "0\n6", .tooltip = "FFmpeg command: -compression_level",
+     .field = NumberField(&A::EncodeOptionWebpCompressionLevel)},
+    {.name = "Label268", .page = WebP, .at = LabelAt(84), .caption = "Configuration preset"},
+    {.id = C::Convert_WEBP_Preset, .name = "Convert_WEBP_Preset", .kind = Popup, .page = WebP, .at = FieldAt(84),
+     .caption = "Do not use a preset\nUse the encoder default\nDigital picture, like portrait, inner shot\n"
+                "Outdoor photograph, with natural lighting\nHand or line drawing, with high-contrast details\n"
+                "Small-sized colorful images\nText-like",
+     .tooltip = "FFmpeg command: -preset", .field = RowField(&A::EncodeOptionWebpPreset)},
+    {.id = C::Convert_WEBP_Loop, .name = "Convert_WEBP_Loop", .kind = Check, .page = WebP, .at = AcrossAt(120),
+     .caption = "Enable Loop", .tooltip = "FFmpeg command: -loop", .field = FlagField(&A::EncodeOptionWebpLoop)},
 };
 
 } // namespace

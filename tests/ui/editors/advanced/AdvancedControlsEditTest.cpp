@@ -146,6 +146,7 @@ const std::map<C, Reader> kReaders = {
     {C::Convert_AudioMP3Bitreserovir, {"MPEG4", "MKV", WithAudio<"MP3">}},
     {C::Convert_AudioDTSProfile, {"MPEG4", "MKV", WithAudio<"DTS">}},
     {C::Convert_UseSegment, {"MPEG4", "MP4"}},
+    {C::Convert_APNGLoop, {"APNG", "APNG"}},
     {C::Convert_AudioAACImprovedEH,
      {"MPEG4", "MP4",
       [](batchObject &item, AdvancedObject &a) {
@@ -180,6 +181,8 @@ Reader ReaderOf(C id, const AdvancedControlRow &row)
         return {"GIF", "GIF"};
     if (row.page == 17)
         return {"MPEG4", "MP4", WithSegments};
+    if (row.page == 21)
+        return {"WEBP", "WEBP"};
     return {"MPEG4"};
 }
 

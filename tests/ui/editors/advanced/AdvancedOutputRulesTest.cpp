@@ -44,19 +44,9 @@ TEST(SourceColourRows, EachGroupTakesTheFirstWordItsTextHolds)
         EXPECT_EQ(c.group(QString::fromLatin1(c.text)), c.row) << c.text;
 }
 
-class AdvancedOutputRules : public ::testing::Test
+class AdvancedOutputRules : public AdvancedWindowTest
 {
 protected:
-    void SetUp() override
-    {
-        ResetProcessState();
-        window.show();
-    }
-    void TearDown() override
-    {
-        window.hide();
-        ResetProcessState();
-    }
     QComboBox *Popup(C id) const { return window.Get<QComboBox>(id); }
     template <class B = QCheckBox>
     void Click(C id) const
@@ -64,8 +54,6 @@ protected:
         auto *box = window.Get<B>(id);
         QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
     }
-
-    WindowAdvancedSettings &window = WindowAdvancedSettingsInstance();
 };
 
 TEST_F(AdvancedOutputRules, TickingColoursFromTheSourceFillsTheChoicesOnceAndALoadKeepsLaterOnes)

@@ -96,6 +96,9 @@ void UserSettings(AdvancedObject &a)
     a.EncodeOption_HWEncodingNVEnc = true;
     a.EncodeOption_NVENCPreset = 15;
     a.EncodeOption_AACADTSBitstream = true;
+    a.EncodeOption_APNGLoop = QStringLiteral("5");
+    a.EncodeOptionWebpLossless = true;
+    a.EncodeOptionWebpPreset = 3;
 }
 
 // Run only inside the X server of the test below.
@@ -119,7 +122,7 @@ TEST(AdvancedWindowScreenshot, DISABLED_CaptureUnderX)
         // The pages of the later options are not built here yet.
         if (entry.page >= 6 && entry.page <= 9)
             continue;
-        if (entry.page == 18 || entry.page >= 21)
+        if (entry.page == 18 || entry.page >= 22)
             continue;
         window.SelectRow(entry.row);
         // Hover the rail button of the page's group for one picture.

@@ -104,3 +104,21 @@ inline QString FieldNameOf(const FieldRef<AdvancedObject> &ref)
         ref.member);
     return name;
 }
+
+// The one window, shown for each test, with a clean process state around it.
+class AdvancedWindowTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ResetProcessState();
+        window.show();
+    }
+    void TearDown() override
+    {
+        window.hide();
+        ResetProcessState();
+    }
+
+    WindowAdvancedSettings &window = WindowAdvancedSettingsInstance();
+};
