@@ -48,6 +48,13 @@ enum class AdvancedControl {
     VideoVP8strengthSlider, VideoVP8LagFramesSlider, VideoVP8maxintrarate, VideoVP8ALTREFNRMaxFrames,
     VideoVP8Undershoot, VideoVP8Overshoot, VideoVP8ARNR, VideoVP8Errorresilience2, VideoVP8autoaltref,
     VideoVP8UseALTREF, VideoVP8Resilience, VideoVP8AlphaMode,
+    // MOV/MP4 (7): the general record's muxer flags
+    Convert_WriteMoovAtom, Convert_WriteSeparateMoov, Convert_AddRTP, Convert_MetadataMOVTags, Convert_Disable_chpl,
+    Convert_write_colr, Convert_write_writegama, Convert_mov_gamma, Convert_empty_moov, Convert_frag_keyframe,
+    Convert_frag_frag_every_frame, Convert_omit_tfhd_offset, Convert_default_base_moof, Convert_delay_moov,
+    Convert_global_sidx, Convert_skip_sidx, Convert_empty_hdlr_name,
+    // VVenC (8)
+    VideoVVEncPreset, VideoVVEncTier, VideoVVEncQPA,
     // Decoding (13)
     VideoDecodeErrorConcealment, VideoDecodeErrorDetectionAgressivity, VideoDecodeSkipLoopFilter,
     VideoDecodeIDCTFilter, VideoDecodeFrameFilter, VideoDecodeRequestAudioChannels, VideoDecodeGenPTS,

@@ -77,8 +77,8 @@ std::span<const AdvancedControlRow> AdvancedControlRows()
     static const std::vector<AdvancedControlRow> rows = [] {
         std::vector<AdvancedControlRow> all;
         for (const std::span<const AdvancedControlRow> family :
-             {EncoderPages(), GopAndTimestampPage(), MotionAndGenericPages(), IntermediateCodecPage(),
-              StreamFormatPages(), SourceAndSoundPages(), OutputPages()})
+             {EncoderPages(), GopAndTimestampPage(), MotionAndGenericPages(), MuxerPages(),
+              IntermediateCodecPage(), StreamFormatPages(), SourceAndSoundPages(), OutputPages()})
             all.insert(all.end(), family.begin(), family.end());
         return all;
     }();
@@ -392,10 +392,15 @@ void WindowAdvancedSettings::Fill(batchObject &item, int)
         m_table->Load(*item.EncodeAdvancedObject.first());
     ApplyGopCoupling();
     HardwareEncoderChoice_Action();
-    // The start-code box shows the item's general record.
-    const bool startCodes = !item.EncodeGeneralObject.isEmpty() && item.EncodeGeneralObject.first() &&
-                            item.EncodeGeneralObject.first()->EncodeOption_H264Bitstream;
-    Get<QCheckBox>(C::Convert_H264Bitstream)->setChecked(startCodes);
+    // The start-code box and the MOV/MP4 page show the item's general record.
+    const GeneralObject none;
+    const GeneralObject &general = !item.EncodeGeneralObject.isEmpty() && item.EncodeGeneralObject.first()
+                                       ? *item.EncodeGeneralObject.first()
+                                       : none;
+    Get<QCheckBox>(C::Convert_H264Bitstream)->setChecked(general.EncodeOption_H264Bitstream);
+    for (const MovGeneralFlag &flag : MovGeneralFlags())
+        Get<QCheckBox>(flag.id)->setChecked(general.*flag.field);
+    Get<QComboBox>(C::Convert_mov_gamma)->setCurrentIndex(general.Convert_mov_gamma);
     if (m_quantizerLimits)
         m_quantizerLimits->clear();
     const std::shared_ptr<batchObject> loaded = LoadedItem();
@@ -634,13 +639,43 @@ void WindowAdvancedSettings::Convert_VideoUseColorsFromSource_Action()
             Get<QComboBox>(id)->setCurrentIndex(row);
 }
 
-void WindowAdvancedSettings::Convert_H264Bitstream_Action()
+GeneralObject *WindowAdvancedSettings::GeneralRecord() const
 {
     const auto item = EditedItem();
-    if (LoadingControls || !Record() || item->EncodeGeneralObject.isEmpty() || !item->EncodeGeneralObject.first())
+    if (!Record() || item->EncodeGeneralObject.isEmpty())
+        return nullptr;
+    return item->EncodeGeneralObject.first().get();
+}
+
+void WindowAdvancedSettings::Convert_H264Bitstream_Action()
+{
+    GeneralObject *general = GeneralRecord();
+    if (LoadingControls || !general)
         return;
-    item->EncodeGeneralObject.first()->EncodeOption_H264Bitstream =
-        Get<QCheckBox>(C::Convert_H264Bitstream)->isChecked();
+    general->EncodeOption_H264Bitstream = Get<QCheckBox>(C::Convert_H264Bitstream)->isChecked();
+}
+
+void WindowAdvancedSettings::MovFlags_Action()
+{
+    GeneralObject *general = GeneralRecord();
+    if (LoadingControls || !general)
+        return;
+    for (const MovGeneralFlag &flag : MovGeneralFlags())
+        general->*flag.field = Get<QCheckBox>(flag.id)->isChecked();
+}
+
+void WindowAdvancedSettings::Convert_mov_gamma_SelectionChanged()
+{
+    GeneralObject *general = GeneralRecord();
+    if (LoadingControls || !general)
+        return;
+    const int row = Get<QComboBox>(C::Convert_mov_gamma)->currentIndex();
+    general->Convert_mov_gamma = qMax(0, row);
+    if (row > 0) {
+        // Each tick stores the switches.
+        Get<QCheckBox>(C::Convert_write_colr)->setChecked(true);
+        Get<QCheckBox>(C::Convert_write_writegama)->setChecked(true);
+    }
 }
 
 void WindowAdvancedSettings::HardwareEncoderChoice_Action()

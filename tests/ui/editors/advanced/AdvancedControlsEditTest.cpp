@@ -183,6 +183,8 @@ Reader ReaderOf(C id, const AdvancedControlRow &row)
         return {"MPEG4", "MP4", WithSegments};
     if (row.page == 21)
         return {"WEBP", "WEBP"};
+    if (row.page == 8)
+        return {"H266", "MP4"};
     return {"MPEG4"};
 }
 

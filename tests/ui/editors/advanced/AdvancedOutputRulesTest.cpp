@@ -154,4 +154,48 @@ TEST_F(AdvancedOutputRules, TheStartCodeBoxEditsTheGeneralRecord)
     EXPECT_FALSE(item->EncodeGeneralObject.first()->EncodeOption_H264Bitstream);
 }
 
+TEST_F(AdvancedOutputRules, MovSwitchesEditTheGeneralRecordAndReachTheLine)
+{
+    const auto item = NewAdvancedItem(QStringLiteral("H264"));
+    item->EncodeContainer = QStringLiteral("MOV");
+    GeneralObject &general = *item->EncodeGeneralObject.first();
+    window.Load(item);
+    window.SelectRow(3);
+    const auto generalLine = [] {
+        AssemblyContext ctx;
+        ctx.input = AssemblyInputAt(0, AssemblyRequest());
+        return BuildGeneralArguments(ctx);
+    };
+    QStringList problems;
+    for (const MovGeneralFlag &flag : MovGeneralFlags()) {
+        const QString before = generalLine();
+        Click(flag.id);
+        if (!(general.*flag.field))
+            problems << ControlIdName(flag.id) + QStringLiteral(": not stored");
+        if (flag.id != C::Convert_MetadataMOVTags && generalLine() == before)
+            problems << ControlIdName(flag.id) + QStringLiteral(": the line stays ") + before;
+        Click(flag.id);
+        if (general.*flag.field)
+            problems << ControlIdName(flag.id) + QStringLiteral(": not cleared");
+    }
+    EXPECT_EQ(problems.join(u'\n').toStdString(), "");
+    EXPECT_TRUE(AdvancedOf(*item).chosenFields.isEmpty());
+
+    // A gamma value needs the colr and gama atoms.
+    Popup(C::Convert_mov_gamma)->setCurrentIndex(7);
+    EXPECT_EQ(general.Convert_mov_gamma, 7);
+    EXPECT_TRUE(general.EncodeOption_write_colr);
+    EXPECT_TRUE(general.EncodeOption_writegama);
+    EXPECT_TRUE(generalLine().contains(QStringLiteral("2.2"))) << generalLine().toStdString();
+
+    // A load shows the record and writes nothing.
+    GeneralObject stored = general;
+    window.Load(nullptr);
+    window.Load(item);
+    EXPECT_TRUE(window.Get<QCheckBox>(C::Convert_write_colr)->isChecked());
+    EXPECT_FALSE(window.Get<QCheckBox>(C::Convert_AddRTP)->isChecked());
+    EXPECT_EQ(Popup(C::Convert_mov_gamma)->currentIndex(), 7);
+    EXPECT_EQ(DifferentFields(stored, general).join(u',').toStdString(), "");
+}
+
 } // namespace

@@ -99,6 +99,7 @@ void UserSettings(AdvancedObject &a)
     a.EncodeOption_APNGLoop = QStringLiteral("5");
     a.EncodeOptionWebpLossless = true;
     a.EncodeOptionWebpPreset = 3;
+    a.EncodeOptionVVencPreset = 2;
 }
 
 // Run only inside the X server of the test below.
@@ -113,6 +114,8 @@ TEST(AdvancedWindowScreenshot, DISABLED_CaptureUnderX)
     ASSERT_TRUE(item);
     LoadThemeAssets(false); // as the program does at start, in the light appearance
     UserSettings(AdvancedOf(*item));
+    item->EncodeGeneralObject.first()->EncodeOption_WriteMoovAtom = true;
+    item->EncodeGeneralObject.first()->Convert_mov_gamma = 7;
 
     WindowAdvancedSettings &window = WindowAdvancedSettingsInstance();
     window.Load(item);
@@ -120,7 +123,7 @@ TEST(AdvancedWindowScreenshot, DISABLED_CaptureUnderX)
     QList<Shot> shots;
     for (const AdvancedPageEntry &entry : AdvancedPageEntries()) {
         // The pages of the later options are not built here yet.
-        if (entry.page >= 6 && entry.page <= 9)
+        if (entry.page == 6 || entry.page == 9)
             continue;
         if (entry.page == 18 || entry.page >= 22)
             continue;
