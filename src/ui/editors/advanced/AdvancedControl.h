@@ -65,7 +65,9 @@ enum class AdvancedControl {
     Convert_AudioAACEncoder, Convert_AudioAACProfile, Convert_AudioAACStereoEncoding,
     Convert_AudioAACEncoderMethod, Convert_AudioAACImprovedEH, Convert_AudioAACCutoff, Convert_AudioVorbisLib,
     Convert_AudioOpusLib, Convert_AudioAC3ChannelCoupling, Convert_AudioAC3cplStartBand, Convert_AudioFLACCompLvl,
-    Convert_AudioMP3ABR, Convert_AudioMP3Bitreserovir, Convert_AudioDTSProfile,
+    Convert_AudioMP3ABR, Convert_AudioMP3Bitreserovir, Convert_AudioMP3AddCoverart, Button1,
+    TextFieldCoverArtFile,
+    Convert_AudioDTSProfile,
     // Colour (15)
     Convert_VideoUseColorsFromSource, VideoColorPrimaries, VideoColorTransfert, VideoColorSpace, VideoColorRange,
     VideoChromaSampleLocation,

@@ -131,10 +131,19 @@ const AdvancedControlRow kRows[] = {
     {.id = C::Convert_AudioMP3Bitreserovir, .name = "Convert_AudioMP3Bitreserovir", .kind = Check, .page = Audio,
      .at = AcrossAt(438), .caption = "Disable bit reservoir (MP3)",
      .field = FlagField(&A::EncodeOption_AudioMP3BitReservoir)},
-    {.name = "Separator39", .kind = Custom, .page = Audio, .at = RuleAt(468), .make = &MakeSeparator},
-    {.name = "VideoAACLiblabel7", .page = Audio, .at = LabelAt(480), .caption = "DTS Profile"},
+    {.id = C::Convert_AudioMP3AddCoverart, .name = "Convert_AudioMP3AddCoverart", .kind = Check, .page = Audio,
+     .at = AcrossAt(464), .caption = "Add Cover Art",
+     .tooltip = "Adds a picture to the MP3 file: the one chosen, else one named as the source beside it "
+                "(.jpeg, .jpg or .png).",
+     .field = FlagField(&A::EncodeOption_AudioMPAddCoverArt), .onChange = &W::Convert_AudioMP3AddCoverart_Action},
+    {.id = C::Button1, .name = "Button1", .kind = ControlKind::PushButton, .page = Audio,
+     .at = QRect(62, 492, 150, 24), .caption = "Select Image File"},
+    {.id = C::TextFieldCoverArtFile, .name = "TextFieldCoverArtFile", .kind = Edit, .page = Audio,
+     .at = QRect(220, 493, 305, 22), .field = TextField(&A::EncodeOption_AudioMPAddCoverArtPath)},
+    {.name = "Separator39", .kind = Custom, .page = Audio, .at = RuleAt(526), .make = &MakeSeparator},
+    {.name = "VideoAACLiblabel7", .page = Audio, .at = LabelAt(538), .caption = "DTS Profile"},
     {.id = C::Convert_AudioDTSProfile, .name = "Convert_AudioDTSProfile", .kind = Popup, .page = Audio,
-     .at = FieldAt(480), .caption = "Auto\nDTS ES\nDTS 96 24\nDTS HD HRA\nDTS HD MA",
+     .at = FieldAt(538), .caption = "Auto\nDTS ES\nDTS 96 24\nDTS HD HRA\nDTS HD MA",
      .field = RowField(&A::EncodeOption_AudioDTSProfile)},
 
     // Colour: the source's own description, then the four choices of the

@@ -6,22 +6,20 @@
 
 namespace {
 
-struct Word {
+struct Word
+{
     const char *text;
     int row;
 };
 
 constexpr Word kRange[] = {{"Limited", 1}, {"Full", 2}};
-constexpr Word kSpace[] = {{"RGB", 1},         {"BT.709", 2},      {"BT.470 BG", 3},
-                           {"BT.2020 non-constant", 4}, {"BT.2020 constant", 5}, {"SMPTE 170 M", 6},
-                           {"BT.601", 6},      {"SMPTE 240 M", 7}, {"SMPTE 2085", 8}};
-constexpr Word kPrimaries[] = {{"BT.709", 1},      {"BT.470 M", 2},    {"BT.470 BG", 3},   {"BT.601 PAL", 3},
-                               {"SMPTE 170 M", 4}, {"BT.601 NTSC", 4}, {"SMPTE 240 M", 5}, {"BT.2020", 7},
-                               {"SMPTE 428-1", 8}, {"SMPTE 431-2", 9}, {"SMPTE 432-1", 10}, {"SMPTE 422-1", 10}};
-constexpr Word kTransfer[] = {{"BT.709", 1},           {"BT.1361", 2},     {"BT.2020 (10-bit)", 3},
-                              {"BT.2020 (12-bit)", 4}, {"SMPTE 170 M", 7}, {"SMPTE 240 M", 8},
-                              {"xvYCC", 12},           {"PQ", 14},         {"ARIB-STD-B67", 16},
-                              {"HLG", 16}};
+constexpr Word kSpace[] = {{"RGB", 1}, {"BT.709", 2}, {"BT.470 BG", 3}, {"BT.2020 non-constant", 4},
+    {"BT.2020 constant", 5}, {"SMPTE 170 M", 6}, {"BT.601", 6}, {"SMPTE 240 M", 7}, {"SMPTE 2085", 8}};
+constexpr Word kPrimaries[] = {{"BT.709", 1}, {"BT.470 M", 2}, {"BT.470 BG", 3}, {"BT.601 PAL", 3},
+    {"SMPTE 170 M", 4}, {"BT.601 NTSC", 4}, {"SMPTE 240 M", 5}, {"BT.2020", 7}, {"SMPTE 428-1", 8},
+    {"SMPTE 431-2", 9}, {"SMPTE 432-1", 10}, {"SMPTE 422-1", 10}};
+constexpr Word kTransfer[] = {{"BT.709", 1}, {"BT.1361", 2}, {"BT.2020 (10-bit)", 3}, {"BT.2020 (12-bit)", 4},
+    {"SMPTE 170 M", 7}, {"SMPTE 240 M", 8}, {"xvYCC", 12}, {"PQ", 14}, {"ARIB-STD-B67", 16}, {"HLG", 16}};
 
 int FirstMatch(const QString &text, std::span<const Word> words)
 {
@@ -58,5 +56,5 @@ int SourceTransferRow(const QString &text)
 SourceColourRows SourceColourRowsOf(const batchObject &item)
 {
     return {SourceRangeRow(item.VideoColorRange), SourceSpaceRow(item.VideoMatrixCoefficients),
-            SourcePrimariesRow(item.VideoColorPrimaries), SourceTransferRow(item.VideoTransferCharacteristics)};
+        SourcePrimariesRow(item.VideoColorPrimaries), SourceTransferRow(item.VideoTransferCharacteristics)};
 }

@@ -10,11 +10,12 @@
 
 struct batchObject;
 
-struct SourceColourRows {
-    int range = -1;     // popup VideoColorRange
-    int space = -1;     // popup VideoColorSpace (matrix coefficients)
+struct SourceColourRows
+{
+    int range = -1; // popup VideoColorRange
+    int space = -1; // popup VideoColorSpace (matrix coefficients)
     int primaries = -1; // popup VideoColorPrimaries
-    int transfer = -1;  // popup VideoColorTransfert
+    int transfer = -1; // popup VideoColorTransfert
 };
 
 SourceColourRows SourceColourRowsOf(const batchObject &item);

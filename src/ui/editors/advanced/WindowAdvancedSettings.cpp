@@ -23,14 +23,18 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QScrollArea>
 #include <QShortcut>
+#include <QStandardPaths>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -178,6 +182,8 @@ void WindowAdvancedSettings::CreateControls()
     connect(m_table.get(), &ControlTableBase::Edited, this, &WindowAdvancedSettings::MarkEdited);
     ConnectHandlers();
     HardwareEncoderChoice_Action();
+    connect(Get<QPushButton>(C::Button1), &QPushButton::clicked, this, &WindowAdvancedSettings::Button1_Pressed);
+    Get<QLineEdit>(C::TextFieldCoverArtFile)->setReadOnly(true);
 
     // The keys of the pages and the rail.
     auto *next = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageDown), this);
@@ -398,6 +404,7 @@ void WindowAdvancedSettings::Fill(batchObject &item, int)
                                        ? *item.EncodeGeneralObject.first()
                                        : none;
     Get<QCheckBox>(C::Convert_H264Bitstream)->setChecked(general.EncodeOption_H264Bitstream);
+    Get<QLineEdit>(C::TextFieldCoverArtFile)->setPlaceholderText({});
     for (const MovGeneralFlag &flag : MovGeneralFlags())
         Get<QCheckBox>(flag.id)->setChecked(general.*flag.field);
     Get<QComboBox>(C::Convert_mov_gamma)->setCurrentIndex(general.Convert_mov_gamma);
@@ -653,6 +660,45 @@ void WindowAdvancedSettings::Convert_H264Bitstream_Action()
     if (LoadingControls || !general)
         return;
     general->EncodeOption_H264Bitstream = Get<QCheckBox>(C::Convert_H264Bitstream)->isChecked();
+}
+
+namespace {
+// A picture named as the source, beside it; empty when none.
+QString CoverArtBesideSource(const QString &sourcePath)
+{
+    const QFileInfo source(sourcePath);
+    for (const char *suffix : {".jpeg", ".jpg", ".png"}) {
+        const QString candidate = source.dir().filePath(source.completeBaseName() + QLatin1String(suffix));
+        if (!sourcePath.isEmpty() && QFileInfo(candidate).isFile())
+            return candidate;
+    }
+    return {};
+}
+} // namespace
+
+void WindowAdvancedSettings::Convert_AudioMP3AddCoverart_Action()
+{
+    const auto item = EditedItem();
+    AdvancedObject *record = Record();
+    if (LoadingControls || !record || !Get<QCheckBox>(C::Convert_AudioMP3AddCoverart)->isChecked())
+        return;
+    auto *path = Get<QLineEdit>(C::TextFieldCoverArtFile);
+    if (!record->EncodeOption_AudioMPAddCoverArtPath.isEmpty())
+        return; // the picture chosen stays
+    const QString found = CoverArtBesideSource(item->sourcePath);
+    path->setPlaceholderText(found.isEmpty() ? QStringLiteral("No related image file found.") : QString());
+    path->setText(found); // stored as a choice
+}
+
+void WindowAdvancedSettings::Button1_Pressed()
+{
+    if (!Record())
+        return;
+    const QString chosen =
+        AskOpenFile(QStringLiteral("Select an cover art image file."), QStringLiteral("image/png (*.png *.jpg *.jpeg)"),
+                    QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    if (!chosen.isEmpty())
+        Get<QLineEdit>(C::TextFieldCoverArtFile)->setText(chosen);
 }
 
 void WindowAdvancedSettings::MovFlags_Action()

@@ -106,6 +106,11 @@ public:
     // The MOV/MP4 switches and gamma edit the item's general record; a
     // gamma value also ticks the colr and gama atoms it needs.
     void MovFlags_Action();
+    // The MP3 cover art: ticking the box with no picture chosen takes the
+    // one named as the source beside it; the button chooses one. A chosen
+    // picture stays until another is chosen.
+    void Convert_AudioMP3AddCoverart_Action();
+    void Button1_Pressed();
     void Convert_mov_gamma_SelectionChanged();
     // Ticked by the user: the four colour choices take the rows the
     // source's colour description asks for (groups it says nothing of keep

@@ -198,6 +198,8 @@ const QStringList kNoOption = {
     QStringLiteral("EncodeOption_HWEncodingNo"),       // software encoding: nothing to add
     QStringLiteral("EncodeOption_SegmentFileCountFormat"), // names the segment files, no option
     QStringLiteral("EncodeOption_AudioDTSProfile"),        // kept and copied, no option yet
+    QStringLiteral("EncodeOption_AudioMPAddCoverArt"),     // a step after the run adds the picture
+    QStringLiteral("EncodeOption_AudioMPAddCoverArtPath"), // the same step's picture
 };
 
 // The row a user picks where the second row writes nothing for the reader.
@@ -239,7 +241,7 @@ void EditAsUser(QWidget *control, C id)
     } else if (auto *slider = qobject_cast<SliderHUDBase *>(control)) {
         const qint64 middle = slider->Minimum() + (slider->Maximum() - slider->Minimum()) * 2 / 3;
         slider->setValue(slider->value() == middle ? middle + 1 : middle);
-    } else if (auto *edit = qobject_cast<QLineEdit *>(control)) {
+    } else if (auto *edit = qobject_cast<QLineEdit *>(control); edit && !edit->isReadOnly()) {
         edit->clear();
         QTest::keyClicks(edit, QString::fromLatin1(kTyped.at(id)));
     }
@@ -267,6 +269,11 @@ TEST_F(AdvancedControlsEdit, EveryEditStoresItsFieldMarksItAndReachesTheLine)
 
         QWidget *control = window.Control(row.id);
         ASSERT_TRUE(control) << row.name;
+        // The picture's path is chosen through its button.
+        if (row.id == C::TextFieldCoverArtFile) {
+            dialogs.AnswerNext(QStringLiteral("/pictures/cover art.png"));
+            control = window.Control(C::Button1);
+        }
         EditAsUser(control, row.id);
         window.setFocus(); // leaving a text field
 

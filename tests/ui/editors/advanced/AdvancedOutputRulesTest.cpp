@@ -3,11 +3,17 @@
 // choice and the start-code box of the general record.
 #include "AdvancedWindowTestSupport.h"
 
+#include "support/DialogRecorder.h"
 #include "ui/editors/advanced/SourceColourRows.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -16,7 +22,8 @@ using C = AdvancedControl;
 
 TEST(SourceColourRows, EachGroupTakesTheFirstWordItsTextHolds)
 {
-    struct Case {
+    struct Case
+    {
         int (*group)(const QString &);
         const char *text;
         int row;
@@ -102,7 +109,8 @@ TEST_F(AdvancedOutputRules, SwitchingSegmentsOnAndOffKeepsTheDuration)
     Click(C::Convert_UseSegment);
     EXPECT_TRUE(a.EncodeOption_SegmentsUse);
     EXPECT_EQ(a.EncodeOption_SegmentTime, QStringLiteral("30"));
-    EXPECT_TRUE(AdvancedTextOf().contains(QStringLiteral("-segment_time 30"))) << AdvancedTextOf().toStdString();
+    EXPECT_TRUE(AdvancedTextOf().contains(QStringLiteral("-segment_time 30")))
+        << AdvancedTextOf().toStdString();
     Click(C::Convert_UseSegment);
     EXPECT_FALSE(a.EncodeOption_SegmentsUse);
     EXPECT_EQ(a.EncodeOption_SegmentTime, QStringLiteral("30"));
@@ -196,6 +204,49 @@ TEST_F(AdvancedOutputRules, MovSwitchesEditTheGeneralRecordAndReachTheLine)
     EXPECT_FALSE(window.Get<QCheckBox>(C::Convert_AddRTP)->isChecked());
     EXPECT_EQ(Popup(C::Convert_mov_gamma)->currentIndex(), 7);
     EXPECT_EQ(DifferentFields(stored, general).join(u',').toStdString(), "");
+}
+
+TEST_F(AdvancedOutputRules, CoverArtTakesThePictureBesideTheSourceButKeepsAChosenOne)
+{
+    QTemporaryDir folder;
+    const auto touch = [&](const char *name) {
+        QFile file(QDir(folder.path()).filePath(QLatin1String(name)));
+        return file.open(QIODevice::WriteOnly);
+    };
+    ASSERT_TRUE(touch("song.png") && touch("song.jpg"));
+    const auto item = NewAdvancedItem(
+        QStringLiteral("MPEG4"), true, QDir(folder.path()).filePath(QStringLiteral("song.mp3")));
+    AdvancedObject &a = AdvancedOf(*item);
+    DialogRecorder dialogs;
+    window.Load(item);
+    window.SelectRow(16);
+    auto *path = window.Get<QLineEdit>(C::TextFieldCoverArtFile);
+
+    Click(C::Convert_AudioMP3AddCoverart);
+    EXPECT_TRUE(a.EncodeOption_AudioMPAddCoverArt);
+    EXPECT_EQ(
+        a.EncodeOption_AudioMPAddCoverArtPath, QDir(folder.path()).filePath(QStringLiteral("song.jpg")));
+    EXPECT_EQ(path->text(), a.EncodeOption_AudioMPAddCoverArtPath);
+
+    // A picture chosen stays when the box is cleared and ticked again.
+    dialogs.AnswerNext(QStringLiteral("/pictures/front.png"));
+    QTest::mouseClick(window.Get<QPushButton>(C::Button1), Qt::LeftButton);
+    EXPECT_EQ(a.EncodeOption_AudioMPAddCoverArtPath, QStringLiteral("/pictures/front.png"));
+    Click(C::Convert_AudioMP3AddCoverart);
+    Click(C::Convert_AudioMP3AddCoverart);
+    EXPECT_EQ(a.EncodeOption_AudioMPAddCoverArtPath, QStringLiteral("/pictures/front.png"));
+    // A cancelled choice changes nothing.
+    dialogs.AnswerNext(QString());
+    QTest::mouseClick(window.Get<QPushButton>(C::Button1), Qt::LeftButton);
+    EXPECT_EQ(a.EncodeOption_AudioMPAddCoverArtPath, QStringLiteral("/pictures/front.png"));
+
+    // No picture beside the source: the field says so and holds no path.
+    const auto other = NewAdvancedItem(QStringLiteral("MPEG4"), true, QStringLiteral("/nowhere/tune.mp3"));
+    CurrentBatchIndex = 1;
+    window.Load(other);
+    Click(C::Convert_AudioMP3AddCoverart);
+    EXPECT_TRUE(AdvancedOf(*other).EncodeOption_AudioMPAddCoverArtPath.isEmpty());
+    EXPECT_EQ(path->placeholderText(), QStringLiteral("No related image file found."));
 }
 
 } // namespace
