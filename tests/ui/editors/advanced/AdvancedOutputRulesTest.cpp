@@ -204,6 +204,26 @@ TEST_F(AdvancedOutputRules, MovSwitchesEditTheGeneralRecordAndReachTheLine)
     EXPECT_FALSE(window.Get<QCheckBox>(C::Convert_AddRTP)->isChecked());
     EXPECT_EQ(Popup(C::Convert_mov_gamma)->currentIndex(), 7);
     EXPECT_EQ(DifferentFields(stored, general).join(u',').toStdString(), "");
+
+    // A stored gamma without its atoms is shown as stored, never ticked by the load.
+    general.EncodeOption_write_colr = false;
+    general.EncodeOption_writegama = false;
+    window.Load(nullptr);
+    window.Load(item);
+    EXPECT_FALSE(window.Get<QCheckBox>(C::Convert_write_colr)->isChecked());
+    EXPECT_FALSE(general.EncodeOption_write_colr);
+}
+
+TEST_F(AdvancedOutputRules, ANewRecordShownOnEveryPageAddsNoSliderOption)
+{
+    const auto item = NewAdvancedItem(QStringLiteral("MPEG4"));
+    window.Load(item);
+    for (int row = 0; row < 24; ++row)
+        window.SelectRow(row);
+    const QString line = AdvancedTextOf();
+    for (const char *option : {"-qmin", "-qmax", "-sc_threshold", "-qscale", "-compression_level"})
+        EXPECT_FALSE(line.contains(QLatin1String(option))) << option << " in " << line.toStdString();
+    EXPECT_TRUE(AdvancedOf(*item).chosenFields.isEmpty());
 }
 
 TEST_F(AdvancedOutputRules, CoverArtTakesThePictureBesideTheSourceButKeepsAChosenOne)
