@@ -8,6 +8,7 @@
 #include "model/TextRules.h"
 #include "model/VideoObject.h"
 #include "model/batchObject.h"
+#include "options/containers/FFmpegEncoderList.h"
 #include "platform/Dialogs.h"
 #include "ui/controls/SliderHUD.h"
 #include "ui/controls/SliderHUDCenter.h"
@@ -398,6 +399,7 @@ void WindowAdvancedSettings::Fill(batchObject &item, int)
         m_table->Load(*item.EncodeAdvancedObject.first());
     ApplyGopCoupling();
     HardwareEncoderChoice_Action();
+    OfferHardwareEncoders();
     // The start-code box and the MOV/MP4 page show the item's general record.
     const GeneralObject none;
     const GeneralObject &general = !item.EncodeGeneralObject.isEmpty() && item.EncodeGeneralObject.first()
@@ -644,6 +646,30 @@ void WindowAdvancedSettings::Convert_VideoUseColorsFromSource_Action()
     for (const auto &[id, row] : choices)
         if (row >= 0)
             Get<QComboBox>(id)->setCurrentIndex(row);
+}
+
+void WindowAdvancedSettings::OfferHardwareEncoders()
+{
+    struct Family {
+        C button;
+        const char *name;
+        const char *encoders[2];
+    };
+    static constexpr Family families[] = {
+        {C::VideoHWIntelQEncoding, "Intel QuickSync", {"h264_qsv", "hevc_qsv"}},
+        {C::VideoHWNVEncEncoding, "NVIDIA NVENC", {"h264_nvenc", "hevc_nvenc"}},
+    };
+    const std::optional<QSet<QString>> &listed = FFmpegEncoderNames();
+    for (const Family &family : families) {
+        // An unknown list hides nothing on a guess.
+        const bool offered = !listed || std::any_of(std::begin(family.encoders), std::end(family.encoders),
+                                                    [&](const char *e) { return listed->contains(QLatin1String(e)); });
+        auto *button = Get<QRadioButton>(family.button);
+        button->setEnabled(offered);
+        button->setToolTip(offered ? QString()
+                                   : QStringLiteral("The ffmpeg in use has no %1 encoder.")
+                                         .arg(QLatin1String(family.name)));
+    }
 }
 
 GeneralObject *WindowAdvancedSettings::GeneralRecord() const

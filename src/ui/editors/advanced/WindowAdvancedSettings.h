@@ -143,6 +143,9 @@ private:
     void CheckQuantizerLimits(AdvancedControl moved);
     // The pixel format of the item's first video stream, changed by the
     // user's choice of a profile or of alpha (the video window follows).
+    // The hardware encoders the ffmpeg in use lists can be chosen; the
+    // others' buttons are disabled and say why.
+    void OfferHardwareEncoders();
     // The item's general record; null when none.
     GeneralObject *GeneralRecord() const;
     void SetVideoPixelFormat(const QString &format, const QStringList &onlyFrom = {});

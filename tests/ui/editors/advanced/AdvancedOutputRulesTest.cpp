@@ -3,6 +3,7 @@
 // choice and the start-code box of the general record.
 #include "AdvancedWindowTestSupport.h"
 
+#include "options/containers/FFmpegEncoderList.h"
 #include "support/DialogRecorder.h"
 #include "ui/editors/advanced/SourceColourRows.h"
 
@@ -142,6 +143,24 @@ TEST_F(AdvancedOutputRules, OnlyTheChosenHardwareEncodersSettingsCanBeChanged)
     EXPECT_FALSE(Popup(C::VideoHWQSVPreset)->isEnabled());
     EXPECT_FALSE(Popup(C::VideoHWNVENCPreset)->isEnabled());
     EXPECT_FALSE(AdvancedOf(*other).EncodeOption_HWEncodingQuickIntel);
+}
+
+TEST_F(AdvancedOutputRules, OnlyTheHardwareEncodersTheFFmpegListsAreOffered)
+{
+    SetFFmpegEncoderNamesForTesting(QSet<QString> {QStringLiteral("libx264"), QStringLiteral("hevc_nvenc")});
+    const auto item = NewAdvancedItem(QStringLiteral("H264"));
+    window.Load(item);
+    auto *quickSync = window.Get<QRadioButton>(C::VideoHWIntelQEncoding);
+    EXPECT_FALSE(quickSync->isEnabled());
+    EXPECT_TRUE(quickSync->toolTip().contains(QStringLiteral("no Intel QuickSync encoder")));
+    EXPECT_TRUE(window.Get<QRadioButton>(C::VideoHWNVEncEncoding)->isEnabled());
+
+    // An unknown list offers every family.
+    SetFFmpegEncoderNamesForTesting(std::nullopt);
+    window.Load(nullptr);
+    window.Load(item);
+    EXPECT_TRUE(quickSync->isEnabled());
+    ResetFFmpegEncoderNames();
 }
 
 TEST_F(AdvancedOutputRules, TheStartCodeBoxEditsTheGeneralRecord)
