@@ -48,8 +48,45 @@ enum class AdvancedControl {
     VideoVP8strengthSlider, VideoVP8LagFramesSlider, VideoVP8maxintrarate, VideoVP8ALTREFNRMaxFrames,
     VideoVP8Undershoot, VideoVP8Overshoot, VideoVP8ARNR, VideoVP8Errorresilience2, VideoVP8autoaltref,
     VideoVP8UseALTREF, VideoVP8Resilience, VideoVP8AlphaMode,
+    // MOV/MP4 (7): the general record's muxer flags
+    Convert_WriteMoovAtom, Convert_WriteSeparateMoov, Convert_AddRTP, Convert_MetadataMOVTags, Convert_Disable_chpl,
+    Convert_write_colr, Convert_write_writegama, Convert_mov_gamma, Convert_empty_moov, Convert_frag_keyframe,
+    Convert_frag_frag_every_frame, Convert_omit_tfhd_offset, Convert_default_base_moof, Convert_delay_moov,
+    Convert_global_sidx, Convert_skip_sidx, Convert_empty_hdlr_name,
+    // VVenC (8)
+    VideoVVEncPreset, VideoVVEncTier, VideoVVEncQPA,
     // Decoding (13)
-    VideoDecodeErrorConcealment,
+    VideoDecodeErrorConcealment, VideoDecodeErrorDetectionAgressivity, VideoDecodeSkipLoopFilter,
+    VideoDecodeIDCTFilter, VideoDecodeFrameFilter, VideoDecodeRequestAudioChannels, VideoDecodeGenPTS,
+    VideoDecodeIgnoreDTS, VideoDecodeIgnidx, VideoDecodeDisableAVParser, VideoDecodeDoNotFillVal,
+    VideoDecodekeepside, VideoDecodesortdts, VideoDecodediscardcorrupt, VideoDecodeForceDecodeFPS,
+    VideoDecodeSeekAny, VideoDecodeExternaltracks, VideoDecodeAbsolutePath,
+    // Audio (14)
+    Convert_AudioAACEncoder, Convert_AudioAACProfile, Convert_AudioAACStereoEncoding,
+    Convert_AudioAACEncoderMethod, Convert_AudioAACImprovedEH, Convert_AudioAACCutoff, Convert_AudioVorbisLib,
+    Convert_AudioOpusLib, Convert_AudioAC3ChannelCoupling, Convert_AudioAC3cplStartBand, Convert_AudioFLACCompLvl,
+    Convert_AudioMP3ABR, Convert_AudioMP3Bitreserovir, Convert_AudioMP3AddCoverart, Button1,
+    TextFieldCoverArtFile,
+    Convert_AudioDTSProfile,
+    // Colour (15)
+    Convert_VideoUseColorsFromSource, VideoColorPrimaries, VideoColorTransfert, VideoColorSpace, VideoColorRange,
+    VideoChromaSampleLocation,
+    // Animated GIF (16)
+    Convert_GIFpictureoffsetting, Convert_GIFtransparencydetection, Convert_GIFAlpha, Convert_GIFLoops,
+    Convert_GIFLoopDelay, Convert_APNGLoop,
+    // Segment (17)
+    Convert_UseSegment, Convert_FileCountFormat, Convert_SegmentTime, Convert_SegmentTimes, Convert_SegmentResetTS,
+    Convert_SegmentBreakNonKeyframes, Convert_SegmentCache, Convert_SegmentLive, Convert_SegmentGenerateListFile,
+    Convert_SegmentListType,
+    // Hardware (19)
+    VideoHWDecodingDXVA2, VideoHWDecodingCUVID, VideoHWDecodingQSV, VideoNoHW, VideoHWIntelQEncoding,
+    VideoHWAsyncDepth, VideoHWQSVPreset, VideoHWQSVProfile, VideoHWNVEncEncoding, VideoHWTier, VideoHWNVENCPreset,
+    VideoHWNVENCTune, VideoHWNVENCProfile,
+    // Bitstream filters (20)
+    Convert_H264Bitstream, Convert_AACADTSBitstream, Convert_eac3coreBitstream, Convert_imxdumpBitstream,
+    Convert_mpeg4_unpack_bframesBitstream,
+    // WebP (21)
+    Convert_WEBP_Lossless, Convert_WEBP_CompressionLevel, Convert_WEBP_Preset, Convert_WEBP_Loop,
 
     Count // follows the last id
 };

@@ -101,6 +101,18 @@ std::span<const AdvancedControlRow> GopAndTimestampPage();   // 3
 std::span<const AdvancedControlRow> MotionAndGenericPages(); // 4 Motion estimation, 5 Generic
 std::span<const AdvancedControlRow> IntermediateCodecPage(); // 10 ProRes, DNxHD, FFV1, HAP, CineForm
 std::span<const AdvancedControlRow> StreamFormatPages();     // 11 MPEG-TS, 12 WebM, 13 (its first control)
+std::span<const AdvancedControlRow> MuxerPages();            // 7 MOV/MP4, 8 VVenC
+std::span<const AdvancedControlRow> SourceAndSoundPages();   // 13 Decoding (the rest), 14 Audio, 15 Colour
+std::span<const AdvancedControlRow> OutputPages();           // 16 Animated GIF, 17 Segment, 19 Hardware, 20 Bitstream, 21 WebP
+
+// The MOV/MP4 page's switches and the general record's fields they show
+// (that page's gamma popup shows GeneralObject::Convert_mov_gamma).
+struct GeneralObject;
+struct MovGeneralFlag {
+    AdvancedControl id;
+    bool GeneralObject::*field;
+};
+std::span<const MovGeneralFlag> MovGeneralFlags();
 
 // Every row of every page, in page order.
 std::span<const AdvancedControlRow> AdvancedControlRows();

@@ -3,15 +3,18 @@
 #include "model/AdvancedObject.h"
 #include "model/BatchGlobals.h"
 #include "model/BatchNotifier.h"
+#include "model/GeneralObject.h"
 #include "model/LoadingControlsGuard.h"
 #include "model/TextRules.h"
 #include "model/VideoObject.h"
 #include "model/batchObject.h"
+#include "options/containers/FFmpegEncoderList.h"
 #include "platform/Dialogs.h"
 #include "ui/controls/SliderHUD.h"
 #include "ui/controls/SliderHUDCenter.h"
 #include "ui/editors/advanced/AdvancedPages.h"
 #include "ui/editors/advanced/AdvancedRail.h"
+#include "ui/editors/advanced/SourceColourRows.h"
 #include "ui/editors/panels/ContainerAV1.h"
 #include "ui/editors/panels/Containerx264.h"
 #include "ui/editors/panels/X265Panel.h"
@@ -21,13 +24,18 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QScrollArea>
 #include <QShortcut>
+#include <QStandardPaths>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -74,8 +82,8 @@ std::span<const AdvancedControlRow> AdvancedControlRows()
     static const std::vector<AdvancedControlRow> rows = [] {
         std::vector<AdvancedControlRow> all;
         for (const std::span<const AdvancedControlRow> family :
-             {EncoderPages(), GopAndTimestampPage(), MotionAndGenericPages(), IntermediateCodecPage(),
-              StreamFormatPages()})
+             {EncoderPages(), GopAndTimestampPage(), MotionAndGenericPages(), MuxerPages(),
+              IntermediateCodecPage(), StreamFormatPages(), SourceAndSoundPages(), OutputPages()})
             all.insert(all.end(), family.begin(), family.end());
         return all;
     }();
@@ -174,6 +182,9 @@ void WindowAdvancedSettings::CreateControls()
     m_table->BindChanges(this, [this] { return Record(); });
     connect(m_table.get(), &ControlTableBase::Edited, this, &WindowAdvancedSettings::MarkEdited);
     ConnectHandlers();
+    HardwareEncoderChoice_Action();
+    connect(Get<QPushButton>(C::Button1), &QPushButton::clicked, this, &WindowAdvancedSettings::Button1_Pressed);
+    Get<QLineEdit>(C::TextFieldCoverArtFile)->setReadOnly(true);
 
     // The keys of the pages and the rail.
     auto *next = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageDown), this);
@@ -387,6 +398,18 @@ void WindowAdvancedSettings::Fill(batchObject &item, int)
     if (hasRecord)
         m_table->Load(*item.EncodeAdvancedObject.first());
     ApplyGopCoupling();
+    HardwareEncoderChoice_Action();
+    OfferHardwareEncoders();
+    // The start-code box and the MOV/MP4 page show the item's general record.
+    const GeneralObject none;
+    const GeneralObject &general = !item.EncodeGeneralObject.isEmpty() && item.EncodeGeneralObject.first()
+                                       ? *item.EncodeGeneralObject.first()
+                                       : none;
+    Get<QCheckBox>(C::Convert_H264Bitstream)->setChecked(general.EncodeOption_H264Bitstream);
+    Get<QLineEdit>(C::TextFieldCoverArtFile)->setPlaceholderText({});
+    for (const MovGeneralFlag &flag : MovGeneralFlags())
+        Get<QCheckBox>(flag.id)->setChecked(general.*flag.field);
+    Get<QComboBox>(C::Convert_mov_gamma)->setCurrentIndex(general.Convert_mov_gamma);
     if (m_quantizerLimits)
         m_quantizerLimits->clear();
     const std::shared_ptr<batchObject> loaded = LoadedItem();
@@ -607,6 +630,140 @@ void WindowAdvancedSettings::VideoVP8AlphaMode_Action()
         SetVideoPixelFormat(QStringLiteral("YUVA420p"));
     else
         SetVideoPixelFormat(QStringLiteral("YUV420p"), {QStringLiteral("YUVA420p")});
+}
+
+void WindowAdvancedSettings::Convert_VideoUseColorsFromSource_Action()
+{
+    const auto item = EditedItem();
+    if (LoadingControls || !Record() || !item || !Get<QCheckBox>(C::Convert_VideoUseColorsFromSource)->isChecked())
+        return;
+    const SourceColourRows rows = SourceColourRowsOf(*item);
+    // Each popup stores (and marks) its row as a choice would.
+    const std::pair<C, int> choices[] = {{C::VideoColorRange, rows.range},
+                                         {C::VideoColorSpace, rows.space},
+                                         {C::VideoColorPrimaries, rows.primaries},
+                                         {C::VideoColorTransfert, rows.transfer}};
+    for (const auto &[id, row] : choices)
+        if (row >= 0)
+            Get<QComboBox>(id)->setCurrentIndex(row);
+}
+
+void WindowAdvancedSettings::OfferHardwareEncoders()
+{
+    struct Family {
+        C button;
+        const char *name;
+        const char *encoders[2];
+    };
+    static constexpr Family families[] = {
+        {C::VideoHWIntelQEncoding, "Intel QuickSync", {"h264_qsv", "hevc_qsv"}},
+        {C::VideoHWNVEncEncoding, "NVIDIA NVENC", {"h264_nvenc", "hevc_nvenc"}},
+    };
+    const std::optional<QSet<QString>> &listed = FFmpegEncoderNames();
+    for (const Family &family : families) {
+        // An unknown list hides nothing on a guess.
+        const bool offered = !listed || std::any_of(std::begin(family.encoders), std::end(family.encoders),
+                                                    [&](const char *e) { return listed->contains(QLatin1String(e)); });
+        auto *button = Get<QRadioButton>(family.button);
+        button->setEnabled(offered);
+        button->setToolTip(offered ? QString()
+                                   : QStringLiteral("The ffmpeg in use has no %1 encoder.")
+                                         .arg(QLatin1String(family.name)));
+    }
+}
+
+GeneralObject *WindowAdvancedSettings::GeneralRecord() const
+{
+    const auto item = EditedItem();
+    if (!Record() || item->EncodeGeneralObject.isEmpty())
+        return nullptr;
+    return item->EncodeGeneralObject.first().get();
+}
+
+void WindowAdvancedSettings::Convert_H264Bitstream_Action()
+{
+    GeneralObject *general = GeneralRecord();
+    if (LoadingControls || !general)
+        return;
+    general->EncodeOption_H264Bitstream = Get<QCheckBox>(C::Convert_H264Bitstream)->isChecked();
+}
+
+namespace {
+// A picture named as the source, beside it; empty when none.
+QString CoverArtBesideSource(const QString &sourcePath)
+{
+    const QFileInfo source(sourcePath);
+    for (const char *suffix : {".jpeg", ".jpg", ".png"}) {
+        const QString candidate = source.dir().filePath(source.completeBaseName() + QLatin1String(suffix));
+        if (!sourcePath.isEmpty() && QFileInfo(candidate).isFile())
+            return candidate;
+    }
+    return {};
+}
+} // namespace
+
+void WindowAdvancedSettings::Convert_AudioMP3AddCoverart_Action()
+{
+    const auto item = EditedItem();
+    AdvancedObject *record = Record();
+    if (LoadingControls || !record || !Get<QCheckBox>(C::Convert_AudioMP3AddCoverart)->isChecked())
+        return;
+    auto *path = Get<QLineEdit>(C::TextFieldCoverArtFile);
+    if (!record->EncodeOption_AudioMPAddCoverArtPath.isEmpty())
+        return; // the picture chosen stays
+    const QString found = CoverArtBesideSource(item->sourcePath);
+    path->setPlaceholderText(found.isEmpty() ? QStringLiteral("No related image file found.") : QString());
+    path->setText(found); // stored as a choice
+}
+
+void WindowAdvancedSettings::Button1_Pressed()
+{
+    if (!Record())
+        return;
+    const QString chosen =
+        AskOpenFile(QStringLiteral("Select an cover art image file."), QStringLiteral("image/png (*.png *.jpg *.jpeg)"),
+                    QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    if (!chosen.isEmpty())
+        Get<QLineEdit>(C::TextFieldCoverArtFile)->setText(chosen);
+}
+
+void WindowAdvancedSettings::MovFlags_Action()
+{
+    GeneralObject *general = GeneralRecord();
+    if (LoadingControls || !general)
+        return;
+    for (const MovGeneralFlag &flag : MovGeneralFlags())
+        general->*flag.field = Get<QCheckBox>(flag.id)->isChecked();
+}
+
+void WindowAdvancedSettings::Convert_mov_gamma_SelectionChanged()
+{
+    GeneralObject *general = GeneralRecord();
+    if (LoadingControls || !general)
+        return;
+    const int row = Get<QComboBox>(C::Convert_mov_gamma)->currentIndex();
+    general->Convert_mov_gamma = qMax(0, row);
+    if (row > 0) {
+        // Each tick stores the switches.
+        Get<QCheckBox>(C::Convert_write_colr)->setChecked(true);
+        Get<QCheckBox>(C::Convert_write_writegama)->setChecked(true);
+    }
+}
+
+void WindowAdvancedSettings::HardwareEncoderChoice_Action()
+{
+    // A view rule, also while a load fills the page: only the chosen
+    // encoder's settings can be changed. The stores are the buttons' own.
+    static constexpr const char *quickSync[] = {"Label253", "VideoHWAsyncDepth", "Label261", "VideoHWQSVPreset",
+                                                "Label262", "VideoHWQSVProfile"};
+    static constexpr const char *nvenc[] = {"Label254", "VideoHWTier", "Label258", "VideoHWNVENCPreset",
+                                            "Label259", "VideoHWNVENCTune", "Label260", "VideoHWNVENCProfile"};
+    const bool intel = Get<QRadioButton>(C::VideoHWIntelQEncoding)->isChecked();
+    const bool nvidia = Get<QRadioButton>(C::VideoHWNVEncEncoding)->isChecked();
+    for (const char *name : quickSync)
+        Control(QString::fromLatin1(name))->setEnabled(intel);
+    for (const char *name : nvenc)
+        Control(QString::fromLatin1(name))->setEnabled(nvidia);
 }
 
 WindowAdvancedSettings *ExistingWindowAdvancedSettings();

@@ -40,6 +40,7 @@ class AdvancedRail;
 class QLabel;
 class QStackedWidget;
 struct AdvancedObject;
+struct GeneralObject;
 
 // The embedded codec panels, each on a page of its own.
 enum class AdvancedCodecPanel { X264, X265, AV1 };
@@ -99,6 +100,22 @@ public:
     void VideoDNXHDopatom_Action();
     void VideoMpegTSPMTStart_TextChange();
     void VideoVP8AlphaMode_Action();
+    void HardwareEncoderChoice_Action();
+    // The start-code box edits the item's general record.
+    void Convert_H264Bitstream_Action();
+    // The MOV/MP4 switches and gamma edit the item's general record; a
+    // gamma value also ticks the colr and gama atoms it needs.
+    void MovFlags_Action();
+    // The MP3 cover art: ticking the box with no picture chosen takes the
+    // one named as the source beside it; the button chooses one. A chosen
+    // picture stays until another is chosen.
+    void Convert_AudioMP3AddCoverart_Action();
+    void Button1_Pressed();
+    void Convert_mov_gamma_SelectionChanged();
+    // Ticked by the user: the four colour choices take the rows the
+    // source's colour description asks for (groups it says nothing of keep
+    // theirs). A load never runs it, so choices made later by hand stay.
+    void Convert_VideoUseColorsFromSource_Action();
 
 signals:
     // The row shown changed (SelectRow with a row that opens a page).
@@ -126,6 +143,11 @@ private:
     void CheckQuantizerLimits(AdvancedControl moved);
     // The pixel format of the item's first video stream, changed by the
     // user's choice of a profile or of alpha (the video window follows).
+    // The hardware encoders the ffmpeg in use lists can be chosen; the
+    // others' buttons are disabled and say why.
+    void OfferHardwareEncoders();
+    // The item's general record; null when none.
+    GeneralObject *GeneralRecord() const;
     void SetVideoPixelFormat(const QString &format, const QStringList &onlyFrom = {});
 
     std::vector<AdvancedControlRow> m_rows;

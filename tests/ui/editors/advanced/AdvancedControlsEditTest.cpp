@@ -11,6 +11,7 @@
 #include "support/TempHome.h"
 #include "ui/controls/SliderHUDBase.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -36,6 +37,7 @@ const std::map<C, const char *> kTyped = {
     {C::VideoMpegTSPayloadSize, "2930"},
     {C::VideoMpegTSResendHeaders, "100"},
     {C::Videompegtsmuxrate, "5000"},
+    {C::Convert_SegmentTimes, "4,8,12"},
 };
 
 // The output the field is an option of (codec and container) and what the
@@ -54,6 +56,31 @@ const Setup WithQuality = [](batchObject &item, AdvancedObject &) {
 const Setup WithTimecode = [](batchObject &, AdvancedObject &a) {
     a.EncodeOption_WriteTimeCode = true;
     a.EncodeOption_TimeCodeStart = QStringLiteral("01:00:00:00");
+};
+// An audio stream of the codec beside the video.
+template <size_t N>
+struct CodecName {
+    constexpr CodecName(const char (&text)[N]) { std::copy_n(text, N, name); }
+    char name[N];
+};
+template <CodecName codec>
+void WithAudio(batchObject &item, AdvancedObject &)
+{
+    auto audio = std::make_shared<AudioObject>();
+    audio->codec = QString::fromLatin1(codec.name);
+    item.EncodeAudioStreamsObjects << audio;
+    item.AudioStreams = QStringLiteral("Stream #0:1(und): Audio: aac (LC), 48000 Hz, stereo, fltp");
+}
+// A hardware encoder chosen.
+template <bool AdvancedObject::*encoder>
+void WithEncoder(batchObject &, AdvancedObject &a)
+{
+    a.*encoder = true;
+}
+const Setup WithSegments = [](batchObject &, AdvancedObject &a) { a.EncodeOption_SegmentsUse = true; };
+const Setup WithSegmentList = [](batchObject &, AdvancedObject &a) {
+    a.EncodeOption_SegmentsUse = true;
+    a.EncodeOption_SegmentGenerateListFile = true;
 };
 const Setup WithProresKs = [](batchObject &, AdvancedObject &a) { a.EncodeOption_ProresEncoder = 1; };
 
@@ -110,6 +137,33 @@ const std::map<C, Reader> kReaders = {
     {C::VideoHAPChunks, {"HAP", "MOV"}},
     {C::VideoHAPCompressor, {"HAP", "MOV"}},
     {C::VideoCineformQuality, {"CINEFORM HD", "MOV"}},
+    {C::Convert_AudioVorbisLib, {"MPEG4", "MKV", WithAudio<"OGG">}},
+    {C::Convert_AudioOpusLib, {"MPEG4", "MKV", WithAudio<"Opus">}},
+    {C::Convert_AudioAC3ChannelCoupling, {"MPEG4", "MKV", WithAudio<"AC3">}},
+    {C::Convert_AudioAC3cplStartBand, {"MPEG4", "MKV", WithAudio<"AC3">}},
+    {C::Convert_AudioFLACCompLvl, {"MPEG4", "MKV", WithAudio<"FLAC">}},
+    {C::Convert_AudioMP3ABR, {"MPEG4", "MKV", WithAudio<"MP3">}},
+    {C::Convert_AudioMP3Bitreserovir, {"MPEG4", "MKV", WithAudio<"MP3">}},
+    {C::Convert_AudioDTSProfile, {"MPEG4", "MKV", WithAudio<"DTS">}},
+    {C::Convert_UseSegment, {"MPEG4", "MP4"}},
+    {C::Convert_APNGLoop, {"APNG", "APNG"}},
+    {C::Convert_AudioAACImprovedEH,
+     {"MPEG4", "MP4",
+      [](batchObject &item, AdvancedObject &a) {
+          WithAudio<"AAC">(item, a);
+          a.EncodeOption_AudioAACEncoder = 4;
+          a.EncodeOption_AudioAACProfile = 5;
+      }}},
+    {C::Convert_SegmentListType, {"MPEG4", "MP4", WithSegmentList}},
+    {C::VideoHWAsyncDepth, {"H264", "MP4", WithEncoder<&AdvancedObject::EncodeOption_HWEncodingQuickIntel>}},
+    {C::VideoHWQSVPreset, {"H264", "MP4", WithEncoder<&AdvancedObject::EncodeOption_HWEncodingQuickIntel>}},
+    {C::VideoHWQSVProfile, {"H264", "MP4", WithEncoder<&AdvancedObject::EncodeOption_HWEncodingQuickIntel>}},
+    {C::VideoHWIntelQEncoding, {"H264", "MP4"}},
+    {C::VideoHWNVEncEncoding, {"H264", "MP4"}},
+    {C::VideoHWTier, {"H265", "MP4", WithEncoder<&AdvancedObject::EncodeOption_HWEncodingNVEnc>}},
+    {C::VideoHWNVENCPreset, {"H264", "MP4", WithEncoder<&AdvancedObject::EncodeOption_HWEncodingNVEnc>}},
+    {C::VideoHWNVENCTune, {"H264", "MP4", WithEncoder<&AdvancedObject::EncodeOption_HWEncodingNVEnc>}},
+    {C::VideoHWNVENCProfile, {"H264", "MP4", WithEncoder<&AdvancedObject::EncodeOption_HWEncodingNVEnc>}},
 };
 
 // WebM fields are read for VP9 output.
@@ -121,6 +175,16 @@ Reader ReaderOf(C id, const AdvancedControlRow &row)
         return {"VP9", "WEBM"};
     if (row.page == 11)
         return {"H264", "MPEG TS"};
+    if (row.page == 14)
+        return {"MPEG4", "MP4", WithAudio<"AAC">};
+    if (row.page == 16)
+        return {"GIF", "GIF"};
+    if (row.page == 17)
+        return {"MPEG4", "MP4", WithSegments};
+    if (row.page == 21)
+        return {"WEBP", "WEBP"};
+    if (row.page == 8)
+        return {"H266", "MP4"};
     return {"MPEG4"};
 }
 
@@ -129,11 +193,23 @@ Reader ReaderOf(C id, const AdvancedControlRow &row)
 const QStringList kNoOption = {
     QStringLiteral("EncodeOption_NonLinearQuantizer"), // kept and copied, no option
     QStringLiteral("EncodeOption_TimecodeType"),       // only picks the start's separator
+    QStringLiteral("EncodeOption_Decodekeepside"),     // kept and copied, no option
+    QStringLiteral("EncodeOption_ColorUseSource"),     // the window's rule: fills the colour choices
+    QStringLiteral("EncodeOption_HWEncodingNo"),       // software encoding: nothing to add
+    QStringLiteral("EncodeOption_SegmentFileCountFormat"), // names the segment files, no option
+    QStringLiteral("EncodeOption_AudioDTSProfile"),        // kept and copied, no option yet
+    QStringLiteral("EncodeOption_AudioMPAddCoverArt"),     // a step after the run adds the picture
+    QStringLiteral("EncodeOption_AudioMPAddCoverArtPath"), // the same step's picture
 };
 
 // The row a user picks where the second row writes nothing for the reader.
 const std::map<C, int> kChosenRow = {
     {C::VideoMotionEstimation, 7}, // HEX
+    {C::VideoHWQSVProfile, 6},     // Main (H264)
+    {C::Convert_AudioAACEncoder, 4},        // libfdk_aac
+    {C::Convert_AudioAACStereoEncoding, 2}, // mid/side off
+    {C::Convert_AudioAACEncoderMethod, 2},  // ANMR
+    {C::Convert_AudioVorbisLib, 2},         // libvorbis
 };
 
 // Other fields a rule of the control writes besides its own.
@@ -154,15 +230,18 @@ protected:
 // A user's change of the control to a value it does not show now.
 void EditAsUser(QWidget *control, C id)
 {
-    if (auto *popup = qobject_cast<QComboBox *>(control)) {
+    if (auto *popup = qobject_cast<QComboBox *>(control); popup && popup->isEditable() && kTyped.count(id)) {
+        popup->lineEdit()->clear();
+        QTest::keyClicks(popup->lineEdit(), QString::fromLatin1(kTyped.at(id)));
+    } else if (popup) {
         const auto chosen = kChosenRow.find(id);
         popup->setCurrentIndex(chosen != kChosenRow.end() ? chosen->second : popup->currentIndex() == 1 ? 2 : 1);
-    } else if (auto *box = qobject_cast<QCheckBox *>(control)) {
+    } else if (auto *box = qobject_cast<QAbstractButton *>(control)) {
         QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
     } else if (auto *slider = qobject_cast<SliderHUDBase *>(control)) {
         const qint64 middle = slider->Minimum() + (slider->Maximum() - slider->Minimum()) * 2 / 3;
         slider->setValue(slider->value() == middle ? middle + 1 : middle);
-    } else if (auto *edit = qobject_cast<QLineEdit *>(control)) {
+    } else if (auto *edit = qobject_cast<QLineEdit *>(control); edit && !edit->isReadOnly()) {
         edit->clear();
         QTest::keyClicks(edit, QString::fromLatin1(kTyped.at(id)));
     }
@@ -190,6 +269,11 @@ TEST_F(AdvancedControlsEdit, EveryEditStoresItsFieldMarksItAndReachesTheLine)
 
         QWidget *control = window.Control(row.id);
         ASSERT_TRUE(control) << row.name;
+        // The picture's path is chosen through its button.
+        if (row.id == C::TextFieldCoverArtFile) {
+            dialogs.AnswerNext(QStringLiteral("/pictures/cover art.png"));
+            control = window.Control(C::Button1);
+        }
         EditAsUser(control, row.id);
         window.setFocus(); // leaving a text field
 
@@ -221,7 +305,10 @@ TEST_F(AdvancedControlsEdit, EditsReachASavedPresetAndComeBackFromIt)
     window.Load(edited);
     window.show();
     for (const AdvancedControlRow &row : window.Rows())
-        if (row.id != C::None && row.field.bound() && row.id != C::VideoDNXHDopatom)
+        // The settings copy keeps the colour choices only while they are
+        // not taken from the source.
+        if (row.id != C::None && row.field.bound() && row.id != C::VideoDNXHDopatom &&
+            row.id != C::Convert_VideoUseColorsFromSource)
             EditAsUser(window.Control(row.id), row.id);
     const AdvancedObject &a = AdvancedOf(*edited);
     const QString preset = BuildPresetText(0);
@@ -276,6 +363,10 @@ void SetEveryField(AdvancedObject &a, const WindowAdvancedSettings &window)
             },
             row.field.member);
     }
+    // One hardware encoder chosen at a time.
+    a.EncodeOption_HWEncodingNo = false;
+    a.EncodeOption_HWEncodingNVEnc = false;
+    a.EncodeOption_HWEncodingQuickIntel = true;
     // Minimum above maximum, as an old preset may hold it: shown, not mended.
     a.EncodeOption_Qmin = 40;
     a.EncodeOption_Qmax = 30;

@@ -19,20 +19,9 @@ namespace {
 
 using C = AdvancedControl;
 
-class AdvancedRules : public ::testing::Test
+class AdvancedRules : public AdvancedWindowTest
 {
 protected:
-    void SetUp() override
-    {
-        ResetProcessState();
-        window.show();
-    }
-    void TearDown() override
-    {
-        window.hide();
-        ResetProcessState();
-    }
-
     QComboBox *Popup(C id) const { return window.Get<QComboBox>(id); }
     QCheckBox *Box(C id) const { return window.Get<QCheckBox>(id); }
     QLineEdit *Field(C id) const { return window.Get<QLineEdit>(id); }
@@ -54,7 +43,6 @@ protected:
         QCoreApplication::sendEvent(Field(id), &out);
     }
 
-    WindowAdvancedSettings &window = WindowAdvancedSettingsInstance();
     DialogRecorder dialogs;
 };
 

@@ -81,6 +81,25 @@ void UserSettings(AdvancedObject &a)
     a.EncodeOption_VP8CpuUsed = 4;
     a.EncodeOption_VP8LagFrames = 16;
     a.EncodeOption_VP8autoaltref = true;
+    a.EncodeOption_DecodeSkipLoopFilter = 4;
+    a.EncodeOption_DecodeGenPTS = true;
+    a.EncodeOption_AudioAACEncoder = 4;
+    a.EncodeOption_AudioFLACCompLvl = 8;
+    a.EncodeOption_ColorPrimaries = 1;
+    a.EncodeOption_ColorTransfert = 1;
+    a.EncodeOption_ColorSpace = 2;
+    a.EncodeOption_GIFLoops = QStringLiteral("No loop");
+    a.EncodeOption_GIFLoopDelay = QStringLiteral("200ms");
+    a.EncodeOption_SegmentsUse = true;
+    a.EncodeOption_SegmentTime = QStringLiteral("10");
+    a.EncodeOption_HWDecodingCUVID = true;
+    a.EncodeOption_HWEncodingNVEnc = true;
+    a.EncodeOption_NVENCPreset = 15;
+    a.EncodeOption_AACADTSBitstream = true;
+    a.EncodeOption_APNGLoop = QStringLiteral("5");
+    a.EncodeOptionWebpLossless = true;
+    a.EncodeOptionWebpPreset = 3;
+    a.EncodeOptionVVencPreset = 2;
 }
 
 // Run only inside the X server of the test below.
@@ -95,6 +114,8 @@ TEST(AdvancedWindowScreenshot, DISABLED_CaptureUnderX)
     ASSERT_TRUE(item);
     LoadThemeAssets(false); // as the program does at start, in the light appearance
     UserSettings(AdvancedOf(*item));
+    item->EncodeGeneralObject.first()->EncodeOption_WriteMoovAtom = true;
+    item->EncodeGeneralObject.first()->Convert_mov_gamma = 7;
 
     WindowAdvancedSettings &window = WindowAdvancedSettingsInstance();
     window.Load(item);
@@ -102,9 +123,9 @@ TEST(AdvancedWindowScreenshot, DISABLED_CaptureUnderX)
     QList<Shot> shots;
     for (const AdvancedPageEntry &entry : AdvancedPageEntries()) {
         // The pages of the later options are not built here yet.
-        if (entry.page >= 6 && entry.page <= 9)
+        if (entry.page == 6 || entry.page == 9)
             continue;
-        if (entry.page >= 14 && entry.page <= 23)
+        if (entry.page == 18 || entry.page >= 22)
             continue;
         window.SelectRow(entry.row);
         // Hover the rail button of the page's group for one picture.

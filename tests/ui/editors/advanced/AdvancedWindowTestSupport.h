@@ -77,8 +77,8 @@ inline std::shared_ptr<batchObject> ImportedAdvancedClip()
 
 // The arguments of the item at row 0 that the advanced record reaches, as
 // one assembly makes them: the video codec's (which tell the advanced
-// builder about the rate control), the advanced ones and the container's;
-// the input options first.
+// builder about the rate control), the advanced ones, the container's and
+// the audio codec's; the input options first.
 inline QString AdvancedTextOf(int row = 0)
 {
     AssemblyContext ctx;
@@ -86,8 +86,9 @@ inline QString AdvancedTextOf(int row = 0)
     const QString video = BuildVideoCodecArguments(ctx);
     const QString advanced = BuildAdvancedArguments(ctx);
     const QString container = BuildContainerArguments(ctx);
+    const QString audio = BuildAudioCodecArguments(ctx);
     return ctx.InputOptionsString + QStringLiteral(" |") + video + QStringLiteral(" |") + advanced +
-           QStringLiteral(" |") + container;
+           QStringLiteral(" |") + container + QStringLiteral(" |") + audio;
 }
 
 // The name of the field a row edits ("" when it edits none).
@@ -103,3 +104,21 @@ inline QString FieldNameOf(const FieldRef<AdvancedObject> &ref)
         ref.member);
     return name;
 }
+
+// The one window, shown for each test, with a clean process state around it.
+class AdvancedWindowTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ResetProcessState();
+        window.show();
+    }
+    void TearDown() override
+    {
+        window.hide();
+        ResetProcessState();
+    }
+
+    WindowAdvancedSettings &window = WindowAdvancedSettingsInstance();
+};
