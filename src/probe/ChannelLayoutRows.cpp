@@ -1,6 +1,8 @@
 #include "probe/ChannelLayoutRows.h"
 
+#include "model/AudioObject.h"
 #include "model/TextRules.h"
+#include "model/batchObject.h"
 
 #include <QRegularExpression>
 
@@ -87,4 +89,17 @@ ChannelMenu ChannelMappingRows(const QString &description)
         menu.rows.append(QStringLiteral("Channel %1").arg(k));
     menu.selectFirst = true;
     return menu;
+}
+
+QString FilteredAudioStreamLine(const batchObject &item)
+{
+    if (item.EncodeAudioStreamsObjects.isEmpty() || !item.EncodeAudioStreamsObjects.first())
+        return NthLine(item.AudioStreams, 0);
+    const AudioObject &audio = *item.EncodeAudioStreamsObjects.first();
+    return NthLine(audio.ExternalFile.isEmpty() ? item.AudioStreams : audio.ExternalaudioStreams, audio.streamID);
+}
+
+QStringList StreamChannelNames(const QString &streamLine)
+{
+    return ChannelMappingRows(streamLine).rows.mid(1);
 }

@@ -1,9 +1,11 @@
 // The channel sections of the audio filter chain: the channel map onto an
 // output layout and the merge of several audio inputs into one stream.
+#include "command/AssemblyContext.h"
 #include "command/filters/AudioFilterSections.h"
 #include "command/filters/FilterValues.h"
 #include "model/ChannelLayoutTables.h"
 #include "model/FilterObject.h"
+#include "probe/ChannelLayoutRows.h"
 #include "probe/StreamMapID.h"
 
 #include <QStringList>
@@ -59,9 +61,15 @@ void BuildExternalMerge(FilterChainRun &run, const FilterObject &filter)
     QStringList sources;
     QString labels;
     for (int k = 0; k < count; ++k) {
-        // A file the layout needs but the record does not hold is left out.
-        if (files[k]->isEmpty())
+        // Every input of the layout needs its file: a merge of fewer inputs
+        // would give another layout than the one chosen.
+        if (files[k]->isEmpty()) {
+            run.ctx.Refuse({QStringLiteral("The %1 filter has no audio file %2.").arg(filter.filterType).arg(k + 1),
+                            QStringLiteral("Its layout merges %1 files: choose each of them in the filter's "
+                                           "settings, or choose a layout of fewer files.")
+                                .arg(count)});
             continue;
+        }
         CheckedFilterFile(run, filter, QStringLiteral("audio file %1").arg(k + 1), *files[k]);
         const QString label = u'[' + QString::number(sources.size()) + u']';
         sources << QStringLiteral("amovie=") + MoviePathValue(*files[k]) + label;
@@ -81,9 +89,22 @@ void BuildChannelMappingFilter(FilterChainRun &run, const FilterObject &filter)
     const ChannelMapLayout *layout = ChannelMapLayoutAt(filter.ChannelMappingLayout);
     if (!layout)
         return;
+    // Each output takes a channel the source has (when its stream tells how
+    // many it has): channelmap would fail the job on any other.
+    const qsizetype sourceChannels = StreamChannelNames(FilteredAudioStreamLine(run.item)).size();
     QStringList map;
-    for (const ChannelMapOutput &output : layout->outputs)
-        map << QString::number(ChannelMapPick(filter, output.slot));
+    for (const ChannelMapOutput &output : layout->outputs) {
+        const int pick = ChannelMapPick(filter, output.slot);
+        if (pick < 0 || (sourceChannels > 0 && pick >= sourceChannels))
+            run.ctx.Refuse({QStringLiteral("The %1 filter's output \"%2\" takes no channel of the source.")
+                                .arg(filter.filterType, QLatin1String(output.label)),
+                            sourceChannels > 0
+                                ? QStringLiteral("The source has %1 channels: choose the output's source channel "
+                                                 "again in the filter's settings.")
+                                      .arg(sourceChannels)
+                                : QStringLiteral("Choose the output's source channel in the filter's settings.")});
+        map << QString::number(qMax(0, pick));
+    }
     AppendFilter(run, QStringLiteral("channelmap=") + map.join(u'|') + u':' + QLatin1String(layout->name));
 }
 

@@ -220,6 +220,56 @@ TEST_F(AudioFilterWindowEdits, EveryControlStoresItsFieldAndReachesTheChain)
             EXPECT_TRUE(covered.count(row.id)) << "no edit case for " << row.name;
 }
 
+TEST_F(AudioFilterWindowEdits, WithoutItsItemOrItsRecordNoControlStoresAnything)
+{
+    // Every edit of the table, once after the record left its item and once
+    // with no item current: nothing is written, nothing fails.
+    for (const bool recordGone : {true, false}) {
+        for (const PageCases &page : AllCases()) {
+            for (const EditCase &c : page.cases) {
+                SCOPED_TRACE(std::string(page.type) + ": " + ControlIdName(c.id).toStdString()
+                             + (recordGone ? " (record gone)" : " (no current item)"));
+                ResetProcessState();
+                const auto item = NewAudioFilterItem();
+                const auto filter = AddFilter(*item, QLatin1String(page.type), c.before);
+                window.Load(item, 0);
+                if (recordGone)
+                    item->EncodeFilterObjects.clear();
+                else
+                    CurrentBatchIndex = -1;
+                const FilterObject before = *filter;
+                PerformAudioEdit(window, c.id, c.edit);
+                EXPECT_EQ(ChangedFields(before, *filter), QStringList());
+                EXPECT_EQ(window.EditedFilter(), nullptr);
+            }
+        }
+    }
+}
+
+TEST_F(AudioFilterWindowEdits, ASlotShowingNoChannelStoresNone)
+{
+    const auto item = NewAudioFilterItem();
+    const auto filter = AddFilter(*item, QStringLiteral("Channel Mapping"),
+        [](FilterObject &f) { f.ChannelMappingFL = 4, f.ChannelMappingFR = 2; });
+    window.Load(item, 0);
+    auto *frontLeft = window.Get<QComboBox>(C::ChannelMapFrontLeft);
+    EXPECT_EQ(frontLeft->currentIndex(), 4);
+    // A slot cleared or emptied by code keeps the record's pick.
+    const FilterObject before = *filter;
+    frontLeft->setCurrentIndex(-1);
+    frontLeft->clear();
+    EXPECT_EQ(ChangedFields(before, *filter), QStringList());
+    // A stored channel the source lacks shows no row and stays stored (the
+    // job is refused until the user picks another).
+    filter->ChannelMappingFR = 9;
+    window.Load(item, 0);
+    EXPECT_EQ(window.Get<QComboBox>(C::ChannelMapFrontRight)->currentIndex(), -1);
+    EXPECT_EQ(filter->ChannelMappingFR, 9);
+    PerformAudioEdit(window, C::ChannelMapFrontRight, Choose("Front Right"));
+    EXPECT_EQ(filter->ChannelMappingFR, 1);
+    EXPECT_TRUE(AudioChainOf().contains(QStringLiteral("channelmap=4|1:stereo"))) << AudioChainOf().toStdString();
+}
+
 // A record whose every field that a control shows holds a value the
 // control can show, other than its first one.
 FilterObject RecordForEveryControl(const WindowAudioFilters &window)
