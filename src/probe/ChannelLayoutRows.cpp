@@ -6,6 +6,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace {
 
 struct Layout {
@@ -69,8 +71,14 @@ const Layout Layouts[] = {
 ChannelMenu ChannelMappingRows(const QString &description)
 {
     ChannelMenu menu;
+    // The description's parts between commas: a layout is a whole part
+    // ("2.1" is not found in "12.1", nor "5.1" in "5.1(side)").
+    QStringList parts = description.split(u',');
+    for (QString &part : parts)
+        part = part.trimmed();
     for (const Layout &layout : Layouts) {
-        if (!ContainsText(description, QLatin1String(layout.searched)))
+        const QLatin1String searched(layout.searched, qsizetype(qstrlen(layout.searched)) - 1); // less its comma
+        if (!std::any_of(parts.cbegin(), parts.cend(), [&](const QString &part) { return SameText(part, searched); }))
             continue;
         menu.rows.append(QString::fromLatin1(layout.first));
         menu.rows.append(QString::fromLatin1(layout.channels).split(QLatin1Char('|')));

@@ -88,9 +88,11 @@ std::shared_ptr<FilterObject> AudioFilterOf(const batchObject &item, int index)
     return nullptr;
 }
 
+// The source channels of a stream line (StreamChannelNames); eight
+// numbered channels when the line tells neither.
 QStringList SourceChannelsOf(const QString &streamLine)
 {
-    QStringList channels = ChannelMappingRows(streamLine).rows.mid(1);
+    QStringList channels = StreamChannelNames(streamLine);
     if (channels.isEmpty())
         for (int k = 1; k <= 8; ++k)
             channels << QStringLiteral("Channel %1").arg(k);

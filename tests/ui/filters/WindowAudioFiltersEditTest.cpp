@@ -361,6 +361,30 @@ TEST_F(AudioFilterWindowEdits, ScaledSlidersShowTheirUnitsFromTheFirstLoad)
     window.hide();
 }
 
+TEST_F(AudioFilterWindowEdits, TheExcitersBlendIsOneValueInTheRecordOnTheSliderAndInTheChain)
+{
+    // The record holds -10 to 10; the slider shows that value (its knob 10
+    // further on), and the chain writes it. A new record is 0 throughout.
+    const auto item = NewAudioFilterItem();
+    const auto filter = AddFilter(*item, QStringLiteral("Exciter"));
+    const auto shown = [&] { return window.Get<SliderHUDBase>(C::ExciterBlend)->displayText(); };
+    window.Load(item, 0);
+    EXPECT_EQ(filter->aExciterBlend, 0);
+    EXPECT_EQ(window.Get<SliderHUDBase>(C::ExciterBlend)->value(), 10);
+    EXPECT_EQ(shown(), QStringLiteral("0"));
+    EXPECT_TRUE(AudioChainOf().contains(QStringLiteral(":blend=0:"))) << AudioChainOf().toStdString();
+    for (const int blend : {-10, -4, 10}) {
+        SCOPED_TRACE(blend);
+        filter->aExciterBlend = blend;
+        window.Load(item, 0);
+        EXPECT_EQ(shown(), QString::number(blend));
+        EXPECT_TRUE(AudioChainOf().contains(QStringLiteral(":blend=%1:").arg(blend))) << AudioChainOf().toStdString();
+        // The user's move back to the middle stores 0.
+        PerformAudioEdit(window, C::ExciterBlend, MoveTo(10));
+        EXPECT_EQ(filter->aExciterBlend, 0);
+    }
+}
+
 TEST_F(AudioFilterWindowEdits, TheChannelMapShowsTheLayoutsSlotsWithTheSourcesChannels)
 {
     const auto item = NewAudioFilterItem();
