@@ -368,6 +368,12 @@ TEST_F(AudioFilterChainTest, ChannelsTheSourceLacksAndMergeFilesNotChosenRefuseT
          [](FilterObject &f) { f.ChannelMappingFL = 12; }, "takes no channel"},
         {"a stream line that tells no count", QString(), "Channel Mapping",
          [](FilterObject &f) { f.ChannelMappingFL = 7; }, nullptr},
+        // The source's streams by their whole reference: 0:1 is not 0:10.
+        {"a stream of the source", stream("stereo") + "\n" + stream("5.1").replace("#0:1(", "#0:10("), "Audio Merge",
+         [](FilterObject &f) { f.AMerge0 = 2, f.AmergeStr0 = "Stream #0:10(und): Audio: aac, 5.1"; }, nullptr},
+        {"a stream the source no longer has", stream("stereo"), "Audio Merge",
+         [](FilterObject &f) { f.AMerge0 = 2, f.AmergeStr0 = "Stream #0:10(und): Audio: aac, 5.1"; },
+         "input 1 is a stream the source does not have (0:10)"},
         {"every file of the layout chosen", stream("stereo"), "Audio Merge",
          [&](FilterObject &f) { f.AmergeMode = 1, f.AMergeExtFile0 = file, f.AMergeExtFile1 = file; }, nullptr},
         {"the second file of two not chosen", stream("stereo"), "Audio Merge",

@@ -5,6 +5,8 @@
 #include "command/filters/FilterValues.h"
 #include "model/ChannelLayoutTables.h"
 #include "model/FilterObject.h"
+#include "model/TextRules.h"
+#include "model/batchObject.h"
 #include "probe/ChannelLayoutRows.h"
 #include "probe/StreamMapID.h"
 
@@ -30,6 +32,10 @@ void BuildEmbeddedMerge(FilterChainRun &run, const FilterObject &filter)
         {filter.Amerge4, &filter.AmergeStr4}, {filter.Amerge5, &filter.AmergeStr5},
         {filter.Amerge6, &filter.AmergeStr6}, {filter.Amerge7, &filter.AmergeStr7},
     }};
+    QStringList sourceIds;
+    for (const QString &line : SplitLines(run.item.AudioStreams))
+        if (const QString id = GetStreamMapID(line); !id.isEmpty())
+            sourceIds << id;
     QStringList steps;
     QString labels;
     for (const auto &[row, text] : inputs) {
@@ -40,6 +46,14 @@ void BuildEmbeddedMerge(FilterChainRun &run, const FilterObject &filter)
         const QString id = GetStreamMapID(*text);
         if (id.isEmpty())
             continue;
+        // A stream chosen once that the source no longer has (when the item
+        // tells its streams) would merge another stream or none.
+        if (!run.item.AudioStreams.isEmpty() && !sourceIds.contains(id))
+            run.ctx.Refuse({QStringLiteral("The %1 filter's input %2 is a stream the source does not have (%3).")
+                                .arg(filter.filterType)
+                                .arg(steps.size() + 1)
+                                .arg(id),
+                            QStringLiteral("Choose the input's stream again in the filter's settings.")});
         const QString label = QStringLiteral("[a") + QString::number(steps.size()) + u']';
         steps << u'[' + id + QStringLiteral("]aformat=channel_layouts=mono") + label;
         labels += label;
