@@ -21,8 +21,10 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalBlocker>
 #include <QStackedWidget>
+#include <QValidator>
 
 namespace {
 
@@ -99,6 +101,21 @@ QStringList SourceChannelsOf(const QString &streamLine)
     return channels;
 }
 
+// A length in seconds as typed into a fade box: digits with a decimal point,
+// a decimal comma read as the point ("1,5" is 1.5 seconds, not 1).
+class SecondsValidator : public QValidator
+{
+public:
+    using QValidator::QValidator;
+    State validate(QString &input, int &) const override
+    {
+        input.replace(u',', u'.');
+        static const QRegularExpression form(
+            QRegularExpression::anchoredPattern(QStringLiteral("\\d{0,4}(\\.\\d{0,3})?")));
+        return form.match(input).hasMatch() ? Acceptable : Invalid;
+    }
+};
+
 void ReplaceRows(QComboBox &popup, const QStringList &rows)
 {
     const QSignalBlocker quiet(popup);
@@ -157,6 +174,9 @@ void WindowAudioFilters::CreateControls()
         mergeLayouts << QLatin1String(layout.row);
     Get<QComboBox>(C::AMergeLayout)->addItems(mergeLayouts);
     Get<QComboBox>(C::AMergeLayout2)->addItems(mergeLayouts);
+    for (const C id : {C::AudioFadeIn, C::AudioFadeOut})
+        if (QLineEdit *field = Get<QComboBox>(id)->lineEdit())
+            field->setValidator(new SecondsValidator(field));
 
     m_table->BindChanges(this, [this] { return EditedFilter(); });
     for (const AudioFilterPageRow &row : m_rows)

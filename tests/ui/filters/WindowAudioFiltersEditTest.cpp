@@ -361,6 +361,19 @@ TEST_F(AudioFilterWindowEdits, ScaledSlidersShowTheirUnitsFromTheFirstLoad)
     window.hide();
 }
 
+TEST_F(AudioFilterWindowEdits, AFadeBoxTakesSecondsWithADecimalCommaAndNothingElse)
+{
+    const auto item = NewAudioFilterItem();
+    const auto filter = AddFilter(*item, QStringLiteral("Audio Fade-In Fade-Out"));
+    window.Load(item, 0);
+    const std::pair<const char *, double> typed[] = {{"1,5", 1.5}, {"2.25", 2.25}, {"3 s", 3}, {"a4", 4}};
+    for (const auto &[text, seconds] : typed) {
+        SCOPED_TRACE(text);
+        PerformAudioEdit(window, C::AudioFadeIn, Type(text));
+        EXPECT_DOUBLE_EQ(filter->AudioFadeIn, seconds);
+    }
+}
+
 TEST_F(AudioFilterWindowEdits, TheExcitersBlendIsOneValueInTheRecordOnTheSliderAndInTheChain)
 {
     // The record holds -10 to 10; the slider shows that value (its knob 10
