@@ -1,8 +1,12 @@
 #include "probe/ChannelLayoutRows.h"
 
+#include "model/AudioObject.h"
 #include "model/TextRules.h"
+#include "model/batchObject.h"
 
 #include <QRegularExpression>
+
+#include <algorithm>
 
 namespace {
 
@@ -67,8 +71,14 @@ const Layout Layouts[] = {
 ChannelMenu ChannelMappingRows(const QString &description)
 {
     ChannelMenu menu;
+    // The description's parts between commas: a layout is a whole part
+    // ("2.1" is not found in "12.1", nor "5.1" in "5.1(side)").
+    QStringList parts = description.split(u',');
+    for (QString &part : parts)
+        part = part.trimmed();
     for (const Layout &layout : Layouts) {
-        if (!ContainsText(description, QLatin1String(layout.searched)))
+        const QLatin1String searched(layout.searched, qsizetype(qstrlen(layout.searched)) - 1); // less its comma
+        if (!std::any_of(parts.cbegin(), parts.cend(), [&](const QString &part) { return SameText(part, searched); }))
             continue;
         menu.rows.append(QString::fromLatin1(layout.first));
         menu.rows.append(QString::fromLatin1(layout.channels).split(QLatin1Char('|')));
@@ -87,4 +97,17 @@ ChannelMenu ChannelMappingRows(const QString &description)
         menu.rows.append(QStringLiteral("Channel %1").arg(k));
     menu.selectFirst = true;
     return menu;
+}
+
+QString FilteredAudioStreamLine(const batchObject &item)
+{
+    if (item.EncodeAudioStreamsObjects.isEmpty() || !item.EncodeAudioStreamsObjects.first())
+        return NthLine(item.AudioStreams, 0);
+    const AudioObject &audio = *item.EncodeAudioStreamsObjects.first();
+    return NthLine(audio.ExternalFile.isEmpty() ? item.AudioStreams : audio.ExternalaudioStreams, audio.streamID);
+}
+
+QStringList StreamChannelNames(const QString &streamLine)
+{
+    return ChannelMappingRows(streamLine).rows.mid(1);
 }

@@ -5,8 +5,11 @@
 #include "command/ArgumentBuilders.h"
 #include "command/filters/AudioFilterSections.h"
 #include "command/filters/FilterSections.h"
+#include "model/AudioObject.h"
 #include "model/FilterObject.h"
 #include "model/FilterTypes.h"
+
+#include <QCoreApplication>
 
 #include <functional>
 
@@ -337,6 +340,67 @@ TEST_F(AudioFilterChainTest, ChannelMapNumbersFollowTheLayoutsOwnOrder)
     EXPECT_EQ(Chain(), " -af earwax,areverse");
 }
 
+TEST_F(AudioFilterChainTest, ChannelsTheSourceLacksAndMergeFilesNotChosenRefuseTheJob)
+{
+    const QString file = QCoreApplication::applicationFilePath(); // a file that exists
+    const auto stream = [](const char *layout) {
+        return QStringLiteral("Stream #0:1(und): Audio: aac (LC), 48000 Hz, %1, fltp, 128 kb/s").arg(layout);
+    };
+    struct Case {
+        const char *title;
+        QString sourceStream;
+        const char *type;
+        Setter set;
+        const char *refusal; // nullptr: not refused
+    };
+    const Case cases[] = {
+        {"stereo picks of a stereo source", stream("stereo"), "Channel Mapping", {}, nullptr},
+        {"a 5.1 pick from a stereo source", stream("stereo"), "Channel Mapping",
+         [](FilterObject &f) { f.ChannelMappingFR = 5; }, "output \"Front Right\" takes no channel"},
+        {"the last channel of a 5.1 source", stream("5.1"), "Channel Mapping",
+         [](FilterObject &f) { f.ChannelMappingFR = 5; }, nullptr},
+        {"a pick of no channel", stream("5.1"), "Channel Mapping", [](FilterObject &f) { f.ChannelMappingFL = -1; },
+         "output \"Front Left\" takes no channel"},
+        // A count read from the stream line, whole: "12 channels" is twelve.
+        {"channel 11 of a 12-channel source", stream("12 channels"), "Channel Mapping",
+         [](FilterObject &f) { f.ChannelMappingFL = 11; }, nullptr},
+        {"channel 12 of a 12-channel source", stream("12 channels"), "Channel Mapping",
+         [](FilterObject &f) { f.ChannelMappingFL = 12; }, "takes no channel"},
+        {"a stream line that tells no count", QString(), "Channel Mapping",
+         [](FilterObject &f) { f.ChannelMappingFL = 7; }, nullptr},
+        // The source's streams by their whole reference: 0:1 is not 0:10.
+        {"a stream of the source", stream("stereo") + "\n" + stream("5.1").replace("#0:1(", "#0:10("), "Audio Merge",
+         [](FilterObject &f) { f.AMerge0 = 2, f.AmergeStr0 = "Stream #0:10(und): Audio: aac, 5.1"; }, nullptr},
+        {"a stream the source no longer has", stream("stereo"), "Audio Merge",
+         [](FilterObject &f) { f.AMerge0 = 2, f.AmergeStr0 = "Stream #0:10(und): Audio: aac, 5.1"; },
+         "input 1 is a stream the source does not have (0:10)"},
+        {"every file of the layout chosen", stream("stereo"), "Audio Merge",
+         [&](FilterObject &f) { f.AmergeMode = 1, f.AMergeExtFile0 = file, f.AMergeExtFile1 = file; }, nullptr},
+        {"the second file of two not chosen", stream("stereo"), "Audio Merge",
+         [&](FilterObject &f) { f.AmergeMode = 1, f.AMergeExtFile0 = file, f.AMergeExtFile2 = file; },
+         "has no audio file 2"},
+        {"a file past the layout's inputs is not needed", stream("stereo"), "Audio Merge",
+         [&](FilterObject &f) {
+             f.AmergeMode = 1, f.AmergeLayOut2 = 1, f.AMergeExtFile0 = file, f.AMergeExtFile1 = file;
+             f.AMergeExtFile2 = file;
+         },
+         nullptr},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.title);
+        BatchItems.clear();
+        batchObject &item = NewItem();
+        item.AudioStreams = c.sourceStream;
+        item.EncodeAudioStreamsObjects << std::make_shared<AudioObject>();
+        AddFilter(item, c.type, c.set);
+        AssemblyContext ctx;
+        Chain(&ctx);
+        ASSERT_EQ(ctx.Refused.has_value(), c.refusal != nullptr);
+        if (c.refusal)
+            EXPECT_TRUE(ctx.Refused->text.contains(QLatin1String(c.refusal))) << ctx.Refused->text.toStdString();
+    }
+}
+
 TEST_F(AudioFilterChainTest, MergeGraphs)
 {
     const auto stream = [](int n) { return QStringLiteral("Stream #0:%1(und): Audio: pcm_s16le, 48000 Hz, mono").arg(n); };
@@ -364,7 +428,7 @@ TEST_F(AudioFilterChainTest, MergeGraphs)
          },
          "amovie='C\\:\\\\Audio\\\\L.wav'[0];amovie='/My Audio/it\\'\\''s,[1];x.wav'[1];amovie='/a/C.wav'[2];"
          "[0][1][2]amerge=inputs=3"},
-        {"external 3.0 like 2.1, a missing file left out", "Audio Merge",
+        {"external 3.0 like 2.1, a missing file left out (and refused)", "Audio Merge",
          [](FilterObject &f) { f.AmergeMode = -1; f.AmergeLayOut2 = 2; f.AMergeExtFile0 = "/a"; f.AMergeExtFile2 = "/c"; },
          "amovie='/a'[0];amovie='/c'[1];[0][1]amerge=inputs=2"},
         {"external 7.1", "Audio Merge",

@@ -100,23 +100,6 @@ protected:
         EXPECT_TRUE(clean) << S(line) << "\n" << S(run.output.right(1500));
         return clean ? MediaFixtures::instance().probe(item.outputFile) : QString();
     }
-    // One value per output channel of an astats run over the file's audio.
-    static QStringList AstatsPerChannel(const QString &file, const QString &key)
-    {
-        QString output;
-        MediaFixtures::instance().runFFmpeg(
-            {"-hide_banner", "-nostdin", "-i", file, "-af", "astats", "-f", "null", "-"}, &output);
-        QStringList values;
-        bool overall = false;
-        for (const QString &lineText : SplitLines(output)) {
-            if (lineText.contains(QStringLiteral("Overall")))
-                overall = true;
-            const qsizetype at = lineText.indexOf(key + u':');
-            if (at >= 0 && !overall)
-                values << lineText.mid(at + key.size() + 1).trimmed();
-        }
-        return values;
-    }
     static double Duration(const QString &probe)
     {
         return ProbeFormatValue(probe, QStringLiteral("duration")).toDouble();
@@ -229,7 +212,7 @@ TEST_F(AudioFilterRuns, EachSourceChannelLandsWhereItsPickerSays)
     EXPECT_EQ(ProbeStreamValue(probe, "audio", "channel_layout"), "5.1");
     // A tone of f Hz crosses zero 2 f times a second: the rate per sample is
     // 2 f / 48000.
-    const QStringList rates = AstatsPerChannel(item.outputFile, QStringLiteral("Zero crossings rate"));
+    const QStringList rates = MediaFixtures::instance().astatsPerChannel(item.outputFile, QStringLiteral("Zero crossings rate"));
     ASSERT_EQ(rates.size(), 6) << S(rates.join(u' '));
     const int expectedHz[] = {700, 600, 500, 400, 300, 200}; // output FL FR FC LFE BL BR
     for (int k = 0; k < 6; ++k)

@@ -213,6 +213,22 @@ QString MediaFixtures::newOutputFolder()
     return dir;
 }
 
+QStringList MediaFixtures::astatsPerChannel(const QString &file, const QString &key)
+{
+    QString output;
+    runFFmpeg({"-hide_banner", "-nostdin", "-i", file, "-af", "astats", "-f", "null", "-"}, &output);
+    QStringList values;
+    bool overall = false;
+    for (const QString &line : output.split(u'\n')) {
+        if (line.contains(QStringLiteral("Overall")))
+            overall = true;
+        const qsizetype at = line.indexOf(key + u':');
+        if (at >= 0 && !overall)
+            values << line.mid(at + key.size() + 1).trimmed();
+    }
+    return values;
+}
+
 QString MediaFixtures::ProbeValue(const QString &probe, const QString &section, const QString &key)
 {
     bool in = false;

@@ -45,6 +45,9 @@ public:
     // ("video", "audio", "subtitle") of a probe() text, or of [FORMAT] for
     // "format"; empty when absent.
     static QString ProbeValue(const QString &probe, const QString &section, const QString &key);
+    // One value of key ("Zero crossings rate") per channel of an astats run
+    // over the file's first audio stream, in the stream's channel order.
+    QStringList astatsPerChannel(const QString &file, const QString &key);
 
 private:
     MediaFixtures();

@@ -1,9 +1,13 @@
 // The channel sections of the audio filter chain: the channel map onto an
 // output layout and the merge of several audio inputs into one stream.
+#include "command/AssemblyContext.h"
 #include "command/filters/AudioFilterSections.h"
 #include "command/filters/FilterValues.h"
 #include "model/ChannelLayoutTables.h"
 #include "model/FilterObject.h"
+#include "model/TextRules.h"
+#include "model/batchObject.h"
+#include "probe/ChannelLayoutRows.h"
 #include "probe/StreamMapID.h"
 
 #include <QStringList>
@@ -28,6 +32,10 @@ void BuildEmbeddedMerge(FilterChainRun &run, const FilterObject &filter)
         {filter.Amerge4, &filter.AmergeStr4}, {filter.Amerge5, &filter.AmergeStr5},
         {filter.Amerge6, &filter.AmergeStr6}, {filter.Amerge7, &filter.AmergeStr7},
     }};
+    QStringList sourceIds;
+    for (const QString &line : SplitLines(run.item.AudioStreams))
+        if (const QString id = GetStreamMapID(line); !id.isEmpty())
+            sourceIds << id;
     QStringList steps;
     QString labels;
     for (const auto &[row, text] : inputs) {
@@ -38,6 +46,14 @@ void BuildEmbeddedMerge(FilterChainRun &run, const FilterObject &filter)
         const QString id = GetStreamMapID(*text);
         if (id.isEmpty())
             continue;
+        // A stream chosen once that the source no longer has (when the item
+        // tells its streams) would merge another stream or none.
+        if (!run.item.AudioStreams.isEmpty() && !sourceIds.contains(id))
+            run.ctx.Refuse({QStringLiteral("The %1 filter's input %2 is a stream the source does not have (%3).")
+                                .arg(filter.filterType)
+                                .arg(steps.size() + 1)
+                                .arg(id),
+                            QStringLiteral("Choose the input's stream again in the filter's settings.")});
         const QString label = QStringLiteral("[a") + QString::number(steps.size()) + u']';
         steps << u'[' + id + QStringLiteral("]aformat=channel_layouts=mono") + label;
         labels += label;
@@ -59,9 +75,15 @@ void BuildExternalMerge(FilterChainRun &run, const FilterObject &filter)
     QStringList sources;
     QString labels;
     for (int k = 0; k < count; ++k) {
-        // A file the layout needs but the record does not hold is left out.
-        if (files[k]->isEmpty())
+        // Every input of the layout needs its file: a merge of fewer inputs
+        // would give another layout than the one chosen.
+        if (files[k]->isEmpty()) {
+            run.ctx.Refuse({QStringLiteral("The %1 filter has no audio file %2.").arg(filter.filterType).arg(k + 1),
+                            QStringLiteral("Its layout merges %1 files: choose each of them in the filter's "
+                                           "settings, or choose a layout of fewer files.")
+                                .arg(count)});
             continue;
+        }
         CheckedFilterFile(run, filter, QStringLiteral("audio file %1").arg(k + 1), *files[k]);
         const QString label = u'[' + QString::number(sources.size()) + u']';
         sources << QStringLiteral("amovie=") + MoviePathValue(*files[k]) + label;
@@ -81,9 +103,22 @@ void BuildChannelMappingFilter(FilterChainRun &run, const FilterObject &filter)
     const ChannelMapLayout *layout = ChannelMapLayoutAt(filter.ChannelMappingLayout);
     if (!layout)
         return;
+    // Each output takes a channel the source has (when its stream tells how
+    // many it has): channelmap would fail the job on any other.
+    const qsizetype sourceChannels = StreamChannelNames(FilteredAudioStreamLine(run.item)).size();
     QStringList map;
-    for (const ChannelMapOutput &output : layout->outputs)
-        map << QString::number(ChannelMapPick(filter, output.slot));
+    for (const ChannelMapOutput &output : layout->outputs) {
+        const int pick = ChannelMapPick(filter, output.slot);
+        if (pick < 0 || (sourceChannels > 0 && pick >= sourceChannels))
+            run.ctx.Refuse({QStringLiteral("The %1 filter's output \"%2\" takes no channel of the source.")
+                                .arg(filter.filterType, QLatin1String(output.label)),
+                            sourceChannels > 0
+                                ? QStringLiteral("The source has %1 channels: choose the output's source channel "
+                                                 "again in the filter's settings.")
+                                      .arg(sourceChannels)
+                                : QStringLiteral("Choose the output's source channel in the filter's settings.")});
+        map << QString::number(qMax(0, pick));
+    }
     AppendFilter(run, QStringLiteral("channelmap=") + map.join(u'|') + u':' + QLatin1String(layout->name));
 }
 

@@ -21,8 +21,10 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalBlocker>
 #include <QStackedWidget>
+#include <QValidator>
 
 namespace {
 
@@ -88,28 +90,31 @@ std::shared_ptr<FilterObject> AudioFilterOf(const batchObject &item, int index)
     return nullptr;
 }
 
-// The probe line of the stream the item's audio filters work on: its first
-// output audio stream (taken from the source or from its external file);
-// the source's first audio stream when it has no output audio stream.
-QString FilteredStreamLine(const batchObject &item)
-{
-    if (item.EncodeAudioStreamsObjects.isEmpty() || !item.EncodeAudioStreamsObjects.first())
-        return NthLine(item.AudioStreams, 0);
-    const AudioObject &audio = *item.EncodeAudioStreamsObjects.first();
-    return NthLine(audio.ExternalFile.isEmpty() ? item.AudioStreams : audio.ExternalaudioStreams, audio.streamID);
-}
-
-// The source channels of a stream line, in the stream's order: the names
-// of its layout, or "Channel 1" to "Channel n" for a count alone; eight
+// The source channels of a stream line (StreamChannelNames); eight
 // numbered channels when the line tells neither.
 QStringList SourceChannelsOf(const QString &streamLine)
 {
-    QStringList channels = ChannelMappingRows(streamLine).rows.mid(1);
+    QStringList channels = StreamChannelNames(streamLine);
     if (channels.isEmpty())
         for (int k = 1; k <= 8; ++k)
             channels << QStringLiteral("Channel %1").arg(k);
     return channels;
 }
+
+// A length in seconds as typed into a fade box: digits with a decimal point,
+// a decimal comma read as the point ("1,5" is 1.5 seconds, not 1).
+class SecondsValidator : public QValidator
+{
+public:
+    using QValidator::QValidator;
+    State validate(QString &input, int &) const override
+    {
+        input.replace(u',', u'.');
+        static const QRegularExpression form(
+            QRegularExpression::anchoredPattern(QStringLiteral("\\d{0,4}(\\.\\d{0,3})?")));
+        return form.match(input).hasMatch() ? Acceptable : Invalid;
+    }
+};
 
 void ReplaceRows(QComboBox &popup, const QStringList &rows)
 {
@@ -169,6 +174,9 @@ void WindowAudioFilters::CreateControls()
         mergeLayouts << QLatin1String(layout.row);
     Get<QComboBox>(C::AMergeLayout)->addItems(mergeLayouts);
     Get<QComboBox>(C::AMergeLayout2)->addItems(mergeLayouts);
+    for (const C id : {C::AudioFadeIn, C::AudioFadeOut})
+        if (QLineEdit *field = Get<QComboBox>(id)->lineEdit())
+            field->setValidator(new SecondsValidator(field));
 
     m_table->BindChanges(this, [this] { return EditedFilter(); });
     for (const AudioFilterPageRow &row : m_rows)
@@ -190,7 +198,7 @@ void WindowAudioFilters::Fill(batchObject &item, int filterIndex)
     m_filter = filter;
     PagePanel1->setEnabled(true);
     LoadingControlsGuard loading;
-    m_sourceChannels = SourceChannelsOf(FilteredStreamLine(item));
+    m_sourceChannels = SourceChannelsOf(FilteredAudioStreamLine(item));
     for (const C id : kSlotPopups)
         ReplaceRows(*Get<QComboBox>(id), m_sourceChannels);
     FillMergeStreams(item);
@@ -330,6 +338,17 @@ void WindowAudioFilters::ShowChannelPicks(const FilterObject &filter)
     }
 }
 
+void WindowAudioFilters::StoreChannelPick(int slot)
+{
+    FilterObject *filter = EditedFilter();
+    const int pick = Get<QComboBox>(kSlotPopups[slot])->currentIndex();
+    // A slot that shows no channel (its rows just replaced, or a stored
+    // channel the source lacks) keeps the record's pick.
+    if (LoadingControls || !filter || pick < 0)
+        return;
+    SetChannelMapPick(*filter, ChannelMapSlot(slot), pick);
+}
+
 void WindowAudioFilters::AMergeMode_Change()
 {
     PagePanelAMerge->setCurrentIndex(Get<QComboBox>(C::AMergeMode)->currentIndex() == 0 ? 0 : 1);
@@ -447,10 +466,22 @@ void WindowAudioFilters::bs2bProfile_Change()
     Get<SliderHUDBase>(C::bs2bFeed)->setValue(kProfiles[row].feed);
 }
 
-WindowAudioFilters &WindowAudioFiltersInstance()
+namespace {
+QPointer<WindowAudioFilters> &TheWindow()
 {
     static QPointer<WindowAudioFilters> window;
-    if (!window)
-        window = new WindowAudioFilters;
-    return *window;
+    return window;
+}
+} // namespace
+
+WindowAudioFilters &WindowAudioFiltersInstance()
+{
+    if (!TheWindow())
+        TheWindow() = new WindowAudioFilters;
+    return *TheWindow();
+}
+
+WindowAudioFilters *ExistingWindowAudioFilters()
+{
+    return TheWindow();
 }

@@ -81,6 +81,12 @@ public:
 
     // Handlers of the rows that do more than store their field.
     void ChannelMapLayout_Change();
+    // A slot of the channel map (a ChannelMapSlot) stores its source channel.
+    template <int Slot>
+    void ChannelPick_Change()
+    {
+        StoreChannelPick(Slot);
+    }
     void AMergeMode_Change();
     void AMergeLayout_Change();
     void AMergeLayout2_Change();
@@ -112,6 +118,7 @@ private:
     // each slot showing its stored source channel.
     void ShowChannelMapLayout(int row);
     void ShowChannelPicks(const FilterObject &filter);
+    void StoreChannelPick(int slot);
     // The stream rows of the item: "Disable" and each audio stream once.
     void FillMergeStreams(const batchObject &item);
     void ShowMergeStreams(const FilterObject &filter);
@@ -129,3 +136,5 @@ private:
 
 // The one window, made hidden on first use.
 WindowAudioFilters &WindowAudioFiltersInstance();
+// The one window when it has been made, else null (asking makes none).
+WindowAudioFilters *ExistingWindowAudioFilters();

@@ -19,8 +19,17 @@ public:
     {
         WindowAudioFiltersInstance().Load(item, record);
     }
-    std::shared_ptr<batchObject> LoadedItem() const override { return WindowAudioFiltersInstance().EditedItem(); }
-    bool IsVisible() const override { return WindowAudioFiltersInstance().isVisible(); }
+    // Asking about a window that was never made makes none.
+    std::shared_ptr<batchObject> LoadedItem() const override
+    {
+        const WindowAudioFilters *w = ExistingWindowAudioFilters();
+        return w ? w->EditedItem() : nullptr;
+    }
+    bool IsVisible() const override
+    {
+        const WindowAudioFilters *w = ExistingWindowAudioFilters();
+        return w && w->isVisible();
+    }
     void ShowWindow() override
     {
         WindowAudioFilters &w = WindowAudioFiltersInstance();

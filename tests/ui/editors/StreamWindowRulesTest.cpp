@@ -64,6 +64,13 @@ TEST(StreamWindowRules, ChannelRowsByLayoutAndCount)
         {"Audio: pcm, 44100 Hz, 4 channels, s16", 5, "Default", "", true},
         {"Audio: pcm, 44100 Hz, 12 channels (FL+FR+FC+LFE+BL+BR+FLC+FRC+BC+SL+SR+TC), s16", 13, "Default", "", true},
         {"Audio: pcm, 44100 Hz, s16", 1, "Default", "", false},
+        // Layouts and counts match whole: no 2.1 in "12.1", no 3 in "13".
+        {"Audio: pcm, 44100 Hz, 12.1, s16", 1, "Default", "", false},
+        {"Audio: pcm, 44100 Hz, 13 channels, s16", 14, "Default", "", true},
+        {"Audio: pcm, 44100 Hz, 1 channels, s16", 2, "Default", "", true},
+        {"Audio: aac, 48000 Hz, STEREO", 3, "Default (Stereo)", "Stereo", true},
+        {"Audio: aac, 48000 Hz, 7.1(wide-side), fltp", 9, "Default (FL+FR+FC+LFE+FLC+FRC+SL+SR)", "7.1(wide-side)",
+         true},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.description);

@@ -3,14 +3,21 @@
 // user moves every slider of its page to one end (or sets up the channel
 // pages), the item's whole line is assembled and the real ffmpeg runs it:
 // every run is clean and the output has the channels and layout it should.
+// Then the channel map's slots, set by the user, each carry the source
+// channel chosen (astats), and two files chosen on the merge page merge
+// into the one audio stream beside the source's other streams (ffprobe).
 #include "AudioFilterWindowTestSupport.h"
 
 #include "command/BuildFFmpegCommandLine.h"
 #include "import/ImportFiles.h"
+#include "model/SubtitleObject.h"
 #include "platform/ShellRunner.h"
+#include "support/DialogRecorder.h"
 #include "support/TempHome.h"
 
 #include <QtConcurrent>
+
+#include <QPushButton>
 
 #include <functional>
 
@@ -164,6 +171,115 @@ TEST(AudioFilterWindowRuns, EachPagesSliderEndsAndChannelChoicesRunOnStereoAndSu
     });
     for (const QString &failure : failures)
         EXPECT_TRUE(failure.isEmpty()) << failure.toStdString();
+}
+
+// Runs the item's line as the worker runs it; the ffmpeg output when it
+// failed, else empty.
+QString RunLine(const batchObject &item)
+{
+    const QString line = item.encode_FFmpegCommandLine;
+    const ShellResult result =
+        ShellRunner::RunCommandLine(MediaFixtures::ffmpeg(), QStringLiteral("-nostdin -hide_banner") + line, 120000);
+    if (result.exitCode == 0 && !result.output.contains(QStringLiteral("Error setting option")))
+        return QString();
+    return line + u'\n' + result.output.right(1500);
+}
+
+TEST(AudioFilterWindowRuns, ReversedSlotsOnASurroundSourceCarryTheirSourceChannels)
+{
+    QV_REQUIRE_FFMPEG();
+    TempHome home;
+    const QString surround = MediaFixtures::instance().surroundWav();
+    ASSERT_FALSE(surround.isEmpty()) << MediaFixtures::instance().lastError().toStdString();
+    const auto item = ImportedAudio(surround);
+    ASSERT_TRUE(item);
+    item->EncodeFilterObjects = {CreateFilter(QStringLiteral("Channel Mapping"))};
+    WindowAudioFilters window;
+    window.Load(item, 0);
+    // Source channels FL FR FC LFE BL BR carry 200 ... 700 Hz; the user sets
+    // 5.1 and gives each output the source channel opposite its own.
+    PerformAudioEdit(window, C::ChannelMapLayout, Choose("5.1"));
+    const std::pair<C, const char *> picks[] = {
+        {C::ChannelMapFrontLeft, "Back Right"}, {C::ChannelMapFrontRight, "Back Left"},
+        {C::ChannelMapFrontCenter, "Center Sub"}, {C::ChannelMapMidCenter, "Front Center"}, // the LFE output
+        {C::ChannelMapMidLeft, "Front Right"}, {C::ChannelMapMidRight, "Front Left"},     // the backs
+    };
+    for (const auto &[slot, source] : picks)
+        PerformAudioEdit(window, slot, Choose(source));
+    ASSERT_TRUE(BuildFFmpegCommandLine(0, QString()));
+    const QString line = item->encode_FFmpegCommandLine;
+    EXPECT_TRUE(line.contains(QStringLiteral("channelmap=5|4|3|2|1|0:5.1"))) << line.toStdString();
+    const QString failure = RunLine(*item);
+    ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
+    // A tone of f Hz crosses zero 2 f times a second.
+    const QStringList rates =
+        MediaFixtures::instance().astatsPerChannel(item->outputFile, QStringLiteral("Zero crossings rate"));
+    ASSERT_EQ(rates.size(), 6) << rates.join(u' ').toStdString();
+    const int expectedHz[] = {700, 600, 500, 400, 300, 200}; // output FL FR FC LFE BL BR
+    for (int k = 0; k < 6; ++k)
+        EXPECT_NEAR(rates[k].toDouble() * 48000 / 2, expectedHz[k], 5) << "output channel " << k;
+    ResetProcessState();
+}
+
+TEST(AudioFilterWindowRuns, TwoFilesChosenOnTheMergePageMergeAndTheSourcesOtherStreamsStay)
+{
+    QV_REQUIRE_FFMPEG();
+    if (MediaFixtures::ffprobe().isEmpty())
+        GTEST_SKIP() << "ffprobe is not installed on this machine";
+    TempHome home;
+    DialogRecorder dialogs;
+    // Video, stereo "eng", 5.1 "ger", an SRT subtitle and three chapters.
+    const QString mkv = MediaFixtures::instance().mkv();
+    const QString stereo = MediaFixtures::instance().wav();
+    const QString surround = MediaFixtures::instance().surroundWav();
+    ASSERT_FALSE(mkv.isEmpty() || stereo.isEmpty() || surround.isEmpty())
+        << MediaFixtures::instance().lastError().toStdString();
+    ResetProcessState();
+    FFmpegExecutable = MediaFixtures::ffmpeg();
+    OutputFolder = MediaFixtures::instance().newOutputFolder();
+    ImportFiles({mkv});
+    ASSERT_EQ(BatchItems.size(), 1);
+    CurrentBatchIndex = 0;
+    const auto item = BatchItems.first();
+    item->EncodeContainer = QStringLiteral("MKV");
+    item->EncodeFileExtension = QStringLiteral(".mkv");
+    for (const auto &video : std::as_const(item->EncodeVideoStreamsObjects))
+        video->codec = QStringLiteral("H264");
+    for (const auto &audio : std::as_const(item->EncodeAudioStreamsObjects))
+        audio->codec = QStringLiteral("FLAC");
+    // The source's subtitle, copied.
+    auto subtitle = std::make_shared<SubtitleObject>();
+    subtitle->Type = QStringLiteral("soft");
+    subtitle->StreamCopy = 1;
+    item->EncodeSubtitleObjects << subtitle;
+    item->EncodeFilterObjects = {CreateFilter(QStringLiteral("Audio Merge"))};
+
+    WindowAudioFilters window;
+    window.Load(item, 0);
+    PerformAudioEdit(window, C::AMergeMode, Choose("External Files"));
+    PerformAudioEdit(window, C::AMergeLayout2, Choose("Stereo"));
+    dialogs.AnswerNext(stereo);
+    qobject_cast<QPushButton *>(window.Control(C::AMergeExtAudio0))->click();
+    dialogs.AnswerNext(surround);
+    qobject_cast<QPushButton *>(window.Control(C::AMergeExtAudio1))->click();
+    ASSERT_TRUE(BuildFFmpegCommandLine(0, QString())) << dialogs.Last().texts.join(u'\n').toStdString();
+    const QString line = item->encode_FFmpegCommandLine;
+    EXPECT_TRUE(line.contains(QStringLiteral("amerge=inputs=2"))) << line.toStdString();
+    const QString failure = RunLine(*item);
+    ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
+
+    const QString probe = MediaFixtures::instance().probe(item->outputFile);
+    // The two files' two and six channels in one stream; the video, the
+    // subtitle and the chapters of the source kept.
+    EXPECT_EQ(MediaFixtures::ProbeValue(probe, QStringLiteral("audio"), QStringLiteral("channels")),
+              QStringLiteral("8")) << line.toStdString();
+    EXPECT_FALSE(MediaFixtures::ProbeValue(probe, QStringLiteral("video"), QStringLiteral("codec_name")).isEmpty())
+        << line.toStdString();
+    EXPECT_FALSE(MediaFixtures::ProbeValue(probe, QStringLiteral("subtitle"), QStringLiteral("codec_name")).isEmpty())
+        << line.toStdString();
+    EXPECT_EQ(probe.count(QStringLiteral("[CHAPTER]")), 3) << line.toStdString();
+    EXPECT_EQ(probe.count(QStringLiteral("codec_type=audio")), 1) << line.toStdString();
+    ResetProcessState();
 }
 
 } // namespace

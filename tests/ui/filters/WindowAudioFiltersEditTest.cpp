@@ -220,6 +220,56 @@ TEST_F(AudioFilterWindowEdits, EveryControlStoresItsFieldAndReachesTheChain)
             EXPECT_TRUE(covered.count(row.id)) << "no edit case for " << row.name;
 }
 
+TEST_F(AudioFilterWindowEdits, WithoutItsItemOrItsRecordNoControlStoresAnything)
+{
+    // Every edit of the table, once after the record left its item and once
+    // with no item current: nothing is written, nothing fails.
+    for (const bool recordGone : {true, false}) {
+        for (const PageCases &page : AllCases()) {
+            for (const EditCase &c : page.cases) {
+                SCOPED_TRACE(std::string(page.type) + ": " + ControlIdName(c.id).toStdString()
+                             + (recordGone ? " (record gone)" : " (no current item)"));
+                ResetProcessState();
+                const auto item = NewAudioFilterItem();
+                const auto filter = AddFilter(*item, QLatin1String(page.type), c.before);
+                window.Load(item, 0);
+                if (recordGone)
+                    item->EncodeFilterObjects.clear();
+                else
+                    CurrentBatchIndex = -1;
+                const FilterObject before = *filter;
+                PerformAudioEdit(window, c.id, c.edit);
+                EXPECT_EQ(ChangedFields(before, *filter), QStringList());
+                EXPECT_EQ(window.EditedFilter(), nullptr);
+            }
+        }
+    }
+}
+
+TEST_F(AudioFilterWindowEdits, ASlotShowingNoChannelStoresNone)
+{
+    const auto item = NewAudioFilterItem();
+    const auto filter = AddFilter(*item, QStringLiteral("Channel Mapping"),
+        [](FilterObject &f) { f.ChannelMappingFL = 4, f.ChannelMappingFR = 2; });
+    window.Load(item, 0);
+    auto *frontLeft = window.Get<QComboBox>(C::ChannelMapFrontLeft);
+    EXPECT_EQ(frontLeft->currentIndex(), 4);
+    // A slot cleared or emptied by code keeps the record's pick.
+    const FilterObject before = *filter;
+    frontLeft->setCurrentIndex(-1);
+    frontLeft->clear();
+    EXPECT_EQ(ChangedFields(before, *filter), QStringList());
+    // A stored channel the source lacks shows no row and stays stored (the
+    // job is refused until the user picks another).
+    filter->ChannelMappingFR = 9;
+    window.Load(item, 0);
+    EXPECT_EQ(window.Get<QComboBox>(C::ChannelMapFrontRight)->currentIndex(), -1);
+    EXPECT_EQ(filter->ChannelMappingFR, 9);
+    PerformAudioEdit(window, C::ChannelMapFrontRight, Choose("Front Right"));
+    EXPECT_EQ(filter->ChannelMappingFR, 1);
+    EXPECT_TRUE(AudioChainOf().contains(QStringLiteral("channelmap=4|1:stereo"))) << AudioChainOf().toStdString();
+}
+
 // A record whose every field that a control shows holds a value the
 // control can show, other than its first one.
 FilterObject RecordForEveryControl(const WindowAudioFilters &window)
@@ -309,6 +359,43 @@ TEST_F(AudioFilterWindowEdits, ScaledSlidersShowTheirUnitsFromTheFirstLoad)
     window.OpenPage(9, 230, QStringLiteral("Loudness Normalization"));
     EXPECT_EQ(window.Get<SliderHUDBase>(C::LoudNormTP)->displayText(), QStringLiteral("-1.5"));
     window.hide();
+}
+
+TEST_F(AudioFilterWindowEdits, AFadeBoxTakesSecondsWithADecimalCommaAndNothingElse)
+{
+    const auto item = NewAudioFilterItem();
+    const auto filter = AddFilter(*item, QStringLiteral("Audio Fade-In Fade-Out"));
+    window.Load(item, 0);
+    const std::pair<const char *, double> typed[] = {{"1,5", 1.5}, {"2.25", 2.25}, {"3 s", 3}, {"a4", 4}};
+    for (const auto &[text, seconds] : typed) {
+        SCOPED_TRACE(text);
+        PerformAudioEdit(window, C::AudioFadeIn, Type(text));
+        EXPECT_DOUBLE_EQ(filter->AudioFadeIn, seconds);
+    }
+}
+
+TEST_F(AudioFilterWindowEdits, TheExcitersBlendIsOneValueInTheRecordOnTheSliderAndInTheChain)
+{
+    // The record holds -10 to 10; the slider shows that value (its knob 10
+    // further on), and the chain writes it. A new record is 0 throughout.
+    const auto item = NewAudioFilterItem();
+    const auto filter = AddFilter(*item, QStringLiteral("Exciter"));
+    const auto shown = [&] { return window.Get<SliderHUDBase>(C::ExciterBlend)->displayText(); };
+    window.Load(item, 0);
+    EXPECT_EQ(filter->aExciterBlend, 0);
+    EXPECT_EQ(window.Get<SliderHUDBase>(C::ExciterBlend)->value(), 10);
+    EXPECT_EQ(shown(), QStringLiteral("0"));
+    EXPECT_TRUE(AudioChainOf().contains(QStringLiteral(":blend=0:"))) << AudioChainOf().toStdString();
+    for (const int blend : {-10, -4, 10}) {
+        SCOPED_TRACE(blend);
+        filter->aExciterBlend = blend;
+        window.Load(item, 0);
+        EXPECT_EQ(shown(), QString::number(blend));
+        EXPECT_TRUE(AudioChainOf().contains(QStringLiteral(":blend=%1:").arg(blend))) << AudioChainOf().toStdString();
+        // The user's move back to the middle stores 0.
+        PerformAudioEdit(window, C::ExciterBlend, MoveTo(10));
+        EXPECT_EQ(filter->aExciterBlend, 0);
+    }
 }
 
 TEST_F(AudioFilterWindowEdits, TheChannelMapShowsTheLayoutsSlotsWithTheSourcesChannels)

@@ -102,6 +102,21 @@ TEST_F(AudioFiltersEditorWindow, TheOpenerShowsTheFilledPageAndTheWindowFollowsT
     EXPECT_EQ(&window, &WindowAudioFiltersInstance());
 }
 
+TEST_F(AudioFiltersEditorWindow, AskingAboutTheWindowDoesNotMakeIt)
+{
+    delete ExistingWindowAudioFilters();
+    ASSERT_EQ(ExistingWindowAudioFilters(), nullptr);
+    EditorWindow &editor = EditorWindowOf(EditorKind::AudioFilters);
+    // What the job starters and the menus ask.
+    EXPECT_FALSE(editor.IsVisible());
+    EXPECT_EQ(editor.LoadedItem(), nullptr);
+    EXPECT_EQ(ExistingWindowAudioFilters(), nullptr);
+    // Showing it makes it.
+    editor.ShowWindow();
+    EXPECT_EQ(ExistingWindowAudioFilters(), &WindowAudioFiltersInstance());
+    EXPECT_TRUE(editor.IsVisible());
+}
+
 TEST_F(AudioFiltersEditorWindow, EveryAudioPageHoldsItsControlsInsideItsHeight)
 {
     WindowAudioFilters &window = WindowAudioFiltersInstance();
