@@ -124,6 +124,16 @@ public:
     void Convert_FilterMInterpolateMiMode_Change();
     void Convert_FilterColorSpaceInAll_Change();
     void Convert_FilterColorSpaceOutAll_Change();
+    // The crop settings make the item's detected margins stale; the crop
+    // mode enables the four margins for "Manual" only.
+    void Convert_FilterAutoCropTypes_Change();
+    void CropSettings_Change();
+    // The three padding choices exclude each other.
+    void PaddingChoice_Action();
+    // A rate writes its start timecode while the start holds a default.
+    void Convert_FilterRenderTimecodeType_Change();
+    // The text field serves the "Custom" text source only.
+    void Convert_FilterDrawTextSetText_Change();
     // A slider that ffmpeg takes odd values of only: an even position moves
     // on to the odd one next to it.
     template <FilterControl id>
@@ -147,6 +157,11 @@ private:
     // The enabled states that follow a loaded page's values.
     void ApplyPageRules();
     void SetEnabled(std::initializer_list<FilterControl> ids, bool enabled);
+    void ApplyCropModeRule();
+    void ApplyPaddingRule();
+    // A change of the current item: the same filter of the new item is
+    // edited, or (when it has none at that place) nothing.
+    void FollowCurrentItem(const std::shared_ptr<batchObject> &item);
 
     std::vector<FilterPageRow> m_rows;
     std::unique_ptr<DesignLayout> m_layout;
