@@ -79,7 +79,8 @@ WindowFilters::WindowFilters(QWidget *parent)
     KeepPlaceIn(&FiltersWindowTop, &FiltersWindowLeft);
     // The metadata page shows the item that becomes current, and the current
     // item again once its container was applied; the filter pages keep the
-    // record their opener loaded.
+    // record their opener loaded until another item becomes current, and
+    // then edit that item's filter at the current place (or none).
     BatchNotifier *core = &Notifier();
     connect(core, &BatchNotifier::CurrentItemChanged, this, [this](int row) {
         FollowCurrentItem(BatchItemAt(row));

@@ -10,8 +10,10 @@
 // The window edits the record it was loaded with, of the item it was loaded
 // for: every control stores its field of that record the moment the user
 // changes it (the control table's plain store), and a few controls run a
-// rule of their own after it (the rows' handlers). With no record loaded,
-// or once the item or the record has left the batch, no edit lands anywhere.
+// rule of their own after it (the rows' handlers). When another item becomes
+// current, the pages turn to its filter at the current filter place if it is
+// of the same type, and edit nothing otherwise. With no record loaded, or
+// once the item or the record has left the batch, no edit lands anywhere.
 // User-interface thread only.
 
 #include "ui/controls/ControlTable.h"
