@@ -325,7 +325,10 @@ TEST_F(FilterSliders, EachEndShowsTheNumberTheLineGivesAndFFmpegRunsIt)
             input.replace(QStringLiteral("duration=1"), QStringLiteral("duration=14"));
         QString text = line.text;
         if (!line.transforms.isEmpty()) {
-            const QString file = folder.path() + u'/' + line.control + QString::number(qHash(line.transforms)) + ".trf";
+            // One file per line: both ends of a slider share the first pass,
+            // and their runs go side by side.
+            const QString file =
+                folder.path() + u'/' + line.control + QString::number(qHash(line.transforms + line.text)) + ".trf";
             const ShellResult pass = ShellRunner::RunCommandLine(
                 MediaFixtures::ffmpeg(),
                 input + QStringLiteral(" -vf ") + line.transforms
