@@ -427,6 +427,8 @@ private:
         const ControlValue v = ReadControlValue(b.control, b.row.kind, b.row.field.form, b.row.field.divisor);
         const StoredForm form = b.row.field.form;
         const double offset = b.row.field.offset;
+        // A cleared popup names none of its rows: the record keeps its own.
+        const bool noRow = form == StoredForm::Row && v.row < 0 && b.row.kind == ControlKind::PopupMenu;
         std::visit(
             [&](auto member) {
                 using M = decltype(member);
@@ -437,9 +439,11 @@ private:
                 } else if constexpr (std::is_same_v<M, bool Record::*>) {
                     record.*member = v.flag;
                 } else if constexpr (std::is_same_v<M, int Record::*>) {
-                    record.*member = form == StoredForm::Row ? v.row : CutToInt(v.number - offset);
+                    if (!noRow)
+                        record.*member = form == StoredForm::Row ? v.row : CutToInt(v.number - offset);
                 } else if constexpr (std::is_same_v<M, qint64 Record::*>) {
-                    record.*member = form == StoredForm::Row ? qint64(v.row) : CutToInt64(v.number - offset);
+                    if (!noRow)
+                        record.*member = form == StoredForm::Row ? qint64(v.row) : CutToInt64(v.number - offset);
                 } else if constexpr (std::is_same_v<M, double Record::*>) {
                     record.*member = v.number - offset;
                 }

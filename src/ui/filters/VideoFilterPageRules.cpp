@@ -28,3 +28,13 @@ std::optional<SizeTexts> ScalePresetSize(int row, const QString &rowText, const 
         return std::nullopt;
     return size;
 }
+
+std::optional<QString> TimecodeStartFor(int row, const QString &shownStart)
+{
+    static const QString plain = QStringLiteral("09:57:00:00");
+    static const QString dropFrame = QStringLiteral("09:57:00;00");
+    const QString start = shownStart.trimmed();
+    if (row < 0 || row > 4 || !(start.isEmpty() || start == plain || start == dropFrame))
+        return std::nullopt;
+    return row == 1 || row == 4 ? dropFrame : plain;
+}

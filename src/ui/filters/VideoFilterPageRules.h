@@ -22,3 +22,9 @@ std::optional<SizeTexts> ScalePresetSize(int row, const QString &rowText, const 
 // follows the width and rounds the height to an even number, which every
 // encoder of subsampled pictures needs (a bare -1 may give an odd height).
 inline constexpr int KeepAspectHeight = -2;
+
+// The start timecode a row of the timecode page's rate popup writes into the
+// start field, a drop-frame rate with a semicolon before the frames; nothing
+// when the field holds a start the user typed (anything but empty or one of
+// these defaults) or the row is none of the five.
+std::optional<QString> TimecodeStartFor(int row, const QString &shownStart);

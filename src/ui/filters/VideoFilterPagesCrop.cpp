@@ -26,16 +26,17 @@ const FilterPageRow kRows[] = {
     {.name = "Separator14", .kind = Custom, .panel = 1, .at = {171, 14, 290, 18}, .make = &MakeSeparator},
     {.name = "Label293", .panel = 1, .at = {55, 42, 44, 20}, .caption = "Mode"},
     {.id = C::SquarePixelMode, .name = "Convert_FilterSquarePixelMode", .kind = Popup, .panel = 1,
-     .at = {111, 44, 113, 20}, .caption = "Auto\nOff", .field = RowField(&F::CropSquareType)},
+     .at = {111, 44, 113, 20}, .caption = "Auto\nOff", .field = RowField(&F::CropSquareType), .onChange = &WindowFilters::CropSettings_Change},
     {.name = "Label294", .panel = 1, .at = {21, 76, 74, 20}, .caption = "Cropping", .traits = AlignLeft},
     {.name = "Separator34", .kind = Custom, .panel = 1, .at = {96, 79, 365, 18}, .make = &MakeSeparator},
     {.name = "Label297", .panel = 1, .at = {47, 108, 52, 20}, .caption = "Mode"},
     {.id = C::AutoCropTypes, .name = "Convert_FilterAutoCropTypes", .kind = Popup, .panel = 1, .at = {111, 109, 213, 20},
-     .caption = "Auto\nAuto with preserving optical centre\n4:3\n16:9\nManual", .field = RowField(&F::CropMode)},
+     .caption = "Auto\nAuto with preserving optical centre\n4:3\n16:9\nManual", .field = RowField(&F::CropMode),
+     .onChange = &WindowFilters::Convert_FilterAutoCropTypes_Change},
     {.name = "Label298", .panel = 1, .at = {330, 108, 65, 20}, .caption = "Modulus"},
     // The modulus is kept as the number its row shows.
     {.id = C::CropModulus, .name = "Convert_FilterCropModulus", .kind = Popup, .panel = 1, .at = {407, 110, 54, 20},
-     .caption = "1\n2\n4\n8\n16", .field = NumberField(&F::CropModulus)},
+     .caption = "1\n2\n4\n8\n16", .field = NumberField(&F::CropModulus), .onChange = &WindowFilters::CropSettings_Change},
     {.id = C::CropRescale, .name = "Convert_FilterCropRescale", .kind = Check, .panel = 1, .at = {21, 140, 208, 20},
      .caption = "Re-scale size after cropping",
      .tooltip = "Enabling this will rescale the size, set in the Video Options, after cropping has finished.",
@@ -62,15 +63,18 @@ const FilterPageRow kRows[] = {
 
     // Padding (2)
     {.id = C::AutoPad169, .name = "Convert_FilterAutoPad169", .kind = Check, .panel = 2, .at = {21, 12, 214, 20},
-     .caption = "Auto Padding to 16:9 format", .field = FlagField(&F::PadAutoto196)},
+     .caption = "Auto Padding to 16:9 format", .field = FlagField(&F::PadAutoto196),
+     .onChange = &WindowFilters::PaddingChoice_Action},
     {.id = C::AutoPad43, .name = "Convert_FilterAutoPad43", .kind = Check, .panel = 2, .at = {21, 43, 200, 20},
-     .caption = "Auto Padding to 4:3 format", .field = FlagField(&F::PadAutoto43)},
+     .caption = "Auto Padding to 4:3 format", .field = FlagField(&F::PadAutoto43),
+     .onChange = &WindowFilters::PaddingChoice_Action},
     {.id = C::CropForceKeepAspectRatio1, .name = "Convert_FilterCropForceKeepAspectRatio1", .kind = Check, .panel = 2,
      .at = {21, 74, 200, 20}, .caption = "Force to keep Aspect Ratio", .field = FlagField(&F::PadKeepAspectRatio)},
     {.id = C::CropRescale1, .name = "Convert_FilterCropRescale1", .kind = Check, .panel = 2, .at = {21, 105, 237, 20},
      .caption = "Re-scale resolution after cropping", .field = FlagField(&F::PadRescaleResolution)},
     {.id = C::CustomPadding, .name = "Convert_FilterCustomPadding", .kind = Check, .panel = 2, .at = {31, 180, 167, 20},
-     .caption = "Use Custom Padding", .field = FlagField(&F::PadCustom)},
+     .caption = "Use Custom Padding", .field = FlagField(&F::PadCustom),
+     .onChange = &WindowFilters::PaddingChoice_Action},
     {.id = C::PadLeft, .name = "Convert_FilterPadLeft", .kind = Edit, .panel = 2, .at = {160, 243, 48, 25},
      .field = NumberField(&F::PadLeft), .traits = PixelCount},
     {.id = C::PadTop, .name = "Convert_FilterPadTop", .kind = Edit, .panel = 2, .at = {210, 213, 48, 25},
@@ -94,7 +98,8 @@ void PreviewCanvas::paintEvent(QPaintEvent *event)
     if (!window || window->PreviewCropbeeld.isNull())
         return;
     QPainter p(this);
-    p.drawImage(QPoint((width() - window->PreviewCropbeeld.width()) / 2, 0), window->PreviewCropbeeld);
+    // A difference of an odd number of pixels puts the frame on a half pixel.
+    p.drawImage(QPointF(double(width() - window->PreviewCropbeeld.width()) * 0.5, 0), window->PreviewCropbeeld);
 }
 
 std::span<const FilterPageRow> CropAndPaddingPages()

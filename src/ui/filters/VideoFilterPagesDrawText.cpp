@@ -23,7 +23,7 @@ const FilterPageRow kRows[] = {
      .at = {21, Top(0), 444, 22},
      .caption = "Custom\nFilename\nCurrent Date\nFrame number\nTimestamps as a decimal number with microsecond "
                 "accuracy\nTimestamps formatted HH:MM:SS.mmm",
-     .field = RowField(&F::DrawTextsetText)},
+     .field = RowField(&F::DrawTextsetText), .onChange = &WindowFilters::Convert_FilterDrawTextSetText_Change},
     {.id = C::DrawTextText, .name = "Convert_FilterDrawTextText", .kind = Edit, .panel = 26, .at = {21, Top(1), 444, 24},
      .field = TextField(&F::DrawTextText)},
     {.name = "Label82", .panel = 26, .at = LabelAt(Top(2) + 4), .caption = "Transparency"},

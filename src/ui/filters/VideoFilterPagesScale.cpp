@@ -75,7 +75,7 @@ const FilterPageRow kRows[] = {
      .at = {221, 65, 230, 22},
      .caption = "25fps non drop frame\n30fps drop frame\n23.976fps non drop frame\n24fps non drop frame\n"
                 "29.97fps drop frame",
-     .field = RowField(&F::RenderTimecodeType)},
+     .field = RowField(&F::RenderTimecodeType), .onChange = &WindowFilters::Convert_FilterRenderTimecodeType_Change},
     {.name = "VideoFieldOrderText11", .panel = 10, .at = {104, 67, 102, 18}, .caption = "Timecode Type"},
     {.id = C::RenderTimeCodeStart, .name = "Convert_FilterRenderTimeCodeStart", .kind = Edit, .panel = 10,
      .at = {221, 100, 230, 25}, .field = TextField(&F::RenderTimeCodeStart)},

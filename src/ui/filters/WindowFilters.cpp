@@ -79,9 +79,13 @@ WindowFilters::WindowFilters(QWidget *parent)
     KeepPlaceIn(&FiltersWindowTop, &FiltersWindowLeft);
     // The metadata page shows the item that becomes current, and the current
     // item again once its container was applied; the filter pages keep the
-    // record their opener loaded.
+    // record their opener loaded until another item becomes current, and
+    // then edit that item's filter at the current place (or none).
     BatchNotifier *core = &Notifier();
-    connect(core, &BatchNotifier::CurrentItemChanged, this, [this](int row) { LoadMetadata(BatchItemAt(row)); });
+    connect(core, &BatchNotifier::CurrentItemChanged, this, [this](int row) {
+        FollowCurrentItem(BatchItemAt(row));
+        LoadMetadata(BatchItemAt(row));
+    });
     connect(core, &BatchNotifier::ContainerApplied, this, [this](int row) { LoadMetadata(BatchItemAt(row)); });
     hide();
 }
@@ -178,6 +182,26 @@ bool WindowFilters::Load(const std::shared_ptr<batchObject> &item, int filterInd
     ApplyPageRules();
     SetPage(page);
     return true;
+}
+
+void WindowFilters::FollowCurrentItem(const std::shared_ptr<batchObject> &item)
+{
+    const std::shared_ptr<batchObject> edited = m_item.lock();
+    const std::shared_ptr<FilterObject> filter = m_filter.lock();
+    if (!edited || !filter || item == edited)
+        return;
+    const int index = CurrentFilterIndex;
+    const bool same = item && index >= 0 && index < item->EncodeFilterObjects.size() &&
+        item->EncodeFilterObjects.at(index) &&
+        item->EncodeFilterObjects.at(index)->filterType == filter->filterType;
+    if (same && Load(item, index))
+        return;
+    // The pages showed a record of another item: none is edited now, and a
+    // filter page that would edit nothing is put away.
+    m_item.reset();
+    m_filter.reset();
+    if (isVisible() && Page() != MetadataPageNumber)
+        hide();
 }
 
 void WindowFilters::LoadMetadata(const std::shared_ptr<batchObject> &item)
@@ -459,8 +483,76 @@ void WindowFilters::Convert_FilterColorSpaceOutAll_Change()
                preset < 1);
 }
 
+void WindowFilters::ApplyCropModeRule()
+{
+    // The margins of the automatic modes are found by the detection: they
+    // are shown disabled, their digits hidden.
+    using C = FilterControl;
+    const bool manual = Get<QComboBox>(C::AutoCropTypes)->currentIndex() > 3;
+    for (const C id : {C::CropTop, C::CropBottom, C::CropLeft, C::CropRight}) {
+        QWidget *field = Control(id);
+        QPalette p = field->palette();
+        for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            p.setColor(group, QPalette::Text, manual ? Qt::black : Qt::white);
+        field->setPalette(p);
+        field->setEnabled(manual);
+    }
+}
+
+void WindowFilters::CropSettings_Change()
+{
+    if (LoadingControls)
+        return;
+    // The next crop-size update measures the source again.
+    if (const auto item = EditedItem())
+        item->VideoCropValuesKnown = false;
+}
+
+void WindowFilters::Convert_FilterAutoCropTypes_Change()
+{
+    ApplyCropModeRule();
+    CropSettings_Change();
+}
+
+void WindowFilters::ApplyPaddingRule()
+{
+    // A choice is open while it is taken or no other one is (so that a
+    // record with two taken never locks both).
+    using C = FilterControl;
+    const C choices[] = {C::AutoPad169, C::AutoPad43, C::CustomPadding};
+    for (const C id : choices) {
+        bool otherTaken = false;
+        for (const C other : choices)
+            otherTaken = otherTaken || (other != id && Get<QCheckBox>(other)->isChecked());
+        Control(id)->setEnabled(Get<QCheckBox>(id)->isChecked() || !otherTaken);
+    }
+}
+
+void WindowFilters::PaddingChoice_Action()
+{
+    ApplyPaddingRule();
+}
+
+void WindowFilters::Convert_FilterRenderTimecodeType_Change()
+{
+    // A load shows the record's own start.
+    if (LoadingControls)
+        return;
+    const int row = Get<QComboBox>(FilterControl::RenderTimecodeType)->currentIndex();
+    if (const auto start = TimecodeStartFor(row, Get<QLineEdit>(FilterControl::RenderTimeCodeStart)->text()))
+        SetFieldText(FilterControl::RenderTimeCodeStart, *start);
+}
+
+void WindowFilters::Convert_FilterDrawTextSetText_Change()
+{
+    SetEnabled({FilterControl::DrawTextText}, Get<QComboBox>(FilterControl::DrawTextSetText)->currentIndex() < 1);
+}
+
 void WindowFilters::ApplyPageRules()
 {
+    ApplyCropModeRule();
+    ApplyPaddingRule();
+    Convert_FilterDrawTextSetText_Change();
     Convert_FilterMInterpolateMiMode_Change();
     Convert_FilterColorSpaceInAll_Change();
     Convert_FilterColorSpaceOutAll_Change();

@@ -10,8 +10,10 @@
 // The window edits the record it was loaded with, of the item it was loaded
 // for: every control stores its field of that record the moment the user
 // changes it (the control table's plain store), and a few controls run a
-// rule of their own after it (the rows' handlers). With no record loaded,
-// or once the item or the record has left the batch, no edit lands anywhere.
+// rule of their own after it (the rows' handlers). When another item becomes
+// current, the pages turn to its filter at the current filter place if it is
+// of the same type, and edit nothing otherwise. With no record loaded, or
+// once the item or the record has left the batch, no edit lands anywhere.
 // User-interface thread only.
 
 #include "ui/controls/ControlTable.h"
@@ -124,6 +126,16 @@ public:
     void Convert_FilterMInterpolateMiMode_Change();
     void Convert_FilterColorSpaceInAll_Change();
     void Convert_FilterColorSpaceOutAll_Change();
+    // The crop settings make the item's detected margins stale; the crop
+    // mode enables the four margins for "Manual" only.
+    void Convert_FilterAutoCropTypes_Change();
+    void CropSettings_Change();
+    // The three padding choices exclude each other.
+    void PaddingChoice_Action();
+    // A rate writes its start timecode while the start holds a default.
+    void Convert_FilterRenderTimecodeType_Change();
+    // The text field serves the "Custom" text source only.
+    void Convert_FilterDrawTextSetText_Change();
     // A slider that ffmpeg takes odd values of only: an even position moves
     // on to the odd one next to it.
     template <FilterControl id>
@@ -147,6 +159,11 @@ private:
     // The enabled states that follow a loaded page's values.
     void ApplyPageRules();
     void SetEnabled(std::initializer_list<FilterControl> ids, bool enabled);
+    void ApplyCropModeRule();
+    void ApplyPaddingRule();
+    // A change of the current item: the same filter of the new item is
+    // edited, or (when it has none at that place) nothing.
+    void FollowCurrentItem(const std::shared_ptr<batchObject> &item);
 
     std::vector<FilterPageRow> m_rows;
     std::unique_ptr<DesignLayout> m_layout;

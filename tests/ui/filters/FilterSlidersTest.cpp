@@ -19,8 +19,6 @@
 #include <QTemporaryDir>
 #include <QtConcurrent>
 
-#include <atomic>
-
 #include <map>
 #include <set>
 
@@ -319,7 +317,6 @@ TEST_F(FilterSliders, EachEndShowsTheNumberTheLineGivesAndFFmpegRunsIt)
                                                      "-pix_fmt", "yuv420p10le", "-c:v", "libx264", "-color_trc",
                                                      "smpte2084", "-colorspace", "bt2020nc", "-color_primaries",
                                                      "bt2020", "-y", hdr}));
-    std::atomic<int> runs {0}; // each detect pass writes a file of its own
     const QStringList failures = QtConcurrent::blockingMapped(lines, [&](const Line &line) {
         QString input = QStringLiteral("-nostdin -hide_banner -f lavfi -i testsrc2=size=160x120:rate=10:duration=1");
         if (line.type == QLatin1String("Tonemap"))
@@ -328,7 +325,10 @@ TEST_F(FilterSliders, EachEndShowsTheNumberTheLineGivesAndFFmpegRunsIt)
             input.replace(QStringLiteral("duration=1"), QStringLiteral("duration=14"));
         QString text = line.text;
         if (!line.transforms.isEmpty()) {
-            const QString file = folder.path() + u'/' + line.control + QString::number(runs++) + ".trf";
+            // One file per line: both ends of a slider share the first pass,
+            // and their runs go side by side.
+            const QString file =
+                folder.path() + u'/' + line.control + QString::number(qHash(line.transforms + line.text)) + ".trf";
             const ShellResult pass = ShellRunner::RunCommandLine(
                 MediaFixtures::ffmpeg(),
                 input + QStringLiteral(" -vf ") + line.transforms

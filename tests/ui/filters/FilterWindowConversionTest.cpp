@@ -1,7 +1,9 @@
 // From the page to the converted file: a clip is imported, a filter added as
 // the add-filter menu adds it, the user edits it on its page, the item's
 // whole command line is assembled and the real ffmpeg runs it. The line holds
-// the edit and the output shows it (its size), every run clean.
+// the edit and the output shows it (its size, and its frame rate where the
+// filter changes it), every run clean; each family of the pages' controls
+// has a run.
 #include "FilterWindowTestSupport.h"
 
 #include "command/BuildFFmpegCommandLine.h"
@@ -29,7 +31,16 @@ struct ConversionCase
     std::function<void(WindowFilters &)> edit; // what the user does on the page
     const char *fragment; // what the line then holds
     const char *size; // the output's size
+    const char *rate = nullptr; // its frame rate, where the filter changes it
 };
+
+void ChooseText(WindowFilters &window, FilterControl id, const char *text)
+{
+    auto *popup = window.Get<QComboBox>(id);
+    const int row = popup->findText(QLatin1String(text));
+    ASSERT_GE(row, 0) << text;
+    popup->setCurrentIndex(row);
+}
 
 void TypeInto(WindowFilters &window, FilterControl id, const char *text)
 {
@@ -110,13 +121,41 @@ TEST(FilterWindowConversion, EditsOnThePagesReachTheConvertedFile)
         {"Block-Matching Denoiser",
             [](WindowFilters &w) { w.Get<SliderHUDBase>(FilterControl::bm3dSigma)->setValue(12); },
             "bm3d=sigma=12:block=4:", "320x240"},
+        {"Cropping",
+            [](WindowFilters &w) {
+                w.Get<QComboBox>(FilterControl::AutoCropTypes)->setCurrentIndex(4);
+                TypeInto(w, FilterControl::CropLeft, "20");
+                TypeInto(w, FilterControl::CropRight, "20");
+                TypeInto(w, FilterControl::CropTop, "16");
+            },
+            "crop=", "280x224"},
+        {"Yadif", [](WindowFilters &w) { w.Get<QComboBox>(FilterControl::YadifMode)->setCurrentIndex(1); },
+            "yadif=", "320x240", "50/1"},
+        {"W3F Deinterlacing Filter",
+            [](WindowFilters &w) { w.Get<QComboBox>(FilterControl::w3fdifFilter)->setCurrentIndex(1); },
+            "w3fdif=", "320x240", "50/1"},
+        {"Dejudder", [](WindowFilters &w) { w.Get<QComboBox>(FilterControl::Dejudder)->setCurrentIndex(1); },
+            "dejudder=", "320x240"},
+        {"Frame Rate (by Interpolating)",
+            [](WindowFilters &w) { ChooseText(w, FilterControl::FramerateFPS, "50fps"); }, "framerate=",
+            "320x240", "50/1"},
+        {"Frame Rate Motion Interpolation",
+            [](WindowFilters &w) {
+                w.Get<QComboBox>(FilterControl::MInterpolateMiMode)->setCurrentIndex(0);
+                ChooseText(w, FilterControl::MInterpolateFPS, "12fps");
+            },
+            "minterpolate=", "320x240", "12/1"},
+        {"Pixel Format", [](WindowFilters &w) { ChooseText(w, FilterControl::PixelFormat, "YUV444p"); },
+            "format=", "320x240"},
+        {"Decimate", [](WindowFilters &w) { w.Get<SliderHUDBase>(FilterControl::DecimateCycle)->setValue(5); },
+            "decimate=", "320x240", "20/1"},
         {"Deflicker",
             [](WindowFilters &w) { w.Get<QComboBox>(FilterControl::DeflickerMode)->setCurrentIndex(6); },
             "deflicker=size=5:mode=median", "320x240"},
     };
     struct Run
     {
-        QString line, output, size;
+        QString line, output, size, rate;
     };
     QList<Run> runs;
     for (const ConversionCase &c : cases) {
@@ -127,6 +166,9 @@ TEST(FilterWindowConversion, EditsOnThePagesReachTheConvertedFile)
         item->EncodeContainer = QStringLiteral("MP4");
         item->EncodeFileExtension = QStringLiteral(".mp4");
         item->EncodeVideoStreamsObjects[0]->codec = QStringLiteral("H264");
+        // A filter that changes the rate is not followed by a fixed one.
+        if (c.rate)
+            item->EncodeVideoStreamsObjects[0]->FPSMode = 1;
         for (const auto &audio : item->EncodeAudioStreamsObjects) {
             audio->codec = QStringLiteral("AAC");
             audio->bitrate = QStringLiteral("128");
@@ -140,7 +182,7 @@ TEST(FilterWindowConversion, EditsOnThePagesReachTheConvertedFile)
         ASSERT_TRUE(BuildFFmpegCommandLine(0, QString()));
         const QString line = item->encode_FFmpegCommandLine;
         EXPECT_TRUE(line.contains(QLatin1String(c.fragment))) << line.toStdString();
-        runs << Run {line, item->outputFile, QLatin1String(c.size)};
+        runs << Run {line, item->outputFile, QLatin1String(c.size), QLatin1String(c.rate)};
     }
     ResetProcessState();
 
@@ -154,7 +196,11 @@ TEST(FilterWindowConversion, EditsOnThePagesReachTheConvertedFile)
         const QString size =
             MediaFixtures::ProbeValue(probe, QStringLiteral("video"), QStringLiteral("width")) + u'x' +
             MediaFixtures::ProbeValue(probe, QStringLiteral("video"), QStringLiteral("height"));
-        return size == run.size ? QString() : run.line + QStringLiteral("\ngives ") + size;
+        const QString rate =
+            MediaFixtures::ProbeValue(probe, QStringLiteral("video"), QStringLiteral("avg_frame_rate"));
+        if (size != run.size || (!run.rate.isEmpty() && rate != run.rate))
+            return run.line + QStringLiteral("\ngives ") + size + QStringLiteral(" at ") + rate;
+        return QString();
     });
     for (const QString &failure : failures)
         EXPECT_TRUE(failure.isEmpty()) << failure.toStdString();

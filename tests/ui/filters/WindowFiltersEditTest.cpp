@@ -188,7 +188,8 @@ const std::vector<PageCases> &AllCases()
          {
              {C::RenderTimecodeReal, Click(), "%{pts \\\\: hms}"},
              {C::RenderTimecodeCustom, Click(), "timecode='09\\:57\\:00\\:00': r=25"},
-             {C::RenderTimecodeType, ChooseRow(4), ": r=29.97", CustomTimecode},
+             {C::RenderTimecodeType, ChooseRow(4), "timecode='09\\:57\\:00\\;00': r=29.97", CustomTimecode,
+              {"RenderTimeCodeStart"}},
              {C::RenderTimeCodeStart, Typing("01:02:03:04"), "timecode='01\\:02\\:03\\:04'", CustomTimecode},
              {C::RenderTimecodeFrameNumber, Click(), "frame %{n}"},
              {C::RenderTimecodeFrameType, Click(), "%{pict_type}"},
