@@ -210,6 +210,7 @@ const std::map<C, int> kChosenRow = {
     {C::Convert_AudioAACStereoEncoding, 2}, // mid/side off
     {C::Convert_AudioAACEncoderMethod, 2},  // ANMR
     {C::Convert_AudioVorbisLib, 2},         // libvorbis
+    {C::Convert_AudioOpusLib, 0},           // ffmpeg's own (a new record holds libopus, the last row)
 };
 
 // Other fields a rule of the control writes besides its own.
