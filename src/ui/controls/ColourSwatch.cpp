@@ -1,5 +1,6 @@
 #include "ui/controls/ColourSwatch.h"
 
+#include <QColorDialog>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -38,4 +39,19 @@ void ColourSwatch::mouseReleaseEvent(QMouseEvent *event)
         m_pressed = false;
         emit clicked();
     }
+}
+
+std::function<QColor(const QColor &, const QString &)> &SwatchColourChooser()
+{
+    static std::function<QColor(const QColor &, const QString &)> chooser;
+    return chooser;
+}
+
+void PickSwatchColour(ColourSwatch &swatch, const QString &prompt)
+{
+    const auto &chooser = SwatchColourChooser();
+    const QColor picked = chooser ? chooser(swatch.colour(), prompt)
+                                  : QColorDialog::getColor(swatch.colour(), swatch.window(), prompt);
+    if (picked.isValid())
+        swatch.setColour(picked);
 }

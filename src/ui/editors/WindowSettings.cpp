@@ -18,7 +18,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QColorDialog>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -117,16 +116,6 @@ WindowSettings::WindowSettings(QWidget *parent)
 }
 
 WindowSettings::~WindowSettings() = default;
-
-std::function<QColor(const QColor &, const QString &)> &WindowSettings::ColourChooser()
-{
-    static std::function<QColor(const QColor &, const QString &)> chooser = [](const QColor &start,
-                                                                               const QString &prompt) {
-        const QColor picked = QColorDialog::getColor(start, &WindowSettingsInstance(), prompt);
-        return picked.isValid() ? picked : start;
-    };
-    return chooser;
-}
 
 QPoint WindowSettings::SavedPosition()
 {
@@ -386,8 +375,8 @@ void WindowSettings::PushButton2_Action()
 
 void WindowSettings::Swatch_Click(ColourSwatch *swatch, const QString &prompt)
 {
-    // The swatch's change stores the colour (a cancel keeps it as it was).
-    swatch->setColour(ColourChooser()(swatch->colour(), prompt));
+    // The swatch's change stores the colour.
+    PickSwatchColour(*swatch, prompt);
 }
 
 bool WindowSettings::eventFilter(QObject *watched, QEvent *event)

@@ -77,10 +77,6 @@ public:
     int SoftSubtitleIndex() const { return m_softIndex; }
     int HardSubtitleIndex() const { return m_hardIndex; }
 
-    // The colour chooser (replaceable for tests): the colour picked, or the
-    // starting colour when cancelled.
-    static std::function<QColor(const QColor &start, const QString &prompt)> &ColourChooser();
-
     // Control members the handlers use.
     QStackedWidget *PagePanel1 = nullptr;
     QComboBox *Convert_XPassEncodig = nullptr;

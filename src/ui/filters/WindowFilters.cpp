@@ -22,7 +22,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QColorDialog>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -252,24 +251,13 @@ FilterObject *WindowFilters::EditedFilter() const
     return EditedItem() ? m_filter.lock().get() : nullptr;
 }
 
-std::function<QColor(const QColor &, const QString &)> &WindowFilters::ColourChooser()
-{
-    static std::function<QColor(const QColor &, const QString &)> chooser = [](const QColor &start,
-                                                                                const QString &prompt) {
-        return QColorDialog::getColor(start, &WindowFiltersInstance(), prompt);
-    };
-    return chooser;
-}
-
 void WindowFilters::PickColour(FilterControl id, const QString &prompt)
 {
     auto *swatch = Get<ColourSwatch>(id);
     if (!swatch || !EditedFilter())
         return;
-    const QColor picked = ColourChooser()(swatch->colour(), prompt);
     // The swatch's change stores the colour (the control table's binding).
-    if (picked.isValid())
-        swatch->setColour(picked);
+    PickSwatchColour(*swatch, prompt);
 }
 
 void WindowFilters::Convert_FiltertpaddingColor_MouseUp()

@@ -98,10 +98,6 @@ public:
     // item and in that record, whatever is edited when it ends.
     CropSizeDetection &CropDetection() const { return *m_cropDetection; }
 
-    // The colour chooser (replaceable for tests): the colour picked, or an
-    // invalid colour when the user cancelled.
-    static std::function<QColor(const QColor &start, const QString &prompt)> &ColourChooser();
-
     // Handlers of the rows that do more than store their field.
     void DetectCropSize_Action();
     void Convert_FiltertpaddingColor_MouseUp();

@@ -107,7 +107,7 @@ protected:
         CurrentBatchIndex = 0;
         item = made.get();
         FillLists();
-        WindowSettings::ColourChooser() = [](const QColor &start, const QString &) {
+        SwatchColourChooser() = [](const QColor &start, const QString &) {
             return start == QColor(Qt::red) ? QColor(Qt::blue) : QColor(Qt::red);
         };
         general = &WindowSettingsInstance();

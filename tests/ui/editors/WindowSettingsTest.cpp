@@ -89,7 +89,7 @@ protected:
 
 TEST_F(SettingsWindow, EveryControlsHandlerWritesItsField)
 {
-    W().ColourChooser() = [](const QColor &, const QString &) { return QColor(10, 20, 30); };
+    SwatchColourChooser() = [](const QColor &, const QString &) { return QColor(10, 20, 30); };
     struct Case {
         const char *control;
         std::function<void()> act;

@@ -656,7 +656,7 @@ void Perform(WindowFilters &window, const FilterPageRow &row, const Edit &edit)
         break;
     case Edit::Pick: {
         const QColor colour = edit.colour;
-        WindowFilters::ColourChooser() = [colour](const QColor &, const QString &) { return colour; };
+        SwatchColourChooser() = [colour](const QColor &, const QString &) { return colour; };
         QTest::mouseClick(control, Qt::LeftButton);
         break;
     }
@@ -669,7 +669,7 @@ protected:
     void SetUp() override { ResetProcessState(); }
     void TearDown() override
     {
-        WindowFilters::ColourChooser() = {};
+        SwatchColourChooser() = {};
         ResetProcessState();
     }
     WindowFilters window;
@@ -839,7 +839,7 @@ TEST_F(FilterWindowEdits, WithoutARecordNoEditLandsAnywhere)
     const auto item = NewFilterItem();
     const auto filter = AddFilter(*item, QStringLiteral("Draw Text"));
     int chooserCalls = 0;
-    WindowFilters::ColourChooser() = [&](const QColor &, const QString &) {
+    SwatchColourChooser() = [&](const QColor &, const QString &) {
         ++chooserCalls;
         return QColor(Qt::red);
     };
@@ -889,7 +889,7 @@ TEST_F(FilterWindowEdits, ACancelledColourPickerChangesNothing)
     ASSERT_TRUE(window.Load(item, 0));
     QString prompt;
     QColor start;
-    WindowFilters::ColourChooser() = [&](const QColor &from, const QString &text) {
+    SwatchColourChooser() = [&](const QColor &from, const QString &text) {
         start = from;
         prompt = text;
         return QColor(); // cancelled

@@ -154,8 +154,8 @@ const AdvancedControlRow kRows[] = {
     {.id = C::Convert_H264Bitstream, .name = "Convert_H264Bitstream", .kind = Check, .page = Bitstream,
      .at = AcrossAt(20), .caption = "Convert H264 or HEVC bitstream from length to start code prefixed mode",
      .tooltip = "Convert a H264 or HEVC bitstream from length prefixed mode to start code prefixed mode (as "
-                "defined in the Annex B of the ITU-T H.264 specification).\nThis is required by some streaming "
-                "formats, typically the MPEG-2 transport stream format ('mpegts').\"",
+                "ITU-T H.264 Annex B describes).\nThis is required by some streaming "
+                "formats, typically the MPEG-2 transport stream format ('mpegts').",
      .onChange = &W::Convert_H264Bitstream_Action},
     {.id = C::Convert_AACADTSBitstream, .name = "Convert_AACADTSBitstream", .kind = Check, .page = Bitstream,
      .at = AcrossAt(46), .caption = "Convert MPEG-2/4 AAC ADTS to an MPEG-4 Audio Specific bitstream",
