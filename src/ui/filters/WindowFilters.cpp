@@ -647,8 +647,12 @@ void WindowFilters::CropDetectionFinished(const CropDetectionResult &result)
         // The margins went into the record the detection was started for;
         // its fields show them only while that record is the one edited.
         if (result.filter && result.filter.get() == EditedFilter()) {
-            LoadingControlsGuard loading;
-            m_table->Load(*result.filter);
+            {
+                LoadingControlsGuard loading;
+                m_table->Load(*result.filter);
+            }
+            // The user asked for the margins: the preview shows them.
+            UpdateCropPreview();
         }
         break;
     case CropDetectionStatus::Failed:

@@ -3,8 +3,9 @@
 // 400 wide and cropped, off the window's thread; a burst of changes gives one
 // run of the newest values, and a newer request ends an older run's child;
 // a hidden window and the loader make none; a failure keeps the last frame
-// and tells nothing; another record drops the frame. And a picture of the
-// page with its preview under Xvfb.
+// and tells nothing, a hung one is ended; another record drops the frame;
+// detected margins are shown; the canvas draws the frame at the top,
+// centred. And a picture of the page with its preview under Xvfb.
 #include "FilterWindowTestSupport.h"
 
 #include "platform/Folders.h"
@@ -12,11 +13,13 @@
 #include "support/DialogRecorder.h"
 #include "support/TempHome.h"
 #include "ui/filters/CropPreviewRenderer.h"
+#include "ui/filters/CropSizeDetection.h"
 
 #include <QComboBox>
 #include <QDir>
 #include <QDirIterator>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -167,9 +170,15 @@ TEST_F(CropPreview, ABurstOfChangesGivesOneRunOfTheNewestValues)
 {
     Show();
     QSignalSpy finished(&window.CropPreview(), &CropPreviewRenderer::Finished);
+    // The changes come a moment apart, with the event loop running between
+    // them, each well within the wait for a newer one.
+    window.CropPreview().debounceMs = 1500;
     Type(FilterControl::CropTop, QStringLiteral("10"));
+    QTest::qWait(20);
     Type(FilterControl::CropTop, QStringLiteral("30"));
+    QTest::qWait(20);
     Type(FilterControl::CropBottom, QStringLiteral("30"));
+    QTest::qWait(20);
     Popup(FilterControl::SquarePixelMode)->setCurrentIndex(0);
     const QImage picture = Next(finished);
     EXPECT_EQ(picture.size(), QSize(400, 225));
@@ -274,6 +283,52 @@ TEST_F(CropPreview, AFailedRunKeepsTheLastFrameAndTellsNothing)
     EXPECT_EQ(window.PreviewCropbeeld, frame);
     EXPECT_EQ(dialogs.Count(), 0);
     EXPECT_TRUE(LeftOverFrames().isEmpty());
+}
+
+TEST_F(CropPreview, AHungFFmpegIsEndedAtTheTimeOut)
+{
+    Show();
+    QSignalSpy finished(&window.CropPreview(), &CropPreviewRenderer::Finished);
+    window.CropPreview().ffmpeg = HangingProgram(MediaFixtures::instance().newOutputFolder());
+    window.CropPreview().timeoutMs = 300;
+    Type(FilterControl::CropTop, QStringLiteral("30"));
+    EXPECT_TRUE(Next(finished).isNull());
+    EXPECT_FALSE(window.CropPreview().IsBusy());
+    EXPECT_TRUE(window.PreviewCropbeeld.isNull());
+    EXPECT_EQ(dialogs.Count(), 0);
+}
+
+TEST_F(CropPreview, DetectedMarginsAreShownCropped)
+{
+    Show();
+    QSignalSpy detected(&window.CropDetection(), &CropSizeDetection::Finished);
+    QSignalSpy finished(&window.CropPreview(), &CropPreviewRenderer::Finished);
+    window.Get<QPushButton>(FilterControl::DetectCropSize)->click();
+    ASSERT_TRUE(detected.wait(30000));
+    const QImage picture = Next(finished);
+    EXPECT_EQ(picture.size(), QSize(400, 225));
+    EXPECT_EQ(Starts(), QStringList {QStringLiteral("crop=in_w-0:in_h-60:0:30,scale=400:-1")});
+}
+
+TEST_F(CropPreview, TheCanvasDrawsTheFrameAtTheTopCentredAndNothingWithoutOne)
+{
+    Show();
+    QWidget *canvas = window.Control(QStringLiteral("CanvasCropPreview"));
+    ASSERT_TRUE(canvas);
+    ASSERT_EQ(canvas->width(), 450);
+    const QImage empty = canvas->grab().toImage();
+    QImage frame(400, 40, QImage::Format_RGB32);
+    frame.fill(Qt::red);
+    window.PreviewCropbeeld = frame;
+    const QImage drawn = canvas->grab().toImage();
+    const auto red = [&](int x, int y) { return drawn.pixelColor(x, y) == QColor(Qt::red); };
+    EXPECT_TRUE(red(25, 0));
+    EXPECT_TRUE(red(424, 39));
+    EXPECT_FALSE(red(24, 0));
+    EXPECT_FALSE(red(425, 0));
+    EXPECT_FALSE(red(200, 40));
+    window.PreviewCropbeeld = QImage();
+    EXPECT_EQ(canvas->grab().toImage(), empty);
 }
 
 TEST_F(CropPreview, AnotherRecordDropsTheFrameAndTheRunForIt)
