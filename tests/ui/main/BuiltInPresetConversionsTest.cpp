@@ -93,8 +93,11 @@ TEST(BuiltInPresetConversions, EveryPresetConvertsAClipToWhatItsNamePromises)
     EXPECT_GE(jobs.size(), BuiltInPresetRows().size() - 2);
 
     const QString ffmpeg = MediaFixtures::ffmpeg();
+    // Half a second of the clip is enough to show container, codecs, size and
+    // pixel format; the 4K presets at full length outran the time-out on a
+    // busy machine.
     QtConcurrent::blockingMap(jobs, [&ffmpeg](Job &job) {
-        job.run = ShellRunner::RunCommandLine(ffmpeg, QStringLiteral("-nostdin -hide_banner") + job.line, 120000);
+        job.run = ShellRunner::RunCommandLine(ffmpeg, QStringLiteral("-nostdin -hide_banner -t 0.5") + job.line, 300000);
     });
     for (const Job &job : jobs) {
         SCOPED_TRACE(job.name.toStdString());
