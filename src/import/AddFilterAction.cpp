@@ -2,6 +2,7 @@
 
 #include "model/AdvancedObject.h"
 #include "model/BatchGlobals.h"
+#include "model/BatchNotifier.h"
 #include "model/FilterObject.h"
 #include "model/TextRules.h"
 #include "model/VideoObject.h"
@@ -222,18 +223,6 @@ QString SharpenOfferDecline()
     return QStringLiteral("Do not add");
 }
 
-bool AddFilterRunsVideoGuard(FilterType type)
-{
-    const EntryRule *rule = RuleOf(type);
-    return rule && rule->guard;
-}
-
-bool AddFilterRefusesDuplicate(FilterType type)
-{
-    const EntryRule *rule = RuleOf(type);
-    return !rule || rule->duplicate;
-}
-
 QString AddFilterNeedsFFmpegFilter(FilterType type)
 {
     const EntryRule *rule = RuleOf(type);
@@ -302,6 +291,7 @@ AddFilterOutcome AddFilterToItem(batchObject &item, FilterType type, const AddFi
 
     AddFilterOutcome outcome;
     // What the entry changes beside its record, each change told.
+    bool otherRecordsChanged = false;
     if (rule->step == Step::PlainPixelFormat && !item.EncodeVideoStreamsObjects.isEmpty()
         && item.EncodeVideoStreamsObjects.first()) {
         VideoObject &first = *item.EncodeVideoStreamsObjects.first();
@@ -309,6 +299,7 @@ AddFilterOutcome AddFilterToItem(batchObject &item, FilterType type, const AddFi
         // gets the plain format that players take.
         if (PixelFormatIsFree(first.PixelFormat)) {
             first.PixelFormat = QStringLiteral("YUV420P");
+            otherRecordsChanged = true;
             outcome.told.append({false, QStringLiteral("The video stream's pixel format is set to YUV420P."),
                                  QStringLiteral("%1 can give pictures that a player cannot show in the encoder's "
                                                 "own format. Choose another pixel format in the video settings "
@@ -319,6 +310,7 @@ AddFilterOutcome AddFilterToItem(batchObject &item, FilterType type, const AddFi
     if (rule->step == Step::TrimmedCopyTimes && item.EncodeTrimming && !item.EncodeAdvancedObject.isEmpty()
         && item.EncodeAdvancedObject.first() && item.EncodeAdvancedObject.first()->EncodeOption_CopyTimestamp) {
         item.EncodeAdvancedObject.first()->EncodeOption_CopyTimestamp = false;
+        otherRecordsChanged = true;
         outcome.told.append({false, QStringLiteral("Copy timestamps is switched off for this item."),
                              QStringLiteral("A trimmed item is cropped on timestamps that start at the trim. "
                                             "Switch it on again in the advanced settings if you need it.")});
@@ -335,6 +327,9 @@ AddFilterOutcome AddFilterToItem(batchObject &item, FilterType type, const AddFi
                                       "it is left out of the conversion.")});
     }
     item.EncodeFilterObjects.append(added);
+    // The windows that show the stream or the advanced record show it again.
+    if (otherRecordsChanged)
+        Notifier().NotifyRecordsChanged(&item);
     outcome.status = AddFilterStatus::Added;
     outcome.rebuildList = true;
     outcome.index = int(item.EncodeFilterObjects.size()) - 1;

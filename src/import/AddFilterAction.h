@@ -52,11 +52,6 @@ QString SharpenOfferExplanation();
 QString SharpenOfferAccept();  // "Add (Un)sharp filter"
 QString SharpenOfferDecline(); // "Do not add"
 
-// Whether an entry refuses a video filter for an item whose video cannot be
-// filtered (no video stream, or video passthru).
-bool AddFilterRunsVideoGuard(FilterType type);
-// Whether an entry is refused when the item has a filter of its type.
-bool AddFilterRefusesDuplicate(FilterType type);
 // The ffmpeg filter that an entry cannot do without (empty when none is
 // asked for by name): a build whose listing lacks it refuses the entry.
 QString AddFilterNeedsFFmpegFilter(FilterType type);
@@ -68,7 +63,9 @@ QString AddFilterNeedsFFmpegFilter(FilterType type);
 QString FrameRateOfItem(const batchObject &item);
 
 // Adds the filter of the menu entry to item. The offer of a companion
-// sharpening filter is asked through platform/Dialogs.
+// sharpening filter is asked through platform/Dialogs. When the stream or
+// the advanced record changed too, the notifier says the item's records
+// changed.
 AddFilterOutcome AddFilterToItem(batchObject &item, FilterType type, const AddFilterBuild &build);
 // The same for the current batch item; Ignored when there is none or it is
 // being converted.

@@ -8,6 +8,7 @@
 #include "model/AdvancedObject.h"
 #include "model/AudioObject.h"
 #include "model/BatchGlobals.h"
+#include "model/BatchNotifier.h"
 #include "model/FilterObject.h"
 #include "model/GeneralObject.h"
 #include "model/VideoObject.h"
@@ -328,6 +329,23 @@ TEST_F(AddFilterAction, ChangesBesideTheRecordAreToldAndKeepTheUsersChoices)
     auto plain = NewItem();
     AddFilterToItem(*plain, T::ColorEQAdjustment, FullBuild());
     EXPECT_TRUE(plain->EncodeVideoStreamsObjects.first()->PixelFormat.isEmpty());
+
+    // The windows that show an item's records hear of the change.
+    {
+        auto item = NewItem();
+        BatchItems = {item};
+        int changed = 0;
+        QObject receiver;
+        QObject::connect(&Notifier(), &BatchNotifier::RecordsChanged, &receiver, [&changed](int row) {
+            EXPECT_EQ(row, 0);
+            ++changed;
+        });
+        AddFilterToItem(*item, T::EdgeDetect, FullBuild());
+        EXPECT_EQ(changed, 1);
+        AddFilterToItem(*item, T::ColorCurves, FullBuild()); // the stream has its format now
+        EXPECT_EQ(changed, 1);
+        BatchItems.clear();
+    }
 
     const struct {
         bool trimmed;
