@@ -207,9 +207,9 @@ const std::vector<FilterTypeInfo> &Catalogue()
         {FilterType::MPDecimate, "MPDecimate", "Video", {}, "Frames", nullptr, VideoPage(190, 83), nullptr},
 
         // Scale
-        {FilterType::Scale, "Scale", "Video", {}, "Scale", nullptr, VideoPage(400, 9), "scale"},
         {FilterType::HQMagnification, "HQ magnification/scaling", "Video", {}, "Scale", nullptr,
          VideoPage(60, 44), "hqx"},
+        {FilterType::Scale, "Scale", "Video", {}, "Scale", nullptr, VideoPage(400, 9), "scale"},
         {FilterType::Zscale, "Zscale", "Video", {{"ZscaleFilter", "1"}}, "Scale", nullptr,
          VideoPage(480, 86), "Zscale"},
 

@@ -46,7 +46,7 @@ enum class FilterType {
     // Frames
     BlackframeDetection, Decimate, Framestep, FrameRateInterpolating, FrameRateMotionInterpolation, MPDecimate,
     // Scale
-    Scale, HQMagnification, Zscale,
+    HQMagnification, Scale, Zscale,
     // 3D/360
     ConvertStereo3D, Convert360Video, FramePack3D,
     // Top level of the video menu, then the colour adjustments

@@ -83,6 +83,12 @@ DialogAnswer AskConfirmWithCheckBox(const QString &text, const QString &explanat
     return answer;
 }
 
+DialogAnswer AskConfirmWithCaptions(const QString &text, const QString &explanation, const QString &accept,
+                                    const QString &decline)
+{
+    return CurrentDialogHandler().ConfirmWithCaptions(text, explanation, accept, decline);
+}
+
 QStringList AskOpenFiles(const QString &title, const QString &filter, const QString &startFolder)
 {
     return CurrentDialogHandler().OpenFiles(title, filter, startFolder);

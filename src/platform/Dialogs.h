@@ -30,6 +30,16 @@ public:
         ticked = false;
         return Confirm(text, explanation, buttons);
     }
+    // A question whose two buttons carry their own captions: accept answers
+    // Yes, decline No, closing it another way Cancel. A handler without
+    // captions asks the plain Yes/No confirmation.
+    virtual DialogAnswer ConfirmWithCaptions(const QString &text, const QString &explanation, const QString &accept,
+                                             const QString &decline)
+    {
+        Q_UNUSED(accept);
+        Q_UNUSED(decline);
+        return Confirm(text, explanation, DialogButtons::YesNo);
+    }
     // The chosen files; empty when cancelled.
     virtual QStringList OpenFiles(const QString &title, const QString &filter, const QString &startFolder) = 0;
     virtual QString OpenFile(const QString &title, const QString &filter, const QString &startFolder) = 0;
@@ -61,6 +71,9 @@ DialogAnswer AskConfirm(const QString &text, const QString &explanation = {},
 // was ticked.
 DialogAnswer AskConfirmWithCheckBox(const QString &text, const QString &explanation, DialogButtons buttons,
                                     const QString &checkBoxText, bool *ticked);
+// The question with captioned buttons; every answer but Yes is a refusal.
+DialogAnswer AskConfirmWithCaptions(const QString &text, const QString &explanation, const QString &accept,
+                                    const QString &decline);
 QStringList AskOpenFiles(const QString &title, const QString &filter = {}, const QString &startFolder = {});
 QString AskOpenFile(const QString &title, const QString &filter = {}, const QString &startFolder = {});
 QString AskSaveFile(const QString &title, const QString &suggestedPath = {}, const QString &filter = {});

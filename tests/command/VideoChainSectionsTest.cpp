@@ -515,6 +515,18 @@ TEST_F(VideoChainSections, TimeCutterSetsTheTrimArgumentsAndLeavesTheItemAlone)
         Build(ctx);
         EXPECT_TRUE(ctx.Refused) << start;
     }
+    // Cuts that leave nothing of the item (its 90 whole seconds) refuse it too.
+    for (const auto &[start, end] : {std::pair{"0", "90"}, {"50", "40"}, {"30", "100"}}) {
+        BatchItems.clear();
+        Add(Item(), {"Time Cutter", [&](FilterObject &f) {
+                         f.CutTimerStart = QLatin1String(start);
+                         f.CutTimerEnd = QLatin1String(end);
+                     }});
+        AssemblyContext ctx;
+        Build(ctx);
+        ASSERT_TRUE(ctx.Refused) << start << " " << end;
+        EXPECT_EQ(ctx.Refused->text, QStringLiteral("The Time Cutter filter leaves nothing of this item."));
+    }
     // A fade after the cutter counts from the cut length (75 s).
     BatchItems.clear();
     batchObject &item = Item();

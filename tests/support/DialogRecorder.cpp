@@ -111,6 +111,12 @@ DialogAnswer DialogRecorder::ConfirmWithCheckBox(const QString &text, const QStr
     return answer.answer;
 }
 
+DialogAnswer DialogRecorder::ConfirmWithCaptions(const QString &text, const QString &explanation,
+                                                const QString &accept, const QString &decline)
+{
+    return Record(DialogKind::Confirm, {text, explanation, accept, decline}).answer;
+}
+
 QStringList DialogRecorder::OpenFiles(const QString &title, const QString &filter, const QString &startFolder)
 {
     return Record(DialogKind::OpenFiles, {title, filter, startFolder}).texts;

@@ -22,7 +22,7 @@ struct RecordedDialog {
     // choosers, (title, suggestedPath, filter) to save, (title, startFolder)
     // for a folder, (prompt, default) to ask, the entries of a menu; a
     // confirmation with a check box adds the check box's caption as a third
-    // text.
+    // text, one with captioned buttons the two captions.
     QStringList texts;
     DialogButtons buttons = DialogButtons::YesNo; // confirmations only
 };
@@ -54,6 +54,8 @@ public:
     DialogAnswer Confirm(const QString &text, const QString &explanation, DialogButtons buttons) override;
     DialogAnswer ConfirmWithCheckBox(const QString &text, const QString &explanation, DialogButtons buttons,
                                      const QString &checkBoxText, bool &ticked) override;
+    DialogAnswer ConfirmWithCaptions(const QString &text, const QString &explanation, const QString &accept,
+                                     const QString &decline) override;
     QStringList OpenFiles(const QString &title, const QString &filter, const QString &startFolder) override;
     QString OpenFile(const QString &title, const QString &filter, const QString &startFolder) override;
     QString SaveFile(const QString &title, const QString &suggestedPath, const QString &filter) override;

@@ -90,8 +90,8 @@ constexpr std::array<FilterSectionEntry, FilterTypeCount> kSections{{
     {FilterType::FrameRateMotionInterpolation, BuildFrameRateMotionInterpolation},
     {FilterType::MPDecimate, MPDecimateSection},
     // Scale
-    {FilterType::Scale, ScaleSection},
     {FilterType::HQMagnification, BuildHQMagnification},
+    {FilterType::Scale, ScaleSection},
     {FilterType::Zscale, ZscaleSection},
     // 3D/360
     {FilterType::ConvertStereo3D, BuildConvertStereo3D},

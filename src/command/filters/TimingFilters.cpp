@@ -85,6 +85,15 @@ void BuildTimeCutter(FilterChainRun &run, const FilterObject &f)
         const double source = WholeSeconds(run.item.PlayTime);
         const double end = Val(f.CutTimerEnd);
         const double remaining = cutsStart ? source - end - Val(f.CutTimerStart) : source - end;
+        // Cuts that leave nothing would give ffmpeg a duration it refuses.
+        if (remaining <= 0) {
+            ctx.Refuse({QStringLiteral("The Time Cutter filter leaves nothing of this item."),
+                        QStringLiteral("It cuts %1 seconds at the start and %2 at the end of %3 seconds. Choose "
+                                       "shorter cuts in the filter's settings.")
+                            .arg(FormatReal(cutsStart ? Val(f.CutTimerStart) : 0), FormatReal(end),
+                                 FormatReal(source))});
+            return;
+        }
         ctx.TrimDurationArgument = QStringLiteral(" -t ") + FormatReal(remaining);
         run.cutLengthSeconds = remaining;
     }

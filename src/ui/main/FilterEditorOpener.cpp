@@ -1,6 +1,8 @@
 #include "ui/main/FilterEditorOpener.h"
 
+#include "model/BatchGlobals.h"
 #include "model/FilterTypes.h"
+#include "model/batchObject.h"
 #include "model/TextRules.h"
 #include "ui/main/EditorAccessors.h"
 
@@ -190,4 +192,25 @@ bool ShowFilterEditor(const QString &filterName)
     else
         ShowFilterEditorPages(plan, filterName);
     return true;
+}
+
+void OpenFilterEditor(int index, const QString &title, FilterEditorCaller caller)
+{
+    const auto item = CurrentBatchItem();
+    if (!item || index < 0 || index >= item->EncodeFilterObjects.size())
+        return;
+    CurrentFilterIndex = index;
+    const FilterEditorPlan plan = PlanFilterEditor(title, caller);
+    EditorWindow &editor = EditorWindowOf(FilterEditorKind(plan));
+    editor.Load(item, index);
+    if (plan.colorAdjustments || plan.overlay) {
+        editor.ShowWindow();
+        editor.Initialise();
+    } else if (plan.cropping) {
+        editor.GetMovieImage();
+        editor.ShowWindow();
+        editor.UpdateDisplay(true);
+    } else {
+        ShowFilterEditorPages(plan, title);
+    }
 }

@@ -56,3 +56,10 @@ void ShowFilterEditorPages(const FilterEditorPlan &plan, const QString &title);
 // The add-filter menus' opener: the crop window for a cropping filter, else
 // the plan's pages, titled filterName. Always true.
 bool ShowFilterEditor(const QString &filterName);
+
+// Makes the filter at index of the current item the one the editors work on,
+// fills the editor that the plan of title (the filter's row text, leading
+// blank included) names from it and brings that editor up: a window of its
+// own with its start-up steps, or the filters window's page. Nothing without
+// a current item or such a filter.
+void OpenFilterEditor(int index, const QString &title, FilterEditorCaller caller);

@@ -14,6 +14,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Folders.h"
 #include "settings_files/PresetFile.h"
+#include "ui/main/AddFilterMenu.h"
 #include "ui/main/AddSubtitleMenu.h"
 #include "ui/main/BatchListBox.h"
 #include "ui/main/EditorAccessors.h"
@@ -209,15 +210,12 @@ void MainWindow::AddButtonSettings3_MouseUp(int x, int y)
 
 void MainWindow::AddButtonSettings4_MouseUp(int, int)
 {
-    // The add-filter menus open from here once they exist; until then the
-    // button makes its common checks and says so.
     const SettingsActionOutcome start = MenuButtonStart();
     if (start.status != SettingsActionStatus::Added) {
         FinishAction(start);
         return;
     }
-    ShowMessage(QStringLiteral("The menu of filters to add is not available in this version of Quorvane."),
-                QStringLiteral("Cropping, colour adjustments and overlays have buttons of their own beside this one."));
+    ShowAddFilterMenu(AddButtonSettings4);
 }
 
 void MainWindow::AddButtonSettings5_MouseUp(int, int)

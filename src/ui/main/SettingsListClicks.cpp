@@ -152,26 +152,6 @@ void SubtitleEditor(const batchObject &item, const SettingsRowRef &ref, int inde
     OpenSettingsEditor(hard ? WindowSettings::HardSubtitlePanel : WindowSettings::SoftSubtitlePanel, ref.text);
 }
 
-void FilterEditor(const batchObject &item, const SettingsRowRef &ref, int index)
-{
-    if (!InRange(item.EncodeFilterObjects, index))
-        return;
-    CurrentFilterIndex = index;
-    const FilterEditorPlan plan = PlanFilterEditor(ref.text, FilterEditorCaller::SettingsList);
-    EditorWindow &editor = EditorWindowOf(FilterEditorKind(plan));
-    editor.Load(CurrentBatchItem(), index);
-    if (plan.colorAdjustments || plan.overlay) {
-        editor.ShowWindow();
-        editor.Initialise();
-    } else if (plan.cropping) {
-        editor.GetMovieImage();
-        editor.ShowWindow();
-        editor.UpdateDisplay(true);
-    } else {
-        ShowFilterEditorPages(plan, ref.text);
-    }
-}
-
 // The "Edit" button: the row's editor, by the row's kind. False where the
 // click is to be left to the list.
 bool EditRow(batchObject &item, const SettingsRowRef &ref, QChar kind, int index)
@@ -223,7 +203,7 @@ bool EditRow(batchObject &item, const SettingsRowRef &ref, QChar kind, int index
         SubtitleEditor(item, ref, index);
         return true;
     case 'F':
-        FilterEditor(item, ref, index);
+        OpenFilterEditor(index, ref.text, FilterEditorCaller::SettingsList);
         return true;
     default:
         return true;
@@ -279,8 +259,10 @@ bool RemoveSettingsRow(const SettingsRowRef &ref)
     const auto item = CurrentBatchItem();
     if (!item || item->IsConverting.load())
         return false;
+    // Every editor that may show the record goes, the filters' own windows too.
     for (EditorKind kind : {EditorKind::Settings, EditorKind::VideoSettings, EditorKind::AudioSettings,
-                            EditorKind::AdvancedSettings, EditorKind::Filters})
+                            EditorKind::AdvancedSettings, EditorKind::Filters, EditorKind::AudioFilters,
+                            EditorKind::Cropping, EditorKind::Overlay, EditorKind::ColorAdjustments})
         EditorWindowOf(kind).CloseWindow();
     const int i = SettingsRowIndex(ref.kind);
     auto removeAt = [i](auto &list) {

@@ -6,6 +6,7 @@
 #include <QInputDialog>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace {
 
@@ -16,15 +17,21 @@ QWidget *DialogParent()
 
 // A question box with the buttons asked for and, when given, a check box
 // below the texts; *ticked tells how the check box was left.
-DialogAnswer RunConfirmation(const QString &text, const QString &explanation, DialogButtons buttons,
-                             QCheckBox *check, bool *ticked = nullptr)
+// The texts and the caution icon of a question box.
+void SetQuestionTexts(QMessageBox &box, const QString &text, const QString &explanation)
 {
-    QMessageBox box(DialogParent());
     box.setIcon(QMessageBox::Warning);
     box.setWindowTitle(QStringLiteral("Quorvane"));
     box.setText(text);
     if (!explanation.isEmpty())
         box.setInformativeText(explanation);
+}
+
+DialogAnswer RunConfirmation(const QString &text, const QString &explanation, DialogButtons buttons,
+                             QCheckBox *check, bool *ticked = nullptr)
+{
+    QMessageBox box(DialogParent());
+    SetQuestionTexts(box, text, explanation);
     switch (buttons) {
     case DialogButtons::YesNo:
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
@@ -79,6 +86,20 @@ DialogAnswer WidgetDialogHandler::ConfirmWithCheckBox(const QString &text, const
     // The box owns the check box and deletes it with itself.
     auto *check = new QCheckBox(checkBoxText);
     return RunConfirmation(text, explanation, buttons, check, &ticked);
+}
+
+DialogAnswer WidgetDialogHandler::ConfirmWithCaptions(const QString &text, const QString &explanation,
+                                                      const QString &accept, const QString &decline)
+{
+    QMessageBox box(DialogParent());
+    SetQuestionTexts(box, text, explanation);
+    QPushButton *yes = box.addButton(accept, QMessageBox::AcceptRole);
+    QPushButton *no = box.addButton(decline, QMessageBox::RejectRole);
+    box.setDefaultButton(yes);
+    box.exec();
+    if (box.clickedButton() == yes)
+        return DialogAnswer::Yes;
+    return box.clickedButton() == no ? DialogAnswer::No : DialogAnswer::Cancel;
 }
 
 QStringList WidgetDialogHandler::OpenFiles(const QString &title, const QString &filter,

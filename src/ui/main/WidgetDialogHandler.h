@@ -12,6 +12,8 @@ public:
     DialogAnswer Confirm(const QString &text, const QString &explanation, DialogButtons buttons) override;
     DialogAnswer ConfirmWithCheckBox(const QString &text, const QString &explanation, DialogButtons buttons,
                                      const QString &checkBoxText, bool &ticked) override;
+    DialogAnswer ConfirmWithCaptions(const QString &text, const QString &explanation, const QString &accept,
+                                     const QString &decline) override;
     QStringList OpenFiles(const QString &title, const QString &filter, const QString &startFolder) override;
     QString OpenFile(const QString &title, const QString &filter, const QString &startFolder) override;
     QString SaveFile(const QString &title, const QString &suggestedPath, const QString &filter) override;

@@ -111,19 +111,10 @@ TEST_F(SettingsButtons, WithoutFFmpegEveryButtonButTheFilterEditorsOnlyPrompts)
     EXPECT_FALSE(w->AddVideoPressed); // refused clicks still draw the button unpressed
 }
 
-// What is not built yet says so in words: the add-filter button, and a
-// stand-in editor names the editor its opener asked for.
+// What is not built yet says so in words: a stand-in editor names the
+// editor its opener asked for.
 TEST_F(SettingsButtons, WhatIsNotBuiltYetSaysSoInWords)
 {
-    auto item = Select();
-    AddVideo(*item, "H264");
-    const int before = app.Dialogs().Count();
-    Click(w->AddButtonSettings4);
-    ASSERT_EQ(app.Dialogs().Count(), before + 1);
-    EXPECT_EQ(LastMessage().texts.value(0),
-              "The menu of filters to add is not available in this version of Quorvane.");
-    EXPECT_TRUE(item->EncodeFilterObjects.isEmpty());
-
     const struct {
         EditorKind kind;
         const char *title; // as the opener sets it

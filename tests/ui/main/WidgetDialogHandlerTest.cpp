@@ -66,4 +66,36 @@ TEST(WidgetDialogHandler, TheCheckBoxOfAQuestionIsShownAndItsStateReturned)
     }
 }
 
+// A question with captioned buttons shows exactly those two; the first
+// answers Yes, the second No, and a box closed with Escape is no Yes.
+TEST(WidgetDialogHandler, ACaptionedQuestionShowsItsTwoButtons)
+{
+    WidgetDialogHandler handler;
+    const struct {
+        int press; // 0 or 1: that button; -1: Escape
+        DialogAnswer answer;
+    } cases[] = {{0, DialogAnswer::Yes}, {1, DialogAnswer::No}, {-1, DialogAnswer::No}};
+    for (const auto &c : cases) {
+        QStringList captions;
+        WhenTheBoxOpens([&](QMessageBox &box) {
+            const QList<QAbstractButton *> buttons = box.buttons();
+            for (const QAbstractButton *button : buttons)
+                captions << button->text();
+            QAbstractButton *accept = nullptr, *decline = nullptr;
+            for (QAbstractButton *button : buttons)
+                (box.buttonRole(button) == QMessageBox::AcceptRole ? accept : decline) = button;
+            if (c.press < 0 || !accept || !decline)
+                QTest::keyClick(&box, Qt::Key_Escape);
+            else
+                QTest::mouseClick(c.press == 0 ? accept : decline, Qt::LeftButton);
+        });
+        const DialogAnswer answer = handler.ConfirmWithCaptions(
+            QStringLiteral("The use of the (un)sharp filter is recommended."), QStringLiteral("It helps."),
+            QStringLiteral("Add (Un)sharp filter"), QStringLiteral("Do not add"));
+        captions.sort();
+        EXPECT_EQ(captions, (QStringList{"Add (Un)sharp filter", "Do not add"}));
+        EXPECT_EQ(answer, c.answer);
+    }
+}
+
 } // namespace
