@@ -18,6 +18,7 @@
 #include "ui/editors/panels/ContainerAV1.h"
 #include "ui/editors/panels/Containerx264.h"
 #include "ui/editors/panels/X265Panel.h"
+#include "ui/editors/panels/X265PanelRows.h"
 
 #include <QApplication>
 #include <algorithm>
@@ -35,6 +36,7 @@
 #include <QRegularExpressionValidator>
 #include <QScrollArea>
 #include <QShortcut>
+#include <QShowEvent>
 #include <QStandardPaths>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -185,6 +187,12 @@ void WindowAdvancedSettings::CreateControls()
     HardwareEncoderChoice_Action();
     connect(Get<QPushButton>(C::Button1), &QPushButton::clicked, this, &WindowAdvancedSettings::Button1_Pressed);
     Get<QLineEdit>(C::TextFieldCoverArtFile)->setReadOnly(true);
+    // An empty field shows, greyed, what ffmpeg then does: a load writes no
+    // default into the record.
+    const std::pair<C, const char *> emptyMeans[] = {
+        {C::Convert_SegmentTime, "2"}, {C::Convert_GIFLoops, "Indefinitely"}, {C::Convert_GIFLoopDelay, "No delay"}};
+    for (const auto &[id, text] : emptyMeans)
+        Get<QComboBox>(id)->lineEdit()->setPlaceholderText(QString::fromLatin1(text));
 
     // The keys of the pages and the rail.
     auto *next = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageDown), this);
@@ -310,6 +318,24 @@ int WindowAdvancedSettings::PanelPage(AdvancedCodecPanel panel)
     return 24;
 }
 
+std::vector<WindowAdvancedSettings::BoundTable> WindowAdvancedSettings::AdvancedTables() const
+{
+    std::vector<BoundTable> tables;
+    BoundTable pages {m_table.get(), {}};
+    for (const AdvancedControlRow &row : m_rows)
+        pages.rows.push_back(TableRow(row));
+    tables.push_back(std::move(pages));
+    for (OptionPanel *panel : {static_cast<OptionPanel *>(findChild<Containerx264 *>()),
+                               static_cast<OptionPanel *>(findChild<ContainerAV1 *>())}) {
+        const auto rows = panel->DesignRows();
+        tables.push_back({&panel->Table(), {rows.begin(), rows.end()}});
+    }
+    auto *x265 = findChild<X265Panel *>();
+    const auto rows = X265PanelRows();
+    tables.insert(tables.begin() + 2, BoundTable {&x265->Table(), {rows.begin(), rows.end()}});
+    return tables;
+}
+
 QWidget *WindowAdvancedSettings::PanelSlot(AdvancedCodecPanel panel) const
 {
     return m_slots[size_t(panel)];
@@ -415,6 +441,15 @@ void WindowAdvancedSettings::Fill(batchObject &item, int)
     const std::shared_ptr<batchObject> loaded = LoadedItem();
     for (ItemEditor *panel : m_panels)
         panel->Load(loaded);
+}
+
+void WindowAdvancedSettings::showEvent(QShowEvent *event)
+{
+    // Each showing loads the current item afresh: its records may have
+    // changed while the window was hidden.
+    if (!event->spontaneous())
+        Load(CurrentBatchItem());
+    HidingWindow::showEvent(event);
 }
 
 void WindowAdvancedSettings::Empty()

@@ -86,6 +86,13 @@ public:
     const std::vector<AdvancedControlRow> &Rows() const { return m_rows; }
     // What the pages show, written into a record as the plain stores would.
     void ShownValues(AdvancedObject &into) const { m_table->StoreAll(into); }
+    // The tables bound to the advanced record, each with its rows: the
+    // pages' first, then the x264, x265 and AV1 panels'.
+    struct BoundTable {
+        ControlTable<AdvancedObject> *table;
+        std::vector<ControlRow<AdvancedObject>> rows;
+    };
+    std::vector<BoundTable> AdvancedTables() const;
     // The record an edit lands in; null when none.
     AdvancedObject *Record() const;
     QStackedWidget *AdvancedPanel = nullptr;
@@ -124,6 +131,7 @@ signals:
 protected:
     void Fill(batchObject &item, int sub) override;
     void Empty() override;
+    void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

@@ -1,0 +1,507 @@
+// Loading the advanced settings window, over its whole field table: the
+// pages' controls and those of the x264, x265 and AV1 panels, and the
+// MOV/MP4 page's general record. A record with a value unlike a new
+// record's in every field comes back unchanged from the controls, whether
+// they are stored back through their tables or each control's change is
+// run again as a user's; a load writes nothing into the item (whatever the
+// record holds), shows what the record holds where the controls' own rules
+// would show something else, and leaves the loading flag as it found it.
+#include "AdvancedWindowTestSupport.h"
+
+#include "command/advanced/X265Rules.h"
+#include "model/TextRules.h"
+#include "support/DialogRecorder.h"
+#include "ui/controls/SliderHUDBase.h"
+#include "ui/editors/RecordDump.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QStandardItemModel>
+#include <QValidator>
+
+#include <map>
+
+namespace {
+
+using A = AdvancedObject;
+using C = AdvancedControl;
+
+// One bound control of the window or of a panel, with the table it is a row of.
+struct Binding {
+    ControlTable<A> *table;
+    ControlRow<A> row;
+    QWidget *control;
+    QString field;
+};
+
+std::vector<Binding> BindingsOf(const WindowAdvancedSettings &window)
+{
+    std::vector<Binding> all;
+    for (const WindowAdvancedSettings::BoundTable &bound : window.AdvancedTables())
+        for (const ControlRow<A> &row : bound.rows)
+            if (row.field.bound())
+                all.push_back({bound.table, row, bound.table->Control(row.name.Text()), FieldNameOf(row.field)});
+    return all;
+}
+
+bool Accepts(const QWidget *control, QString text)
+{
+    const QValidator *validator = nullptr;
+    if (const auto *edit = qobject_cast<const QLineEdit *>(control))
+        validator = edit->validator();
+    else if (const auto *combo = qobject_cast<const QComboBox *>(control); combo && combo->lineEdit())
+        validator = combo->lineEdit()->validator();
+    int at = 0;
+    return !validator || validator->validate(text, at) == QValidator::Acceptable;
+}
+
+bool RowOffered(const QComboBox *popup, int row)
+{
+    const auto *rows = qobject_cast<const QStandardItemModel *>(popup->model());
+    return !rows || !rows->item(row) || rows->item(row)->isEnabled();
+}
+
+// The rows a user can choose, the one after the new record's first.
+std::vector<int> OfferedRows(const QComboBox *popup, qint64 fresh)
+{
+    std::vector<int> rows;
+    for (int step = 1; step <= popup->count(); ++step) {
+        const int row = int((fresh + step) % popup->count());
+        if (row >= 0 && RowOffered(popup, row))
+            rows.push_back(row);
+    }
+    return rows;
+}
+
+// Texts a user can give the control, in the order tried.
+QStringList TextsFor(const Binding &b)
+{
+    QStringList texts;
+    if (const auto *popup = qobject_cast<const QComboBox *>(b.control)) {
+        for (int row : OfferedRows(popup, 0))
+            texts << popup->itemText(row);
+        texts << popup->itemText(0) << QStringLiteral("7");
+    } else if (const auto *edit = qobject_cast<const QLineEdit *>(b.control); edit && edit->isReadOnly()) {
+        texts << QStringLiteral("/pictures/cover art.png"); // set by a chooser
+    } else {
+        texts << QStringLiteral("apl0") << QStringLiteral("100") << QStringLiteral("01:02:03:04")
+              << QStringLiteral("2.5");
+    }
+    QStringList accepted;
+    for (const QString &text : texts)
+        if (Accepts(b.control, text))
+            accepted << text;
+    return accepted;
+}
+
+// Field values a user can give the control (offsets and divisors undone);
+// hdr: the x265 HDR number a text field shows.
+std::vector<double> NumbersFor(const Binding &b, double fresh, const HdrValueField *hdr)
+{
+    std::vector<double> values;
+    if (const auto *popup = qobject_cast<const QComboBox *>(b.control)) {
+        for (int row : OfferedRows(popup, qint64(fresh)))
+            values.push_back(row);
+    } else if (const auto *slider = qobject_cast<const SliderHUDBase *>(b.control)) {
+        const qint64 low = slider->Minimum(), high = slider->Maximum();
+        // 57 and 29 are positions that hundredths once lost on the way.
+        for (qint64 at : {qint64(57), qint64(29), low + (high - low) * 2 / 3, low + 1, high})
+            if (at >= low && at <= high)
+                values.push_back(b.row.field.form == StoredForm::Divisor ? at / std::round(1 / b.row.field.divisor)
+                                                                         : double(at) - b.row.field.offset);
+    } else if (hdr) {
+        for (double value : {fresh / 2, fresh * 2, fresh + 1}) {
+            const QString typed = hdr->real ? FormatReal(value) : QString::number(qint64(value));
+            if (const std::optional<double> read = ReadHdrValue(*hdr, typed))
+                values.push_back(*read);
+        }
+    }
+    return values;
+}
+
+const HdrValueField *HdrFieldOf(double A::*member)
+{
+    for (const HdrValueField &hdr : HdrValueFields())
+        if (hdr.real == member)
+            return &hdr;
+    return nullptr;
+}
+const HdrValueField *HdrFieldOf(qint64 A::*member)
+{
+    for (const HdrValueField &hdr : HdrValueFields())
+        if (hdr.whole == member)
+            return &hdr;
+    return nullptr;
+}
+template <class M>
+const HdrValueField *HdrFieldOf(M)
+{
+    return nullptr;
+}
+
+// Gives the binding's field a value its control can show, unlike a new
+// record's (when it has one).
+void SetAwayFromNew(A &r, const Binding &b)
+{
+    const A fresh = NewAdvancedObject();
+    std::visit(
+        [&](auto m) {
+            using M = decltype(m);
+            if constexpr (!std::is_same_v<M, std::monostate> && !std::is_same_v<M, QColor A::*>) {
+                using T = std::decay_t<decltype(r.*m)>;
+                const T was = fresh.*m;
+                if constexpr (std::is_same_v<T, bool>) {
+                    r.*m = !was;
+                } else if constexpr (std::is_same_v<T, QString>) {
+                    for (const QString &text : TextsFor(b)) {
+                        if (!SameText(text, was)) {
+                            r.*m = text;
+                            break;
+                        }
+                    }
+                } else {
+                    for (double value : NumbersFor(b, double(was), HdrFieldOf(m))) {
+                        if (T(value) != was) {
+                            r.*m = T(value);
+                            break;
+                        }
+                    }
+                }
+            }
+        },
+        b.row.field.member);
+}
+
+// The fields of a choice among several: the one chosen is away from a new
+// record, the others keep a new record's False.
+const QStringList kOthersOfAChoice = {
+    QStringLiteral("EncodeOption_HWEncodingNo"),
+    QStringLiteral("EncodeOption_HWEncodingQuickIntel"),
+    QStringLiteral("EncodeOption_264ForceNoInterlaced"), // excludes the ticked "Force Interlaced Encoding"
+};
+
+// Fields of the record that no control shows: they have no control at all,
+// or their control shows another field (the tone-mapping file's name).
+const QStringList kNotShown = {
+    QStringLiteral("EncodeOption_265fastcbf"),        QStringLiteral("EncodeOption_264ForceInterlaced1"),
+    QStringLiteral("EncodeOption_DataPart1"),         QStringLiteral("EncodeOption_DashOutputFiles"),
+    QStringLiteral("EncodeOption_265ToneMappingFile"), QStringLiteral("chosenFields"),
+};
+// Fields whose controls another page builds (DASH, and the hardware
+// encoders this ffmpeg lacks): shown there, or not yet.
+const QStringList kShownElsewhere = {
+    QStringLiteral("EncodeOption_CreateDash"),        QStringLiteral("EncodeOption_CreateDashManifest"),
+    QStringLiteral("EncodeOption_DashMinTime"),       QStringLiteral("EncodeOption_DashOneFile"),
+    QStringLiteral("EncodeOption_DashRemoveFiles"),   QStringLiteral("EncodeOption_HWEncodingAMF"),
+    QStringLiteral("EncodeOption_HWEncodingVulcan"),  QStringLiteral("EncodeOption_HWAMFTier"),
+    QStringLiteral("EncodeOption_HWAMFUsage"),        QStringLiteral("EncodeOption_HWAMFQuality"),
+};
+
+// A record with every field its window shows away from a new record's (the
+// fields of one choice excepted), in a state the window's own rules keep.
+A EveryFieldChanged(const std::vector<Binding> &bindings)
+{
+    A r = NewAdvancedObject();
+    for (const Binding &b : bindings)
+        SetAwayFromNew(r, b);
+    r.EncodeOption_HWEncodingNo = false;
+    r.EncodeOption_HWEncodingNVEnc = true;
+    r.EncodeOption_HWEncodingQuickIntel = false;
+    r.EncodeOption_264ForceNoInterlaced = false;
+    r.EncodeOption_Qmin = 10;
+    r.EncodeOption_Qmax = 40;
+    // The 4444 profile asks for the encoder that has it.
+    if (r.EncodeOption_ProresProfile == 5)
+        r.EncodeOption_ProresEncoder = 1;
+    // The start's frame separator follows the timecode type.
+    r.EncodeOption_TimeCodeStart =
+        r.EncodeOption_TimecodeType == 0 ? QStringLiteral("01:02:03:04") : QStringLiteral("01:02:03;04");
+    r.EncodeOption_265ToneMappingFile = QStringLiteral("/pictures/tone map.json");
+    return r;
+}
+
+void EveryMovFlagSet(GeneralObject &g)
+{
+    for (const MovGeneralFlag &flag : MovGeneralFlags())
+        g.*flag.field = true;
+    g.Convert_mov_gamma = 6;
+    g.EncodeOption_H264Bitstream = true;
+}
+
+QStringList GeneralDifferences(const GeneralObject &a, const GeneralObject &b)
+{
+    return DifferentFields(a, b);
+}
+
+class AdvancedLoad : public ::testing::Test
+{
+protected:
+    void SetUp() override { ResetProcessState(); }
+    void TearDown() override
+    {
+        window.hide();
+        ResetProcessState();
+    }
+
+    WindowAdvancedSettings &window = WindowAdvancedSettingsInstance();
+    DialogRecorder dialogs;
+};
+
+TEST_F(AdvancedLoad, EveryFieldIsShownByOneControl)
+{
+    std::map<QString, int> shownBy;
+    for (const Binding &b : BindingsOf(window))
+        ++shownBy[b.field];
+    QStringList twice, never;
+    for (const auto &f : A::Fields()) {
+        const QString name = QLatin1String(f.name);
+        const int count = shownBy.count(name) ? shownBy[name] : 0;
+        if (count > 1)
+            twice << name;
+        if (count == 0 && !kNotShown.contains(name) && !kShownElsewhere.contains(name))
+            never << name;
+        if (count > 0 && kNotShown.contains(name))
+            twice << name + QStringLiteral(" (listed as shown by none)");
+    }
+    EXPECT_EQ(twice.join(u',').toStdString(), "");
+    EXPECT_EQ(never.join(u',').toStdString(), "");
+
+    // And the test record below has a value of its own in each of them.
+    const A changed = EveryFieldChanged(BindingsOf(window));
+    const QStringList away = DifferentFields(changed, NewAdvancedObject());
+    QStringList same;
+    for (const Binding &b : BindingsOf(window))
+        if (!away.contains(b.field) && !kOthersOfAChoice.contains(b.field))
+            same << b.field;
+    EXPECT_EQ(same.join(u',').toStdString(), "");
+}
+
+TEST_F(AdvancedLoad, EveryFieldComesBackFromTheControlsUnchanged)
+{
+    const std::vector<Binding> bindings = BindingsOf(window);
+    const auto item = NewAdvancedItem(QStringLiteral("H264"));
+    AdvancedOf(*item) = EveryFieldChanged(bindings);
+    EveryMovFlagSet(*item->EncodeGeneralObject.first());
+    const A stored = AdvancedOf(*item);
+    const GeneralObject general = *item->EncodeGeneralObject.first();
+    const QString whole = DumpItem(*item);
+
+    window.Load(item);
+    window.show();
+    EXPECT_EQ(DumpItem(*item).toStdString(), whole.toStdString()) << "the load wrote into the item";
+
+    // Stored back through the tables: every bound field as it was.
+    A shown = NewAdvancedObject();
+    for (const WindowAdvancedSettings::BoundTable &bound : window.AdvancedTables())
+        bound.table->StoreAll(shown);
+    QStringList lost;
+    for (const Binding &b : bindings)
+        if (DifferentFields(stored, shown).contains(b.field))
+            lost << b.field;
+    EXPECT_EQ(lost.join(u',').toStdString(), "");
+    for (const MovGeneralFlag &flag : MovGeneralFlags())
+        EXPECT_TRUE(qobject_cast<QCheckBox *>(window.Control(flag.id))->isChecked()) << ControlIdName(flag.id).toStdString();
+    EXPECT_EQ(qobject_cast<QComboBox *>(window.Control(C::Convert_mov_gamma))->currentIndex(), 6);
+    EXPECT_TRUE(qobject_cast<QCheckBox *>(window.Control(C::Convert_H264Bitstream))->isChecked());
+
+    // Each control's change run again as a user's: its store and its rule
+    // give the record it showed.
+    ASSERT_FALSE(LoadingControls);
+    for (const WindowAdvancedSettings::BoundTable &bound : window.AdvancedTables())
+        for (const ControlRow<A> &row : bound.rows)
+            if (row.name.hasId)
+                bound.table->RunChange(row.name.id);
+    QStringList changed = DifferentFields(stored, AdvancedOf(*item));
+    changed.removeAll(QStringLiteral("chosenFields"));
+    EXPECT_EQ(changed.join(u',').toStdString(), "");
+    EXPECT_EQ(GeneralDifferences(general, *item->EncodeGeneralObject.first()).join(u',').toStdString(), "");
+    EXPECT_TRUE(dialogs.Calls().isEmpty());
+}
+
+// Records as presets and older versions leave them: a load shows them and
+// writes nothing, into the advanced record, the general record or the streams.
+TEST_F(AdvancedLoad, ALoadWritesNothingIntoTheItemWhateverItHolds)
+{
+    using Change = void (*)(batchObject &, A &);
+    struct Case {
+        const char *what;
+        Change change;
+    };
+    const Case cases[] = {
+        {"a new record", [](batchObject &, A &) {}},
+        {"every field changed",
+         [](batchObject &item, A &a) {
+             a = EveryFieldChanged(BindingsOf(WindowAdvancedSettingsInstance()));
+             EveryMovFlagSet(*item.EncodeGeneralObject.first());
+         }},
+        {"texts an older version left empty",
+         [](batchObject &, A &a) {
+             a.EncodeOption_SegmentTime.clear();
+             a.EncodeOption_GIFLoops.clear();
+             a.EncodeOption_GIFLoopDelay.clear();
+             a.EncodeOption_ProresVendor.clear();
+             a.EncodeOption_TimeCodeStart.clear();
+             a.EncodeOption_TimecodeType = 1;
+         }},
+        {"rows and slider values beyond their controls",
+         [](batchObject &, A &a) {
+             a.EncodeOption_Scaler = 17;
+             a.EncodeOption_HWTier = 3;
+             a.EncodeOption_264Profile = 40;
+             a.EncodeOption_Qmin = 70;
+             a.EncodeOption_Qcompress = 1.5;
+             a.EncodeOption_Chromaoffset = -13;
+             a.EncodeOption_VP8CpuUsed = 20;
+             a.EncodeOption_HAPChunks = 0;
+             a.EncodeOptionAV1maxsection = 6000;
+             a.EncodeOption_264Level = QStringLiteral("6.0");
+             a.EncodeOption_ThreadSlides = QStringLiteral("7 slices");
+         }},
+        {"rules that would change other records",
+         [](batchObject &item, A &a) {
+             a.EncodeOption_264Profile = 6;
+             a.EncodeOption_265Profile = 5;
+             a.EncodeOption_DNXHRProfile = 4;
+             a.EncodeOption_VP8AlphaMode = true;
+             a.EncodeOption_ColorUseSource = true;
+             a.EncodeOption_ColorRange = 1;
+             item.VideoColorRange = QStringLiteral("Full");
+             a.EncodeOption_DNXHDOPAtom = true;
+             item.EncodeGeneralObject.first()->Convert_mov_gamma = 6;
+             a.EncodeOption_AudioMPAddCoverArtPath = QStringLiteral("/pictures/cover.png");
+         }},
+        {"no hardware encoder, or two", [](batchObject &, A &a) {
+             a.EncodeOption_HWEncodingNo = false;
+             a.EncodeOption_HWEncodingNVEnc = true;
+             a.EncodeOption_HWEncodingQuickIntel = true;
+         }},
+        {"an x265 value that is no number", [](batchObject &, A &a) { a.EncodeOption_265MasterRX = qQNaN(); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        ResetProcessState();
+        const auto item = NewAdvancedItem(QStringLiteral("H264"), true);
+        item->EncodeVideoStreamsObjects.first()->PixelFormat = QStringLiteral("YUV420p");
+        c.change(*item, AdvancedOf(*item));
+        const QString before = DumpItem(*item);
+        for (const bool flag : {false, true}) {
+            LoadingControls = flag;
+            window.Load(item);
+            EXPECT_EQ(LoadingControls, flag) << "the loading flag is put back as it was";
+        }
+        LoadingControls = false;
+        window.show();
+        for (int row = 0; row < 24; ++row)
+            window.SelectRow(row);
+        window.hide();
+        EXPECT_EQ(DumpItem(*item).toStdString(), before.toStdString());
+        EXPECT_TRUE(dialogs.Calls().isEmpty());
+    }
+}
+
+TEST_F(AdvancedLoad, ItemsWithoutRecordsLoadAsNone)
+{
+    const auto none = NewAdvancedItem();
+    none->EncodeAdvancedObject.clear();
+    none->EncodeGeneralObject.clear();
+    window.Load(none);
+    EXPECT_FALSE(window.AdvancedPanel->isEnabled());
+    EXPECT_FALSE(LoadingControls);
+    // Nothing to edit: a change lands nowhere.
+    qobject_cast<QCheckBox *>(window.Control(C::Convert_AdvancedLoop))->click();
+    qobject_cast<QCheckBox *>(window.Control(C::Convert_WriteMoovAtom))->click();
+    EXPECT_TRUE(none->EncodeAdvancedObject.isEmpty());
+    EXPECT_TRUE(none->EncodeGeneralObject.isEmpty());
+
+    const auto full = NewAdvancedItem();
+    CurrentBatchIndex = 1;
+    window.Load(full);
+    EXPECT_TRUE(window.AdvancedPanel->isEnabled());
+}
+
+// Where a control's own rule, run by the load, would show something other
+// than the record holds, the load shows the record.
+TEST_F(AdvancedLoad, ALoadShowsTheRecordWhereTheControlsRulesWouldNot)
+{
+    const auto item = NewAdvancedItem(QStringLiteral("Prores"));
+    item->EncodeContainer = QStringLiteral("MOV");
+    A &a = AdvancedOf(*item);
+    GeneralObject &g = *item->EncodeGeneralObject.first();
+    a.EncodeOption_PsyTrellis = 0.29;   // 100 x 0.29 is just below 29
+    a.EncodeOption_QBlur = 0.57;
+    a.EncodeOption_ProresProfile = 5;   // 4444, whose rule picks encoder 1
+    a.EncodeOption_ProresEncoder = 2;
+    a.EncodeOption_ProresVendor.clear(); // an emptied vendor reads "-" to the rule
+    a.EncodeOption_MpegTSPMTStart = QStringLiteral("1F01"); // above the muxer's range
+    a.EncodeOption_TimecodeType = 1;     // its rule writes a start of its own
+    a.EncodeOption_TimeCodeStart = QStringLiteral("10:00:00:00");
+    a.EncodeOption_SegmentTime.clear();
+    a.EncodeOption_GIFLoops.clear();
+    a.EncodeOption_UnlVector = true;
+    g.Convert_mov_gamma = 6; // its rule ticks colr and gama
+    a.EncodeOption_AudioMPAddCoverArt = false;
+    a.EncodeOption_AudioMPAddCoverArtPath = QStringLiteral("/pictures/cover.png");
+
+    // A previous item leaves the controls the other way.
+    const auto previous = NewAdvancedItem(QStringLiteral("Prores"));
+    AdvancedOf(*previous).EncodeOption_ProresVendor = QStringLiteral("apl0");
+    AdvancedOf(*previous).EncodeOption_UnlVector = false;
+    AdvancedOf(*previous).EncodeOption_SegmentTime = QStringLiteral("30");
+    previous->EncodeGeneralObject.first()->EncodeOption_write_colr = true;
+    previous->EncodeGeneralObject.first()->EncodeOption_writegama = true;
+    window.Load(previous);
+    window.Load(item);
+
+    EXPECT_EQ(qobject_cast<SliderHUDBase *>(window.Control(C::Convert_AdvancedPsyTrellis))->value(), 29);
+    EXPECT_EQ(qobject_cast<SliderHUDBase *>(window.Control(C::Convert_AdvancedQBlur))->value(), 57);
+    EXPECT_EQ(qobject_cast<QComboBox *>(window.Control(C::VideoProresEncoder))->currentIndex(), 2);
+    EXPECT_EQ(qobject_cast<QLineEdit *>(window.Control(C::VideoProresVendor))->text().toStdString(), "");
+    EXPECT_EQ(qobject_cast<QLineEdit *>(window.Control(C::VideoMpegTSPMTStart))->text().toStdString(), "1F01");
+    EXPECT_EQ(qobject_cast<QLineEdit *>(window.Control(C::VideoTimeCodeStart))->text().toStdString(),
+              "10:00:00:00");
+    EXPECT_TRUE(qobject_cast<QCheckBox *>(window.Control(C::Convert_AdvancedUnlVector))->isChecked());
+    EXPECT_FALSE(qobject_cast<QCheckBox *>(window.Control(C::Convert_write_colr))->isChecked());
+    EXPECT_FALSE(qobject_cast<QCheckBox *>(window.Control(C::Convert_write_writegama))->isChecked());
+    EXPECT_EQ(qobject_cast<QLineEdit *>(window.Control(C::TextFieldCoverArtFile))->text().toStdString(),
+              "/pictures/cover.png");
+    // An empty text shows what ffmpeg then does, and stays empty.
+    for (const auto &[id, means] : {std::pair{C::Convert_SegmentTime, "2"}, std::pair{C::Convert_GIFLoops, "Indefinitely"}}) {
+        const QLineEdit *edit = qobject_cast<QComboBox *>(window.Control(id))->lineEdit();
+        EXPECT_EQ(edit->text().toStdString(), "") << ControlIdName(id).toStdString();
+        EXPECT_EQ(edit->placeholderText().toStdString(), means);
+    }
+    EXPECT_TRUE(a.EncodeOption_SegmentTime.isEmpty());
+    EXPECT_TRUE(a.EncodeOption_GIFLoops.isEmpty());
+
+    // Stored back as a user's moves: the hundredths as typed, not one off.
+    window.show();
+    qobject_cast<SliderHUDBase *>(window.Control(C::Convert_AdvancedQBlur))->setValue(35);
+    EXPECT_EQ(a.EncodeOption_QBlur, 0.35);
+    EXPECT_EQ(a.EncodeOption_PsyTrellis, 0.29);
+}
+
+TEST_F(AdvancedLoad, ShowingTheWindowLoadsTheCurrentItemAgain)
+{
+    const auto item = NewAdvancedItem();
+    window.Load(item);
+    window.show();
+    window.hide();
+    // Changed while the window was hidden, with no word to it.
+    AdvancedOf(*item).EncodeOption_Loop = true;
+    item->EncodeGeneralObject.first()->EncodeOption_WriteMoovAtom = true;
+    window.show();
+    EXPECT_TRUE(qobject_cast<QCheckBox *>(window.Control(C::Convert_AdvancedLoop))->isChecked());
+    EXPECT_TRUE(qobject_cast<QCheckBox *>(window.Control(C::Convert_WriteMoovAtom))->isChecked());
+
+    // Shown with no item current: nothing to edit.
+    window.hide();
+    CurrentBatchIndex = -1;
+    window.show();
+    EXPECT_FALSE(window.AdvancedPanel->isEnabled());
+    EXPECT_EQ(window.LoadedItem(), nullptr);
+}
+
+} // namespace
