@@ -13,6 +13,7 @@
 #include "support/DialogRecorder.h"
 #include "ui/controls/SliderHUDBase.h"
 #include "ui/editors/RecordDump.h"
+#include "ui/editors/panels/X265Panel.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -22,6 +23,7 @@
 #include <QStandardItemModel>
 #include <QValidator>
 
+#include <cmath>
 #include <map>
 
 namespace {
@@ -483,6 +485,35 @@ TEST_F(AdvancedLoad, ALoadShowsTheRecordWhereTheControlsRulesWouldNot)
     EXPECT_EQ(a.EncodeOption_PsyTrellis, 0.29);
 }
 
+// HDR numbers an older preset may hold: shown as stored, marked as no
+// number of the field's range, and kept.
+TEST_F(AdvancedLoad, HdrValuesOutsideTheirRangeAreShownAsStoredAndMarked)
+{
+    const auto item = NewAdvancedItem(QStringLiteral("H265"));
+    A &a = AdvancedOf(*item);
+    a.EncodeOption_265MasterRX = qQNaN();
+    a.EncodeOption_265MasterGY = 1.5; // a chromaticity above 1
+    a.EncodeOption_265MasterBX = 0.25;
+    window.Load(item);
+    const auto *x265 = window.findChild<X265Panel *>();
+    ASSERT_TRUE(x265);
+    struct Shown {
+        X265Control id;
+        const char *text;
+        bool marked;
+    };
+    const Shown shown[] = {{X265Control::VideoX265MasterRX, "NaN", true},
+                           {X265Control::VideoX265MasterGY, "1.5", true},
+                           {X265Control::VideoX265MasterBX, "0.25", false}};
+    for (const Shown &s : shown) {
+        const auto *edit = x265->Get<QLineEdit>(s.id);
+        EXPECT_EQ(edit->text().toStdString(), s.text) << ControlIdName(s.id).toStdString();
+        EXPECT_EQ(!edit->toolTip().isEmpty(), s.marked) << ControlIdName(s.id).toStdString();
+    }
+    EXPECT_TRUE(std::isnan(a.EncodeOption_265MasterRX));
+    EXPECT_EQ(a.EncodeOption_265MasterGY, 1.5);
+}
+
 TEST_F(AdvancedLoad, ShowingTheWindowLoadsTheCurrentItemAgain)
 {
     const auto item = NewAdvancedItem();
@@ -502,6 +533,60 @@ TEST_F(AdvancedLoad, ShowingTheWindowLoadsTheCurrentItemAgain)
     window.show();
     EXPECT_FALSE(window.AdvancedPanel->isEnabled());
     EXPECT_EQ(window.LoadedItem(), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+// Every control's change, as a user's, on the window and its panels.
+void RunEveryChange(const WindowAdvancedSettings &window)
+{
+    LoadingControlsGuard asUser(false);
+    for (const WindowAdvancedSettings::BoundTable &bound : window.AdvancedTables())
+        for (const ControlRow<A> &row : bound.rows)
+            if (row.name.hasId)
+                bound.table->RunChange(row.name.id);
+}
+
+TEST_F(AdvancedLoad, NoControlActsWithoutACurrentItem)
+{
+    struct Case {
+        const char *what;
+        void (*leave)(const std::shared_ptr<batchObject> &shown, const std::shared_ptr<batchObject> &other);
+    };
+    const Case cases[] = {
+        {"no item current",
+         [](const std::shared_ptr<batchObject> &, const std::shared_ptr<batchObject> &) { CurrentBatchIndex = -1; }},
+        {"the item left the batch",
+         [](const std::shared_ptr<batchObject> &shown, const std::shared_ptr<batchObject> &other) {
+             BatchItems.removeAll(shown);
+             CurrentBatchIndex = int(BatchItems.indexOf(other));
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        ResetProcessState();
+        const auto shown = NewAdvancedItem(QStringLiteral("H264"), true);
+        const auto other = NewAdvancedItem(QStringLiteral("H264"), true);
+        AdvancedOf(*shown) = EveryFieldChanged(BindingsOf(window));
+        EveryMovFlagSet(*shown->EncodeGeneralObject.first());
+        window.Load(shown);
+        window.show();
+        // Every control away from what it showed, then the item goes (before
+        // the notifier says so).
+        AdvancedOf(*shown) = NewAdvancedObject();
+        *shown->EncodeGeneralObject.first() = GeneralObject();
+        const QString before = DumpItem(*shown), otherBefore = DumpItem(*other);
+        const A record = AdvancedOf(*shown);
+        c.leave(shown, other);
+        RunEveryChange(window);
+        EXPECT_EQ(DifferentFields(record, AdvancedOf(*shown)).join(u',').toStdString(), "");
+        EXPECT_EQ(DumpItem(*shown).toStdString(), before.toStdString());
+        EXPECT_EQ(DumpItem(*other).toStdString(), otherBefore.toStdString());
+        EXPECT_TRUE(dialogs.Calls().isEmpty());
+        window.hide();
+    }
 }
 
 } // namespace
