@@ -9,21 +9,28 @@
 #include "AdvancedWindowTestSupport.h"
 
 #include "command/advanced/X265Rules.h"
+#include "model/ThemeAssets.h"
 #include "model/TextRules.h"
 #include "support/DialogRecorder.h"
+#include "support/TempHome.h"
+#include "support/XvfbScreenshot.h"
 #include "ui/controls/SliderHUDBase.h"
+#include "ui/editors/advanced/AdvancedPages.h"
 #include "ui/editors/RecordDump.h"
 #include "ui/editors/panels/X265Panel.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPainter>
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QStandardItemModel>
+#include <QTest>
 #include <QValidator>
 
 #include <cmath>
+#include <iostream>
 #include <map>
 
 namespace {
@@ -587,6 +594,66 @@ TEST_F(AdvancedLoad, NoControlActsWithoutACurrentItem)
         EXPECT_TRUE(dialogs.Calls().isEmpty());
         window.hide();
     }
+}
+
+} // namespace
+
+namespace {
+
+// Three pages of many controls, side by side: the window opened on an
+// imported clip whose every advanced field is away from a new record's.
+TEST(AdvancedLoadScreenshot, DISABLED_CaptureUnderX)
+{
+    const QString target = qEnvironmentVariable("QV_SCREENSHOT_PATH");
+    if (target.isEmpty())
+        GTEST_SKIP() << "started by AdvancedLoadScreenshot.FilledPagesUnderXvfb only";
+    QV_REQUIRE_FFMPEG();
+    TempHome home;
+    const auto item = ImportedAdvancedClip();
+    ASSERT_TRUE(item);
+    LoadThemeAssets(false);
+    WindowAdvancedSettings &window = WindowAdvancedSettingsInstance();
+    AdvancedOf(*item) = EveryFieldChanged(BindingsOf(window));
+    EveryMovFlagSet(*item->EncodeGeneralObject.first());
+    window.Load(item);
+    window.show();
+    QList<QImage> pages;
+    QStringList titles;
+    for (const int page : {2, 13, 24}) {
+        for (const AdvancedPageEntry &entry : AdvancedPageEntries())
+            if (entry.page == page) {
+                window.SelectRow(entry.row);
+                break;
+            }
+        QTest::qWait(150);
+        pages << window.grab().toImage();
+        titles << window.windowTitle();
+    }
+    constexpr int Caption = 22;
+    QImage sheet(3 * (pages.first().width() + 10), pages.first().height() + Caption, QImage::Format_RGB32);
+    sheet.fill(QColor(90, 90, 90));
+    QPainter p(&sheet);
+    p.setPen(Qt::white);
+    for (int i = 0; i < int(pages.size()); ++i) {
+        const int left = i * (pages.first().width() + 10);
+        p.drawText(QRect(left + 4, 0, pages.first().width(), Caption), Qt::AlignVCenter, titles[i]);
+        p.drawImage(left, Caption, pages[i]);
+    }
+    p.end();
+    ASSERT_TRUE(sheet.save(target, "PNG"));
+}
+
+TEST(AdvancedLoadScreenshot, FilledPagesUnderXvfb)
+{
+    QV_REQUIRE_FFMPEG();
+    const XvfbScreenshot shot =
+        CaptureUnderXvfb(QStringLiteral("advanced-window-filled.png"),
+                         QStringLiteral("AdvancedLoadScreenshot.DISABLED_CaptureUnderX"),
+                         QStringLiteral("1800x1000x24"), 180000);
+    if (!shot.skipReason.isEmpty())
+        GTEST_SKIP() << shot.skipReason.toStdString();
+    ASSERT_TRUE(shot.failure.isEmpty()) << shot.failure.toStdString();
+    std::cout << "screenshot: " << shot.target.toStdString() << std::endl;
 }
 
 } // namespace
