@@ -602,12 +602,17 @@ void WindowAdvancedSettings::VideoProresProfile_Change()
         Get<QComboBox>(C::VideoProresEncoder)->setCurrentIndex(1);
 }
 
-void WindowAdvancedSettings::SetVideoPixelFormat(const QString &format, const QStringList &onlyFrom)
+void WindowAdvancedSettings::SetVideoPixelFormat(std::initializer_list<const char *> forCodecs, const QString &format,
+                                                 const QStringList &onlyFrom)
 {
     const auto item = EditedItem();
     if (!item || item->EncodeVideoStreamsObjects.isEmpty() || !item->EncodeVideoStreamsObjects.first())
         return;
     VideoObject &video = *item->EncodeVideoStreamsObjects.first();
+    // Another codec's stream keeps its format: the option is not its own.
+    if (std::none_of(forCodecs.begin(), forCodecs.end(),
+                     [&](const char *codec) { return SameText(video.codec, QLatin1String(codec)); }))
+        return;
     if (!onlyFrom.isEmpty() && !std::any_of(onlyFrom.begin(), onlyFrom.end(), [&](const QString &from) {
             return SameText(video.PixelFormat, from);
         }))
@@ -624,10 +629,11 @@ void WindowAdvancedSettings::VideoDNxHRProfile_Change()
         return;
     // HQX and 444 are 10-bit profiles; the others take 8-bit 4:2:2 only.
     switch (Get<QComboBox>(C::VideoDNxHRProfile)->currentIndex()) {
-    case 3: SetVideoPixelFormat(QStringLiteral("YUV422p10le")); break;
-    case 4: SetVideoPixelFormat(QStringLiteral("YUV444p10le")); break;
+    case 3: SetVideoPixelFormat({"DNxHR"}, QStringLiteral("YUV422p10le")); break;
+    case 4: SetVideoPixelFormat({"DNxHR"}, QStringLiteral("YUV444p10le")); break;
     default:
-        SetVideoPixelFormat(QStringLiteral("YUV422p"), {QStringLiteral("YUV422p10le"), QStringLiteral("YUV444p10le")});
+        SetVideoPixelFormat({"DNxHR"}, QStringLiteral("YUV422p"),
+                            {QStringLiteral("YUV422p10le"), QStringLiteral("YUV444p10le")});
         break;
     }
 }
@@ -662,9 +668,9 @@ void WindowAdvancedSettings::VideoVP8AlphaMode_Action()
     if (LoadingControls || !Record())
         return;
     if (Get<QCheckBox>(C::VideoVP8AlphaMode)->isChecked())
-        SetVideoPixelFormat(QStringLiteral("YUVA420p"));
+        SetVideoPixelFormat({"VP8", "VP9"}, QStringLiteral("YUVA420p"));
     else
-        SetVideoPixelFormat(QStringLiteral("YUV420p"), {QStringLiteral("YUVA420p")});
+        SetVideoPixelFormat({"VP8", "VP9"}, QStringLiteral("YUV420p"), {QStringLiteral("YUVA420p")});
 }
 
 void WindowAdvancedSettings::Convert_VideoUseColorsFromSource_Action()

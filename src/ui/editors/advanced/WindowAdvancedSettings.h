@@ -33,6 +33,7 @@
 #include <QWidget>
 
 #include <array>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -149,14 +150,17 @@ private:
     void RepairField(AdvancedControl id);
     // Keeps the minimum quantizer at or below the maximum.
     void CheckQuantizerLimits(AdvancedControl moved);
-    // The pixel format of the item's first video stream, changed by the
-    // user's choice of a profile or of alpha (the video window follows).
     // The hardware encoders the ffmpeg in use lists can be chosen; the
     // others' buttons are disabled and say why.
     void OfferHardwareEncoders();
     // The item's general record; null when none.
     GeneralObject *GeneralRecord() const;
-    void SetVideoPixelFormat(const QString &format, const QStringList &onlyFrom = {});
+    // The pixel format of the item's first video stream, changed by the
+    // user's choice of a profile or of alpha, when the stream is of one of
+    // the codecs the option belongs to (the video window follows); onlyFrom:
+    // only a stream in one of these formats changes.
+    void SetVideoPixelFormat(std::initializer_list<const char *> forCodecs, const QString &format,
+                             const QStringList &onlyFrom = {});
 
     std::vector<AdvancedControlRow> m_rows;
     std::unique_ptr<DesignLayout> m_layout;
