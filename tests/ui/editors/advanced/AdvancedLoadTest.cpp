@@ -9,16 +9,17 @@
 #include "AdvancedWindowTestSupport.h"
 
 #include "command/advanced/X265Rules.h"
-#include "model/ThemeAssets.h"
 #include "model/TextRules.h"
+#include "model/ThemeAssets.h"
 #include "support/DialogRecorder.h"
 #include "support/TempHome.h"
 #include "support/XvfbScreenshot.h"
 #include "ui/controls/SliderHUDBase.h"
-#include "ui/editors/advanced/AdvancedPages.h"
 #include "ui/editors/RecordDump.h"
+#include "ui/editors/advanced/AdvancedPages.h"
 #include "ui/editors/panels/X265Panel.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -39,7 +40,8 @@ using A = AdvancedObject;
 using C = AdvancedControl;
 
 // One bound control of the window or of a panel, with the table it is a row of.
-struct Binding {
+struct Binding
+{
     ControlTable<A> *table;
     ControlRow<A> row;
     QWidget *control;
@@ -52,7 +54,8 @@ std::vector<Binding> BindingsOf(const WindowAdvancedSettings &window)
     for (const WindowAdvancedSettings::BoundTable &bound : window.AdvancedTables())
         for (const ControlRow<A> &row : bound.rows)
             if (row.field.bound())
-                all.push_back({bound.table, row, bound.table->Control(row.name.Text()), FieldNameOf(row.field)});
+                all.push_back(
+                    {bound.table, row, bound.table->Control(row.name.Text()), FieldNameOf(row.field)});
     return all;
 }
 
@@ -119,8 +122,9 @@ std::vector<double> NumbersFor(const Binding &b, double fresh, const HdrValueFie
         // 57 and 29 are positions that hundredths once lost on the way.
         for (qint64 at : {qint64(57), qint64(29), low + (high - low) * 2 / 3, low + 1, high})
             if (at >= low && at <= high)
-                values.push_back(b.row.field.form == StoredForm::Divisor ? at / std::round(1 / b.row.field.divisor)
-                                                                         : double(at) - b.row.field.offset);
+                values.push_back(b.row.field.form == StoredForm::Divisor
+                        ? at / std::round(1 / b.row.field.divisor)
+                        : double(at) - b.row.field.offset);
     } else if (hdr) {
         for (double value : {fresh / 2, fresh * 2, fresh + 1}) {
             const QString typed = hdr->real ? FormatReal(value) : QString::number(qint64(value));
@@ -187,26 +191,33 @@ void SetAwayFromNew(A &r, const Binding &b)
 // The fields of a choice among several: the one chosen is away from a new
 // record, the others keep a new record's False.
 const QStringList kOthersOfAChoice = {
-    QStringLiteral("EncodeOption_HWEncodingNo"),
-    QStringLiteral("EncodeOption_HWEncodingQuickIntel"),
+    QStringLiteral("EncodeOption_HWEncodingNo"), QStringLiteral("EncodeOption_HWEncodingQuickIntel"),
     QStringLiteral("EncodeOption_264ForceNoInterlaced"), // excludes the ticked "Force Interlaced Encoding"
 };
 
 // Fields of the record that no control shows: they have no control at all,
 // or their control shows another field (the tone-mapping file's name).
 const QStringList kNotShown = {
-    QStringLiteral("EncodeOption_265fastcbf"),        QStringLiteral("EncodeOption_264ForceInterlaced1"),
-    QStringLiteral("EncodeOption_DataPart1"),         QStringLiteral("EncodeOption_DashOutputFiles"),
-    QStringLiteral("EncodeOption_265ToneMappingFile"), QStringLiteral("chosenFields"),
+    QStringLiteral("EncodeOption_265fastcbf"),
+    QStringLiteral("EncodeOption_264ForceInterlaced1"),
+    QStringLiteral("EncodeOption_DataPart1"),
+    QStringLiteral("EncodeOption_DashOutputFiles"),
+    QStringLiteral("EncodeOption_265ToneMappingFile"),
+    QStringLiteral("chosenFields"),
 };
 // Fields whose controls another page builds (DASH, and the hardware
 // encoders this ffmpeg lacks): shown there, or not yet.
 const QStringList kShownElsewhere = {
-    QStringLiteral("EncodeOption_CreateDash"),        QStringLiteral("EncodeOption_CreateDashManifest"),
-    QStringLiteral("EncodeOption_DashMinTime"),       QStringLiteral("EncodeOption_DashOneFile"),
-    QStringLiteral("EncodeOption_DashRemoveFiles"),   QStringLiteral("EncodeOption_HWEncodingAMF"),
-    QStringLiteral("EncodeOption_HWEncodingVulcan"),  QStringLiteral("EncodeOption_HWAMFTier"),
-    QStringLiteral("EncodeOption_HWAMFUsage"),        QStringLiteral("EncodeOption_HWAMFQuality"),
+    QStringLiteral("EncodeOption_CreateDash"),
+    QStringLiteral("EncodeOption_CreateDashManifest"),
+    QStringLiteral("EncodeOption_DashMinTime"),
+    QStringLiteral("EncodeOption_DashOneFile"),
+    QStringLiteral("EncodeOption_DashRemoveFiles"),
+    QStringLiteral("EncodeOption_HWEncodingAMF"),
+    QStringLiteral("EncodeOption_HWEncodingVulcan"),
+    QStringLiteral("EncodeOption_HWAMFTier"),
+    QStringLiteral("EncodeOption_HWAMFUsage"),
+    QStringLiteral("EncodeOption_HWAMFQuality"),
 };
 
 // A record with every field its window shows away from a new record's (the
@@ -312,7 +323,8 @@ TEST_F(AdvancedLoad, EveryFieldComesBackFromTheControlsUnchanged)
             lost << b.field;
     EXPECT_EQ(lost.join(u',').toStdString(), "");
     for (const MovGeneralFlag &flag : MovGeneralFlags())
-        EXPECT_TRUE(qobject_cast<QCheckBox *>(window.Control(flag.id))->isChecked()) << ControlIdName(flag.id).toStdString();
+        EXPECT_TRUE(qobject_cast<QCheckBox *>(window.Control(flag.id))->isChecked())
+            << ControlIdName(flag.id).toStdString();
     EXPECT_EQ(qobject_cast<QComboBox *>(window.Control(C::Convert_mov_gamma))->currentIndex(), 6);
     EXPECT_TRUE(qobject_cast<QCheckBox *>(window.Control(C::Convert_H264Bitstream))->isChecked());
 
@@ -335,59 +347,62 @@ TEST_F(AdvancedLoad, EveryFieldComesBackFromTheControlsUnchanged)
 TEST_F(AdvancedLoad, ALoadWritesNothingIntoTheItemWhateverItHolds)
 {
     using Change = void (*)(batchObject &, A &);
-    struct Case {
+    struct Case
+    {
         const char *what;
         Change change;
     };
     const Case cases[] = {
         {"a new record", [](batchObject &, A &) {}},
         {"every field changed",
-         [](batchObject &item, A &a) {
-             a = EveryFieldChanged(BindingsOf(WindowAdvancedSettingsInstance()));
-             EveryMovFlagSet(*item.EncodeGeneralObject.first());
-         }},
+            [](batchObject &item, A &a) {
+                a = EveryFieldChanged(BindingsOf(WindowAdvancedSettingsInstance()));
+                EveryMovFlagSet(*item.EncodeGeneralObject.first());
+            }},
         {"texts an older version left empty",
-         [](batchObject &, A &a) {
-             a.EncodeOption_SegmentTime.clear();
-             a.EncodeOption_GIFLoops.clear();
-             a.EncodeOption_GIFLoopDelay.clear();
-             a.EncodeOption_ProresVendor.clear();
-             a.EncodeOption_TimeCodeStart.clear();
-             a.EncodeOption_TimecodeType = 1;
-         }},
+            [](batchObject &, A &a) {
+                a.EncodeOption_SegmentTime.clear();
+                a.EncodeOption_GIFLoops.clear();
+                a.EncodeOption_GIFLoopDelay.clear();
+                a.EncodeOption_ProresVendor.clear();
+                a.EncodeOption_TimeCodeStart.clear();
+                a.EncodeOption_TimecodeType = 1;
+            }},
         {"rows and slider values beyond their controls",
-         [](batchObject &, A &a) {
-             a.EncodeOption_Scaler = 17;
-             a.EncodeOption_HWTier = 3;
-             a.EncodeOption_264Profile = 40;
-             a.EncodeOption_Qmin = 70;
-             a.EncodeOption_Qcompress = 1.5;
-             a.EncodeOption_Chromaoffset = -13;
-             a.EncodeOption_VP8CpuUsed = 20;
-             a.EncodeOption_HAPChunks = 0;
-             a.EncodeOptionAV1maxsection = 6000;
-             a.EncodeOption_264Level = QStringLiteral("6.0");
-             a.EncodeOption_ThreadSlides = QStringLiteral("7 slices");
-         }},
+            [](batchObject &, A &a) {
+                a.EncodeOption_Scaler = 17;
+                a.EncodeOption_HWTier = 3;
+                a.EncodeOption_264Profile = 40;
+                a.EncodeOption_Qmin = 70;
+                a.EncodeOption_Qcompress = 1.5;
+                a.EncodeOption_Chromaoffset = -13;
+                a.EncodeOption_VP8CpuUsed = 20;
+                a.EncodeOption_HAPChunks = 0;
+                a.EncodeOptionAV1maxsection = 6000;
+                a.EncodeOption_264Level = QStringLiteral("6.0");
+                a.EncodeOption_ThreadSlides = QStringLiteral("7 slices");
+            }},
         {"rules that would change other records",
-         [](batchObject &item, A &a) {
-             a.EncodeOption_264Profile = 6;
-             a.EncodeOption_265Profile = 5;
-             a.EncodeOption_DNXHRProfile = 4;
-             a.EncodeOption_VP8AlphaMode = true;
-             a.EncodeOption_ColorUseSource = true;
-             a.EncodeOption_ColorRange = 1;
-             item.VideoColorRange = QStringLiteral("Full");
-             a.EncodeOption_DNXHDOPAtom = true;
-             item.EncodeGeneralObject.first()->Convert_mov_gamma = 6;
-             a.EncodeOption_AudioMPAddCoverArtPath = QStringLiteral("/pictures/cover.png");
-         }},
-        {"no hardware encoder, or two", [](batchObject &, A &a) {
-             a.EncodeOption_HWEncodingNo = false;
-             a.EncodeOption_HWEncodingNVEnc = true;
-             a.EncodeOption_HWEncodingQuickIntel = true;
-         }},
-        {"an x265 value that is no number", [](batchObject &, A &a) { a.EncodeOption_265MasterRX = qQNaN(); }},
+            [](batchObject &item, A &a) {
+                a.EncodeOption_264Profile = 6;
+                a.EncodeOption_265Profile = 5;
+                a.EncodeOption_DNXHRProfile = 4;
+                a.EncodeOption_VP8AlphaMode = true;
+                a.EncodeOption_ColorUseSource = true;
+                a.EncodeOption_ColorRange = 1;
+                item.VideoColorRange = QStringLiteral("Full");
+                a.EncodeOption_DNXHDOPAtom = true;
+                item.EncodeGeneralObject.first()->Convert_mov_gamma = 6;
+                a.EncodeOption_AudioMPAddCoverArtPath = QStringLiteral("/pictures/cover.png");
+            }},
+        {"no hardware encoder, or two",
+            [](batchObject &, A &a) {
+                a.EncodeOption_HWEncodingNo = false;
+                a.EncodeOption_HWEncodingNVEnc = true;
+                a.EncodeOption_HWEncodingQuickIntel = true;
+            }},
+        {"an x265 value that is no number",
+            [](batchObject &, A &a) { a.EncodeOption_265MasterRX = qQNaN(); }},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -439,13 +454,13 @@ TEST_F(AdvancedLoad, ALoadShowsTheRecordWhereTheControlsRulesWouldNot)
     item->EncodeContainer = QStringLiteral("MOV");
     A &a = AdvancedOf(*item);
     GeneralObject &g = *item->EncodeGeneralObject.first();
-    a.EncodeOption_PsyTrellis = 0.29;   // 100 x 0.29 is just below 29
+    a.EncodeOption_PsyTrellis = 0.29; // 100 x 0.29 is just below 29
     a.EncodeOption_QBlur = 0.57;
-    a.EncodeOption_ProresProfile = 5;   // 4444, whose rule picks encoder 1
+    a.EncodeOption_ProresProfile = 5; // 4444, whose rule picks encoder 1
     a.EncodeOption_ProresEncoder = 2;
     a.EncodeOption_ProresVendor.clear(); // an emptied vendor reads "-" to the rule
     a.EncodeOption_MpegTSPMTStart = QStringLiteral("1F01"); // above the muxer's range
-    a.EncodeOption_TimecodeType = 1;     // its rule writes a start of its own
+    a.EncodeOption_TimecodeType = 1; // its rule writes a start of its own
     a.EncodeOption_TimeCodeStart = QStringLiteral("10:00:00:00");
     a.EncodeOption_SegmentTime.clear();
     a.EncodeOption_GIFLoops.clear();
@@ -468,16 +483,18 @@ TEST_F(AdvancedLoad, ALoadShowsTheRecordWhereTheControlsRulesWouldNot)
     EXPECT_EQ(qobject_cast<SliderHUDBase *>(window.Control(C::Convert_AdvancedQBlur))->value(), 57);
     EXPECT_EQ(qobject_cast<QComboBox *>(window.Control(C::VideoProresEncoder))->currentIndex(), 2);
     EXPECT_EQ(qobject_cast<QLineEdit *>(window.Control(C::VideoProresVendor))->text().toStdString(), "");
-    EXPECT_EQ(qobject_cast<QLineEdit *>(window.Control(C::VideoMpegTSPMTStart))->text().toStdString(), "1F01");
+    EXPECT_EQ(
+        qobject_cast<QLineEdit *>(window.Control(C::VideoMpegTSPMTStart))->text().toStdString(), "1F01");
     EXPECT_EQ(qobject_cast<QLineEdit *>(window.Control(C::VideoTimeCodeStart))->text().toStdString(),
-              "10:00:00:00");
+        "10:00:00:00");
     EXPECT_TRUE(qobject_cast<QCheckBox *>(window.Control(C::Convert_AdvancedUnlVector))->isChecked());
     EXPECT_FALSE(qobject_cast<QCheckBox *>(window.Control(C::Convert_write_colr))->isChecked());
     EXPECT_FALSE(qobject_cast<QCheckBox *>(window.Control(C::Convert_write_writegama))->isChecked());
     EXPECT_EQ(qobject_cast<QLineEdit *>(window.Control(C::TextFieldCoverArtFile))->text().toStdString(),
-              "/pictures/cover.png");
+        "/pictures/cover.png");
     // An empty text shows what ffmpeg then does, and stays empty.
-    for (const auto &[id, means] : {std::pair{C::Convert_SegmentTime, "2"}, std::pair{C::Convert_GIFLoops, "Indefinitely"}}) {
+    for (const auto &[id, means] :
+        {std::pair {C::Convert_SegmentTime, "2"}, std::pair {C::Convert_GIFLoops, "Indefinitely"}}) {
         const QLineEdit *edit = qobject_cast<QComboBox *>(window.Control(id))->lineEdit();
         EXPECT_EQ(edit->text().toStdString(), "") << ControlIdName(id).toStdString();
         EXPECT_EQ(edit->placeholderText().toStdString(), means);
@@ -492,6 +509,79 @@ TEST_F(AdvancedLoad, ALoadShowsTheRecordWhereTheControlsRulesWouldNot)
     EXPECT_EQ(a.EncodeOption_PsyTrellis, 0.29);
 }
 
+// What a control shows: a popup its row's text, a slider its value and
+// the text it draws, a box its tick, a text field its text.
+std::string ShownBy(const QWidget *control)
+{
+    if (const auto *popup = qobject_cast<const QComboBox *>(control))
+        return popup->currentText().toStdString();
+    if (const auto *slider = qobject_cast<const SliderHUDBase *>(control))
+        return std::to_string(slider->value()) + " " +
+            (slider->SliderName().isEmpty() ? slider->displayText() : slider->SliderName()).toStdString();
+    if (const auto *box = qobject_cast<const QAbstractButton *>(control))
+        return box->isChecked() ? "ticked" : "clear";
+    if (const auto *edit = qobject_cast<const QLineEdit *>(control))
+        return edit->text().toStdString();
+    return "?";
+}
+
+// Values at and beyond the edges of their controls: shown within the
+// control's range (or as the stored text), the record keeping its own.
+TEST_F(AdvancedLoad, ValuesAtTheirControlsEdgesAreShownAndKept)
+{
+    using Set = void (*)(A &);
+    struct Case
+    {
+        C control;
+        Set set;
+        const char *shown;
+    };
+    const Case cases[] = {
+        {C::Convert_AdvancedThreadSlides,
+            [](A &a) { a.EncodeOption_ThreadSlides = QStringLiteral("8 slices"); }, "8 slices"},
+        {C::Convert_AdvancedThreadSlides, [](A &a) { a.EncodeOption_ThreadSlides.clear(); }, "Disable"},
+        {C::Convert_AdvancedThreadSlides,
+            [](A &a) { a.EncodeOption_ThreadSlides = QStringLiteral("7 slices"); }, "7 slices"},
+        {C::Convert_AdvancedQmin, [](A &a) { a.EncodeOption_Qmin = 0; }, "0 Off"}, // 0 sets no limit
+        {C::Convert_AdvancedQmax, [](A &a) { a.EncodeOption_Qmax = 70; }, "69 69"},
+        {C::Convert_AdvancedQcompress, [](A &a) { a.EncodeOption_Qcompress = 1.5; }, "100 1"},
+        {C::Convert_AdvancedQcompress, [](A &a) { a.EncodeOption_Qcompress = -0.5; }, "0 0"},
+        {C::Convert_AdvancedQDiff, [](A &a) { a.EncodeOption_QDiff = 0; }, "0 Off"},
+        {C::Convert_AdvancedQDiff, [](A &a) { a.EncodeOption_QDiff = 3.7; }, "3 3"},
+        {C::VideoSCThresholdSlider, [](A &a) { a.EncodeOption_SCThreshold = -1; }, "-1 Off"},
+        {C::VideoMERange, [](A &a) { a.EncodeOption_MERange = 0; }, "0 Off"},
+        {C::VideoKeyintMin, [](A &a) { a.EncodeOption_KeyintMin = 300; }, "250 250"},
+        {C::VideoGOPSize, [](A &a) { a.EncodeOption_GOPSize.clear(); }, ""},
+        {C::VideoVP8CPUUsed, [](A &a) { a.EncodeOption_VP8CpuUsed = -16; }, "1 -15"},
+        {C::VideoVP8CPUUsed, [](A &a) { a.EncodeOption_VP8CpuUsed = 20; }, "32 16"},
+        {C::VideoVP8LagFramesSlider, [](A &a) { a.EncodeOption_VP8LagFrames = 40; }, "25 25"},
+        {C::VideoMpegTSPayloadSize, [](A &a) { a.EncodeOption_MpegTSPayloadSize.clear(); }, ""},
+        {C::Convert_AdvancedIntraDCprecision, [](A &a) { a.EncodeOption_IntraDCprecision = 20; }, "16 16"},
+        {C::Convert_AdvancedIntraDCprecision, [](A &a) { a.EncodeOption_IntraDCprecision = 0; }, "0 Off"},
+        {C::Convert_AudioFLACCompLvl, [](A &a) { a.EncodeOption_AudioFLACCompLvl = 13; }, "12 12"},
+        {C::Convert_SegmentTime, [](A &a) { a.EncodeOption_SegmentTime = QStringLiteral("7"); }, "7"},
+        {C::VideoHAPChunks, [](A &a) { a.EncodeOption_HAPChunks = 0; }, "1 1"},
+        {C::VideoHAPChunks, [](A &a) { a.EncodeOption_HAPChunks = 100; }, "64 64"},
+        {C::Convert_AdvancedScaler, [](A &a) { a.EncodeOption_Scaler = 17; }, ""}, // no such row: none shown
+        {C::Convert_GIFLoops, [](A &a) { a.EncodeOption_GIFLoops = QStringLiteral("5"); }, "5"},
+        {C::VideoVVEncQPA, [](A &) {}, "ticked"},
+    };
+    for (const Case &c : cases) {
+        const auto item = NewAdvancedItem();
+        CurrentBatchIndex = int(BatchItems.size() - 1);
+        c.set(AdvancedOf(*item));
+        const A stored = AdvancedOf(*item);
+        window.Load(item);
+        const QWidget *control = window.Control(c.control);
+        const QWidget *shown =
+            qobject_cast<const QComboBox *>(control) && qobject_cast<const QComboBox *>(control)->isEditable()
+            ? qobject_cast<const QComboBox *>(control)->lineEdit()
+            : control;
+        EXPECT_EQ(ShownBy(shown), c.shown) << ControlIdName(c.control).toStdString();
+        EXPECT_EQ(DifferentFields(stored, AdvancedOf(*item)).join(u',').toStdString(), "");
+    }
+}
+
 // HDR numbers an older preset may hold: shown as stored, marked as no
 // number of the field's range, and kept.
 TEST_F(AdvancedLoad, HdrValuesOutsideTheirRangeAreShownAsStoredAndMarked)
@@ -504,14 +594,14 @@ TEST_F(AdvancedLoad, HdrValuesOutsideTheirRangeAreShownAsStoredAndMarked)
     window.Load(item);
     const auto *x265 = window.findChild<X265Panel *>();
     ASSERT_TRUE(x265);
-    struct Shown {
+    struct Shown
+    {
         X265Control id;
         const char *text;
         bool marked;
     };
     const Shown shown[] = {{X265Control::VideoX265MasterRX, "NaN", true},
-                           {X265Control::VideoX265MasterGY, "1.5", true},
-                           {X265Control::VideoX265MasterBX, "0.25", false}};
+        {X265Control::VideoX265MasterGY, "1.5", true}, {X265Control::VideoX265MasterBX, "0.25", false}};
     for (const Shown &s : shown) {
         const auto *edit = x265->Get<QLineEdit>(s.id);
         EXPECT_EQ(edit->text().toStdString(), s.text) << ControlIdName(s.id).toStdString();
@@ -558,18 +648,21 @@ void RunEveryChange(const WindowAdvancedSettings &window)
 
 TEST_F(AdvancedLoad, NoControlActsWithoutACurrentItem)
 {
-    struct Case {
+    struct Case
+    {
         const char *what;
         void (*leave)(const std::shared_ptr<batchObject> &shown, const std::shared_ptr<batchObject> &other);
     };
     const Case cases[] = {
         {"no item current",
-         [](const std::shared_ptr<batchObject> &, const std::shared_ptr<batchObject> &) { CurrentBatchIndex = -1; }},
+            [](const std::shared_ptr<batchObject> &, const std::shared_ptr<batchObject> &) {
+                CurrentBatchIndex = -1;
+            }},
         {"the item left the batch",
-         [](const std::shared_ptr<batchObject> &shown, const std::shared_ptr<batchObject> &other) {
-             BatchItems.removeAll(shown);
-             CurrentBatchIndex = int(BatchItems.indexOf(other));
-         }},
+            [](const std::shared_ptr<batchObject> &shown, const std::shared_ptr<batchObject> &other) {
+                BatchItems.removeAll(shown);
+                CurrentBatchIndex = int(BatchItems.indexOf(other));
+            }},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -646,10 +739,9 @@ TEST(AdvancedLoadScreenshot, DISABLED_CaptureUnderX)
 TEST(AdvancedLoadScreenshot, FilledPagesUnderXvfb)
 {
     QV_REQUIRE_FFMPEG();
-    const XvfbScreenshot shot =
-        CaptureUnderXvfb(QStringLiteral("advanced-window-filled.png"),
-                         QStringLiteral("AdvancedLoadScreenshot.DISABLED_CaptureUnderX"),
-                         QStringLiteral("1800x1000x24"), 180000);
+    const XvfbScreenshot shot = CaptureUnderXvfb(QStringLiteral("advanced-window-filled.png"),
+        QStringLiteral("AdvancedLoadScreenshot.DISABLED_CaptureUnderX"), QStringLiteral("1800x1000x24"),
+        180000);
     if (!shot.skipReason.isEmpty())
         GTEST_SKIP() << shot.skipReason.toStdString();
     ASSERT_TRUE(shot.failure.isEmpty()) << shot.failure.toStdString();
