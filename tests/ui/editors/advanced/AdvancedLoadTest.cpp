@@ -11,6 +11,7 @@
 #include "command/advanced/X265Rules.h"
 #include "model/TextRules.h"
 #include "model/ThemeAssets.h"
+#include "settings_files/PresetFile.h"
 #include "support/DialogRecorder.h"
 #include "support/TempHome.h"
 #include "support/XvfbScreenshot.h"
@@ -340,6 +341,48 @@ TEST_F(AdvancedLoad, EveryFieldComesBackFromTheControlsUnchanged)
     EXPECT_EQ(changed.join(u',').toStdString(), "");
     EXPECT_EQ(GeneralDifferences(general, *item->EncodeGeneralObject.first()).join(u',').toStdString(), "");
     EXPECT_TRUE(dialogs.Calls().isEmpty());
+}
+
+// The same record written to a preset and read into another item: every
+// field with a key comes back, and the window shows it as it showed the first.
+TEST_F(AdvancedLoad, EveryFieldComesBackThroughAPreset)
+{
+    TempHome home;
+    const std::vector<Binding> bindings = BindingsOf(window);
+    const auto written = NewAdvancedItem(QStringLiteral("H264"));
+    AdvancedOf(*written) = EveryFieldChanged(bindings);
+    // A preset keeps the colour choices only while they are not the source's.
+    AdvancedOf(*written).EncodeOption_ColorUseSource = false;
+    EveryMovFlagSet(*written->EncodeGeneralObject.first());
+    // The MOV tags' switch is kept with the metadata.
+    written->EncodeMetadataObjects << std::make_shared<MetadataObject>();
+    const QString preset = BuildPresetText(0);
+
+    const auto read = NewAdvancedItem(QStringLiteral("H264"));
+    CurrentBatchIndex = 1;
+    ApplyPresetText(preset);
+    ASSERT_FALSE(read->EncodeAdvancedObject.isEmpty());
+    const QStringList differ = DifferentFields(AdvancedOf(*written), AdvancedOf(*read));
+    QStringList lost;
+    for (const Binding &b : bindings)
+        std::visit(
+            [&](auto m) {
+                if constexpr (!std::is_same_v<decltype(m), std::monostate> && !std::is_same_v<decltype(m), QColor A::*>)
+                    if (FieldOf<A>(m).hasPresetKey() && differ.contains(b.field))
+                        lost << b.field;
+            },
+            b.row.field.member);
+    EXPECT_EQ(lost.join(u',').toStdString(), "");
+    // The MOV/MP4 switches a preset has a key for.
+    for (const MovGeneralFlag &flag : MovGeneralFlags())
+        if (FieldOf<GeneralObject>(flag.field).hasPresetKey())
+            EXPECT_TRUE((*read->EncodeGeneralObject.first()).*flag.field) << ControlIdName(flag.id).toStdString();
+
+    window.Load(read);
+    A shown = AdvancedOf(*read);
+    for (const WindowAdvancedSettings::BoundTable &bound : window.AdvancedTables())
+        bound.table->StoreAll(shown);
+    EXPECT_EQ(DifferentFields(AdvancedOf(*read), shown).join(u',').toStdString(), "");
 }
 
 // Records as presets and older versions leave them: a load shows them and
