@@ -423,6 +423,9 @@ void WindowAdvancedSettings::Fill(batchObject &item, int)
     AdvancedPanel->setEnabled(hasRecord);
     if (hasRecord)
         m_table->Load(*item.EncodeAdvancedObject.first());
+    // The views that follow what the pages now show: the automatic GOP's
+    // controls; the hardware encoder choice (which encoder's settings can be
+    // changed, which encoders this ffmpeg has).
     ApplyGopCoupling();
     HardwareEncoderChoice_Action();
     OfferHardwareEncoders();

@@ -12,6 +12,7 @@
 #include "model/TextRules.h"
 #include "model/ThemeAssets.h"
 #include "settings_files/PresetFile.h"
+#include "settings_files/UserPresetList.h"
 #include "support/DialogRecorder.h"
 #include "support/TempHome.h"
 #include "support/XvfbScreenshot.h"
@@ -23,6 +24,8 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
 #include <QLineEdit>
 #include <QPainter>
 #include <QRadioButton>
@@ -467,6 +470,30 @@ TEST_F(AdvancedLoad, ALoadWritesNothingIntoTheItemWhateverItHolds)
         EXPECT_EQ(DumpItem(*item).toStdString(), before.toStdString());
         EXPECT_TRUE(dialogs.Calls().isEmpty());
     }
+}
+
+// Every built-in preset's settings, applied to an item as the import
+// does: the window opens filled from it and writes nothing.
+TEST_F(AdvancedLoad, EveryBuiltInPresetOpensAndStaysUnwritten)
+{
+    const QDir presets(QCoreApplication::applicationDirPath() + QStringLiteral("/Presets"));
+    const QStringList files = presets.entryList({QStringLiteral("*.prf")}, QDir::Files, QDir::Name);
+    ASSERT_FALSE(files.isEmpty());
+    for (const QString &file : files) {
+        SCOPED_TRACE(file.toStdString());
+        ResetProcessState();
+        const auto item = NewAdvancedItem(QStringLiteral("H264"), true);
+        QString text;
+        ASSERT_EQ(ReadPresetFileAt(presets.filePath(file), &text).toStdString(), "");
+        ApplyPresetText(text);
+        ASSERT_FALSE(item->EncodeAdvancedObject.isEmpty());
+        const QString before = DumpItem(*item);
+        window.Load(item);
+        window.show();
+        window.hide();
+        EXPECT_EQ(DumpItem(*item).toStdString(), before.toStdString());
+    }
+    EXPECT_TRUE(dialogs.Calls().isEmpty());
 }
 
 TEST_F(AdvancedLoad, ItemsWithoutRecordsLoadAsNone)
