@@ -28,7 +28,6 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPainter>
-#include <QRadioButton>
 #include <QStackedWidget>
 #include <QStandardItemModel>
 #include <QTest>
@@ -255,11 +254,6 @@ void EveryMovFlagSet(GeneralObject &g)
     g.EncodeOption_H264Bitstream = true;
 }
 
-QStringList GeneralDifferences(const GeneralObject &a, const GeneralObject &b)
-{
-    return DifferentFields(a, b);
-}
-
 class AdvancedLoad : public ::testing::Test
 {
 protected:
@@ -342,7 +336,7 @@ TEST_F(AdvancedLoad, EveryFieldComesBackFromTheControlsUnchanged)
     QStringList changed = DifferentFields(stored, AdvancedOf(*item));
     changed.removeAll(QStringLiteral("chosenFields"));
     EXPECT_EQ(changed.join(u',').toStdString(), "");
-    EXPECT_EQ(GeneralDifferences(general, *item->EncodeGeneralObject.first()).join(u',').toStdString(), "");
+    EXPECT_EQ(DifferentFields(general, *item->EncodeGeneralObject.first()).join(u',').toStdString(), "");
     EXPECT_TRUE(dialogs.Calls().isEmpty());
 }
 
