@@ -305,6 +305,7 @@ TEST_F(AdvancedLoad, EveryFieldComesBackFromTheControlsUnchanged)
     EveryMovFlagSet(*item->EncodeGeneralObject.first());
     const A stored = AdvancedOf(*item);
     const GeneralObject general = *item->EncodeGeneralObject.first();
+    const QString line = AdvancedTextOf(); // (the assembly writes status texts)
     const QString whole = DumpItem(*item);
 
     window.Load(item);
@@ -337,6 +338,7 @@ TEST_F(AdvancedLoad, EveryFieldComesBackFromTheControlsUnchanged)
     changed.removeAll(QStringLiteral("chosenFields"));
     EXPECT_EQ(changed.join(u',').toStdString(), "");
     EXPECT_EQ(DifferentFields(general, *item->EncodeGeneralObject.first()).join(u',').toStdString(), "");
+    EXPECT_EQ(AdvancedTextOf().toStdString(), line.toStdString());
     EXPECT_TRUE(dialogs.Calls().isEmpty());
 }
 
