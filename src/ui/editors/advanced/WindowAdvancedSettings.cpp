@@ -421,8 +421,9 @@ void WindowAdvancedSettings::Fill(batchObject &item, int)
     LoadingControlsGuard loading;
     const bool hasRecord = !item.EncodeAdvancedObject.isEmpty() && item.EncodeAdvancedObject.first();
     AdvancedPanel->setEnabled(hasRecord);
-    if (hasRecord)
-        m_table->Load(*item.EncodeAdvancedObject.first());
+    // An item without a record shows a new one's values (disabled), nothing
+    // of the item shown before.
+    m_table->Load(hasRecord ? *item.EncodeAdvancedObject.first() : NewAdvancedObject());
     // The views that follow what the pages now show: the automatic GOP's
     // controls; the hardware encoder choice (which encoder's settings can be
     // changed, which encoders this ffmpeg has).

@@ -254,6 +254,16 @@ void EveryMovFlagSet(GeneralObject &g)
     g.EncodeOption_H264Bitstream = true;
 }
 
+// Every control's change, as a user's, on the window and its panels.
+void RunEveryChange(const WindowAdvancedSettings &window)
+{
+    LoadingControlsGuard asUser(false);
+    for (const WindowAdvancedSettings::BoundTable &bound : window.AdvancedTables())
+        for (const ControlRow<A> &row : bound.rows)
+            if (row.name.hasId)
+                bound.table->RunChange(row.name.id);
+}
+
 class AdvancedLoad : public ::testing::Test
 {
 protected:
@@ -494,20 +504,27 @@ TEST_F(AdvancedLoad, EveryBuiltInPresetOpensAndStaysUnwritten)
 
 TEST_F(AdvancedLoad, ItemsWithoutRecordsLoadAsNone)
 {
+    const auto shown = NewAdvancedItem();
+    AdvancedOf(*shown).EncodeOption_Loop = true;
+    shown->EncodeGeneralObject.first()->EncodeOption_WriteMoovAtom = true;
+    window.Load(shown);
     const auto none = NewAdvancedItem();
     none->EncodeAdvancedObject.clear();
     none->EncodeGeneralObject.clear();
+    CurrentBatchIndex = 1;
     window.Load(none);
     EXPECT_FALSE(window.AdvancedPanel->isEnabled());
+    // Nothing of the item shown before stays.
+    EXPECT_FALSE(qobject_cast<QCheckBox *>(window.Control(C::Convert_AdvancedLoop))->isChecked());
+    EXPECT_FALSE(qobject_cast<QCheckBox *>(window.Control(C::Convert_WriteMoovAtom))->isChecked());
     EXPECT_FALSE(LoadingControls);
     // Nothing to edit: a change lands nowhere.
-    qobject_cast<QCheckBox *>(window.Control(C::Convert_AdvancedLoop))->click();
-    qobject_cast<QCheckBox *>(window.Control(C::Convert_WriteMoovAtom))->click();
+    RunEveryChange(window);
     EXPECT_TRUE(none->EncodeAdvancedObject.isEmpty());
     EXPECT_TRUE(none->EncodeGeneralObject.isEmpty());
 
     const auto full = NewAdvancedItem();
-    CurrentBatchIndex = 1;
+    CurrentBatchIndex = 2;
     window.Load(full);
     EXPECT_TRUE(window.AdvancedPanel->isEnabled());
 }
@@ -701,16 +718,6 @@ TEST_F(AdvancedLoad, ShowingTheWindowLoadsTheCurrentItemAgain)
 } // namespace
 
 namespace {
-
-// Every control's change, as a user's, on the window and its panels.
-void RunEveryChange(const WindowAdvancedSettings &window)
-{
-    LoadingControlsGuard asUser(false);
-    for (const WindowAdvancedSettings::BoundTable &bound : window.AdvancedTables())
-        for (const ControlRow<A> &row : bound.rows)
-            if (row.name.hasId)
-                bound.table->RunChange(row.name.id);
-}
 
 TEST_F(AdvancedLoad, NoControlActsWithoutACurrentItem)
 {
