@@ -26,10 +26,23 @@ QString NumberText(StoredForm form, double divisor, double value)
     return FormatReal(value);
 }
 
+// value * divisor, where a divisor of hundredths (a whole fraction) divides
+// by the whole number instead: 57 * 0.01 is 0.5700000000000001, 57 / 100 is
+// the 0.57 that a typed or stored value holds.
+double Scaled(double value, double divisor)
+{
+    if (divisor > 0.0 && divisor < 1.0) {
+        const double whole = std::round(1.0 / divisor);
+        if (std::abs(whole * divisor - 1.0) < 1e-12)
+            return value / whole;
+    }
+    return value * divisor;
+}
+
 double TextNumber(StoredForm form, double divisor, const QString &text)
 {
     const double value = Val(text);
-    return form == StoredForm::Divisor ? value * divisor : value;
+    return form == StoredForm::Divisor ? Scaled(value, divisor) : value;
 }
 
 // Marks the extra row a popup shows for a stored text that is none of its rows.
@@ -183,7 +196,7 @@ ControlValue ReadControlValue(const QWidget *control, ControlKind kind, StoredFo
         v.number = double(static_cast<const SliderHUDBase *>(control)->value());
         v.row = int(v.number);
         if (form == StoredForm::Divisor)
-            v.number *= divisor;
+            v.number = Scaled(v.number, divisor);
         return v;
     case ControlKind::Swatch:
         v.colour = static_cast<const ColourSwatch *>(control)->colour();

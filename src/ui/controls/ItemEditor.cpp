@@ -14,7 +14,10 @@ void ItemEditor::Load(const std::shared_ptr<batchObject> &item, int sub)
 
 std::shared_ptr<batchObject> ItemEditor::EditedItem() const
 {
-    return CurrentBatchItem() ? m_item.lock() : nullptr;
+    // An item that has left the batch (before the notifier said so) is
+    // edited no more.
+    std::shared_ptr<batchObject> item = CurrentBatchItem() ? m_item.lock() : nullptr;
+    return item && BatchItems.contains(item) ? item : nullptr;
 }
 
 void ItemEditor::FollowBatch(QObject *context)

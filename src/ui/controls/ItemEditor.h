@@ -28,8 +28,8 @@ public:
     // The item last loaded (null when none, or when it was emptied).
     std::shared_ptr<batchObject> LoadedItem() const { return m_item.lock(); }
     int LoadedSub() const { return m_sub; }
-    // The item an edit lands in: the loaded one while an item is current,
-    // else null (the edit is ignored).
+    // The item an edit lands in: the loaded one while an item is current
+    // and it is still in the batch, else null (the edit is ignored).
     std::shared_ptr<batchObject> EditedItem() const;
 
 protected:

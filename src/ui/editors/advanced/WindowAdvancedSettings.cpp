@@ -18,6 +18,7 @@
 #include "ui/editors/panels/ContainerAV1.h"
 #include "ui/editors/panels/Containerx264.h"
 #include "ui/editors/panels/X265Panel.h"
+#include "ui/editors/panels/X265PanelRows.h"
 
 #include <QApplication>
 #include <algorithm>
@@ -35,6 +36,7 @@
 #include <QRegularExpressionValidator>
 #include <QScrollArea>
 #include <QShortcut>
+#include <QShowEvent>
 #include <QStandardPaths>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -185,6 +187,12 @@ void WindowAdvancedSettings::CreateControls()
     HardwareEncoderChoice_Action();
     connect(Get<QPushButton>(C::Button1), &QPushButton::clicked, this, &WindowAdvancedSettings::Button1_Pressed);
     Get<QLineEdit>(C::TextFieldCoverArtFile)->setReadOnly(true);
+    // An empty field shows, greyed, what ffmpeg then does: a load writes no
+    // default into the record.
+    const std::pair<C, const char *> emptyMeans[] = {
+        {C::Convert_SegmentTime, "2"}, {C::Convert_GIFLoops, "Indefinitely"}, {C::Convert_GIFLoopDelay, "No delay"}};
+    for (const auto &[id, text] : emptyMeans)
+        Get<QComboBox>(id)->lineEdit()->setPlaceholderText(QString::fromLatin1(text));
 
     // The keys of the pages and the rail.
     auto *next = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageDown), this);
@@ -310,6 +318,24 @@ int WindowAdvancedSettings::PanelPage(AdvancedCodecPanel panel)
     return 24;
 }
 
+std::vector<WindowAdvancedSettings::BoundTable> WindowAdvancedSettings::AdvancedTables() const
+{
+    std::vector<BoundTable> tables;
+    BoundTable pages {m_table.get(), {}};
+    for (const AdvancedControlRow &row : m_rows)
+        pages.rows.push_back(TableRow(row));
+    tables.push_back(std::move(pages));
+    for (OptionPanel *panel : {static_cast<OptionPanel *>(findChild<Containerx264 *>()),
+                               static_cast<OptionPanel *>(findChild<ContainerAV1 *>())}) {
+        const auto rows = panel->DesignRows();
+        tables.push_back({&panel->Table(), {rows.begin(), rows.end()}});
+    }
+    auto *x265 = findChild<X265Panel *>();
+    const auto rows = X265PanelRows();
+    tables.insert(tables.begin() + 2, BoundTable {&x265->Table(), {rows.begin(), rows.end()}});
+    return tables;
+}
+
 QWidget *WindowAdvancedSettings::PanelSlot(AdvancedCodecPanel panel) const
 {
     return m_slots[size_t(panel)];
@@ -395,8 +421,12 @@ void WindowAdvancedSettings::Fill(batchObject &item, int)
     LoadingControlsGuard loading;
     const bool hasRecord = !item.EncodeAdvancedObject.isEmpty() && item.EncodeAdvancedObject.first();
     AdvancedPanel->setEnabled(hasRecord);
-    if (hasRecord)
-        m_table->Load(*item.EncodeAdvancedObject.first());
+    // An item without a record shows a new one's values (disabled), nothing
+    // of the item shown before.
+    m_table->Load(hasRecord ? *item.EncodeAdvancedObject.first() : NewAdvancedObject());
+    // The views that follow what the pages now show: the automatic GOP's
+    // controls; the hardware encoder choice (which encoder's settings can be
+    // changed, which encoders this ffmpeg has).
     ApplyGopCoupling();
     HardwareEncoderChoice_Action();
     OfferHardwareEncoders();
@@ -415,6 +445,15 @@ void WindowAdvancedSettings::Fill(batchObject &item, int)
     const std::shared_ptr<batchObject> loaded = LoadedItem();
     for (ItemEditor *panel : m_panels)
         panel->Load(loaded);
+}
+
+void WindowAdvancedSettings::showEvent(QShowEvent *event)
+{
+    // Each showing loads the current item afresh: its records may have
+    // changed while the window was hidden.
+    if (!event->spontaneous())
+        Load(CurrentBatchItem());
+    HidingWindow::showEvent(event);
 }
 
 void WindowAdvancedSettings::Empty()
@@ -567,12 +606,17 @@ void WindowAdvancedSettings::VideoProresProfile_Change()
         Get<QComboBox>(C::VideoProresEncoder)->setCurrentIndex(1);
 }
 
-void WindowAdvancedSettings::SetVideoPixelFormat(const QString &format, const QStringList &onlyFrom)
+void WindowAdvancedSettings::SetVideoPixelFormat(std::initializer_list<const char *> forCodecs, const QString &format,
+                                                 const QStringList &onlyFrom)
 {
     const auto item = EditedItem();
     if (!item || item->EncodeVideoStreamsObjects.isEmpty() || !item->EncodeVideoStreamsObjects.first())
         return;
     VideoObject &video = *item->EncodeVideoStreamsObjects.first();
+    // Another codec's stream keeps its format: the option is not its own.
+    if (std::none_of(forCodecs.begin(), forCodecs.end(),
+                     [&](const char *codec) { return SameText(video.codec, QLatin1String(codec)); }))
+        return;
     if (!onlyFrom.isEmpty() && !std::any_of(onlyFrom.begin(), onlyFrom.end(), [&](const QString &from) {
             return SameText(video.PixelFormat, from);
         }))
@@ -589,10 +633,11 @@ void WindowAdvancedSettings::VideoDNxHRProfile_Change()
         return;
     // HQX and 444 are 10-bit profiles; the others take 8-bit 4:2:2 only.
     switch (Get<QComboBox>(C::VideoDNxHRProfile)->currentIndex()) {
-    case 3: SetVideoPixelFormat(QStringLiteral("YUV422p10le")); break;
-    case 4: SetVideoPixelFormat(QStringLiteral("YUV444p10le")); break;
+    case 3: SetVideoPixelFormat({"DNxHR"}, QStringLiteral("YUV422p10le")); break;
+    case 4: SetVideoPixelFormat({"DNxHR"}, QStringLiteral("YUV444p10le")); break;
     default:
-        SetVideoPixelFormat(QStringLiteral("YUV422p"), {QStringLiteral("YUV422p10le"), QStringLiteral("YUV444p10le")});
+        SetVideoPixelFormat({"DNxHR"}, QStringLiteral("YUV422p"),
+                            {QStringLiteral("YUV422p10le"), QStringLiteral("YUV444p10le")});
         break;
     }
 }
@@ -627,9 +672,9 @@ void WindowAdvancedSettings::VideoVP8AlphaMode_Action()
     if (LoadingControls || !Record())
         return;
     if (Get<QCheckBox>(C::VideoVP8AlphaMode)->isChecked())
-        SetVideoPixelFormat(QStringLiteral("YUVA420p"));
+        SetVideoPixelFormat({"VP8", "VP9"}, QStringLiteral("YUVA420p"));
     else
-        SetVideoPixelFormat(QStringLiteral("YUV420p"), {QStringLiteral("YUVA420p")});
+        SetVideoPixelFormat({"VP8", "VP9"}, QStringLiteral("YUV420p"), {QStringLiteral("YUVA420p")});
 }
 
 void WindowAdvancedSettings::Convert_VideoUseColorsFromSource_Action()

@@ -33,6 +33,7 @@
 #include <QWidget>
 
 #include <array>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -86,6 +87,13 @@ public:
     const std::vector<AdvancedControlRow> &Rows() const { return m_rows; }
     // What the pages show, written into a record as the plain stores would.
     void ShownValues(AdvancedObject &into) const { m_table->StoreAll(into); }
+    // The tables bound to the advanced record, each with its rows: the
+    // pages' first, then the x264, x265 and AV1 panels'.
+    struct BoundTable {
+        ControlTable<AdvancedObject> *table;
+        std::vector<ControlRow<AdvancedObject>> rows;
+    };
+    std::vector<BoundTable> AdvancedTables() const;
     // The record an edit lands in; null when none.
     AdvancedObject *Record() const;
     QStackedWidget *AdvancedPanel = nullptr;
@@ -124,6 +132,7 @@ signals:
 protected:
     void Fill(batchObject &item, int sub) override;
     void Empty() override;
+    void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -141,14 +150,17 @@ private:
     void RepairField(AdvancedControl id);
     // Keeps the minimum quantizer at or below the maximum.
     void CheckQuantizerLimits(AdvancedControl moved);
-    // The pixel format of the item's first video stream, changed by the
-    // user's choice of a profile or of alpha (the video window follows).
     // The hardware encoders the ffmpeg in use lists can be chosen; the
     // others' buttons are disabled and say why.
     void OfferHardwareEncoders();
     // The item's general record; null when none.
     GeneralObject *GeneralRecord() const;
-    void SetVideoPixelFormat(const QString &format, const QStringList &onlyFrom = {});
+    // The pixel format of the item's first video stream, changed by the
+    // user's choice of a profile or of alpha, when the stream is of one of
+    // the codecs the option belongs to (the video window follows); onlyFrom:
+    // only a stream in one of these formats changes.
+    void SetVideoPixelFormat(std::initializer_list<const char *> forCodecs, const QString &format,
+                             const QStringList &onlyFrom = {});
 
     std::vector<AdvancedControlRow> m_rows;
     std::unique_ptr<DesignLayout> m_layout;

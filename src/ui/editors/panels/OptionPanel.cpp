@@ -16,6 +16,7 @@ OptionPanel::OptionPanel(QSize designSize, QWidget *parent)
 
 void OptionPanel::Create(std::span<const Row> rows)
 {
+    m_rows = rows;
     m_table->Create(rows);
     for (const Row &row : rows) {
         QWidget *control = m_table->Control(row.name.Text());

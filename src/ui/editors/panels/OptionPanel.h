@@ -46,6 +46,10 @@ public:
     }
     // The names of the panel's controls in creation order.
     QStringList ControlNames() const { return m_table->Names(); }
+    // The panel's rows and the table made of them, bound to the loaded
+    // item's advanced record.
+    std::span<const Row> DesignRows() const { return m_rows; }
+    ControlTable<AdvancedObject> &Table() { return *m_table; }
 
 protected:
     OptionPanel(QSize designSize, QWidget *parent);
@@ -53,7 +57,6 @@ protected:
     // Creates the rows in their order, binds the change rule and shows a new
     // record (disabled) until an item is loaded.
     void Create(std::span<const Row> rows);
-    ControlTable<AdvancedObject> &Table() { return *m_table; }
     // The loaded item's advanced record while an item is current, else null.
     AdvancedObject *Record() const;
     // The loaded item while an item is current, else null.
@@ -70,5 +73,6 @@ private:
 
     DesignLayout *m_layout;
     ControlTable<AdvancedObject> *m_table;
+    std::span<const Row> m_rows;
     QHash<QWidget *, FieldRef<AdvancedObject>> m_fields;
 };

@@ -25,6 +25,8 @@
 #include <QPushButton>
 #include <QStandardPaths>
 
+#include <cmath>
+
 namespace {
 
 using A = AdvancedObject;
@@ -56,9 +58,13 @@ const HdrValueField &HdrFieldOf(C id)
     return HdrValueFields()[size_t(int(id) - int(kFirstHdrValue))];
 }
 
+// The stored value as text; one that is no number reads so.
 QString HdrValueText(const AdvancedObject &record, const HdrValueField &field)
 {
-    return field.real ? FormatReal(record.*field.real) : QString::number(record.*field.whole);
+    if (!field.real)
+        return QString::number(record.*field.whole);
+    const double value = record.*field.real;
+    return std::isnan(value) ? QStringLiteral("NaN") : std::isinf(value) ? QString::number(value) : FormatReal(value);
 }
 
 } // namespace
@@ -165,8 +171,18 @@ void X265Panel::Fill(batchObject &item, int)
         }
         Get<QComboBox>(C::VideoHWTier2)->setCurrentIndex(preset);
     }
-    for (C id = kFirstHdrValue; id <= kLastHdrValue; id = C(int(id) + 1))
-        ShowHdrValueState(id, true);
+    // A stored value that is no number of its range (an older preset's) is
+    // shown as it is, marked.
+    for (C id = kFirstHdrValue; id <= kLastHdrValue; id = C(int(id) + 1)) {
+        const HdrValueField &field = HdrFieldOf(id);
+        auto *edit = Get<QLineEdit>(id);
+        const QString stored = HdrValueText(*record, field);
+        if (edit->text() != stored) {
+            LoadingControlsGuard loading;
+            edit->setText(stored);
+        }
+        ShowHdrValueState(id, ReadHdrValue(field, stored).has_value());
+    }
     Get(C::VideoX265dhdr10InfoFile)->setToolTip(record->EncodeOption_265ToneMappingFile);
     ShowGroups();
     ShowNotes();
@@ -303,7 +319,7 @@ void X265Panel::HdrValueLeft(X265Control id)
     // the value the record holds.
     LoadingControlsGuard loading;
     edit->setText(HdrValueText(*record, field));
-    ShowHdrValueState(id, true);
+    ShowHdrValueState(id, ReadHdrValue(field, edit->text()).has_value());
 }
 
 void X265Panel::ShowHdrValueState(X265Control id, bool sound)

@@ -47,6 +47,7 @@ public:
         return m_table->Get<W>(id);
     }
     const ControlTable<AdvancedObject> &Table() const { return *m_table; }
+    ControlTable<AdvancedObject> &Table() { return *m_table; }
 
 protected:
     void Fill(batchObject &item, int sub) override;

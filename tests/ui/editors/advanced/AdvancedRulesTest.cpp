@@ -185,7 +185,9 @@ TEST_F(AdvancedRules, IntermediateCodecChoicesCarryTheirNeeds)
         int profile;
         const char *format;
     };
-    // HQX and 444 are 10-bit; back on LB, SQ or HQ an 8-bit 4:2:2 format.
+    // On a DNxHR stream, HQX and 444 are 10-bit; back on LB, SQ or HQ an
+    // 8-bit 4:2:2 format.
+    item->EncodeVideoStreamsObjects.first()->codec = QStringLiteral("DNxHR");
     const Step steps[] = {{3, "YUV422p10le"}, {4, "YUV444p10le"}, {1, "YUV422p"}, {2, "YUV422p"}};
     for (const Step &s : steps) {
         Popup(C::VideoDNxHRProfile)->setCurrentIndex(s.profile);
@@ -229,6 +231,37 @@ TEST_F(AdvancedRules, IntermediateCodecChoicesCarryTheirNeeds)
     EXPECT_EQ(a.EncodeOption_ProresEncoder, 0);
     EXPECT_EQ(Popup(C::VideoProresEncoder)->currentIndex(), 0);
     EXPECT_EQ(pixels, QStringLiteral("YUV420p"));
+}
+
+// A profile or alpha option sets the pixel format its own codec needs, and
+// leaves a stream of another codec as it is (it is stored all the same).
+TEST_F(AdvancedRules, PixelFormatRulesChangeOnlyTheirOwnCodecsStream)
+{
+    struct Case {
+        const char *codec;
+        C control;
+        int row; // a popup's row; -1 ticks the box
+        const char *format;
+    };
+    const Case cases[] = {
+        {"DNxHR", C::VideoDNxHRProfile, 3, "YUV422p10le"}, {"H264", C::VideoDNxHRProfile, 3, "YUV420p"},
+        {"DNxHD", C::VideoDNxHRProfile, 4, "YUV420p"},     {"VP8", C::VideoVP8AlphaMode, -1, "YUVA420p"},
+        {"VP9", C::VideoVP8AlphaMode, -1, "YUVA420p"},     {"H264", C::VideoVP8AlphaMode, -1, "YUV420p"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.codec) + " " + ControlIdName(c.control).toStdString());
+        ResetProcessState();
+        const auto item = NewAdvancedItem(QString::fromLatin1(c.codec));
+        item->EncodeVideoStreamsObjects.first()->PixelFormat = QStringLiteral("YUV420p");
+        window.Load(item);
+        if (c.row >= 0)
+            Popup(c.control)->setCurrentIndex(c.row);
+        else
+            Click(c.control);
+        EXPECT_EQ(item->EncodeVideoStreamsObjects.first()->PixelFormat.toStdString(), c.format);
+        EXPECT_TRUE(c.row >= 0 ? AdvancedOf(*item).EncodeOption_DNXHRProfile == c.row
+                               : AdvancedOf(*item).EncodeOption_VP8AlphaMode);
+    }
 }
 
 TEST_F(AdvancedRules, MpegTSPidsAreHexadecimalWithinTheMuxersRange)
