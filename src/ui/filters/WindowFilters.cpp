@@ -15,6 +15,7 @@
 #include "ui/controls/SliderHUDCenter.h"
 #include "ui/editors/MetadataPage.h"
 #include "ui/filters/CropSizeDetection.h"
+#include "ui/filters/FileFieldState.h"
 #include "ui/filters/FilterFileChecks.h"
 #include "ui/filters/VideoFilterLaterPages.h"
 #include "ui/filters/VideoFilterPageRules.h"
@@ -179,8 +180,20 @@ bool WindowFilters::Load(const std::shared_ptr<batchObject> &item, int filterInd
     m_filter = filter;
     m_table->Load(*filter);
     ApplyPageRules();
+    ShowFileStates(*filter);
     SetPage(page);
     return true;
+}
+
+void WindowFilters::ShowFileStates(const FilterObject &filter)
+{
+    using C = FilterControl;
+    const std::pair<C, const QString *> files[] = {{C::WatermarkFileDisplay, &filter.WatermarkFile},
+        {C::CurvesASVFile, &filter.CurvesASVFile}, {C::FramePackFileDisplay, &filter.FramePackExternalFile},
+        {C::LUT3DFile, &filter.LUT3DFile}, {C::NnediWeightsFileText, &filter.NnediWeightsFile}};
+    for (const auto &[id, path] : files)
+        if (auto *field = Get<QLineEdit>(id))
+            ShowFileState(*field, *path);
 }
 
 void WindowFilters::FollowCurrentItem(const std::shared_ptr<batchObject> &item)
@@ -357,6 +370,7 @@ void WindowFilters::PushButton5_Action()
     filter->WatermarkFile = file;
     filter->WatermarkFileDisplay = QFileInfo(file).fileName();
     Get<QLineEdit>(FilterControl::WatermarkFileDisplay)->setText(filter->WatermarkFileDisplay);
+    ShowFileStates(*filter);
 }
 
 void WindowFilters::PushButton6_Action()
@@ -375,6 +389,7 @@ void WindowFilters::PushButton6_Action()
     filter->CurvesASVFile = file;
     filter->CurvesASVFileDisplay = QFileInfo(file).fileName();
     Get<QLineEdit>(FilterControl::CurvesASVFile)->setText(filter->CurvesASVFileDisplay);
+    ShowFileStates(*filter);
 }
 
 void WindowFilters::PushButton8_Action()
@@ -389,6 +404,7 @@ void WindowFilters::PushButton8_Action()
         return;
     filter->FramePackExternalFile = file;
     Get<QLineEdit>(FilterControl::FramePackFileDisplay)->setText(file);
+    ShowFileStates(*filter);
 }
 
 void WindowFilters::PushButton9_Action()
@@ -398,6 +414,7 @@ void WindowFilters::PushButton9_Action()
         return;
     filter->FramePackExternalFile.clear();
     Get<QLineEdit>(FilterControl::FramePackFileDisplay)->clear();
+    ShowFileStates(*filter);
 }
 
 void WindowFilters::PushButton10_Action()
@@ -415,6 +432,7 @@ void WindowFilters::PushButton10_Action()
     }
     filter->LUT3DFile = file;
     Get<QLineEdit>(FilterControl::LUT3DFile)->setText(file);
+    ShowFileStates(*filter);
 }
 
 void WindowFilters::PushButton11_Action()
@@ -433,6 +451,7 @@ void WindowFilters::PushButton11_Action()
     }
     filter->NnediWeightsFile = file;
     Get<QLineEdit>(FilterControl::NnediWeightsFileText)->setText(file);
+    ShowFileStates(*filter);
 }
 
 void WindowFilters::SetEnabled(std::initializer_list<FilterControl> ids, bool enabled)

@@ -86,6 +86,9 @@ public:
     // What the pages show, written into a record as the plain handlers
     // would store it.
     void ShownValues(FilterObject &into) const { m_table->StoreAll(into); }
+    // Runs the change of the control as an edit of it would (its store,
+    // then its rule); false when no bound control has the id.
+    bool RunChange(FilterControl id) { return m_table->RunChange(id); }
     // The rows the pages were made from, in creation order.
     const std::vector<FilterPageRow> &Rows() const { return m_rows; }
     QStackedWidget *PagePanelFilters = nullptr;
@@ -154,6 +157,8 @@ private:
     void KeepOddValue(FilterControl id);
     // The enabled states that follow a loaded page's values.
     void ApplyPageRules();
+    // The page fields that show a file tell whether it is there.
+    void ShowFileStates(const FilterObject &filter);
     void SetEnabled(std::initializer_list<FilterControl> ids, bool enabled);
     void ApplyCropModeRule();
     void ApplyPaddingRule();
