@@ -18,6 +18,7 @@
 
 #include <QColor>
 #include <QComboBox>
+#include <QPalette>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -153,6 +154,22 @@ int MergeStreamRow(QComboBox &popup, const QString &text, int stored)
     popup.setItemData(row, QStringLiteral("The source has no such stream: choose the input's stream again."),
                       Qt::ToolTipRole);
     return row;
+}
+
+// A merge input showing a stream the source lacks reads in red, with the
+// reason as its tooltip.
+void ShowMergeStreamState(QComboBox &popup)
+{
+    const bool missing = popup.currentData(MissingStreamRole).toBool();
+    QPalette p;
+    if (missing) {
+        p = popup.palette();
+        p.setColor(QPalette::ButtonText, Qt::red);
+        p.setColor(QPalette::Text, Qt::red);
+    }
+    // An empty palette takes the window's again.
+    popup.setPalette(p);
+    popup.setToolTip(missing ? popup.currentData(Qt::ToolTipRole).toString() : QString());
 }
 
 void ReplaceRows(QComboBox &popup, const QStringList &rows)
@@ -440,15 +457,17 @@ void WindowAudioFilters::ShowMergeStreams(const FilterObject &filter)
         const QString text = filter.*kMergeTexts[input];
         const int stored = filter.*kMergeRows[input];
         popup->setCurrentIndex(MergeStreamRow(*popup, text, stored));
+        ShowMergeStreamState(*popup);
     }
 }
 
 void WindowAudioFilters::StoreMergeStream(int input)
 {
     FilterObject *filter = EditedFilter();
+    auto *popup = Get<QComboBox>(Nth(C::AMerge0, input));
+    ShowMergeStreamState(*popup);
     if (LoadingControls || !filter)
         return;
-    const auto *popup = Get<QComboBox>(Nth(C::AMerge0, input));
     filter->*kMergeRows[input] = qMax(0, popup->currentIndex());
     filter->*kMergeTexts[input] = popup->currentIndex() > 0 ? popup->currentText() : QLatin1String(kDisable);
 }

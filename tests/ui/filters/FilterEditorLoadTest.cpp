@@ -368,6 +368,9 @@ TEST_F(FilterEditorLoad, AMergeInputShowsTheStreamItsReferenceNames)
     EXPECT_EQ(input(1)->currentText(), merge->AmergeStr1);
     EXPECT_EQ(input(1)->currentIndex(), 3); // after "Disable" and the source's two streams
     EXPECT_EQ(input(1)->itemData(3, Qt::ForegroundRole).value<QColor>(), QColor(Qt::red));
+    EXPECT_EQ(input(1)->palette().color(QPalette::ButtonText), QColor(Qt::red));
+    EXPECT_FALSE(input(1)->toolTip().isEmpty());
+    EXPECT_TRUE(input(0)->toolTip().isEmpty());
     EXPECT_EQ(input(2)->currentIndex(), 0);
     EXPECT_EQ(input(3)->currentText(), QLatin1String(kSurroundStream));
     EXPECT_EQ(input(4)->currentIndex(), 0);
@@ -383,6 +386,8 @@ TEST_F(FilterEditorLoad, AMergeInputShowsTheStreamItsReferenceNames)
     audio.Load(item, 1);
     EXPECT_EQ(input(1)->count(), 3);
     EXPECT_EQ(input(1)->currentIndex(), 0);
+    EXPECT_TRUE(input(1)->toolTip().isEmpty());
+    EXPECT_NE(input(1)->palette().color(QPalette::ButtonText), QColor(Qt::red));
 }
 
 TEST_F(FilterEditorLoad, APlaceTheItemDoesNotHaveLoadsNothing)
