@@ -409,3 +409,85 @@ TEST_F(FilterEditorLoad, APlaceTheItemDoesNotHaveLoadsNothing)
     EXPECT_FALSE(LoadingControls);
     EXPECT_EQ(audio.EditedFilter(), nullptr);
 }
+
+namespace {
+
+// A record value and what its control shows after the load: a slider's
+// position, or a popup's or field's text.
+struct ShownCase {
+    const char *type;
+    FilterSetter set;
+    int control; // a FilterControl, or an AudioFilterControl for an audio type
+    qint64 position = 0;
+    const char *text = nullptr;
+};
+
+} // namespace
+
+TEST_F(FilterEditorLoad, EachControlShowsItsFieldAsNearAsItCanAndTheRecordKeepsIt)
+{
+    using C = FilterControl;
+    using A = AudioFilterControl;
+    const ShownCase cases[] = {
+        // Slider ends: the record keeps what lies beyond them.
+        {"Cropping", [](FilterObject &f) { f.CropModeThreshold = 150; }, int(C::AutoCropThreshold), 100},
+        {"Cropping", [](FilterObject &f) { f.CropModeReset = 300; }, int(C::AutoCropReset), 255},
+        {"Cropping", [](FilterObject &f) { f.CropModeReset = -5; }, int(C::AutoCropReset), 0},
+        {"Kernel Deinterlacing", [](FilterObject &f) { f.Kerndeintthres = 300; }, int(C::Kerndeintthres), 255},
+        {"Overlay", [](FilterObject &f) { f.watermarkTransparency = 150; }, int(C::WatermarkTransparency), 100},
+        // Centred fields stand on their sliders 100 up.
+        {"Color Balance", [](FilterObject &f) { f.ColorBalanceRS = -100; }, int(C::ColorBalanceRS), 0},
+        {"Color Balance", [](FilterObject &f) { f.ColorBalanceGM = 0; }, int(C::ColorBalanceGM), 100},
+        {"Color Balance", [](FilterObject &f) { f.ColorBalanceBH = 150; }, int(C::ColorBalanceBH), 200},
+        {"Smart Blur", [](FilterObject &f) { f.SmartblurLumaStrength = -100; }, int(C::SmartBlurLumaStrength), 0},
+        {"Smart Blur", [](FilterObject &f) { f.SmartblurChromaRadius = 50; }, int(C::SmartBlurChromaRadius), 150},
+        {"Adjust Volume", [](FilterObject &f) { f.Volume = -100; }, int(A::Volume), 0},
+        {"Adjust Volume", [](FilterObject &f) { f.Volume = 150; }, int(A::Volume), 200},
+        {"Audio Tempo", [](FilterObject &f) { f.Atempo = 350; }, int(A::ATempo), 300},
+        // Numbers as their decimal text.
+        {"Cropping", [](FilterObject &f) { f.CropLeft = 0; }, int(C::CropLeft), 0, "0"},
+        {"Padding", [](FilterObject &f) { f.PadTop = 1280; }, int(C::PadTop), 0, "1280"},
+        {"Zscale", [](FilterObject &f) { f.ZscaleHeight = -1; }, int(C::ZscaleHeight), 0, "-1"},
+        {"Rotate", [](FilterObject &f) { f.RotateAngle = -90; }, int(C::RotateAngle), 0, "-90"},
+        // Popups by their rows' numbers, and by their texts (letter case
+        // ignored); a value none of the rows has is shown as it is.
+        {"Cropping", [](FilterObject &f) { f.CropModulus = 16; }, int(C::CropModulus), 0, "16"},
+        {"Cropping", [](FilterObject &f) { f.CropModulus = 3; }, int(C::CropModulus), 0, "3"},
+        {"Pixel Format", [](FilterObject &f) { f.FormatPixelFormat = QStringLiteral("yuv420p"); },
+         int(C::PixelFormat), 0, "YUV420p"},
+        {"Render Timecode", [](FilterObject &f) { f.RenderTimecodeFontSize = QStringLiteral("24"); },
+         int(C::RenderTimecodeFontSize), 0, "24"},
+        {"Render Timecode", [](FilterObject &f) { f.RenderTimecodeFontSize = QStringLiteral("25"); },
+         int(C::RenderTimecodeFontSize), 0, "25"},
+        {"Overlay", [](FilterObject &f) { f.watermarkXOffset.clear(); }, int(C::WatermarkXOffset), 0, ""},
+    };
+    for (const ShownCase &c : cases) {
+        SCOPED_TRACE(c.type);
+        const auto item = NewAudioFilterItem();
+        // Another record of the type first, so that nothing shown is left over.
+        AddFilter(*item, QLatin1String(c.type));
+        const auto filter = AddFilter(*item, QLatin1String(c.type), c.set);
+        const FilterObject before = *filter;
+        const bool inAudio = SameText(QLatin1String(FindFilterType(QLatin1String(c.type))->filterKind),
+                                      QStringLiteral("Audio"));
+        QWidget *control = nullptr;
+        if (inAudio) {
+            audio.Load(item, 0);
+            audio.Load(item, 1);
+            control = audio.Control(AudioFilterControl(c.control));
+        } else {
+            ASSERT_TRUE(video.Load(item, 0));
+            ASSERT_TRUE(video.Load(item, 1));
+            control = video.Control(FilterControl(c.control));
+        }
+        ASSERT_TRUE(control);
+        if (c.text) {
+            const auto *popup = qobject_cast<QComboBox *>(control);
+            const auto *field = qobject_cast<QLineEdit *>(control);
+            EXPECT_EQ(popup ? popup->currentText() : field->text(), QLatin1String(c.text));
+        } else {
+            EXPECT_EQ(qobject_cast<SliderHUDBase *>(control)->value(), c.position);
+        }
+        EXPECT_EQ(ChangedFields(before, *filter), QStringList());
+    }
+}
