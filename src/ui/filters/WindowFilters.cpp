@@ -87,6 +87,10 @@ WindowFilters::WindowFilters(QWidget *parent)
         LoadMetadata(BatchItemAt(row));
     });
     connect(core, &BatchNotifier::ContainerApplied, this, [this](int row) { LoadMetadata(BatchItemAt(row)); });
+    // The item's records were changed or replaced (a filter removed,
+    // settings pasted, a preset applied): the pages show the record edited
+    // again, or its replacement, or edit nothing.
+    connect(core, &BatchNotifier::RecordsChanged, this, [this](int row) { FollowRecords(BatchItemAt(row)); });
     hide();
 }
 
@@ -199,17 +203,39 @@ void WindowFilters::ShowFileStates(const FilterObject &filter)
 void WindowFilters::FollowCurrentItem(const std::shared_ptr<batchObject> &item)
 {
     const std::shared_ptr<batchObject> edited = m_item.lock();
-    const std::shared_ptr<FilterObject> filter = m_filter.lock();
-    if (!edited || !filter || item == edited)
+    if (!edited || !m_filter.lock() || item == edited)
         return;
+    EditSameFilterOf(item);
+}
+
+void WindowFilters::FollowRecords(const std::shared_ptr<batchObject> &item)
+{
+    const std::shared_ptr<FilterObject> filter = m_filter.lock();
+    if (!item || !filter || item != m_item.lock())
+        return;
+    // The record is still the item's: its values are shown again (another
+    // window may have changed them), on the page the window shows.
+    if (item->EncodeFilterObjects.contains(filter)) {
+        LoadingControlsGuard loading;
+        m_table->Load(*filter);
+        ApplyPageRules();
+        ShowFileStates(*filter);
+        return;
+    }
+    EditSameFilterOf(item);
+}
+
+void WindowFilters::EditSameFilterOf(const std::shared_ptr<batchObject> &item)
+{
+    const std::shared_ptr<FilterObject> filter = m_filter.lock();
     const int index = CurrentFilterIndex;
-    const bool same = item && index >= 0 && index < item->EncodeFilterObjects.size() &&
+    const bool same = filter && item && index >= 0 && index < item->EncodeFilterObjects.size() &&
         item->EncodeFilterObjects.at(index) &&
         item->EncodeFilterObjects.at(index)->filterType == filter->filterType;
     if (same && Load(item, index))
         return;
-    // The pages showed a record of another item: none is edited now, and a
-    // filter page that would edit nothing is put away.
+    // The pages showed a record that is not edited any more: none is edited
+    // now, and a filter page that would edit nothing is put away.
     m_item.reset();
     m_filter.reset();
     if (isVisible() && Page() != MetadataPageNumber)

@@ -12,7 +12,9 @@
 // changes it (the control table's plain store), and a few controls run a
 // rule of their own after it (the rows' handlers). When another item becomes
 // current, the pages turn to its filter at the current filter place if it is
-// of the same type, and edit nothing otherwise. With no record loaded, or
+// of the same type, and edit nothing otherwise; when the edited item's
+// records change, the pages show the record again, or the one that replaced
+// it at its place, or edit nothing. With no record loaded, or
 // once the item or the record has left the batch, no edit lands anywhere.
 // User-interface thread only.
 
@@ -165,6 +167,10 @@ private:
     // A change of the current item: the same filter of the new item is
     // edited, or (when it has none at that place) nothing.
     void FollowCurrentItem(const std::shared_ptr<batchObject> &item);
+    // A change of the edited item's records: the record shown again, or the
+    // filter of the same type at the current filter place, or none.
+    void FollowRecords(const std::shared_ptr<batchObject> &item);
+    void EditSameFilterOf(const std::shared_ptr<batchObject> &item);
 
     std::vector<FilterPageRow> m_rows;
     std::unique_ptr<DesignLayout> m_layout;

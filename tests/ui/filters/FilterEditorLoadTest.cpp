@@ -13,6 +13,7 @@
 
 #include "ui/controls/ColourSwatch.h"
 #include "ui/controls/SliderHUDBase.h"
+#include "model/BatchNotifier.h"
 #include "ui/filters/FileFieldState.h"
 
 #include <QCheckBox>
@@ -490,4 +491,38 @@ TEST_F(FilterEditorLoad, EachControlShowsItsFieldAsNearAsItCanAndTheRecordKeepsI
         }
         EXPECT_EQ(ChangedFields(before, *filter), QStringList());
     }
+}
+
+TEST_F(FilterEditorLoad, TheVideoPagesFollowTheItemsRecordsWhenTheyChange)
+{
+    const auto item = NewFilterItem();
+    const auto vignette = AddFilter(*item, QStringLiteral("Vignette"), [](FilterObject &f) { f.VignetteAngle = 40; });
+    CurrentFilterIndex = 0;
+    ASSERT_TRUE(video.Load(item, 0));
+    video.OpenPage(video.Page(), 220, QStringLiteral("Vignette"));
+    auto *angle = video.Get<SliderHUDBase>(FilterControl::VignetteAngle);
+    EXPECT_EQ(angle->value(), 40);
+
+    // Changed in place by another window: shown again.
+    vignette->VignetteAngle = 25;
+    Notifier().NotifyRecordsChanged(item.get());
+    EXPECT_EQ(angle->value(), 25);
+    EXPECT_EQ(video.EditedFilter(), vignette.get());
+
+    // Replaced by a record of the same type at the same place (settings
+    // pasted): that one is shown and edited.
+    auto pasted = CreateFilter(QStringLiteral("Vignette"));
+    pasted->VignetteAngle = 60;
+    item->EncodeFilterObjects = {pasted};
+    Notifier().NotifyRecordsChanged(item.get());
+    EXPECT_EQ(video.EditedFilter(), pasted.get());
+    EXPECT_EQ(angle->value(), 60);
+    EXPECT_TRUE(video.isVisible());
+
+    // Removed: nothing is edited, and the page is put away.
+    item->EncodeFilterObjects.clear();
+    Notifier().NotifyRecordsChanged(item.get());
+    EXPECT_EQ(video.EditedFilter(), nullptr);
+    EXPECT_FALSE(video.isVisible());
+    EXPECT_FALSE(LoadingControls);
 }
