@@ -182,6 +182,8 @@ bool WindowFilters::Load(const std::shared_ptr<batchObject> &item, int filterInd
         return false;
     m_item = item;
     m_filter = filter;
+    // The place of the record edited is the current filter place.
+    CurrentFilterIndex = filterIndex;
     m_table->Load(*filter);
     ApplyPageRules();
     ShowFileStates(*filter);

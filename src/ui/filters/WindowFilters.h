@@ -58,7 +58,7 @@ public:
     // Fills the pages from the item's filter record at filterIndex, with
     // LoadingControls set (nothing is stored meanwhile), and turns to the
     // page the filter catalogue gives for the record's type. From then on
-    // the window edits that record. False (and nothing is edited) when the
+    // the window edits that record, and filterIndex is CurrentFilterIndex. False (and nothing is edited) when the
     // item has no record at filterIndex.
     bool Load(const std::shared_ptr<batchObject> &item, int filterIndex);
     // Fills the metadata page from the item's metadata record (nothing for

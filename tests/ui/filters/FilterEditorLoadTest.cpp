@@ -394,13 +394,17 @@ TEST_F(FilterEditorLoad, AMergeInputShowsTheStreamItsReferenceNames)
 TEST_F(FilterEditorLoad, APlaceTheItemDoesNotHaveLoadsNothing)
 {
     const auto item = NewAudioFilterItem();
+    AddFilter(*item, QStringLiteral("Adjust Volume"));
     const auto vignette = AddFilter(*item, QStringLiteral("Vignette"));
-    ASSERT_TRUE(video.Load(item, 0));
-    for (const int place : {-1, 1, 7}) {
+    CurrentFilterIndex = 0;
+    ASSERT_TRUE(video.Load(item, 1));
+    EXPECT_EQ(CurrentFilterIndex, 1);
+    for (const int place : {-1, 2, 7}) {
         SCOPED_TRACE(place);
         const FilterObject before = *vignette;
         EXPECT_FALSE(video.Load(item, place));
         EXPECT_FALSE(LoadingControls);
+        EXPECT_EQ(CurrentFilterIndex, 1);
         EXPECT_EQ(video.EditedFilter(), nullptr);
         EXPECT_EQ(ChangedFields(before, *vignette), QStringList());
     }
