@@ -11,24 +11,7 @@
 #include <QFutureWatcher>
 #include <QtConcurrent>
 
-#include <array>
 #include <cmath>
-
-double NearestStandardAspectRatio(double ratio)
-{
-    static constexpr std::array<double, 16> ratios {1.2, 1.25, 4.0 / 3.0, 1.5, 5.0 / 3.0, 16.0 / 9.0, 1.85,
-        2.0, 2.1, 7.0 / 3.0, 2.35, 2.4, 2.76, 3.5, 3.6, 4.0};
-    if (!std::isfinite(ratio))
-        return ratios[0];
-    if (ratio > 1.26 && ratio < 4.0 / 3.0)
-        return 4.0 / 3.0;
-    double best = ratios[0];
-    for (const double r : ratios) {
-        if (std::fabs(r - ratio) < std::fabs(best - ratio))
-            best = r;
-    }
-    return best;
-}
 
 QStringList CropDetectArguments(const QString &source, const CropDetectionInput &input)
 {
@@ -45,20 +28,6 @@ QStringList CropDetectArguments(const QString &source, const CropDetectionInput 
 }
 
 namespace {
-
-// The sample aspect ratio of "SAR a:b DAR c:d"; 1 when it is missing or
-// cannot be a ratio.
-double SampleAspectRatio(const QString &sarDar)
-{
-    const int sar = InStr(sarDar, QStringLiteral("SAR"));
-    const int dar = InStr(sarDar, QStringLiteral("DAR"));
-    if (sar == 0)
-        return 1.0;
-    const QString ratio = (dar > sar ? Mid(sarDar, sar + 3, dar - sar - 3) : Mid(sarDar, sar + 3)).trimmed();
-    const double num = Val(ratio.section(u':', 0, 0));
-    const double den = Val(ratio.section(u':', 1, 1));
-    return num > 0 && den > 0 ? num / den : 1.0;
-}
 
 bool Fail(QString *reason, const QString &text)
 {

@@ -9,6 +9,8 @@
 // A run that fails, finds nothing, times out or is cancelled stores nothing
 // and leaves the item's margins unknown, so that a later run can try again.
 
+#include "command/filters/CropPreviewChain.h" // NearestStandardAspectRatio, SampleAspectRatio
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -22,12 +24,6 @@ struct FilterObject;
 template <class T>
 class QFutureWatcher;
 struct ProgramResult;
-
-// The standard aspect ratio nearest to a ratio, for aligning a crop: 4/3 for
-// ratios above 1.26 and below 4/3, else the nearest of 1.2, 1.25, 4/3, 1.5,
-// 5/3, 16/9, 1.85, 2.0, 2.1, 7/3, 2.35, 2.4, 2.76, 3.5, 3.6 and 4.0 (the
-// earlier one on a tie); a ratio that is not a finite number gives 1.2.
-double NearestStandardAspectRatio(double ratio);
 
 struct CropMargins
 {

@@ -14,6 +14,7 @@
 #include "ui/controls/SliderHUD.h"
 #include "ui/controls/SliderHUDCenter.h"
 #include "ui/editors/MetadataPage.h"
+#include "ui/filters/CropPreviewRenderer.h"
 #include "ui/filters/CropSizeDetection.h"
 #include "ui/filters/FileFieldState.h"
 #include "ui/filters/FilterFileChecks.h"
@@ -67,7 +68,12 @@ WindowFilters::WindowFilters(QWidget *parent)
     setFixedSize(WindowWidth, DesignHeight);
     m_cropDetection = std::make_unique<CropSizeDetection>();
     connect(m_cropDetection.get(), &CropSizeDetection::Finished, this, &WindowFilters::CropDetectionFinished);
+    m_cropPreview = std::make_unique<CropPreviewRenderer>();
+    connect(m_cropPreview.get(), &CropPreviewRenderer::Finished, this, &WindowFilters::CropPreviewFinished);
     CreateControls();
+    for (const FilterControl id :
+         {FilterControl::CropTop, FilterControl::CropBottom, FilterControl::CropLeft, FilterControl::CropRight})
+        Control(id)->installEventFilter(this);
     // The system's window colour in the dark appearance, white otherwise
     // (decided once, when the window is made).
     if (palette().color(QPalette::Window).lightness() >= 128) {
@@ -176,6 +182,9 @@ bool WindowFilters::Load(const std::shared_ptr<batchObject> &item, int filterInd
     // A record that another window edits leaves this one as it was.
     if (filter && page == 0)
         return false;
+    // A frame of another record's source is no preview of this one.
+    if (filter != m_filter.lock() || item != m_item.lock())
+        DropCropPreview();
     m_item.reset();
     m_filter.reset();
     if (!filter)
@@ -238,6 +247,7 @@ void WindowFilters::EditSameFilterOf(const std::shared_ptr<batchObject> &item)
         return;
     // The pages showed a record that is not edited any more: none is edited
     // now, and a filter page that would edit nothing is put away.
+    DropCropPreview();
     m_item.reset();
     m_filter.reset();
     if (isVisible() && Page() != MetadataPageNumber)
@@ -541,12 +551,77 @@ void WindowFilters::CropSettings_Change()
     // The next crop-size update measures the source again.
     if (const auto item = EditedItem())
         item->VideoCropValuesKnown = false;
+    UpdateCropPreview();
 }
 
 void WindowFilters::Convert_FilterAutoCropTypes_Change()
 {
     ApplyCropModeRule();
     CropSettings_Change();
+    if (!LoadingControls)
+        RepaintCropPreview();
+}
+
+void WindowFilters::CropMargins_KeyUp()
+{
+    UpdateCropPreview();
+}
+
+void WindowFilters::UpdateCropPreview()
+{
+    const auto item = EditedItem();
+    if (!isVisible() || !item)
+        return;
+    using C = FilterControl;
+    CropPreviewSettings settings;
+    settings.squarePixelRow = Get<QComboBox>(C::SquarePixelMode)->currentIndex();
+    settings.cropModeRow = Get<QComboBox>(C::AutoCropTypes)->currentIndex();
+    settings.modulus = Get<QComboBox>(C::CropModulus)->currentText().toInt();
+    settings.top = Get<QLineEdit>(C::CropTop)->text();
+    settings.bottom = Get<QLineEdit>(C::CropBottom)->text();
+    settings.left = Get<QLineEdit>(C::CropLeft)->text();
+    settings.right = Get<QLineEdit>(C::CropRight)->text();
+    settings.videoResolution = item->VideoResolution;
+    settings.videoSARDAR = item->VideoSARDAR;
+    m_cropPreview->Request(item->sourcePath, settings);
+}
+
+void WindowFilters::CropPreviewFinished(const QImage &picture)
+{
+    // A run that made no frame leaves the last one standing.
+    if (picture.isNull())
+        return;
+    PreviewCropbeeld = picture;
+    RepaintCropPreview();
+}
+
+void WindowFilters::DropCropPreview()
+{
+    m_cropPreview->Cancel();
+    if (PreviewCropbeeld.isNull())
+        return;
+    PreviewCropbeeld = QImage();
+    RepaintCropPreview();
+}
+
+void WindowFilters::RepaintCropPreview()
+{
+    if (QWidget *canvas = Control(QStringLiteral("CanvasCropPreview")))
+        canvas->update();
+}
+
+bool WindowFilters::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyRelease)
+        CropMargins_KeyUp();
+    return HidingWindow::eventFilter(watched, event);
+}
+
+void WindowFilters::hideEvent(QHideEvent *event)
+{
+    // A hidden window makes no preview, and one on its way is not wanted.
+    m_cropPreview->Cancel();
+    HidingWindow::hideEvent(event);
 }
 
 void WindowFilters::ApplyPaddingRule()
@@ -619,8 +694,12 @@ void WindowFilters::CropDetectionFinished(const CropDetectionResult &result)
         // The margins went into the record the detection was started for;
         // its fields show them only while that record is the one edited.
         if (result.filter && result.filter.get() == EditedFilter()) {
-            LoadingControlsGuard loading;
-            m_table->Load(*result.filter);
+            {
+                LoadingControlsGuard loading;
+                m_table->Load(*result.filter);
+            }
+            // The user asked for the margins: the preview shows them.
+            UpdateCropPreview();
         }
         break;
     case CropDetectionStatus::Failed:

@@ -36,6 +36,7 @@
 #include <vector>
 
 class batchObject;
+class CropPreviewRenderer;
 class CropSizeDetection;
 class MetadataPage;
 class QStackedWidget;
@@ -95,8 +96,15 @@ public:
     const std::vector<FilterPageRow> &Rows() const { return m_rows; }
     QStackedWidget *PagePanelFilters = nullptr;
 
-    // The frame the crop page's preview shows; empty until one is rendered.
+    // The frame the crop page's preview shows; empty until one is rendered,
+    // and again when another record is loaded.
     QImage PreviewCropbeeld;
+    // Renders it off this thread from the crop page's values (debounced).
+    CropPreviewRenderer &CropPreview() const { return *m_cropPreview; }
+    // Asks for a new preview frame of the edited item's source from what the
+    // crop page shows; nothing while the window is hidden or edits nothing.
+    // The frame arrives later and the canvas repaints then.
+    void UpdateCropPreview();
 
     // Crop-size detection for the edited record of a crop filter (the crop
     // page's button): cropdetect runs on a worker and its margins land in the
@@ -131,6 +139,9 @@ public:
     // mode enables the four margins for "Manual" only.
     void Convert_FilterAutoCropTypes_Change();
     void CropSettings_Change();
+    // A key released in one of the four margin fields (also while loading;
+    // it stores nothing): a new preview.
+    void CropMargins_KeyUp();
     // The three padding choices exclude each other.
     void PaddingChoice_Action();
     // A rate writes its start timecode while the start holds a default.
@@ -146,6 +157,8 @@ public:
     }
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     void CreateControls();
@@ -156,6 +169,10 @@ private:
     // Writes a text into a field of the page and, unless loading, stores it.
     void SetFieldText(FilterControl id, const QString &text);
     void CropDetectionFinished(const CropDetectionResult &result);
+    void CropPreviewFinished(const QImage &picture);
+    // Forgets the preview frame and any run for it (another record is edited).
+    void DropCropPreview();
+    void RepaintCropPreview();
     void KeepOddValue(FilterControl id);
     // The enabled states that follow a loaded page's values.
     void ApplyPageRules();
@@ -178,6 +195,7 @@ private:
     std::array<QWidget *, FilterControlCount> m_controls {};
     MetadataPage *m_metadata = nullptr;
     std::unique_ptr<CropSizeDetection> m_cropDetection;
+    std::unique_ptr<CropPreviewRenderer> m_cropPreview;
     std::weak_ptr<batchObject> m_item;
     std::weak_ptr<FilterObject> m_filter;
 };

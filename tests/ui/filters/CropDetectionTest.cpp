@@ -158,15 +158,7 @@ protected:
     void TearDown() override { ResetProcessState(); }
 
     // 320x240 with black bars of 30 lines above and below the picture.
-    static QString Letterboxed()
-    {
-        const QString path = MediaFixtures::instance().folder() + QStringLiteral("/letter boxed.mp4");
-        if (!QFile::exists(path))
-            MediaFixtures::instance().runFFmpeg(
-                {"-f", "lavfi", "-i", "testsrc2=size=320x180:rate=25:d=1,pad=320:240:0:30:black", "-c:v",
-                    "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p", "-y", path});
-        return path;
-    }
+    static QString Letterboxed() { return LetterboxedClip(); }
     std::shared_ptr<batchObject> Item(const QString &source)
     {
         auto item = NewFilterItem(source);
@@ -235,25 +227,12 @@ TEST_F(CropDetectionRun, TheMarginsGoToTheRecordTheRunWasStartedFor)
     EXPECT_EQ(window.Get<QLineEdit>(FilterControl::CropTop)->text(), QStringLiteral("4"));
 }
 
-// A stand-in for ffmpeg that runs until it is stopped.
-QString Hanging(const QString &folder)
-{
-    const QString path = folder + QStringLiteral("/hanging-ffmpeg");
-    QFile script(path);
-    if (script.open(QIODevice::WriteOnly)) {
-        script.write("#!/bin/sh\nexec sleep 30\n");
-        script.close();
-        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    }
-    return path;
-}
-
 TEST_F(CropDetectionRun, ACancelledOrTimedOutRunStoresNothing)
 {
     const auto item = Item(Letterboxed());
     const auto crop = AddFilter(*item, QStringLiteral("Cropping"), [](FilterObject &f) { f.CropTop = 2; });
     ASSERT_TRUE(window.Load(item, 0));
-    window.CropDetection().ffmpeg = Hanging(MediaFixtures::instance().newOutputFolder());
+    window.CropDetection().ffmpeg = HangingProgram(MediaFixtures::instance().newOutputFolder());
 
     QSignalSpy finished(&window.CropDetection(), &CropSizeDetection::Finished);
     window.Get<QPushButton>(FilterControl::DetectCropSize)->click();

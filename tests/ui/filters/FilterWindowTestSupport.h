@@ -70,6 +70,31 @@ inline std::shared_ptr<batchObject> ImportedClip()
     return BatchItems.first();
 }
 
+// A 2 s 320x240 clip with black bars of 30 lines above and below the
+// picture, made once per test program.
+inline QString LetterboxedClip()
+{
+    const QString path = MediaFixtures::instance().folder() + QStringLiteral("/letter boxed.mp4");
+    if (!QFile::exists(path))
+        MediaFixtures::instance().runFFmpeg(
+            {"-f", "lavfi", "-i", "testsrc2=size=320x180:rate=25:d=2,pad=320:240:0:30:black", "-c:v",
+                "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p", "-y", path});
+    return path;
+}
+
+// A stand-in for ffmpeg that runs until it is stopped, in the folder.
+inline QString HangingProgram(const QString &folder)
+{
+    const QString path = folder + QStringLiteral("/hanging-ffmpeg");
+    QFile script(path);
+    if (script.open(QIODevice::WriteOnly)) {
+        script.write("#!/bin/sh\nexec sleep 30\n");
+        script.close();
+        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    return path;
+}
+
 // A record of the type as the add-filter menu makes it, then set up.
 inline std::shared_ptr<FilterObject> AddFilter(
     batchObject &item, const QString &type, const FilterSetter &set = {})

@@ -1,0 +1,132 @@
+#include "command/filters/CropPreviewChain.h"
+
+#include "model/TextRules.h"
+
+#include <array>
+#include <cmath>
+
+double NearestStandardAspectRatio(double ratio)
+{
+    static constexpr std::array<double, 16> ratios {1.2, 1.25, 4.0 / 3.0, 1.5, 5.0 / 3.0, 16.0 / 9.0, 1.85,
+        2.0, 2.1, 7.0 / 3.0, 2.35, 2.4, 2.76, 3.5, 3.6, 4.0};
+    if (!std::isfinite(ratio))
+        return ratios[0];
+    if (ratio > 1.26 && ratio < 4.0 / 3.0)
+        return 4.0 / 3.0;
+    double best = ratios[0];
+    for (const double r : ratios) {
+        if (std::fabs(r - ratio) < std::fabs(best - ratio))
+            best = r;
+    }
+    return best;
+}
+
+double SampleAspectRatio(const QString &sarDar)
+{
+    const int sar = InStr(sarDar, QStringLiteral("SAR"));
+    const int dar = InStr(sarDar, QStringLiteral("DAR"));
+    if (sar == 0)
+        return 1.0;
+    const QString ratio = (dar > sar ? Mid(sarDar, sar + 3, dar - sar - 3) : Mid(sarDar, sar + 3)).trimmed();
+    const double num = Val(ratio.section(u':', 0, 0));
+    const double den = Val(ratio.section(u':', 1, 1));
+    return num > 0 && den > 0 ? num / den : 1.0;
+}
+
+namespace {
+
+// The largest margin a field takes (its five digits).
+constexpr int LargestMargin = 99999;
+
+// A margin field's whole number of pixels; an empty field is 0. Anything
+// else (a sign, a fraction, letters, separators) is no margin.
+std::optional<int> Margin(const QString &text)
+{
+    const QString digits = text.trimmed();
+    if (digits.isEmpty())
+        return 0;
+    if (digits.size() > 5)
+        return std::nullopt;
+    for (const QChar c : digits)
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+    return qMin(digits.toInt(), LargestMargin);
+}
+
+// "crop=" of the largest centred area of the ratio (ffmpeg centres it).
+QString RatioCrop(const QString &ratio)
+{
+    return QStringLiteral("crop=min(iw\\,ih*(") + ratio + QStringLiteral(")):ow/(") + ratio + u')';
+}
+
+bool Refuse(QString *reason, const QString &text)
+{
+    if (reason)
+        *reason = text;
+    return false;
+}
+
+} // namespace
+
+std::optional<QString> CropPreviewChain(const CropPreviewSettings &s, QString *reason)
+{
+    const bool square = s.squarePixelRow == 0;
+    QStringList chain;
+    if (square)
+        chain << QStringLiteral("scale=iw*sar:ih");
+
+    const int mode = s.cropModeRow;
+    if (mode == 2 || mode == 3) {
+        chain << RatioCrop(mode == 3 ? QStringLiteral("16/9") : QStringLiteral("4/3"));
+    } else if (mode == 0 || mode == 1 || mode == 4) {
+        const std::optional<int> top = Margin(s.top), bottom = Margin(s.bottom);
+        const std::optional<int> left = Margin(s.left), right = Margin(s.right);
+        if (!top || !bottom || !left || !right) {
+            Refuse(reason, QStringLiteral("A crop margin is not a whole number of pixels."));
+            return std::nullopt;
+        }
+        // Around the optical centre the larger margin of each axis is taken
+        // on both sides.
+        int x = *left, y = *top;
+        int removedWidth = *left + *right, removedHeight = *top + *bottom;
+        if (mode == 1) {
+            x = qMax(*left, *right);
+            y = qMax(*top, *bottom);
+            removedWidth = 2 * x;
+            removedHeight = 2 * y;
+        }
+        // The frame the crop applies to: square-pixel scaling changes only
+        // the width.
+        const QString &size = s.videoResolution;
+        const qsizetype at = size.indexOf(u'x', 0, Qt::CaseInsensitive);
+        const int height = at > 0 ? CutToInt(Val(size.mid(at + 1))) : 0;
+        int width = at > 0 ? CutToInt(Val(size.left(at))) : 0;
+        if (square)
+            width = CutToInt(width * SampleAspectRatio(s.videoSARDAR));
+        const bool known = width > 0 && height > 0;
+        if (known && (removedWidth >= width || removedHeight >= height)) {
+            Refuse(reason,
+                QStringLiteral("The margins leave nothing of the %1x%2 frame.").arg(width).arg(height));
+            return std::nullopt;
+        }
+        chain << QStringLiteral("crop=in_w-%1:in_h-%2:%3:%4").arg(removedWidth).arg(removedHeight).arg(x).arg(y);
+        if (mode != 4 && s.modulus != 1 && known) {
+            const double ratio =
+                NearestStandardAspectRatio(double(width - removedWidth) / double(height - removedHeight));
+            chain << RatioCrop(FormatReal(ratio));
+        }
+    }
+    chain << QStringLiteral("scale=%1:-1").arg(CropPreviewWidth);
+    return chain.join(u',');
+}
+
+QStringList CropPreviewArguments(const QString &source, const QString &chain, const QString &picture)
+{
+    // "-update 1" writes the one file as named: a "%" in the folder's name is
+    // no frame-number pattern.
+    return {QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-ss"),
+        QStringLiteral("00:00:01.00"), QStringLiteral("-i"), source, QStringLiteral("-an"), QStringLiteral("-vf"),
+        chain, QStringLiteral("-r"), QStringLiteral("1"), QStringLiteral("-frames:v"), QStringLiteral("1"),
+        QStringLiteral("-f"), QStringLiteral("image2"), QStringLiteral("-update"), QStringLiteral("1"),
+        QStringLiteral("-y"), picture};
+}
