@@ -12,9 +12,13 @@
 #include "platform/Dialogs.h"
 #include "platform/Folders.h"
 #include "probe/ChannelLayoutRows.h"
+#include "probe/StreamMapID.h"
 #include "ui/controls/SliderHUD.h"
+#include "ui/filters/FileFieldState.h"
 
+#include <QColor>
 #include <QComboBox>
+#include <QPalette>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -115,6 +119,58 @@ public:
         return form.match(input).hasMatch() ? Acceptable : Invalid;
     }
 };
+
+// Marks the row a merge input shows for a stream the source does not have.
+constexpr int MissingStreamRole = Qt::UserRole + 2;
+
+// The row of a merge input that shows the record's choice. The stream chosen
+// is found by its stream reference ("0:1"), which the chain merges, so a
+// description that reads otherwise (another probe) still finds its stream;
+// "Disable" is row 0. A stream the source no longer has is shown as a row
+// of its own, marked, so the window never shows another stream or "Disable"
+// for it (the chain refuses such an input). A record without a text (from
+// an older preset) shows its row number where the list has that row.
+int MergeStreamRow(QComboBox &popup, const QString &text, int stored)
+{
+    const QSignalBlocker quiet(popup);
+    for (int row = popup.count() - 1; row > 0; --row)
+        if (popup.itemData(row, MissingStreamRole).toBool())
+            popup.removeItem(row);
+    const QString chosen = text.trimmed();
+    if (chosen.isEmpty())
+        return stored >= 0 && stored < popup.count() ? stored : 0;
+    if (SameText(chosen, QLatin1String(kDisable)))
+        return 0;
+    const QString id = GetStreamMapID(chosen);
+    for (int row = 1; row < popup.count(); ++row) {
+        const QString rowText = popup.itemText(row);
+        if (id.isEmpty() ? rowText == chosen : GetStreamMapID(rowText) == id)
+            return row;
+    }
+    popup.addItem(chosen);
+    const int row = popup.count() - 1;
+    popup.setItemData(row, true, MissingStreamRole);
+    popup.setItemData(row, QColor(Qt::red), Qt::ForegroundRole);
+    popup.setItemData(row, QStringLiteral("The source has no such stream: choose the input's stream again."),
+                      Qt::ToolTipRole);
+    return row;
+}
+
+// A merge input showing a stream the source lacks reads in red, with the
+// reason as its tooltip.
+void ShowMergeStreamState(QComboBox &popup)
+{
+    const bool missing = popup.currentData(MissingStreamRole).toBool();
+    QPalette p;
+    if (missing) {
+        p = popup.palette();
+        p.setColor(QPalette::ButtonText, Qt::red);
+        p.setColor(QPalette::Text, Qt::red);
+    }
+    // An empty palette takes the window's again.
+    popup.setPalette(p);
+    popup.setToolTip(missing ? popup.currentData(Qt::ToolTipRole).toString() : QString());
+}
 
 void ReplaceRows(QComboBox &popup, const QStringList &rows)
 {
@@ -398,24 +454,20 @@ void WindowAudioFilters::ShowMergeStreams(const FilterObject &filter)
     LoadingControlsGuard loading;
     for (int input = 0; input < 8; ++input) {
         auto *popup = Get<QComboBox>(Nth(C::AMerge0, input));
-        // The stream chosen is found by its text; the row number serves a
-        // record that has none.
         const QString text = filter.*kMergeTexts[input];
-        int row = text.isEmpty() ? -1 : popup->findText(text.trimmed());
-        if (row < 0) {
-            const int stored = filter.*kMergeRows[input];
-            row = stored >= 0 && stored < popup->count() && text.isEmpty() ? stored : 0;
-        }
-        popup->setCurrentIndex(row);
+        const int stored = filter.*kMergeRows[input];
+        popup->setCurrentIndex(MergeStreamRow(*popup, text, stored));
+        ShowMergeStreamState(*popup);
     }
 }
 
 void WindowAudioFilters::StoreMergeStream(int input)
 {
     FilterObject *filter = EditedFilter();
+    auto *popup = Get<QComboBox>(Nth(C::AMerge0, input));
+    ShowMergeStreamState(*popup);
     if (LoadingControls || !filter)
         return;
-    const auto *popup = Get<QComboBox>(Nth(C::AMerge0, input));
     filter->*kMergeRows[input] = qMax(0, popup->currentIndex());
     filter->*kMergeTexts[input] = popup->currentIndex() > 0 ? popup->currentText() : QLatin1String(kDisable);
 }
@@ -426,8 +478,9 @@ void WindowAudioFilters::ShowMergeFiles(const FilterObject &filter)
     // record's file left there).
     for (int input = 0; input < 8; ++input) {
         const QString file = filter.*kMergeFiles[input];
-        Get<QLineEdit>(Nth(C::AMergeExtAudioDisplay0, input))
-            ->setText(file.isEmpty() ? QString() : QFileInfo(file).fileName());
+        auto *field = Get<QLineEdit>(Nth(C::AMergeExtAudioDisplay0, input));
+        field->setText(file.isEmpty() ? QString() : QFileInfo(file).fileName());
+        ShowFileState(*field, file);
     }
 }
 
@@ -445,7 +498,9 @@ void WindowAudioFilters::ChooseMergeFile(int input)
         return;
     const QString file = QDir::cleanPath(QFileInfo(chosen).absoluteFilePath());
     filter->*kMergeFiles[input] = file;
-    Get<QLineEdit>(Nth(C::AMergeExtAudioDisplay0, input))->setText(QFileInfo(file).fileName());
+    auto *field = Get<QLineEdit>(Nth(C::AMergeExtAudioDisplay0, input));
+    field->setText(QFileInfo(file).fileName());
+    ShowFileState(*field, file);
     MergeAudioLocation() = file;
 }
 

@@ -66,6 +66,9 @@ public:
     // What the pages show, written into a record as the plain handlers
     // would store it.
     void ShownValues(FilterObject &into) const { m_table->StoreAll(into); }
+    // Runs the change of the control as an edit of it would (its store,
+    // then its rule); false when no bound control has the id.
+    bool RunChange(AudioFilterControl id) { return m_table->RunChange(id); }
     // The rows the pages were made from, in creation order.
     const std::vector<AudioFilterPageRow> &Rows() const { return m_rows; }
     QStackedWidget *PagePanel1 = nullptr;

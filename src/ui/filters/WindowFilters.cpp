@@ -16,6 +16,7 @@
 #include "ui/editors/MetadataPage.h"
 #include "ui/filters/CropPreviewRenderer.h"
 #include "ui/filters/CropSizeDetection.h"
+#include "ui/filters/FileFieldState.h"
 #include "ui/filters/FilterFileChecks.h"
 #include "ui/filters/VideoFilterLaterPages.h"
 #include "ui/filters/VideoFilterPageRules.h"
@@ -92,6 +93,10 @@ WindowFilters::WindowFilters(QWidget *parent)
         LoadMetadata(BatchItemAt(row));
     });
     connect(core, &BatchNotifier::ContainerApplied, this, [this](int row) { LoadMetadata(BatchItemAt(row)); });
+    // The item's records were changed or replaced (a filter removed,
+    // settings pasted, a preset applied): the pages show the record edited
+    // again, or its replacement, or edit nothing.
+    connect(core, &BatchNotifier::RecordsChanged, this, [this](int row) { FollowRecords(BatchItemAt(row)); });
     hide();
 }
 
@@ -186,26 +191,62 @@ bool WindowFilters::Load(const std::shared_ptr<batchObject> &item, int filterInd
         return false;
     m_item = item;
     m_filter = filter;
+    // The place of the record edited is the current filter place.
+    CurrentFilterIndex = filterIndex;
     m_table->Load(*filter);
     ApplyPageRules();
+    ShowFileStates(*filter);
     SetPage(page);
     return true;
+}
+
+void WindowFilters::ShowFileStates(const FilterObject &filter)
+{
+    using C = FilterControl;
+    const std::pair<C, const QString *> files[] = {{C::WatermarkFileDisplay, &filter.WatermarkFile},
+        {C::CurvesASVFile, &filter.CurvesASVFile}, {C::FramePackFileDisplay, &filter.FramePackExternalFile},
+        {C::LUT3DFile, &filter.LUT3DFile}, {C::NnediWeightsFileText, &filter.NnediWeightsFile}};
+    for (const auto &[id, path] : files)
+        if (auto *field = Get<QLineEdit>(id))
+            ShowFileState(*field, *path);
 }
 
 void WindowFilters::FollowCurrentItem(const std::shared_ptr<batchObject> &item)
 {
     const std::shared_ptr<batchObject> edited = m_item.lock();
-    const std::shared_ptr<FilterObject> filter = m_filter.lock();
-    if (!edited || !filter || item == edited)
+    if (!edited || !m_filter.lock() || item == edited)
         return;
+    EditSameFilterOf(item);
+}
+
+void WindowFilters::FollowRecords(const std::shared_ptr<batchObject> &item)
+{
+    const std::shared_ptr<FilterObject> filter = m_filter.lock();
+    if (!item || !filter || item != m_item.lock())
+        return;
+    // The record is still the item's: its values are shown again (another
+    // window may have changed them), on the page the window shows.
+    if (item->EncodeFilterObjects.contains(filter)) {
+        LoadingControlsGuard loading;
+        m_table->Load(*filter);
+        ApplyPageRules();
+        ShowFileStates(*filter);
+        return;
+    }
+    EditSameFilterOf(item);
+}
+
+void WindowFilters::EditSameFilterOf(const std::shared_ptr<batchObject> &item)
+{
+    const std::shared_ptr<FilterObject> filter = m_filter.lock();
     const int index = CurrentFilterIndex;
-    const bool same = item && index >= 0 && index < item->EncodeFilterObjects.size() &&
+    const bool same = filter && item && index >= 0 && index < item->EncodeFilterObjects.size() &&
         item->EncodeFilterObjects.at(index) &&
         item->EncodeFilterObjects.at(index)->filterType == filter->filterType;
     if (same && Load(item, index))
         return;
-    // The pages showed a record of another item: none is edited now, and a
-    // filter page that would edit nothing is put away.
+    // The pages showed a record that is not edited any more: none is edited
+    // now, and a filter page that would edit nothing is put away.
     DropCropPreview();
     m_item.reset();
     m_filter.reset();
@@ -367,6 +408,7 @@ void WindowFilters::PushButton5_Action()
     filter->WatermarkFile = file;
     filter->WatermarkFileDisplay = QFileInfo(file).fileName();
     Get<QLineEdit>(FilterControl::WatermarkFileDisplay)->setText(filter->WatermarkFileDisplay);
+    ShowFileStates(*filter);
 }
 
 void WindowFilters::PushButton6_Action()
@@ -385,6 +427,7 @@ void WindowFilters::PushButton6_Action()
     filter->CurvesASVFile = file;
     filter->CurvesASVFileDisplay = QFileInfo(file).fileName();
     Get<QLineEdit>(FilterControl::CurvesASVFile)->setText(filter->CurvesASVFileDisplay);
+    ShowFileStates(*filter);
 }
 
 void WindowFilters::PushButton8_Action()
@@ -399,6 +442,7 @@ void WindowFilters::PushButton8_Action()
         return;
     filter->FramePackExternalFile = file;
     Get<QLineEdit>(FilterControl::FramePackFileDisplay)->setText(file);
+    ShowFileStates(*filter);
 }
 
 void WindowFilters::PushButton9_Action()
@@ -408,6 +452,7 @@ void WindowFilters::PushButton9_Action()
         return;
     filter->FramePackExternalFile.clear();
     Get<QLineEdit>(FilterControl::FramePackFileDisplay)->clear();
+    ShowFileStates(*filter);
 }
 
 void WindowFilters::PushButton10_Action()
@@ -425,6 +470,7 @@ void WindowFilters::PushButton10_Action()
     }
     filter->LUT3DFile = file;
     Get<QLineEdit>(FilterControl::LUT3DFile)->setText(file);
+    ShowFileStates(*filter);
 }
 
 void WindowFilters::PushButton11_Action()
@@ -443,6 +489,7 @@ void WindowFilters::PushButton11_Action()
     }
     filter->NnediWeightsFile = file;
     Get<QLineEdit>(FilterControl::NnediWeightsFileText)->setText(file);
+    ShowFileStates(*filter);
 }
 
 void WindowFilters::SetEnabled(std::initializer_list<FilterControl> ids, bool enabled)

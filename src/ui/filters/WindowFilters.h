@@ -12,7 +12,9 @@
 // changes it (the control table's plain store), and a few controls run a
 // rule of their own after it (the rows' handlers). When another item becomes
 // current, the pages turn to its filter at the current filter place if it is
-// of the same type, and edit nothing otherwise. With no record loaded, or
+// of the same type, and edit nothing otherwise; when the edited item's
+// records change, the pages show the record again, or the one that replaced
+// it at its place, or edit nothing. With no record loaded, or
 // once the item or the record has left the batch, no edit lands anywhere.
 // User-interface thread only.
 
@@ -57,7 +59,7 @@ public:
     // Fills the pages from the item's filter record at filterIndex, with
     // LoadingControls set (nothing is stored meanwhile), and turns to the
     // page the filter catalogue gives for the record's type. From then on
-    // the window edits that record. False (and nothing is edited) when the
+    // the window edits that record, and filterIndex is CurrentFilterIndex. False (and nothing is edited) when the
     // item has no record at filterIndex.
     bool Load(const std::shared_ptr<batchObject> &item, int filterIndex);
     // Fills the metadata page from the item's metadata record (nothing for
@@ -87,6 +89,9 @@ public:
     // What the pages show, written into a record as the plain handlers
     // would store it.
     void ShownValues(FilterObject &into) const { m_table->StoreAll(into); }
+    // Runs the change of the control as an edit of it would (its store,
+    // then its rule); false when no bound control has the id.
+    bool RunChange(FilterControl id) { return m_table->RunChange(id); }
     // The rows the pages were made from, in creation order.
     const std::vector<FilterPageRow> &Rows() const { return m_rows; }
     QStackedWidget *PagePanelFilters = nullptr;
@@ -171,12 +176,18 @@ private:
     void KeepOddValue(FilterControl id);
     // The enabled states that follow a loaded page's values.
     void ApplyPageRules();
+    // The page fields that show a file tell whether it is there.
+    void ShowFileStates(const FilterObject &filter);
     void SetEnabled(std::initializer_list<FilterControl> ids, bool enabled);
     void ApplyCropModeRule();
     void ApplyPaddingRule();
     // A change of the current item: the same filter of the new item is
     // edited, or (when it has none at that place) nothing.
     void FollowCurrentItem(const std::shared_ptr<batchObject> &item);
+    // A change of the edited item's records: the record shown again, or the
+    // filter of the same type at the current filter place, or none.
+    void FollowRecords(const std::shared_ptr<batchObject> &item);
+    void EditSameFilterOf(const std::shared_ptr<batchObject> &item);
 
     std::vector<FilterPageRow> m_rows;
     std::unique_ptr<DesignLayout> m_layout;

@@ -39,13 +39,8 @@ TEST(AudioFilterWindowScreenshot, DISABLED_CaptureUnderX)
         GTEST_SKIP() << "started by AudioFilterWindowScreenshot.PagesUnderXvfb only";
     QV_REQUIRE_FFMPEG();
     TempHome home;
-    ResetProcessState();
-    FFmpegExecutable = MediaFixtures::ffmpeg();
-    OutputFolder = MediaFixtures::instance().newOutputFolder();
-    ImportFiles({MediaFixtures::instance().mkv()});
-    ASSERT_EQ(BatchItems.size(), 1);
-    CurrentBatchIndex = 0;
-    const auto item = BatchItems.first();
+    const auto item = ImportedSurroundClip();
+    ASSERT_TRUE(item);
     ASSERT_FALSE(item->EncodeAudioStreamsObjects.isEmpty());
     item->EncodeAudioStreamsObjects.first()->streamID = 1; // the 5.1 stream
     LoadThemeAssets(false);

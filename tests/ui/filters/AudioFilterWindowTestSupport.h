@@ -30,6 +30,21 @@ inline std::shared_ptr<batchObject> NewAudioFilterItem()
     return item;
 }
 
+// The fixtures' clip with a stereo and a 5.1 audio stream imported as the
+// user imports it, alone in the batch and current; null when the import
+// failed.
+inline std::shared_ptr<batchObject> ImportedSurroundClip()
+{
+    ResetProcessState();
+    FFmpegExecutable = MediaFixtures::ffmpeg();
+    OutputFolder = MediaFixtures::instance().newOutputFolder();
+    ImportFiles({MediaFixtures::instance().mkv()});
+    if (BatchItems.size() != 1)
+        return nullptr;
+    CurrentBatchIndex = 0;
+    return BatchItems.first();
+}
+
 // The audio chain of the item at row 0.
 inline QString AudioChainOf()
 {
