@@ -21,16 +21,22 @@
 namespace {
 
 // A stand-in for ffmpeg in the application-data folder, where the program
-// looks before the PATH: it notes each run's first argument, waits
-// beforeVersion seconds before a " -version" run, then runs the real ffmpeg.
-QString InstallStandIn(const QString &log, const char *beforeVersion = "0")
+// looks before the PATH: it notes each run's first argument and runs the real
+// ffmpeg. With a gate, a " -version" run first waits until the gate file
+// exists (at most ten seconds), so that the check is still running for as
+// long as the test needs.
+QString InstallStandIn(const QString &log, const QString &gate = QString())
 {
     const QString path = ApplicationDataFolder() + QStringLiteral("/ffmpeg");
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return {};
-    file.write("#!/bin/sh\nprintf '%s\\n' \"$1\" >> \"" + log.toUtf8() + "\"\n[ \"$1\" = -version ] && sleep "
-               + beforeVersion + "\nexec \"" + MediaFixtures::ffmpeg().toUtf8() + "\" \"$@\"\n");
+    QByteArray script = "#!/bin/sh\nprintf '%s\\n' \"$1\" >> \"" + log.toUtf8() + "\"\n";
+    if (!gate.isEmpty())
+        script += "if [ \"$1\" = -version ]; then i=0; while [ ! -e \"" + gate.toUtf8()
+                  + "\" ] && [ $i -lt 100 ]; do sleep 0.1; i=$((i+1)); done; fi\n";
+    script += "exec \"" + MediaFixtures::ffmpeg().toUtf8() + "\" \"$@\"\n";
+    file.write(script);
     file.close();
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     return path;
@@ -123,11 +129,17 @@ TEST(StartUpCapabilities, AnImportDuringTheCheckWaitsForItAndSaysSo)
     AppSession app;
     ForgetFFmpegCapabilities();
     const QString log = app.HomePath() + QStringLiteral("/runs.txt");
-    ASSERT_FALSE(InstallStandIn(log, "1").isEmpty());
+    // The check is held until the import says it waits for it: however slow
+    // the machine, the import cannot miss the running check.
+    const QString gate = app.HomePath() + QStringLiteral("/go");
+    ASSERT_FALSE(InstallStandIn(log, gate).isEmpty());
     QStringList statusTexts;
     QObject receiver;
-    QObject::connect(&Notifier(), &BatchNotifier::StatusTextChanged, &receiver,
-                     [&](const QString &text) { statusTexts << text; });
+    QObject::connect(&Notifier(), &BatchNotifier::StatusTextChanged, &receiver, [&](const QString &text) {
+        statusTexts << text;
+        if (text == WaitingForCapabilityCheckText())
+            QFile(gate).open(QIODevice::WriteOnly);
+    });
 
     ASSERT_TRUE(app.Start());
     ASSERT_TRUE(QTest::qWaitFor([] { return FFmpegCapabilityCheckRunning(); }, 10000));
