@@ -5,6 +5,9 @@
 
 struct AdvancedObject;
 
+// The hardware encoder families the advanced record chooses from.
+enum class VideoHardwareFamily { NVEnc, QuickIntel, AMF, Vulkan };
+
 struct VideoEncoderSelection {
     // The encoder, in some rows followed by options that must travel with it
     // ("h264_nvenc -b_ref_mode 0"); written after " -c:v " in lower case.
@@ -24,3 +27,7 @@ struct VideoEncoderSelection {
 // encoder name.
 VideoEncoderSelection SelectVideoEncoder(const QString &codecChoice, const AdvancedObject &advanced,
                                          bool hasLibxvid);
+
+// The encoder of the family for the codec choice (its name alone, without
+// the options that travel with it); empty when the family has none for it.
+QString HardwareVideoEncoderName(const QString &codecChoice, VideoHardwareFamily family);
