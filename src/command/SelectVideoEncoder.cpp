@@ -146,3 +146,17 @@ QString HardwareVideoEncoderName(const QString &codecChoice, VideoHardwareFamily
     }
     return {};
 }
+
+std::optional<VideoHardwareFamily> HardwareFamilyInUse(const QString &codecChoice, const AdvancedObject &advanced)
+{
+    for (const EncoderRow &row : kEncoderRows) {
+        if (!SameText(codecChoice, QLatin1String(row.key)))
+            continue;
+        std::optional<VideoHardwareFamily> used;
+        for (int i = 0; i < row.hardwareCount; ++i)
+            if (FlagSet(row.hardware[i].flag, advanced))
+                used = row.hardware[i].flag;
+        return used;
+    }
+    return std::nullopt;
+}

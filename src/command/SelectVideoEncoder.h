@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include <optional>
+
 struct AdvancedObject;
 
 // The hardware encoder families the advanced record chooses from.
@@ -31,3 +33,7 @@ VideoEncoderSelection SelectVideoEncoder(const QString &codecChoice, const Advan
 // The encoder of the family for the codec choice (its name alone, without
 // the options that travel with it); empty when the family has none for it.
 QString HardwareVideoEncoderName(const QString &codecChoice, VideoHardwareFamily family);
+// The family whose encoder SelectVideoEncoder takes for the codec choice
+// (with several families set, the one it settles on); none when it takes a
+// software encoder.
+std::optional<VideoHardwareFamily> HardwareFamilyInUse(const QString &codecChoice, const AdvancedObject &advanced);

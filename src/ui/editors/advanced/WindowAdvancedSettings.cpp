@@ -204,6 +204,14 @@ void WindowAdvancedSettings::CreateControls()
     if (QLineEdit *minimum = Get<QComboBox>(C::VideoDashMinTime)->lineEdit())
         minimum->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("Default|\\d{0,12}")), minimum));
     ApplyDashEnabling();
+    m_announceChoice = new QTimer(this);
+    m_announceChoice->setSingleShot(true);
+    m_announceChoice->setInterval(0);
+    connect(m_announceChoice, &QTimer::timeout, this, [this] {
+        if (const auto changed = m_announcedItem.lock(); changed && BatchItems.contains(changed))
+            Notifier().NotifyRecordsChanged(changed.get());
+        m_announcedItem.reset();
+    });
     Get<QLineEdit>(C::TextFieldCoverArtFile)->setReadOnly(true);
 
     // The keys of the pages and the rail.
@@ -717,6 +725,25 @@ void WindowAdvancedSettings::OfferHardwareEncoders()
 void WindowAdvancedSettings::LoadHardwarePage()
 {
     OfferHardwareEncoders();
+    // A record with several families set (a preset keeps one key each)
+    // shows the one its line uses; nothing is stored.
+    const auto item = LoadedItem();
+    const AdvancedObject *record =
+        item && !item->EncodeAdvancedObject.isEmpty() ? item->EncodeAdvancedObject.first().get() : nullptr;
+    if (record && item && !item->EncodeVideoStreamsObjects.isEmpty() && item->EncodeVideoStreamsObjects.first()) {
+        const int set = int(record->EncodeOption_HWEncodingQuickIntel) + int(record->EncodeOption_HWEncodingNVEnc) +
+                        int(record->EncodeOption_HWEncodingAMF) + int(record->EncodeOption_HWEncodingVulcan);
+        const std::optional<VideoHardwareFamily> used =
+            HardwareFamilyInUse(item->EncodeVideoStreamsObjects.first()->codec, *record);
+        if (set > 1 && used) {
+            LoadingControlsGuard loading;
+            const C button = *used == VideoHardwareFamily::QuickIntel ? C::VideoHWIntelQEncoding
+                             : *used == VideoHardwareFamily::NVEnc    ? C::VideoHWNVEncEncoding
+                             : *used == VideoHardwareFamily::AMF      ? C::VideoHWAMFEncoding
+                                                                      : C::VideoHWVulcanEncoding;
+            Get<QRadioButton>(button)->setChecked(true);
+        }
+    }
     HardwareEncoderChoice_Action();
 }
 
@@ -826,15 +853,10 @@ void WindowAdvancedSettings::HardwareEncoderChoice_Action()
     // The other windows (the video window's hardware box) follow a choice
     // the user made here, once the group has settled: a click unticks one
     // button and then ticks another, each storing its own flag.
-    const auto item = EditedItem();
-    if (LoadingControls || !Record() || m_choiceAnnounced)
+    if (LoadingControls || !Record() || !m_announceChoice)
         return;
-    m_choiceAnnounced = true;
-    QTimer::singleShot(0, this, [this, edited = std::weak_ptr<batchObject>(item)] {
-        m_choiceAnnounced = false;
-        if (const auto changed = edited.lock(); changed && BatchItems.contains(changed))
-            Notifier().NotifyRecordsChanged(changed.get());
-    });
+    m_announcedItem = EditedItem();
+    m_announceChoice->start();
 }
 
 // The DASH page.

@@ -41,6 +41,7 @@ class DashRenditionList;
 struct DashRepresentation;
 class QLabel;
 class QStackedWidget;
+class QTimer;
 struct AdvancedObject;
 struct GeneralObject;
 
@@ -180,7 +181,10 @@ private:
     AdvancedRail *m_rail = nullptr;
     QLabel *m_quantizerLimits = nullptr;
     int m_row = -1;
-    bool m_choiceAnnounced = false;
+    // The item whose hardware choice the other windows are told of, once
+    // the radio group has settled.
+    QTimer *m_announceChoice = nullptr;
+    std::weak_ptr<batchObject> m_announcedItem;
 };
 
 // The one window, made hidden (at its remembered place) on first use.

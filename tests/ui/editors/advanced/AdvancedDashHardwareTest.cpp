@@ -14,6 +14,7 @@
 #include "support/DialogRecorder.h"
 #include "support/TempHome.h"
 #include "ui/controls/SliderHUDBase.h"
+#include "ui/editors/WindowVideoSettings.h"
 #include "ui/editors/advanced/DashPageWidgets.h"
 
 #include <QCheckBox>
@@ -335,6 +336,63 @@ TEST_F(AdvancedDashHardware, TheAmfChoiceOpensAllItsSettingsAndVulkanNone)
     EXPECT_TRUE(a.EncodeOption_HWEncodingVulcan);
     EXPECT_FALSE(a.EncodeOption_HWEncodingAMF);
     EXPECT_EQ(a.EncodeOption_HWAMFQuality, 5); // kept for a later AMF choice
+    ResetFFmpegEncoderNames();
+}
+
+TEST_F(AdvancedDashHardware, SeveralChosenFamiliesShowTheOneTheLineUses)
+{
+    // A preset keeps one key per family, so several can come back set.
+    SetFFmpegEncoderNamesForTesting(std::nullopt);
+    struct Case {
+        const char *codec;
+        bool quickSync, nvenc, amf, vulkan;
+        C shown;
+        const char *encoder;
+    };
+    const Case cases[] = {
+        {"H264", true, true, false, false, C::VideoHWIntelQEncoding, "h264_qsv"},
+        {"H265", true, false, true, true, C::VideoHWIntelQEncoding, "hevc_qsv"},
+        {"H265", false, true, true, false, C::VideoHWAMFEncoding, "hevc_amf"},
+        {"AV1", true, true, false, false, C::VideoHWNVEncEncoding, "av1_nvenc"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.codec) + " " + ControlIdName(c.shown).toStdString());
+        BatchItems.clear();
+        CurrentBatchIndex = -1;
+        const auto item = NewAdvancedItem(QString::fromLatin1(c.codec));
+        AdvancedObject &a = AdvancedOf(*item);
+        a.EncodeOption_HWEncodingQuickIntel = c.quickSync;
+        a.EncodeOption_HWEncodingNVEnc = c.nvenc;
+        a.EncodeOption_HWEncodingAMF = c.amf;
+        a.EncodeOption_HWEncodingVulcan = c.vulkan;
+        const AdvancedObject stored = a;
+        window.Load(item);
+        EXPECT_TRUE(window.Get<QRadioButton>(c.shown)->isChecked());
+        EXPECT_EQ(DifferentFields(stored, a).join(u',').toStdString(), "");
+        EXPECT_TRUE(AdvancedTextOf().contains(QString::fromLatin1(c.encoder))) << AdvancedTextOf().toStdString();
+    }
+    ResetFFmpegEncoderNames();
+}
+
+TEST_F(AdvancedDashHardware, TheVideoWindowsHardwareBoxFollowsTheChoice)
+{
+    SetFFmpegEncoderNamesForTesting(QSet<QString>{"libx264", "h264_nvenc", "h264_qsv"});
+    const auto item = NewAdvancedItem(QStringLiteral("H264"));
+    WindowVideoSettings &video = WindowVideoSettingsInstance();
+    video.Load(item);
+    window.Load(item);
+    window.SelectRow(19);
+    ASSERT_TRUE(video.Convert_VideoHardwareAccelerated->isEnabled());
+    EXPECT_FALSE(video.Convert_VideoHardwareAccelerated->isChecked());
+    Click(C::VideoHWNVEncEncoding);
+    QTest::qWait(1);
+    EXPECT_TRUE(video.Convert_VideoHardwareAccelerated->isChecked());
+    EXPECT_TRUE(window.Get<QRadioButton>(C::VideoHWNVEncEncoding)->isChecked()); // the reload shows the choice
+    Click(C::VideoNoHW);
+    QTest::qWait(1);
+    EXPECT_FALSE(video.Convert_VideoHardwareAccelerated->isChecked());
+    EXPECT_TRUE(AdvancedOf(*item).EncodeOption_HWEncodingNo);
+    video.Load(nullptr);
     ResetFFmpegEncoderNames();
 }
 
