@@ -396,4 +396,42 @@ TEST_F(AdvancedDashHardware, TheVideoWindowsHardwareBoxFollowsTheChoice)
     ResetFFmpegEncoderNames();
 }
 
+TEST(DashSignButtons, ThePlusAndMinusAreDrawnFainterWhileThePointerIsOverThem)
+{
+    // The darkest pixel of the button: its sign.
+    const auto darkest = [](QWidget &button) {
+        const QImage picture = button.grab().toImage();
+        int value = 255;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                value = qMin(value, qGray(picture.pixel(x, y)));
+        return value;
+    };
+    for (const auto sign : {DashSignButton::Sign::Plus, DashSignButton::Sign::Minus}) {
+        QWidget page;
+        QPalette light = page.palette();
+        light.setColor(QPalette::Window, Qt::white);
+        light.setColor(QPalette::WindowText, Qt::black);
+        page.setPalette(light);
+        page.setAutoFillBackground(true);
+        DashSignButton button(sign, &page);
+        button.setGeometry(0, 0, 16, 16);
+        page.resize(16, 16);
+        const int plain = darkest(button);
+        QEnterEvent enter(QPointF(8, 8), QPointF(8, 8), QPointF(8, 8));
+        QCoreApplication::sendEvent(&button, &enter);
+        EXPECT_TRUE(button.Hovered());
+        const int hovered = darkest(button);
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(&button, &leave);
+        EXPECT_FALSE(button.Hovered());
+        EXPECT_LT(plain, 60);
+        EXPECT_GT(hovered, plain + 80) << "the sign at 40 per cent of its colour";
+        EXPECT_EQ(darkest(button), plain);
+        // Plus has a vertical stroke, minus none: the top row is blank for minus.
+        const QImage picture = button.grab().toImage();
+        EXPECT_EQ(qGray(picture.pixel(8, 1)) < 128, sign == DashSignButton::Sign::Plus);
+    }
+}
+
 } // namespace
