@@ -712,10 +712,12 @@ void WindowAdvancedSettings::OfferHardwareEncoders()
     }
     // The VVenC page: its options reach only the H.266 encoder.
     const bool vvenc = has(QStringLiteral("libvvenc"));
-    for (const C id : {C::VideoVVEncPreset, C::VideoVVEncTier, C::VideoVVEncQPA}) {
-        Control(id)->setEnabled(vvenc);
-        Control(id)->setToolTip(vvenc ? QString()
-                                      : QStringLiteral("The ffmpeg in use has no VVenC (H.266) encoder."));
+    for (const AdvancedControlRow &row : m_rows) {
+        if (row.id != C::VideoVVEncPreset && row.id != C::VideoVVEncTier && row.id != C::VideoVVEncQPA)
+            continue;
+        Control(row.id)->setEnabled(vvenc);
+        Control(row.id)->setToolTip(vvenc ? QString::fromLatin1(row.tooltip)
+                                          : QStringLiteral("The ffmpeg in use has no VVenC (H.266) encoder."));
     }
     for (const char *name : {"Label47", "Label48"})
         if (QWidget *label = Control(QString::fromLatin1(name)))

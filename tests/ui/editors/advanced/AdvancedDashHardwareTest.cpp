@@ -304,6 +304,8 @@ TEST_F(AdvancedDashHardware, TheHardwareChoiceEndsInAnEncoderTheFFmpegHas)
         for (const C id : {C::VideoVVEncPreset, C::VideoVVEncTier, C::VideoVVEncQPA}) {
             EXPECT_EQ(window.Control(id)->isEnabled(), c.vvenc);
             EXPECT_EQ(window.Control(id)->toolTip().contains(QStringLiteral("no VVenC")), !c.vvenc);
+            if (c.vvenc)
+                EXPECT_TRUE(window.Control(id)->toolTip().startsWith(QStringLiteral("FFmpeg command:")));
         }
     }
     ResetFFmpegEncoderNames();
