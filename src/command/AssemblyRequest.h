@@ -1,22 +1,12 @@
 #pragma once
 // What a command-line assembly reads from the windows that start a job: the
 // preview window's start and length, the tool windows' preview handles, the
-// merge dialog's check boxes, the images-to-movie dialog's boxes and the DASH
-// list of the advanced settings window. The windows fill a request (or keep
+// merge dialog's check boxes and the images-to-movie dialog's boxes. The
+// windows fill a request (or keep
 // the shared one, WindowJobState, up to date); the assembler reads only the
 // request, never a window.
 #include <QList>
 #include <QString>
-
-// One row of the DASH list: a frame size in ffmpeg's form ("1280x720") and
-// its video bitrate ("1500k").
-struct DashRepresentation {
-    QString size;
-    QString bitrate;
-};
-
-// The four rows the advanced settings window puts into an empty DASH list.
-QList<DashRepresentation> DefaultDashRepresentations();
 
 // A tool window (colour adjustments, crop, overlay) whose own preview is
 // running: the window is visible and its preview button reads "Stop".
@@ -66,9 +56,6 @@ struct AssemblyRequest {
     PreviewRequest preview;
     MergeRequest merge;
     ImagesToMovieRequest imagesToMovie;
-    // The DASH list as the advanced settings window holds it. An empty list
-    // stands for the four default rows.
-    QList<DashRepresentation> dashList;
 };
 
 // The state the windows keep for jobs started without a request of their own

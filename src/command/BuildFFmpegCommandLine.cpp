@@ -366,7 +366,10 @@ std::optional<Refusal> AssembleFFmpegCommandLine(int row, const QString &modeTex
         const auto advanced = item->EncodeAdvancedObject.value(0);
         if (!advanced)
             throw std::runtime_error("The batch item has no advanced settings record");
-        const DashLine dash = BuildDashLine(ctx, p, request.dashList);
+        const QList<DashRepresentation> renditions = DashRenditionsOf(*advanced);
+        if (const auto problem = CheckDashRenditions(renditions))
+            return Refuse(problem->text, problem->explanation, reserved);
+        const DashLine dash = BuildDashLine(ctx, p, renditions);
         line = dash.line;
         advanced->EncodeOption_DashOutputFiles = dash.outputs.join(QStringLiteral("***"));
         reportedOutput = dash.outputs.constLast();

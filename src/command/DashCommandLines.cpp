@@ -60,13 +60,16 @@ QString GetStreamOutputFile(const QString &file, const batchObject &item, const 
 }
 
 DashLine BuildDashLine(const AssemblyContext &ctx, const CommandLinePieces &p,
-                       const QList<DashRepresentation> &representations)
+                       const QList<DashRepresentation> &renditions)
 {
     const auto &item = ctx.input.item;
     if (!item)
         throw std::runtime_error("The assembly has no batch item");
-    const QList<DashRepresentation> rows = representations.isEmpty() ? DefaultDashRepresentations()
-                                                                      : representations;
+    if (CheckDashRenditions(renditions))
+        throw std::runtime_error("The DASH renditions of the item are not valid");
+    QList<DashRepresentation> rows;
+    for (const DashRepresentation &r : renditions)
+        rows.append({DashFrameSize(r.size), DashBitrate(r.bitrate)});
     const QString extension = CompletedOutputExtension(item->EncodeFileExtension);
     const auto uniqueOutput = [&](const QString &suffix) {
         const QString proposed = GetStreamOutputFile(item->sourcePath, *item, suffix, ctx.prefs());

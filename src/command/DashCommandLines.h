@@ -1,8 +1,8 @@
 #pragma once
-// DASH output: one ffmpeg run that writes one video-only file per row of the
-// DASH list and one audio-only file, and the manifest run that the job makes
+// DASH output: one ffmpeg run that writes one video-only file per rendition
+// of the item (command/DashRenditions.h) and one audio-only file, and the manifest run that the job makes
 // over those files afterwards.
-#include "command/AssemblyRequest.h"
+#include "command/DashRenditions.h"
 
 #include <QList>
 #include <QString>
@@ -26,11 +26,13 @@ struct DashLine {
     QStringList outputs; // video outputs in list order, the audio output last
 };
 
-// The DASH line of the context's item from the pieces of its one-pass line.
+// The DASH line of the context's item from the pieces of its one-pass line,
+// one video output per rendition, which the caller has checked
+// (CheckDashRenditions): each size and bitrate is an argument of its own.
 // Every output gets a name that no existing file has (reserved on disk), so
 // a DASH job never overwrites a file and two equal sizes never share a file.
 DashLine BuildDashLine(const AssemblyContext &ctx, const CommandLinePieces &p,
-                       const QList<DashRepresentation> &representations);
+                       const QList<DashRepresentation> &renditions);
 
 // The arguments of the manifest run over the outputs stored in the item's
 // EncodeOption_DashOutputFiles ("***" between them), ready for the program

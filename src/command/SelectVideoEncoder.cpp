@@ -7,7 +7,7 @@
 
 namespace {
 
-enum class Hw { NVEnc, QuickIntel, AMF, Vulkan };
+using Hw = VideoHardwareFamily;
 
 struct HardwareEncoder {
     Hw flag;
@@ -132,4 +132,31 @@ VideoEncoderSelection SelectVideoEncoder(const QString &codecChoice, const Advan
         return result;
     }
     return {codecChoice, QString(), false};
+}
+
+QString HardwareVideoEncoderName(const QString &codecChoice, VideoHardwareFamily family)
+{
+    for (const EncoderRow &row : kEncoderRows) {
+        if (!SameText(codecChoice, QLatin1String(row.key)))
+            continue;
+        for (int i = 0; i < row.hardwareCount; ++i)
+            if (row.hardware[i].flag == family)
+                return QString::fromLatin1(row.hardware[i].encoder).section(u' ', 0, 0);
+        return {};
+    }
+    return {};
+}
+
+std::optional<VideoHardwareFamily> HardwareFamilyInUse(const QString &codecChoice, const AdvancedObject &advanced)
+{
+    for (const EncoderRow &row : kEncoderRows) {
+        if (!SameText(codecChoice, QLatin1String(row.key)))
+            continue;
+        std::optional<VideoHardwareFamily> used;
+        for (int i = 0; i < row.hardwareCount; ++i)
+            if (FlagSet(row.hardware[i].flag, advanced))
+                used = row.hardware[i].flag;
+        return used;
+    }
+    return std::nullopt;
 }

@@ -3,7 +3,12 @@
 
 #include <QString>
 
+#include <optional>
+
 struct AdvancedObject;
+
+// The hardware encoder families the advanced record chooses from.
+enum class VideoHardwareFamily { NVEnc, QuickIntel, AMF, Vulkan };
 
 struct VideoEncoderSelection {
     // The encoder, in some rows followed by options that must travel with it
@@ -24,3 +29,11 @@ struct VideoEncoderSelection {
 // encoder name.
 VideoEncoderSelection SelectVideoEncoder(const QString &codecChoice, const AdvancedObject &advanced,
                                          bool hasLibxvid);
+
+// The encoder of the family for the codec choice (its name alone, without
+// the options that travel with it); empty when the family has none for it.
+QString HardwareVideoEncoderName(const QString &codecChoice, VideoHardwareFamily family);
+// The family whose encoder SelectVideoEncoder takes for the codec choice
+// (with several families set, the one it settles on); none when it takes a
+// software encoder.
+std::optional<VideoHardwareFamily> HardwareFamilyInUse(const QString &codecChoice, const AdvancedObject &advanced);

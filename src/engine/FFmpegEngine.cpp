@@ -473,10 +473,14 @@ void FFmpegEngine::CoverArtStep()
     temporary.close();
     const PassResult result = RunProgram(
         FFmpegProgram,
-        {QStringLiteral("-i"), output, QStringLiteral("-i"), CoverArtFile, QStringLiteral("-map"), QStringLiteral("0"),
-         QStringLiteral("-map"), QStringLiteral("1:0"), QStringLiteral("-c"), QStringLiteral("copy"), QStringLiteral("-y"),
-         QStringLiteral("-id3v2_version"), QStringLiteral("3"), QStringLiteral("-metadata:s:v"),
-         QStringLiteral("title=Album cover"), QStringLiteral("-metadata:s:v"), QStringLiteral("comment=Cover (Front)"),
+        // The picture goes first, so that it alone is marked as the attached
+        // picture (an MP4 cover, an MP3 front picture) and named, and no
+        // stream of the output is taken for it.
+        {QStringLiteral("-i"), output, QStringLiteral("-i"), CoverArtFile, QStringLiteral("-map"), QStringLiteral("1:0"),
+         QStringLiteral("-map"), QStringLiteral("0"), QStringLiteral("-c"), QStringLiteral("copy"),
+         QStringLiteral("-disposition:0"), QStringLiteral("attached_pic"), QStringLiteral("-y"),
+         QStringLiteral("-id3v2_version"), QStringLiteral("3"), QStringLiteral("-metadata:s:0"),
+         QStringLiteral("title=Album cover"), QStringLiteral("-metadata:s:0"), QStringLiteral("comment=Cover (Front)"),
          remuxed},
         false, {});
     QFile::setPermissions(remuxed, info.permissions());

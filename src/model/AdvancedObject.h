@@ -413,7 +413,9 @@
     F(qint64, EncodeOptionVVencPreset, 0, QV_NONE, "") \
     F(qint64, EncodeOptionVVencTier, 0, QV_NONE, "") \
     F(bool, EncodeOptionVVencQPA, true, QV_NONE, "") \
-    F(bool, EncodeOption_HWEncodingVulcan, false, QV_NONE, "EncodeOptionHWEncodingVulcan")
+    F(bool, EncodeOption_HWEncodingVulcan, false, QV_NONE, "EncodeOptionHWEncodingVulcan") \
+    F(QString, EncodeOption_DashRenditions, QStringLiteral("1280x720 1500k;640x360 750k;320x180 500k;160x90 250k"), \
+      QV_NONE, "")
 // clang-format on
 
 // Value codes and units (the table's own lines hold none):
@@ -518,6 +520,8 @@
 //   EncodeOption_QSVPreset: written as 7 - row
 //   EncodeOption_DashMinTime: "Default": none
 //   EncodeOption_DashOutputFiles: run-time: rendition outputs, each after "***"
+//   EncodeOption_DashRenditions: the DASH renditions, "size bitrate" each, ";"
+//     between them (command/DashRenditions.h)
 //   EncodeOption_DataPart1: reserved, unused
 //   EncodeOption_InputTSScale: typed
 //   EncodeOption_APNGLoop: row text ("Indefinitely", "5"..)

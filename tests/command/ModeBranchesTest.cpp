@@ -84,9 +84,8 @@ TEST_F(ModeBranchesTest, DashLineOfOneRow)
         ctx.InputOptionsString += " -probesize 50M";
         return true;
     };
-    AssemblyRequest request;
-    request.dashList = {{"1280x720", "1500k"}};
-    ASSERT_TRUE(Build("DASH", request));
+    item->EncodeAdvancedObject[0]->EncodeOption_DashRenditions = "1280x720 1500k";
+    ASSERT_TRUE(Build("DASH"));
     const QString video = Out("talk1280x720.webm");
     const QString audio = Out("talkaudio.webm");
     const QString input = " -ss 2 -i " + Q(Source("talk.mkv"));
@@ -107,18 +106,75 @@ TEST_F(ModeBranchesTest, DashNeverOverwritesAndNeverSharesAFile)
     ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
     existing.write("keep");
     existing.close();
-    AssemblyRequest request;
-    request.dashList = {{"640x360", "750k"}, {"640x360", "500k"}};
-    ASSERT_TRUE(Build("DASH", request));
+    item->EncodeAdvancedObject[0]->EncodeOption_DashRenditions = "640x360 750k;640x360 500k";
+    ASSERT_TRUE(Build("DASH"));
     const QStringList outputs = item->EncodeAdvancedObject[0]->EncodeOption_DashOutputFiles.split("***");
     ASSERT_EQ(outputs.size(), 3);
     EXPECT_EQ(S(QFileInfo(outputs[0]).fileName()), "talk640x360-0.webm");
     EXPECT_EQ(S(QFileInfo(outputs[1]).fileName()), "talk640x360-1.webm");
     // A rebuilt line takes the same names again while nothing wrote them.
-    ASSERT_TRUE(Build("DASH", request));
+    ASSERT_TRUE(Build("DASH"));
     EXPECT_EQ(S(item->EncodeAdvancedObject[0]->EncodeOption_DashOutputFiles), S(outputs.join("***")));
     ASSERT_TRUE(existing.open(QIODevice::ReadOnly));
     EXPECT_EQ(existing.readAll(), QByteArray("keep"));
+}
+
+TEST_F(ModeBranchesTest, DashRenditionsReachTheLineOnlyAsNumbers)
+{
+    // The renditions an item holds (typed in the window, copied from another
+    // item): the ones in number form become their own -s and -b:v
+    // arguments; anything else, or none at all, refuses the job with a
+    // message and reserves no output.
+    const struct {
+        const char *renditions;
+        const char *sizes;    // the -s values of the line, "" when refused
+        const char *bitrates; // the -b:v values
+    } cases[] = {
+        {"1024x700  512k", "1024x700", "512k"}, // the add button's size once had a blank after it
+        {" 640x360 2.5M;320x180 800000", "640x360,320x180", "2.5M,800000"},
+        {"", "", ""},
+        {";;", "", ""},
+        {"640x360", "", ""},
+        {"1280x720 1500k;640x360;", "", ""},
+        {"1280x720 0k", "", ""},
+        {"0x720 1500k", "", ""},
+        {"1280x720;rm 1500k", "", ""},
+        {"1280x720 1500k -f", "", ""},
+        {"1280x720\" -y /tmp/qv-owned.mp4 \"1500k", "", ""},
+        {"../../x 1500k", "", ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.renditions);
+        auto item = Item("talk.mkv", ".webm");
+        item->EncodeAdvancedObject[0]->EncodeOption_DashRenditions = QString::fromUtf8(c.renditions);
+        AssemblyRequest request;
+        request.workFolder = JobWorkFolder();
+        const std::optional<Refusal> refusal = AssembleFFmpegCommandLine(0, "DASH", request);
+        if (!*c.sizes) {
+            ASSERT_TRUE(refusal.has_value());
+            EXPECT_TRUE(refusal->text.contains("DASH")) << S(refusal->text);
+            EXPECT_TRUE(item->EncodeAdvancedObject[0]->EncodeOption_DashOutputFiles.isEmpty());
+            EXPECT_TRUE(Line(item).isEmpty());
+            BatchItems.clear();
+            continue;
+        }
+        ASSERT_FALSE(refusal.has_value()) << S(refusal->text);
+        const QStringList arguments = SplitCommandLine(Line(item));
+        QStringList sizes, bitrates;
+        for (int i = 0; i + 1 < arguments.size(); ++i) {
+            if (arguments[i] == "-s")
+                sizes << arguments[i + 1];
+            if (arguments[i] == "-b:v")
+                bitrates << arguments[i + 1];
+        }
+        EXPECT_EQ(S(sizes.join(',')), c.sizes);
+        EXPECT_EQ(S(bitrates.join(',')), c.bitrates);
+        const QStringList outputs = item->EncodeAdvancedObject[0]->EncodeOption_DashOutputFiles.split("***");
+        EXPECT_EQ(outputs.size(), sizes.size() + 1);
+        for (const QString &output : outputs)
+            EXPECT_EQ(S(QFileInfo(output).absolutePath()), S(OutputFolderPath()));
+        BatchItems.clear();
+    }
 }
 
 TEST_F(ModeBranchesTest, DashOutputsFollowTheSourceFolderPreference)

@@ -182,9 +182,8 @@ TEST_F(RealFFmpegModesTest, DashRunWritesEveryRepresentationAndTheManifest)
     // The manifest needs cue points in clips this short: a key frame every
     // second and short clusters (user options reach every output).
     item->EncodeGeneralObject[0]->EncodeOption_CustomEncodeoptions = "-g 25 -cluster_time_limit 500";
-    AssemblyRequest request;
-    request.dashList = {{"320x180", "200k"}, {"160x90", "100k"}};
-    ASSERT_TRUE(BuildFFmpegCommandLine(0, "DASH", request));
+    item->EncodeAdvancedObject[0]->EncodeOption_DashRenditions = "320x180 200k;160x90 100k";
+    ASSERT_TRUE(BuildFFmpegCommandLine(0, "DASH"));
     const QString line = item->encode_FFmpegCommandLine;
     ExpectClean(Run(line), line);
     const QStringList outputs = item->EncodeAdvancedObject[0]->EncodeOption_DashOutputFiles.split("***");

@@ -548,16 +548,38 @@ TEST_F(EngineRunTest, CoverArtKeepsEveryStreamAndNeverLosesTheOutput)
         ASSERT_TRUE(fx().runFFmpeg({QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
                                     QStringLiteral("color=red:s=64x64"), QStringLiteral("-frames:v"), QStringLiteral("1"),
                                     QStringLiteral("-y"), folder + QLatin1Char('/') + QLatin1String(name)}));
-    const QString output = out + QStringLiteral("/Live.mp3");
-    const auto item = NewItem(source, output, Line(source, QStringLiteral("-c:a libmp3lame"), output));
-    auto &advanced = *item->EncodeAdvancedObject[0];
-    advanced.EncodeOption_AudioMPAddCoverArt = true;
-    EXPECT_EQ(Run(item), MainEngine::EndKind::Succeeded) << qPrintable(ui.consoleText);
-    EXPECT_EQ(QDir::fromNativeSeparators(advanced.EncodeOption_AudioMPAddCoverArtPath), folder + QStringLiteral("/Live.jpeg"));
-    const QString streams = fx().probe(output);
-    EXPECT_TRUE(streams.contains(QStringLiteral("codec_type=audio"))) << qPrintable(streams);
-    EXPECT_TRUE(streams.contains(QStringLiteral("codec_type=video"))) << qPrintable(streams);
-    EXPECT_EQ(QDir(out).entryList({QStringLiteral("tmp*")}).size(), 0);
+    // A song and a movie: the picture beside the source becomes the file's
+    // attached picture (the MP3's front picture, the MP4's cover), and the
+    // movie's own video stays a plain stream.
+    const QString movie = folder + QStringLiteral("/Live.mp4");
+    ASSERT_TRUE(QFile::copy(fx().mp4(), movie));
+    const struct {
+        QString source;
+        const char *output;
+        QString middle;
+        int plainVideoStreams;
+    } cases[] = {{source, "/Live.mp3", QStringLiteral("-c:a libmp3lame"), 0},
+                 {movie, "/Live movie.mp4", X264(), 1}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.output);
+        const QString output = out + QLatin1String(c.output);
+        const auto item = NewItem(c.source, output, Line(c.source, c.middle, output));
+        auto &advanced = *item->EncodeAdvancedObject[0];
+        advanced.EncodeOption_AudioMPAddCoverArt = true;
+        EXPECT_EQ(Run(item), MainEngine::EndKind::Succeeded) << qPrintable(ui.consoleText);
+        EXPECT_EQ(QDir::fromNativeSeparators(advanced.EncodeOption_AudioMPAddCoverArtPath),
+                  folder + QStringLiteral("/Live.jpeg"));
+        const QString streams = fx().probe(output);
+        EXPECT_TRUE(streams.contains(QStringLiteral("codec_type=audio"))) << qPrintable(streams);
+        EXPECT_EQ(streams.count(QStringLiteral("DISPOSITION:attached_pic=1")), 1) << qPrintable(streams);
+        EXPECT_EQ(streams.count(QStringLiteral("codec_type=video")), c.plainVideoStreams + 1) << qPrintable(streams);
+        // The name is the picture's only (an MP4 cover carries none): the
+        // movie's video is not renamed.
+        EXPECT_EQ(streams.count(QStringLiteral("TAG:title=Album cover")), c.plainVideoStreams ? 0 : 1)
+            << qPrintable(streams);
+        EXPECT_EQ(QDir(out).entryList({QStringLiteral("tmp*")}).size(), 0);
+        BatchItems.removeAll(item);
+    }
 
     // A picture ffmpeg cannot read: the remux fails and the output stays whole.
     const QString broken = out + QStringLiteral("/broken.png");

@@ -235,6 +235,23 @@ TEST_F(JobStartersTest, DashItemsAreAssembledAsDashWhateverTheirPasses)
     EXPECT_TRUE(item->encode_FFmpegCommandLinePass3.isEmpty());
 }
 
+TEST_F(JobStartersTest, ADashItemWithoutRenditionsIsRefusedAndNotQueued)
+{
+    auto item = Item();
+    item->EncodeAdvancedObject[0]->EncodeOption_CreateDash = true;
+    item->EncodeAdvancedObject[0]->EncodeOption_DashRenditions.clear();
+    DialogRecorder dialogs;
+    EXPECT_FALSE(StartBatchItemConversion(0));
+    EXPECT_EQ(item->Status(), BatchItemStatus::Idle);
+    EXPECT_TRUE(dialogs.Saw("has no rendition")) << S(dialogs.Last().texts.join('|'));
+    EXPECT_TRUE(item->EncodeAdvancedObject[0]->EncodeOption_DashOutputFiles.isEmpty());
+    // With one rendition it starts.
+    item->EncodeAdvancedObject[0]->EncodeOption_DashRenditions = "320x180 300k";
+    ASSERT_TRUE(StartBatchItemConversion(0));
+    EXPECT_TRUE(item->encode_FFmpegCommandLine.get().contains(" -s 320x180 -b:v 300k -dash 1"))
+        << S(item->encode_FFmpegCommandLine);
+}
+
 TEST_F(JobStartersTest, AQueuedRowIsAssembledAgainAndStaysQueued)
 {
     auto item = Item();

@@ -87,7 +87,8 @@ QSet<QString> AdvancedNotKept()
         "EncodeOptionMpeg4_unpack_bframesBitstream", "EncodeOption_AACADTSBitstream",
         "EncodeOption_EAC3CoreBitstream", "EncodeOption_imxdumpBitstream", "EncodeOption_CineformQuality",
         "EncodeOption_CreateDash", "EncodeOption_CreateDashManifest", "EncodeOption_DashMinTime",
-        "EncodeOption_DashOneFile", "EncodeOption_DashRemoveFiles", "EncodeOption_DataPart1",
+        "EncodeOption_DashOneFile", "EncodeOption_DashRemoveFiles", "EncodeOption_DashRenditions",
+        "EncodeOption_DataPart1",
         // Filled while a job runs.
         "EncodeOption_DashOutputFiles"});
 }

@@ -389,11 +389,13 @@ const Expected expectedFields[] = {
     {"EncodeOptionVVencTier", K::Int, "0"},
     {"EncodeOptionVVencQPA", K::Bool, "True"},
     {"EncodeOption_HWEncodingVulcan", K::Bool, "False"},
+    {"EncodeOption_DashRenditions", K::Text, "1280x720 1500k;640x360 750k;320x180 500k;160x90 250k"},
 };
 
 // The values that are not zero, false or empty.
 const Expected nonZeroDefaults[] = {
     {"EncodeOption_SegmentTime", K::Text, "5"},
+    {"EncodeOption_DashRenditions", K::Text, "1280x720 1500k;640x360 750k;320x180 500k;160x90 250k"},
     {"EncodeOption_AudioMP3BitReservoir", K::Bool, "True"},
     {"EncodeOption_AutoGOPMultiplier", K::Int, "1"},
     {"EncodeOption_VP8CpuUsed", K::Int, "1"},
@@ -596,6 +598,7 @@ TEST(AdvancedObject, RunTimeAndKeylessFieldsAreMarked)
         "EncodeOptionAV1Statithresh", "EncodeOption_264EncodeOption_framepacking",
         "EncodeOption_CreateDash", "EncodeOption_CreateDashManifest", "EncodeOption_DashMinTime",
         "EncodeOption_DashOneFile", "EncodeOption_DashOutputFiles", "EncodeOption_DashRemoveFiles",
+        "EncodeOption_DashRenditions",
         "EncodeOptionWebpPreset", "EncodeOptionWebpCompressionLevel", "EncodeOptionWebpLoop",
         "EncodeOptionWebpLossless", "EncodeOptionVVencPreset", "EncodeOptionVVencTier",
         "EncodeOptionVVencQPA", "EncodeOption_UnlVector", "EncodeOption_SegmentTimes",

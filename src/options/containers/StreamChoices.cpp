@@ -262,6 +262,17 @@ bool CodecKeepsHardware(const QString &codecText)
            || (state == HardwareState::Offer && !HardwareEncodersFor(codecText, FFmpegEncoderNames()).isEmpty());
 }
 
+std::optional<HardwareEncoder> PreferredHardwareEncoder(const QList<HardwareEncoder> &offered,
+                                                        const QList<HardwareEncoder> &present)
+{
+    for (const HardwareEncoder family : offered)
+        if (present.contains(family))
+            return family;
+    if (offered.isEmpty())
+        return std::nullopt;
+    return offered.first();
+}
+
 void SetHardwareChoice(AdvancedObject &advanced, std::optional<HardwareEncoder> choice)
 {
     advanced.EncodeOption_HWEncodingQuickIntel = choice == HardwareEncoder::QuickIntel;

@@ -100,5 +100,10 @@ QList<HardwareEncoder> HardwareEncodersFor(const QString &codec, const std::opti
 // Whether the codec keeps the hardware encoding on offer with the ffmpeg in
 // use ("PassThru" keeps whatever was chosen).
 bool CodecKeepsHardware(const QString &codecText);
+// The family the video window's hardware box takes from those offered: the
+// first whose device this machine has (present), else the first offered;
+// none when nothing is offered. The processor's maker plays no part.
+std::optional<HardwareEncoder> PreferredHardwareEncoder(const QList<HardwareEncoder> &offered,
+                                                        const QList<HardwareEncoder> &present);
 // The advanced record's hardware flags for one encoder, or for none.
 void SetHardwareChoice(AdvancedObject &advanced, std::optional<HardwareEncoder> choice);

@@ -15,7 +15,9 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFont>
 #include <QFrame>
 #include <QKeyEvent>
@@ -188,13 +190,17 @@ QPointer<WindowVideoSettings> &TheWindow()
     return window;
 }
 
-bool CpuIsIntel()
+// The hardware encoder families whose device this machine has: a render
+// node (QuickSync, and Vulkan, through the graphics driver) or the NVIDIA
+// device (NVENC).
+QList<HardwareEncoder> HardwareDevicesPresent()
 {
-    QFile info(QStringLiteral("/proc/cpuinfo"));
-    if (!info.open(QIODevice::ReadOnly))
-        return false;
-    const QString text = QString::fromLatin1(info.read(64 * 1024));
-    return ContainsText(text, QStringLiteral("GenuineIntel"));
+    QList<HardwareEncoder> present;
+    if (!QDir(QStringLiteral("/dev/dri")).entryList({QStringLiteral("renderD*")}, QDir::System).isEmpty())
+        present << HardwareEncoder::QuickIntel << HardwareEncoder::Vulkan;
+    if (QFileInfo::exists(QStringLiteral("/dev/nvidiactl")))
+        present << HardwareEncoder::NVEnc;
+    return present;
 }
 
 AdvancedObject *AdvancedOf(const std::shared_ptr<batchObject> &item)
@@ -350,10 +356,7 @@ void WindowVideoSettings::HardwareReleased()
             HardwareEncodersFor(Convert_VideoCodec->currentText(), FFmpegEncoderNames());
         if (offered.isEmpty())
             return;
-        choice = offered.first();
-        // Quick Sync belongs to Intel processors; elsewhere the next family listed.
-        if (choice == HardwareEncoder::QuickIntel && offered.size() > 1 && !CpuIsIntel())
-            choice = offered.at(1);
+        choice = PreferredHardwareEncoder(offered, HardwareDevicesPresent());
     }
     Convert_VideoHardwareAccelerated->setChecked(ticked);
     if (LoadingControls)

@@ -142,4 +142,22 @@ TEST(StreamWindowRules, HardwareEncodersOnlyWhereFFmpegListsThem)
     EXPECT_TRUE(HardwareEncodersFor("H264", std::nullopt).isEmpty());
 }
 
+TEST(StreamWindowRules, TheHardwareBoxTakesAnOfferedFamilyWhoseDeviceIsPresent)
+{
+    using H = HardwareEncoder;
+    const struct {
+        QList<H> offered;
+        QList<H> present;
+        std::optional<H> chosen;
+    } cases[] = {
+        {{H::QuickIntel, H::NVEnc}, {}, H::QuickIntel},               // no device known: the first listed
+        {{H::QuickIntel, H::NVEnc}, {H::NVEnc}, H::NVEnc},            // an NVIDIA card and no render node
+        {{H::QuickIntel, H::NVEnc}, {H::QuickIntel, H::Vulkan}, H::QuickIntel},
+        {{H::NVEnc}, {H::QuickIntel, H::Vulkan}, H::NVEnc},           // never a family the ffmpeg lacks
+        {{}, {H::QuickIntel, H::NVEnc}, std::nullopt},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(PreferredHardwareEncoder(c.offered, c.present), c.chosen);
+}
+
 } // namespace

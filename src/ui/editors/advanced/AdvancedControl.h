@@ -53,6 +53,9 @@ enum class AdvancedControl {
     Convert_write_colr, Convert_write_writegama, Convert_mov_gamma, Convert_empty_moov, Convert_frag_keyframe,
     Convert_frag_frag_every_frame, Convert_omit_tfhd_offset, Convert_default_base_moof, Convert_delay_moov,
     Convert_global_sidx, Convert_skip_sidx, Convert_empty_hdlr_name,
+    // DASH (6)
+    VideoDashEnable, VideoDashManifestFile, VideoDashOneFile, VideoDashMinTime, Convert_DashListbox,
+    VideoDashRemoveFiles,
     // VVenC (8)
     VideoVVEncPreset, VideoVVEncTier, VideoVVEncQPA,
     // Decoding (13)
@@ -81,7 +84,8 @@ enum class AdvancedControl {
     // Hardware (19)
     VideoHWDecodingDXVA2, VideoHWDecodingCUVID, VideoHWDecodingQSV, VideoNoHW, VideoHWIntelQEncoding,
     VideoHWAsyncDepth, VideoHWQSVPreset, VideoHWQSVProfile, VideoHWNVEncEncoding, VideoHWTier, VideoHWNVENCPreset,
-    VideoHWNVENCTune, VideoHWNVENCProfile,
+    VideoHWNVENCTune, VideoHWNVENCProfile, VideoHWAMFEncoding, VideoHWAMFTier, VideoHWAMFUsage, VideoHWAMFQuality,
+    VideoHWVulcanEncoding,
     // Bitstream filters (20)
     Convert_H264Bitstream, Convert_AACADTSBitstream, Convert_eac3coreBitstream, Convert_imxdumpBitstream,
     Convert_mpeg4_unpack_bframesBitstream,

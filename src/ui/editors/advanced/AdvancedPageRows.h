@@ -99,6 +99,7 @@ constexpr QRect RuleAt(int top)
 std::span<const AdvancedControlRow> EncoderPages();          // 0 General, 1 Quantizer, 2 MPEG options
 std::span<const AdvancedControlRow> GopAndTimestampPage();   // 3
 std::span<const AdvancedControlRow> MotionAndGenericPages(); // 4 Motion estimation, 5 Generic
+std::span<const AdvancedControlRow> DashPage();              // 6
 std::span<const AdvancedControlRow> IntermediateCodecPage(); // 10 ProRes, DNxHD, FFV1, HAP, CineForm
 std::span<const AdvancedControlRow> StreamFormatPages();     // 11 MPEG-TS, 12 WebM, 13 (its first control)
 std::span<const AdvancedControlRow> MuxerPages();            // 7 MOV/MP4, 8 VVenC

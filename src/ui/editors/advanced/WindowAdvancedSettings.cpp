@@ -1,5 +1,6 @@
 #include "ui/editors/advanced/WindowAdvancedSettings.h"
 
+#include "command/SelectVideoEncoder.h"
 #include "model/AdvancedObject.h"
 #include "model/BatchGlobals.h"
 #include "model/BatchNotifier.h"
@@ -14,6 +15,7 @@
 #include "ui/controls/SliderHUDCenter.h"
 #include "ui/editors/advanced/AdvancedPages.h"
 #include "ui/editors/advanced/AdvancedRail.h"
+#include "ui/editors/advanced/DashPageWidgets.h"
 #include "ui/editors/advanced/SourceColourRows.h"
 #include "ui/editors/panels/ContainerAV1.h"
 #include "ui/editors/panels/Containerx264.h"
@@ -22,6 +24,7 @@
 
 #include <QApplication>
 #include <algorithm>
+#include <array>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -39,6 +42,7 @@
 #include <QShowEvent>
 #include <QStandardPaths>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -84,7 +88,7 @@ std::span<const AdvancedControlRow> AdvancedControlRows()
     static const std::vector<AdvancedControlRow> rows = [] {
         std::vector<AdvancedControlRow> all;
         for (const std::span<const AdvancedControlRow> family :
-             {EncoderPages(), GopAndTimestampPage(), MotionAndGenericPages(), MuxerPages(),
+             {EncoderPages(), GopAndTimestampPage(), MotionAndGenericPages(), DashPage(), MuxerPages(),
               IntermediateCodecPage(), StreamFormatPages(), SourceAndSoundPages(), OutputPages()})
             all.insert(all.end(), family.begin(), family.end());
         return all;
@@ -186,6 +190,30 @@ void WindowAdvancedSettings::CreateControls()
     ConnectHandlers();
     HardwareEncoderChoice_Action();
     connect(Get<QPushButton>(C::Button1), &QPushButton::clicked, this, &WindowAdvancedSettings::Button1_Pressed);
+    connect(qobject_cast<QAbstractButton *>(Control(QStringLiteral("Canvas1"))), &QAbstractButton::clicked, this,
+            &WindowAdvancedSettings::AddDashRendition);
+    connect(qobject_cast<QAbstractButton *>(Control(QStringLiteral("Canvas2"))), &QAbstractButton::clicked, this,
+            &WindowAdvancedSettings::RemoveDashRendition);
+    connect(DashList(), &DashRenditionList::RenditionEdited, this, [this] {
+        ShowDashHint({});
+        StoreDashRenditions(DashList()->Renditions());
+    });
+    connect(DashList(), &DashRenditionList::Refused, this, [this](int column, const QString &typed) {
+        ShowDashHint(column == DashRenditionList::SizeColumn
+                         ? QStringLiteral("\"%1\" is no frame size: width x height, such as 1280x720.").arg(typed.left(20))
+                         : QStringLiteral("\"%1\" is no bitrate: a number with k or M, such as 1500k.").arg(typed.left(20)));
+    });
+    if (QLineEdit *minimum = Get<QComboBox>(C::VideoDashMinTime)->lineEdit())
+        minimum->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("Default|\\d{0,12}")), minimum));
+    ApplyDashEnabling();
+    m_announceChoice = new QTimer(this);
+    m_announceChoice->setSingleShot(true);
+    m_announceChoice->setInterval(0);
+    connect(m_announceChoice, &QTimer::timeout, this, [this] {
+        if (const auto changed = m_announcedItem.lock(); changed && BatchItems.contains(changed))
+            Notifier().NotifyRecordsChanged(changed.get());
+        m_announcedItem.reset();
+    });
     Get<QLineEdit>(C::TextFieldCoverArtFile)->setReadOnly(true);
     // An empty field shows, greyed, what ffmpeg then does: a load writes no
     // default into the record.
@@ -428,8 +456,8 @@ void WindowAdvancedSettings::Fill(batchObject &item, int)
     // controls; the hardware encoder choice (which encoder's settings can be
     // changed, which encoders this ffmpeg has).
     ApplyGopCoupling();
-    HardwareEncoderChoice_Action();
-    OfferHardwareEncoders();
+    LoadHardwarePage();
+    LoadDashPage(hasRecord ? *item.EncodeAdvancedObject.first() : NewAdvancedObject());
     // The start-code box and the MOV/MP4 page show the item's general record.
     const GeneralObject none;
     const GeneralObject &general = !item.EncodeGeneralObject.isEmpty() && item.EncodeGeneralObject.first()
@@ -698,23 +726,72 @@ void WindowAdvancedSettings::OfferHardwareEncoders()
     struct Family {
         C button;
         const char *name;
-        const char *encoders[2];
+        VideoHardwareFamily family;
     };
     static constexpr Family families[] = {
-        {C::VideoHWIntelQEncoding, "Intel QuickSync", {"h264_qsv", "hevc_qsv"}},
-        {C::VideoHWNVEncEncoding, "NVIDIA NVENC", {"h264_nvenc", "hevc_nvenc"}},
+        {C::VideoHWIntelQEncoding, "Intel QuickSync", VideoHardwareFamily::QuickIntel},
+        {C::VideoHWNVEncEncoding, "NVIDIA NVENC", VideoHardwareFamily::NVEnc},
+        {C::VideoHWAMFEncoding, "AMD AMF", VideoHardwareFamily::AMF},
+        {C::VideoHWVulcanEncoding, "Vulkan", VideoHardwareFamily::Vulkan},
     };
     const std::optional<QSet<QString>> &listed = FFmpegEncoderNames();
+    // An unknown list hides nothing on a guess.
+    const auto has = [&](const QString &encoder) { return !listed || listed->contains(encoder); };
+    // A family is offered when the ffmpeg in use has its encoder for the
+    // item's video codec: every choice ends in an encoder that can run.
+    const auto item = LoadedItem();
+    const QString codec = item && !item->EncodeVideoStreamsObjects.isEmpty() && item->EncodeVideoStreamsObjects.first()
+                              ? item->EncodeVideoStreamsObjects.first()->codec
+                              : QString();
     for (const Family &family : families) {
-        // An unknown list hides nothing on a guess.
-        const bool offered = !listed || std::any_of(std::begin(family.encoders), std::end(family.encoders),
-                                                    [&](const char *e) { return listed->contains(QLatin1String(e)); });
+        const QString encoder = HardwareVideoEncoderName(codec, family.family);
+        const bool offered = !encoder.isEmpty() && has(encoder);
         auto *button = Get<QRadioButton>(family.button);
         button->setEnabled(offered);
-        button->setToolTip(offered ? QString()
-                                   : QStringLiteral("The ffmpeg in use has no %1 encoder.")
-                                         .arg(QLatin1String(family.name)));
+        const QString name = QLatin1String(family.name);
+        button->setToolTip(offered              ? QString()
+                           : encoder.isEmpty() ? QStringLiteral("%1 has no encoder for the item's video codec (%2).")
+                                                      .arg(name, codec.isEmpty() ? QStringLiteral("none") : codec)
+                                               : QStringLiteral("The ffmpeg in use has no %1 encoder for %2 (%3).")
+                                                      .arg(name, codec, encoder));
     }
+    // The VVenC page: its options reach only the H.266 encoder.
+    const bool vvenc = has(QStringLiteral("libvvenc"));
+    for (const AdvancedControlRow &row : m_rows) {
+        if (row.id != C::VideoVVEncPreset && row.id != C::VideoVVEncTier && row.id != C::VideoVVEncQPA)
+            continue;
+        Control(row.id)->setEnabled(vvenc);
+        Control(row.id)->setToolTip(vvenc ? QString::fromLatin1(row.tooltip)
+                                          : QStringLiteral("The ffmpeg in use has no VVenC (H.266) encoder."));
+    }
+    for (const char *name : {"Label47", "Label48"})
+        if (QWidget *label = Control(QString::fromLatin1(name)))
+            label->setEnabled(vvenc);
+}
+
+void WindowAdvancedSettings::LoadHardwarePage()
+{
+    OfferHardwareEncoders();
+    // A record with several families set (a preset keeps one key each)
+    // shows the one its line uses; nothing is stored.
+    const auto item = LoadedItem();
+    const AdvancedObject *record =
+        item && !item->EncodeAdvancedObject.isEmpty() ? item->EncodeAdvancedObject.first().get() : nullptr;
+    if (record && item && !item->EncodeVideoStreamsObjects.isEmpty() && item->EncodeVideoStreamsObjects.first()) {
+        const int set = int(record->EncodeOption_HWEncodingQuickIntel) + int(record->EncodeOption_HWEncodingNVEnc) +
+                        int(record->EncodeOption_HWEncodingAMF) + int(record->EncodeOption_HWEncodingVulcan);
+        const std::optional<VideoHardwareFamily> used =
+            HardwareFamilyInUse(item->EncodeVideoStreamsObjects.first()->codec, *record);
+        if (set > 1 && used) {
+            LoadingControlsGuard loading;
+            const C button = *used == VideoHardwareFamily::QuickIntel ? C::VideoHWIntelQEncoding
+                             : *used == VideoHardwareFamily::NVEnc    ? C::VideoHWNVEncEncoding
+                             : *used == VideoHardwareFamily::AMF      ? C::VideoHWAMFEncoding
+                                                                      : C::VideoHWVulcanEncoding;
+            Get<QRadioButton>(button)->setChecked(true);
+        }
+    }
+    HardwareEncoderChoice_Action();
 }
 
 GeneralObject *WindowAdvancedSettings::GeneralRecord() const
@@ -798,17 +875,115 @@ void WindowAdvancedSettings::Convert_mov_gamma_SelectionChanged()
 void WindowAdvancedSettings::HardwareEncoderChoice_Action()
 {
     // A view rule, also while a load fills the page: only the chosen
-    // encoder's settings can be changed. The stores are the buttons' own.
-    static constexpr const char *quickSync[] = {"Label253", "VideoHWAsyncDepth", "Label261", "VideoHWQSVPreset",
-                                                "Label262", "VideoHWQSVProfile"};
-    static constexpr const char *nvenc[] = {"Label254", "VideoHWTier", "Label258", "VideoHWNVENCPreset",
-                                            "Label259", "VideoHWNVENCTune", "Label260", "VideoHWNVENCProfile"};
-    const bool intel = Get<QRadioButton>(C::VideoHWIntelQEncoding)->isChecked();
-    const bool nvidia = Get<QRadioButton>(C::VideoHWNVEncEncoding)->isChecked();
-    for (const char *name : quickSync)
-        Control(QString::fromLatin1(name))->setEnabled(intel);
-    for (const char *name : nvenc)
-        Control(QString::fromLatin1(name))->setEnabled(nvidia);
+    // encoder's settings can be changed, and only when the ffmpeg in use
+    // has that encoder. The stores are the buttons' own.
+    struct Family {
+        C button;
+        std::array<const char *, 8> controls;
+    };
+    static constexpr Family families[] = {
+        {C::VideoHWIntelQEncoding,
+         {"Label253", "VideoHWAsyncDepth", "Label261", "VideoHWQSVPreset", "Label262", "VideoHWQSVProfile"}},
+        {C::VideoHWNVEncEncoding,
+         {"Label254", "VideoHWTier", "Label258", "VideoHWNVENCPreset", "Label259", "VideoHWNVENCTune", "Label260",
+          "VideoHWNVENCProfile"}},
+        {C::VideoHWAMFEncoding,
+         {"Label263", "VideoHWAMFTier", "Label264", "VideoHWAMFUsage", "Label265", "VideoHWAMFQuality"}},
+    };
+    for (const Family &family : families) {
+        const auto *button = Get<QRadioButton>(family.button);
+        const bool chosen = button->isChecked() && button->isEnabled();
+        for (const char *name : family.controls)
+            if (name)
+                Control(QString::fromLatin1(name))->setEnabled(chosen);
+    }
+    // The other windows (the video window's hardware box) follow a choice
+    // the user made here, once the group has settled: a click unticks one
+    // button and then ticks another, each storing its own flag.
+    if (LoadingControls || !Record() || !m_announceChoice)
+        return;
+    m_announcedItem = EditedItem();
+    m_announceChoice->start();
+}
+
+// The DASH page.
+
+DashRenditionList *WindowAdvancedSettings::DashList() const
+{
+    return Get<DashRenditionList>(C::Convert_DashListbox);
+}
+
+void WindowAdvancedSettings::ApplyDashEnabling()
+{
+    const bool on = Get<QCheckBox>(C::VideoDashEnable)->isChecked();
+    for (const C id : {C::VideoDashManifestFile, C::VideoDashOneFile, C::VideoDashMinTime, C::Convert_DashListbox,
+                       C::VideoDashRemoveFiles})
+        Control(id)->setEnabled(on);
+    for (const char *name : {"Label1", "Label2", "Canvas1", "Canvas2", "DashRenditionHint"})
+        Control(QString::fromLatin1(name))->setEnabled(on);
+}
+
+void WindowAdvancedSettings::ShowDashHint(const QString &text)
+{
+    if (auto *hint = qobject_cast<QLabel *>(Control(QStringLiteral("DashRenditionHint"))))
+        hint->setText(text);
+}
+
+void WindowAdvancedSettings::LoadDashPage(const AdvancedObject &record)
+{
+    LoadingControlsGuard loading;
+    DashList()->SetRenditions(DashRenditionsOf(record));
+    ShowDashHint({});
+    ApplyDashEnabling();
+}
+
+void WindowAdvancedSettings::StoreDashRenditions(const QList<DashRepresentation> &renditions)
+{
+    AdvancedObject *record = Record();
+    if (LoadingControls || !record)
+        return;
+    record->EncodeOption_DashRenditions = DashRenditionsText(renditions);
+    // An edit in place shows its value already (and its editor is closing).
+    if (DashList()->Renditions() != renditions)
+        DashList()->SetRenditions(renditions);
+}
+
+void WindowAdvancedSettings::VideoDashEnable_Action()
+{
+    ApplyDashEnabling();
+    AdvancedObject *record = Record();
+    if (LoadingControls || !record || !Get<QCheckBox>(C::VideoDashEnable)->isChecked())
+        return;
+    if (DashRenditionsOf(*record).isEmpty())
+        StoreDashRenditions(DefaultDashRepresentations());
+    // Segments start at key frames: a fixed GOP of 150 frames. Each
+    // control stores its value as the user's choice.
+    Get<QCheckBox>(C::Convert_AdvancedGOPAutoSet)->setChecked(false);
+    Get<QLineEdit>(C::VideoGOPSize)->setText(QStringLiteral("150"));
+    Get<SliderHUDBase>(C::VideoKeyintMin)->setValue(150);
+}
+
+void WindowAdvancedSettings::AddDashRendition()
+{
+    if (!Record())
+        return;
+    QList<DashRepresentation> renditions = DashList()->Renditions();
+    renditions.append(AddedDashRepresentation());
+    ShowDashHint({});
+    StoreDashRenditions(renditions);
+    DashList()->selectRow(int(renditions.size()) - 1);
+}
+
+void WindowAdvancedSettings::RemoveDashRendition()
+{
+    const int row = DashList()->SelectedRow();
+    if (!Record() || row < 0)
+        return;
+    QList<DashRepresentation> renditions = DashList()->Renditions();
+    renditions.removeAt(row);
+    ShowDashHint({});
+    StoreDashRenditions(renditions);
+    DashList()->clearSelection();
 }
 
 WindowAdvancedSettings *ExistingWindowAdvancedSettings();

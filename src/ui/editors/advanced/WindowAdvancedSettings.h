@@ -38,8 +38,11 @@
 #include <vector>
 
 class AdvancedRail;
+class DashRenditionList;
+struct DashRepresentation;
 class QLabel;
 class QStackedWidget;
+class QTimer;
 struct AdvancedObject;
 struct GeneralObject;
 
@@ -109,6 +112,21 @@ public:
     void VideoMpegTSPMTStart_TextChange();
     void VideoVP8AlphaMode_Action();
     void HardwareEncoderChoice_Action();
+    // The DASH page. The switch enables the page's other controls; ticked by
+    // the user it gives an item without renditions the four default ones
+    // and sets the GOP for the segments (150 frames, no automatic GOP). The
+    // renditions are the item's own: the plus button appends one, the minus
+    // button removes the selected one, an edit in place changes one.
+    void VideoDashEnable_Action();
+    void AddDashRendition();
+    void RemoveDashRendition();
+    // The loader's step of the DASH page beyond the table: shows the
+    // record's renditions and the enabled state the switch gives.
+    void LoadDashPage(const AdvancedObject &record);
+    // The loader's step of the hardware page and the VVenC page: the
+    // controls of an encoder the ffmpeg in use lacks are disabled and say
+    // why; a chosen family's settings are enabled.
+    void LoadHardwarePage();
     // The start-code box edits the item's general record.
     void Convert_H264Bitstream_Action();
     // The MOV/MP4 switches and gamma edit the item's general record; a
@@ -153,6 +171,10 @@ private:
     // The hardware encoders the ffmpeg in use lists can be chosen; the
     // others' buttons are disabled and say why.
     void OfferHardwareEncoders();
+    void ApplyDashEnabling();
+    void ShowDashHint(const QString &text);
+    void StoreDashRenditions(const QList<DashRepresentation> &renditions);
+    DashRenditionList *DashList() const;
     // The item's general record; null when none.
     GeneralObject *GeneralRecord() const;
     // The pixel format of the item's first video stream, changed by the
@@ -171,6 +193,10 @@ private:
     AdvancedRail *m_rail = nullptr;
     QLabel *m_quantizerLimits = nullptr;
     int m_row = -1;
+    // The item whose hardware choice the other windows are told of, once
+    // the radio group has settled.
+    QTimer *m_announceChoice = nullptr;
+    std::weak_ptr<batchObject> m_announcedItem;
 };
 
 // The one window, made hidden (at its remembered place) on first use.

@@ -6,6 +6,7 @@
 // exactly what the record holds.
 #include "AdvancedWindowTestSupport.h"
 
+#include "options/containers/FFmpegEncoderList.h"
 #include "settings_files/PresetFile.h"
 #include "support/DialogRecorder.h"
 #include "support/TempHome.h"
@@ -38,6 +39,7 @@ const std::map<C, const char *> kTyped = {
     {C::VideoMpegTSResendHeaders, "100"},
     {C::Videompegtsmuxrate, "5000"},
     {C::Convert_SegmentTimes, "4,8,12"},
+    {C::VideoDashMinTime, "4"},
 };
 
 // The output the field is an option of (codec and container) and what the
@@ -83,6 +85,8 @@ const Setup WithSegmentList = [](batchObject &, AdvancedObject &a) {
     a.EncodeOption_SegmentGenerateListFile = true;
 };
 const Setup WithProresKs = [](batchObject &, AdvancedObject &a) { a.EncodeOption_ProresEncoder = 1; };
+// DASH output on: the page's options can be changed.
+const Setup WithDash = [](batchObject &, AdvancedObject &a) { a.EncodeOption_CreateDash = true; };
 
 // Where each field is read; fields not listed are tried with MPEG-4 video.
 const std::map<C, Reader> kReaders = {
@@ -164,6 +168,11 @@ const std::map<C, Reader> kReaders = {
     {C::VideoHWNVENCPreset, {"H264", "MP4", WithEncoder<&AdvancedObject::EncodeOption_HWEncodingNVEnc>}},
     {C::VideoHWNVENCTune, {"H264", "MP4", WithEncoder<&AdvancedObject::EncodeOption_HWEncodingNVEnc>}},
     {C::VideoHWNVENCProfile, {"H264", "MP4", WithEncoder<&AdvancedObject::EncodeOption_HWEncodingNVEnc>}},
+    {C::VideoHWAMFEncoding, {"H264", "MP4"}},
+    {C::VideoHWVulcanEncoding, {"H264", "MP4"}},
+    {C::VideoHWAMFTier, {"H264", "MP4", WithEncoder<&AdvancedObject::EncodeOption_HWEncodingAMF>}},
+    {C::VideoHWAMFUsage, {"H264", "MP4", WithEncoder<&AdvancedObject::EncodeOption_HWEncodingAMF>}},
+    {C::VideoHWAMFQuality, {"H265", "MP4", WithEncoder<&AdvancedObject::EncodeOption_HWEncodingAMF>}},
 };
 
 // WebM fields are read for VP9 output.
@@ -185,6 +194,8 @@ Reader ReaderOf(C id, const AdvancedControlRow &row)
         return {"WEBP", "WEBP"};
     if (row.page == 8)
         return {"H266", "MP4"};
+    if (row.page == 6)
+        return {"MPEG4", "MP4", WithDash};
     return {"MPEG4"};
 }
 
@@ -200,6 +211,12 @@ const QStringList kNoOption = {
     QStringLiteral("EncodeOption_AudioDTSProfile"),        // kept and copied, no option yet
     QStringLiteral("EncodeOption_AudioMPAddCoverArt"),     // a step after the run adds the picture
     QStringLiteral("EncodeOption_AudioMPAddCoverArtPath"), // the same step's picture
+    // The DASH options make the job a DASH job and shape its manifest run.
+    QStringLiteral("EncodeOption_CreateDash"),
+    QStringLiteral("EncodeOption_CreateDashManifest"),
+    QStringLiteral("EncodeOption_DashOneFile"),
+    QStringLiteral("EncodeOption_DashMinTime"),
+    QStringLiteral("EncodeOption_DashRemoveFiles"),
 };
 
 // The row a user picks where the second row writes nothing for the reader.
@@ -250,6 +267,8 @@ void EditAsUser(QWidget *control, C id)
 
 TEST_F(AdvancedControlsEdit, EveryEditStoresItsFieldMarksItAndReachesTheLine)
 {
+    // Every encoder offered, whatever the ffmpeg here lacks.
+    SetFFmpegEncoderNamesForTesting(std::nullopt);
     window.show();
     int tried = 0;
     QStringList problems;
@@ -297,6 +316,7 @@ TEST_F(AdvancedControlsEdit, EveryEditStoresItsFieldMarksItAndReachesTheLine)
     }
     EXPECT_EQ(problems.join(u'\n').toStdString(), "");
     EXPECT_GT(tried, 100);
+    ResetFFmpegEncoderNames();
 }
 
 TEST_F(AdvancedControlsEdit, EditsReachASavedPresetAndComeBackFromIt)
@@ -367,6 +387,8 @@ void SetEveryField(AdvancedObject &a, const WindowAdvancedSettings &window)
     // One hardware encoder chosen at a time.
     a.EncodeOption_HWEncodingNo = false;
     a.EncodeOption_HWEncodingNVEnc = false;
+    a.EncodeOption_HWEncodingAMF = false;
+    a.EncodeOption_HWEncodingVulcan = false;
     a.EncodeOption_HWEncodingQuickIntel = true;
     // Minimum above maximum, as an old preset may hold it: shown, not mended.
     a.EncodeOption_Qmin = 40;

@@ -195,6 +195,7 @@ void SetAwayFromNew(A &r, const Binding &b)
 // record, the others keep a new record's False.
 const QStringList kOthersOfAChoice = {
     QStringLiteral("EncodeOption_HWEncodingNo"), QStringLiteral("EncodeOption_HWEncodingQuickIntel"),
+    QStringLiteral("EncodeOption_HWEncodingAMF"), QStringLiteral("EncodeOption_HWEncodingVulcan"),
     QStringLiteral("EncodeOption_264ForceNoInterlaced"), // excludes the ticked "Force Interlaced Encoding"
 };
 
@@ -208,19 +209,10 @@ const QStringList kNotShown = {
     QStringLiteral("EncodeOption_265ToneMappingFile"),
     QStringLiteral("chosenFields"),
 };
-// Fields whose controls another page builds (DASH, and the hardware
-// encoders this ffmpeg lacks): shown there, or not yet.
+// Fields shown by a control that is not a bound row: the DASH page's
+// renditions list, loaded and stored by the page itself.
 const QStringList kShownElsewhere = {
-    QStringLiteral("EncodeOption_CreateDash"),
-    QStringLiteral("EncodeOption_CreateDashManifest"),
-    QStringLiteral("EncodeOption_DashMinTime"),
-    QStringLiteral("EncodeOption_DashOneFile"),
-    QStringLiteral("EncodeOption_DashRemoveFiles"),
-    QStringLiteral("EncodeOption_HWEncodingAMF"),
-    QStringLiteral("EncodeOption_HWEncodingVulcan"),
-    QStringLiteral("EncodeOption_HWAMFTier"),
-    QStringLiteral("EncodeOption_HWAMFUsage"),
-    QStringLiteral("EncodeOption_HWAMFQuality"),
+    QStringLiteral("EncodeOption_DashRenditions"),
 };
 
 // A record with every field its window shows away from a new record's (the
@@ -233,6 +225,8 @@ A EveryFieldChanged(const std::vector<Binding> &bindings)
     r.EncodeOption_HWEncodingNo = false;
     r.EncodeOption_HWEncodingNVEnc = true;
     r.EncodeOption_HWEncodingQuickIntel = false;
+    r.EncodeOption_HWEncodingAMF = false;
+    r.EncodeOption_HWEncodingVulcan = false;
     r.EncodeOption_264ForceNoInterlaced = false;
     r.EncodeOption_Qmin = 10;
     r.EncodeOption_Qmax = 40;
@@ -243,6 +237,13 @@ A EveryFieldChanged(const std::vector<Binding> &bindings)
     r.EncodeOption_TimeCodeStart =
         r.EncodeOption_TimecodeType == 0 ? QStringLiteral("01:02:03:04") : QStringLiteral("01:02:03;04");
     r.EncodeOption_265ToneMappingFile = QStringLiteral("/pictures/tone map.json");
+    // DASH output cuts segments at key frames: its switch keeps a fixed GOP
+    // of 150 frames.
+    if (r.EncodeOption_CreateDash) {
+        r.EncodeOption_GOPAutoSet = false;
+        r.EncodeOption_GOPSize = QStringLiteral("150");
+        r.EncodeOption_KeyintMin = 150;
+    }
     return r;
 }
 
@@ -267,7 +268,15 @@ void RunEveryChange(const WindowAdvancedSettings &window)
 class AdvancedLoad : public ::testing::Test
 {
 protected:
-    void SetUp() override { ResetProcessState(); }
+    void SetUp() override
+    {
+        ResetProcessState();
+        // The popups offer what the ffmpeg in use has as of their last load:
+        // load once with this process's encoders, whatever a test before left.
+        window.Load(NewAdvancedItem(QStringLiteral("H264")));
+        window.Load(nullptr);
+        ResetProcessState();
+    }
     void TearDown() override
     {
         window.hide();
@@ -302,7 +311,8 @@ TEST_F(AdvancedLoad, EveryFieldIsShownByOneControl)
     const QStringList away = DifferentFields(changed, NewAdvancedObject());
     QStringList same;
     for (const Binding &b : BindingsOf(window))
-        if (!away.contains(b.field) && !kOthersOfAChoice.contains(b.field))
+        if (!away.contains(b.field) && !kOthersOfAChoice.contains(b.field)
+            && b.field != QLatin1String("EncodeOption_GOPAutoSet")) // off while DASH is on
             same << b.field;
     EXPECT_EQ(same.join(u',').toStdString(), "");
 }

@@ -147,7 +147,7 @@ TEST_F(AdvancedOutputRules, OnlyTheChosenHardwareEncodersSettingsCanBeChanged)
 
 TEST_F(AdvancedOutputRules, OnlyTheHardwareEncodersTheFFmpegListsAreOffered)
 {
-    SetFFmpegEncoderNamesForTesting(QSet<QString> {QStringLiteral("libx264"), QStringLiteral("hevc_nvenc")});
+    SetFFmpegEncoderNamesForTesting(QSet<QString> {QStringLiteral("libx264"), QStringLiteral("h264_nvenc")});
     const auto item = NewAdvancedItem(QStringLiteral("H264"));
     window.Load(item);
     auto *quickSync = window.Get<QRadioButton>(C::VideoHWIntelQEncoding);

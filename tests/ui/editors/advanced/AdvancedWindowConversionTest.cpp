@@ -136,6 +136,86 @@ TEST_F(AdvancedWindowConversion, OptionsSetInTheWindowRunAndShowInTheOutput)
     }
 }
 
+// The top-level boxes of an MP4 file in their order ("ftyp", "moov", ...).
+QStringList TopLevelBoxes(const QString &file)
+{
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly))
+        return {};
+    QStringList boxes;
+    qint64 at = 0;
+    while (at + 8 <= in.size() && boxes.size() < 64) {
+        in.seek(at);
+        const QByteArray head = in.read(16);
+        quint64 size = (quint64(quint8(head[0])) << 24) | (quint64(quint8(head[1])) << 16) |
+                       (quint64(quint8(head[2])) << 8) | quint64(quint8(head[3]));
+        if (size == 1 && head.size() == 16) {
+            size = 0;
+            for (int i = 8; i < 16; ++i)
+                size = (size << 8) | quint8(head[i]);
+        }
+        boxes << QString::fromLatin1(head.mid(4, 4));
+        if (size < 8)
+            break;
+        at += qint64(size);
+    }
+    return boxes;
+}
+
+TEST_F(AdvancedWindowConversion, TheMovFlagsTickedInTheWindowShapeTheFile)
+{
+    // "Write Moov Atom at start" puts the index before the media data;
+    // without it ffmpeg writes the index last. Fragmenting at key frames
+    // writes an empty index first and the fragments after it.
+    struct Case {
+        const char *what;
+        C box; // ticked, or None
+        bool moovFirst;
+        bool fragments;
+    };
+    const Case cases[] = {
+        {"nothing ticked", C::None, false, false},
+        {"faststart", C::Convert_WriteMoovAtom, true, false},
+        {"fragments", C::Convert_frag_keyframe, true, true},
+    };
+    struct Run {
+        QString output;
+        QStringList arguments;
+    };
+    QList<Run> runs;
+    item->EncodeVideoStreamsObjects.first()->codec = QStringLiteral("H264");
+    for (const Case &c : cases) {
+        *item->EncodeGeneralObject.first() = GeneralObject();
+        window.Load(item);
+        window.SelectRow(3);
+        if (c.box != C::None)
+            QTest::mouseClick(window.Get<QCheckBox>(c.box), Qt::LeftButton, {}, QPoint(6, 10));
+        const QString output = OutputFolder + QStringLiteral("/mov %1.mp4").arg(runs.size());
+        AssemblyContext ctx;
+        ctx.input = AssemblyInputAt(0, AssemblyRequest());
+        const QString general = BuildGeneralArguments(ctx);
+        runs << Run{output, QStringList{"-i", item->sourcePath, "-t", "0.5", "-c:v", "libx264", "-preset",
+                                        "ultrafast", "-an"} +
+                                SplitCommandLine(general) + QStringList{"-y", output}};
+    }
+    const QList<QString> logs = QtConcurrent::blockingMapped(runs, [](const Run &run) {
+        QString log;
+        return MediaFixtures::instance().runFFmpeg(run.arguments, &log) ? QString() : log.right(1500);
+    });
+    for (int i = 0; i < runs.size(); ++i) {
+        const Case &c = cases[i];
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(logs[i].isEmpty()) << runs[i].arguments.join(u' ').toStdString() << "\n" << logs[i].toStdString();
+        const QStringList boxes = TopLevelBoxes(runs[i].output);
+        ASSERT_TRUE(boxes.contains(QStringLiteral("moov")) && boxes.contains(QStringLiteral("mdat")))
+            << boxes.join(u',').toStdString();
+        EXPECT_EQ(boxes.indexOf(QStringLiteral("moov")) < boxes.indexOf(QStringLiteral("mdat")), c.moovFirst)
+            << boxes.join(u',').toStdString() << " " << runs[i].arguments.join(u' ').toStdString();
+        // A fragmented file ends in the fragments' random-access index.
+        EXPECT_EQ(boxes.contains(QStringLiteral("mfra")), c.fragments) << boxes.join(u',').toStdString();
+    }
+}
+
 TEST_F(AdvancedWindowConversion, StoredTextsStayInsideTheirArgument)
 {
     // What a preset file may hold in the text fields of the window: no

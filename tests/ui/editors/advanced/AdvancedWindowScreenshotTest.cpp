@@ -100,6 +100,10 @@ void UserSettings(AdvancedObject &a)
     a.EncodeOptionWebpLossless = true;
     a.EncodeOptionWebpPreset = 3;
     a.EncodeOptionVVencPreset = 2;
+    a.EncodeOption_CreateDash = true;
+    a.EncodeOption_DashRenditions = QStringLiteral("1280x720 1500k;640x360 750k;320x180 500k;160x90 250k;1024x700 512k");
+    a.EncodeOption_DashMinTime = QStringLiteral("4000000");
+    a.EncodeOption_DashOneFile = true;
 }
 
 // Run only inside the X server of the test below.
@@ -116,6 +120,10 @@ TEST(AdvancedWindowScreenshot, DISABLED_CaptureUnderX)
     UserSettings(AdvancedOf(*item));
     item->EncodeGeneralObject.first()->EncodeOption_WriteMoovAtom = true;
     item->EncodeGeneralObject.first()->Convert_mov_gamma = 7;
+    item->EncodeGeneralObject.first()->EncodeOption_write_colr = true;
+    item->EncodeGeneralObject.first()->EncodeOption_frag_keyframe = true;
+    // An H.264 stream, for which this ffmpeg lists hardware encoders.
+    item->EncodeVideoStreamsObjects.first()->codec = QStringLiteral("H264");
 
     WindowAdvancedSettings &window = WindowAdvancedSettingsInstance();
     window.Load(item);
@@ -123,7 +131,7 @@ TEST(AdvancedWindowScreenshot, DISABLED_CaptureUnderX)
     QList<Shot> shots;
     for (const AdvancedPageEntry &entry : AdvancedPageEntries()) {
         // The pages of the later options are not built here yet.
-        if (entry.page == 6 || entry.page == 9)
+        if (entry.page == 9)
             continue;
         if (entry.page == 18 || entry.page >= 22)
             continue;
