@@ -2,6 +2,9 @@
 
 #include "model/TextRules.h"
 
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
+
 PopupMenuAdv::PopupMenuAdv(QWidget *parent) : QComboBox(parent) {}
 
 void PopupMenuAdv::setString(const QString &text)
@@ -15,4 +18,23 @@ void PopupMenuAdv::setString(const QString &text)
             return;
         }
     }
+}
+
+void PopupMenuAdv::paintEvent(QPaintEvent *event)
+{
+    if (isEditable()) {
+        QComboBox::paintEvent(event);
+        return;
+    }
+    QStylePainter painter(this);
+    painter.setPen(palette().color(QPalette::Text));
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    painter.drawComplexControl(QStyle::CC_ComboBox, option);
+    const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+    int room = field.width();
+    if (!option.currentIcon.isNull())
+        room -= option.iconSize.width() + 4;
+    option.currentText = painter.fontMetrics().elidedText(option.currentText, Qt::ElideRight, room);
+    painter.drawControl(QStyle::CE_ComboBoxLabel, option);
 }

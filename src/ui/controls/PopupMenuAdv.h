@@ -16,4 +16,9 @@ public:
     // nothing happens. The owner's change handler may run for both moves; the
     // loaders that call this hold LoadingControls.
     void setString(const QString &text);
+
+protected:
+    // A row wider than the box is shown shortened with an ellipsis, never
+    // cut off mid-letter.
+    void paintEvent(QPaintEvent *event) override;
 };
