@@ -54,6 +54,9 @@ function(quorvane_test name)
     target_link_libraries(${name} PRIVATE quorvane_test_main_core)
   endif()
   target_link_libraries(${name} PRIVATE ${T_LIBS} quorvane_test_support GTest::gtest Qt6::Test)
+  # GoogleTest's assertions are if/else statements: one under an unbraced if
+  # is what the test means, not a dangling else.
+  target_compile_options(${name} PRIVATE -Wno-dangling-else)
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")

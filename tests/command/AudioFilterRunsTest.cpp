@@ -132,7 +132,7 @@ TEST_F(AudioFilterRuns, EveryAudioFilterTypeRunsAsAddedAndWithOtherValues)
         };
     };
     const auto duration = [this](double low, double high) {
-        return [=](const QString &probe) {
+        return [=, this](const QString &probe) {
             EXPECT_GT(Duration(probe), low) << S(line);
             EXPECT_LT(Duration(probe), high) << S(line);
         };

@@ -32,11 +32,6 @@ struct Case {
     bool refused = false; // a typed value that is not what it must be refuses the assembly
 };
 
-void PrintTo(const Case &c, std::ostream *os)
-{
-    *os << c.name;
-}
-
 const Setter keep = [](FilterObject &) {};
 
 class VideoChainSections : public ArgumentsTest

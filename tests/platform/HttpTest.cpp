@@ -60,7 +60,8 @@ std::optional<HttpAnswer> Fetch(HttpGet &http, const QUrl &url, int timeoutMs, q
     });
     http.Start(url, timeoutMs, limit);
     EXPECT_TRUE(http.Pending());
-    QTest::qWaitFor([&] { return got.has_value(); }, 15000);
+    // No answer in time is what the caller sees in the result.
+    (void)QTest::qWaitFor([&] { return got.has_value(); }, 15000);
     QTest::qWait(50);
     QObject::disconnect(c);
     EXPECT_EQ(reports, got ? 1 : 0);

@@ -46,7 +46,7 @@ struct Raw {
     const char *format, *probedVideo, *probedAudio, *probedPix;
 };
 
-constexpr Video kNoVideo{nullptr, 0, 0, nullptr, 0, 0, nullptr};
+constexpr Video kNoVideo{nullptr, 0, 0, nullptr, 0, 0, nullptr, nullptr};
 constexpr int Baseline = 1, Main = 2, High = 3;     // x264 profile rows
 constexpr int Hevc = 1, Hevc10 = 7, Hevc12 = 13;    // x265 profile rows
 
