@@ -114,6 +114,11 @@ QString AskText(const QString &prompt, const QString &defaultText)
     return CurrentDialogHandler().Ask(prompt, defaultText);
 }
 
+QColor AskColour(const QColor &start, const QString &prompt)
+{
+    return CurrentDialogHandler().ChooseColour(start, prompt);
+}
+
 int AskMenuChoice(const QStringList &entries, QPoint at)
 {
     const int chosen = CurrentDialogHandler().Menu(entries, at);

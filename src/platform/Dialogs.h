@@ -5,6 +5,7 @@
 // user interface installs a handler with real dialogs; tests install a
 // recorder that answers from a script.
 
+#include <QColor>
 #include <QPoint>
 #include <QString>
 #include <QStringList>
@@ -47,6 +48,14 @@ public:
     virtual QString ChooseFolder(const QString &title, const QString &startFolder) = 0;
     // A line of text; empty when cancelled.
     virtual QString Ask(const QString &prompt, const QString &defaultText) = 0;
+    // A colour, starting from start; an invalid colour when cancelled. A
+    // handler without a colour chooser cancels.
+    virtual QColor ChooseColour(const QColor &start, const QString &prompt)
+    {
+        Q_UNUSED(start);
+        Q_UNUSED(prompt);
+        return {};
+    }
     // A pop-up menu of the entries ("-" is a separator) at a screen point:
     // the index of the entry chosen, -1 when it was dismissed. A handler
     // without menus dismisses it.
@@ -79,5 +88,7 @@ QString AskOpenFile(const QString &title, const QString &filter = {}, const QStr
 QString AskSaveFile(const QString &title, const QString &suggestedPath = {}, const QString &filter = {});
 QString AskFolder(const QString &title, const QString &startFolder = {});
 QString AskText(const QString &prompt, const QString &defaultText = {});
+// The colour chosen, invalid when cancelled.
+QColor AskColour(const QColor &start, const QString &prompt);
 // The index of the menu entry chosen, -1 when none.
 int AskMenuChoice(const QStringList &entries, QPoint at);

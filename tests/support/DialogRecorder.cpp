@@ -38,6 +38,11 @@ void DialogRecorder::AnswerNext(const QStringList &files)
     m_answers.push_back({DialogAnswer::Yes, files});
 }
 
+void DialogRecorder::AnswerNextColour(const QColor &colour)
+{
+    AnswerNext(colour.name(QColor::HexArgb));
+}
+
 QList<RecordedDialog> DialogRecorder::Calls() const
 {
     QMutexLocker lock(&m_mutex);
@@ -140,6 +145,12 @@ QString DialogRecorder::ChooseFolder(const QString &title, const QString &startF
 QString DialogRecorder::Ask(const QString &prompt, const QString &defaultText)
 {
     return Record(DialogKind::Ask, {prompt, defaultText}).texts.value(0);
+}
+
+QColor DialogRecorder::ChooseColour(const QColor &start, const QString &prompt)
+{
+    const QString answer = Record(DialogKind::Colour, {prompt, start.name(QColor::HexArgb)}).texts.value(0);
+    return answer.isEmpty() ? QColor() : QColor::fromString(answer);
 }
 
 int DialogRecorder::Menu(const QStringList &entries, QPoint)

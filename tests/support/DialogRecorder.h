@@ -13,14 +13,15 @@
 
 #include <deque>
 
-enum class DialogKind { Message, Confirm, OpenFiles, OpenFile, SaveFile, ChooseFolder, Ask, Menu };
+enum class DialogKind { Message, Confirm, OpenFiles, OpenFile, SaveFile, ChooseFolder, Ask, Colour, Menu };
 
 struct RecordedDialog {
     DialogKind kind;
     // The texts in the order of the handler's parameters: (text, explanation)
     // for a message or confirmation, (title, filter, startFolder) for the open
     // choosers, (title, suggestedPath, filter) to save, (title, startFolder)
-    // for a folder, (prompt, default) to ask, the entries of a menu; a
+    // for a folder, (prompt, default) to ask, (prompt, the start colour's
+    // name) for a colour, the entries of a menu; a
     // confirmation with a check box adds the check box's caption as a third
     // text, one with captioned buttons the two captions.
     QStringList texts;
@@ -41,6 +42,7 @@ public:
     void AnswerNextTicked(DialogAnswer answer);
     void AnswerNext(const QString &text);      // a file, folder, line of text or menu entry
     void AnswerNext(const QStringList &files); // the files of OpenFiles
+    void AnswerNextColour(const QColor &colour);
 
     QList<RecordedDialog> Calls() const;
     int Count() const;
@@ -61,6 +63,7 @@ public:
     QString SaveFile(const QString &title, const QString &suggestedPath, const QString &filter) override;
     QString ChooseFolder(const QString &title, const QString &startFolder) override;
     QString Ask(const QString &prompt, const QString &defaultText) override;
+    QColor ChooseColour(const QColor &start, const QString &prompt) override;
     // The scripted entry's index (-1 when it is not offered or none is left).
     int Menu(const QStringList &entries, QPoint at) override;
 

@@ -1,6 +1,7 @@
 #include "ui/controls/ColourSwatch.h"
 
-#include <QColorDialog>
+#include "platform/Dialogs.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -41,17 +42,9 @@ void ColourSwatch::mouseReleaseEvent(QMouseEvent *event)
     }
 }
 
-std::function<QColor(const QColor &, const QString &)> &SwatchColourChooser()
-{
-    static std::function<QColor(const QColor &, const QString &)> chooser;
-    return chooser;
-}
-
 void PickSwatchColour(ColourSwatch &swatch, const QString &prompt)
 {
-    const auto &chooser = SwatchColourChooser();
-    const QColor picked = chooser ? chooser(swatch.colour(), prompt)
-                                  : QColorDialog::getColor(swatch.colour(), swatch.window(), prompt);
+    const QColor picked = AskColour(swatch.colour(), prompt);
     if (picked.isValid())
         swatch.setColour(picked);
 }

@@ -3,8 +3,6 @@
 #include <QColor>
 #include <QWidget>
 
-#include <functional>
-
 // A small field filled with a colour and a thin grey border. A click (press
 // and release that began on it) reports clicked; the owner chooses a colour
 // and sets it. setColour reports colourChanged when the colour changes.
@@ -31,11 +29,6 @@ private:
     QColor m_colour = Qt::white;
     bool m_pressed = false;
 };
-
-// What the windows' colour swatches ask with: the colour picked, starting
-// from the swatch's own, or an invalid colour when the user cancelled. Empty
-// (the default) shows the colour dialog; tests put their answer here.
-std::function<QColor(const QColor &start, const QString &prompt)> &SwatchColourChooser();
 
 // Asks for a swatch's colour and sets it; a cancel leaves it as it was.
 void PickSwatchColour(ColourSwatch &swatch, const QString &prompt);

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QColorDialog>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMenu>
@@ -129,6 +130,11 @@ QString WidgetDialogHandler::Ask(const QString &prompt, const QString &defaultTe
     const QString text = QInputDialog::getText(DialogParent(), QStringLiteral("Quorvane"), prompt,
                                                QLineEdit::Normal, defaultText, &ok);
     return ok ? text : QString();
+}
+
+QColor WidgetDialogHandler::ChooseColour(const QColor &start, const QString &prompt)
+{
+    return QColorDialog::getColor(start, DialogParent(), prompt);
 }
 
 int WidgetDialogHandler::Menu(const QStringList &entries, QPoint at)

@@ -19,5 +19,6 @@ public:
     QString SaveFile(const QString &title, const QString &suggestedPath, const QString &filter) override;
     QString ChooseFolder(const QString &title, const QString &startFolder) override;
     QString Ask(const QString &prompt, const QString &defaultText) override;
+    QColor ChooseColour(const QColor &start, const QString &prompt) override;
     int Menu(const QStringList &entries, QPoint at) override;
 };

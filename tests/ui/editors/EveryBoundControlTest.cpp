@@ -107,9 +107,6 @@ protected:
         CurrentBatchIndex = 0;
         item = made.get();
         FillLists();
-        SwatchColourChooser() = [](const QColor &start, const QString &) {
-            return start == QColor(Qt::red) ? QColor(Qt::blue) : QColor(Qt::red);
-        };
         general = &WindowSettingsInstance();
         // The extensions the container's tables offer.
         general->Get<QComboBox>(ContainerControl::Convert_FileExtension)->addItems({".mp4", ".m4v", ".mov"});
@@ -177,7 +174,12 @@ protected:
                     }
                     dialogs.reset();
                     dialogs = std::make_unique<DialogRecorder>();
-                    dialogs->AnswerNext(DialogAnswer::Yes);
+                    // A swatch's chooser answers a colour other than the one shown.
+                    if (auto *swatch = qobject_cast<ColourSwatch *>(control))
+                        dialogs->AnswerNextColour(swatch->colour() == QColor(Qt::red) ? QColor(Qt::blue)
+                                                                                      : QColor(Qt::red));
+                    else
+                        dialogs->AnswerNext(DialogAnswer::Yes);
                     const QString before = DumpItem(*item);
                     UserEdit(control);
                     EXPECT_EQ(edited.count(control), 1) << Shown(control);

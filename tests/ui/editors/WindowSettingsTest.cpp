@@ -89,7 +89,6 @@ protected:
 
 TEST_F(SettingsWindow, EveryControlsHandlerWritesItsField)
 {
-    SwatchColourChooser() = [](const QColor &, const QString &) { return QColor(10, 20, 30); };
     struct Case {
         const char *control;
         std::function<void()> act;
@@ -149,8 +148,8 @@ TEST_F(SettingsWindow, EveryControlsHandlerWritesItsField)
         {"Convert_HardburningForceStyle", check("Convert_HardburningForceStyle"), [&] { return b(Hard().HardburnForceStyle); }, "true"},
         {"Convert_HardburningFont", pick("Convert_HardburningFont", 27), [&] { return Hard().HardburnForceFont; }, "Times New Roman"},
         {"Convert_HardburningFontSize", pick("Convert_HardburningFontSize", 0), [&] { return Hard().HardburnForceSize; }, "4"},
-        {"Convert_HardburningFontColor", [&] { QTest::mouseClick(C<ColourSwatch>("Convert_HardburningFontColor"), Qt::LeftButton); }, [&] { return Hard().HardburnForceColor.name(); }, "#0a141e"},
-        {"Convert_HardburningOutlineColor", [&] { QTest::mouseClick(C<ColourSwatch>("Convert_HardburningOutlineColor"), Qt::LeftButton); }, [&] { return Hard().HardburnForceOutlineColor.name(); }, "#0a141e"},
+        {"Convert_HardburningFontColor", [&] { dialogs.AnswerNextColour(QColor(10, 20, 30)); QTest::mouseClick(C<ColourSwatch>("Convert_HardburningFontColor"), Qt::LeftButton); }, [&] { return Hard().HardburnForceColor.name(); }, "#0a141e"},
+        {"Convert_HardburningOutlineColor", [&] { dialogs.AnswerNextColour(QColor(10, 20, 30)); QTest::mouseClick(C<ColourSwatch>("Convert_HardburningOutlineColor"), Qt::LeftButton); }, [&] { return Hard().HardburnForceOutlineColor.name(); }, "#0a141e"},
         {"Convert_HardburningForceBackground", check("Convert_HardburningForceBackground"), [&] { return b(Hard().HardburningForceBackground); }, "true"},
         {"Convert_HardburningTransparency", [&] { C<SliderHUD>("Convert_HardburningTransparency")->setValue(255); }, [&] { return n(Hard().HardburnForceTransparency); }, "255"},
         {"Convert_HardburningAlignment", pick("Convert_HardburningAlignment", 9), [&] { return n(Hard().HardburnForceAlignment); }, "9"},

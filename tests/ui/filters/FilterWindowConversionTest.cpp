@@ -160,7 +160,7 @@ TEST(FilterWindowConversion, EditsOnThePagesReachTheConvertedFile)
     QList<Run> runs;
     for (const ConversionCase &c : cases) {
         SCOPED_TRACE(c.type);
-        const auto item = ImportedClip();
+        const auto item = ImportedFixtureClip();
         ASSERT_TRUE(item);
         // The container and codecs a preset would give.
         item->EncodeContainer = QStringLiteral("MP4");

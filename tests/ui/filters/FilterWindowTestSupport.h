@@ -14,6 +14,7 @@
 #include "model/GeneralObject.h"
 #include "model/VideoObject.h"
 #include "model/batchObject.h"
+#include "support/ImportedClip.h"
 #include "support/MediaFixtures.h"
 #include "support/XvfbScreenshot.h"
 #include "support/state/ProcessState.h"
@@ -50,24 +51,6 @@ inline std::shared_ptr<batchObject> NewFilterItem(
     BatchItems = {item};
     CurrentBatchIndex = 0;
     return item;
-}
-
-// The fixtures' 2 s 320x240 clip copied to a fresh output folder and
-// imported as the user imports it, alone in the batch and current; null when
-// the import failed.
-inline std::shared_ptr<batchObject> ImportedClip()
-{
-    ResetProcessState();
-    FFmpegExecutable = MediaFixtures::ffmpeg();
-    OutputFolder = MediaFixtures::instance().newOutputFolder();
-    const QString source = OutputFolder + QStringLiteral("/Holiday clip.mp4");
-    if (!QFile::copy(MediaFixtures::instance().mp4(), source))
-        return nullptr;
-    ImportFiles({source});
-    if (BatchItems.size() != 1)
-        return nullptr;
-    CurrentBatchIndex = 0;
-    return BatchItems.first();
 }
 
 // A 2 s 320x240 clip with black bars of 30 lines above and below the

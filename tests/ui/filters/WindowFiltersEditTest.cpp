@@ -655,8 +655,8 @@ void Perform(WindowFilters &window, const FilterPageRow &row, const Edit &edit)
         qobject_cast<SliderHUDBase *>(control)->setValue(edit.number);
         break;
     case Edit::Pick: {
-        const QColor colour = edit.colour;
-        SwatchColourChooser() = [colour](const QColor &, const QString &) { return colour; };
+        DialogRecorder chooser;
+        chooser.AnswerNextColour(edit.colour);
         QTest::mouseClick(control, Qt::LeftButton);
         break;
     }
@@ -667,11 +667,7 @@ class FilterWindowEdits : public ::testing::Test
 {
 protected:
     void SetUp() override { ResetProcessState(); }
-    void TearDown() override
-    {
-        SwatchColourChooser() = {};
-        ResetProcessState();
-    }
+    void TearDown() override { ResetProcessState(); }
     WindowFilters window;
 };
 
@@ -838,11 +834,10 @@ TEST_F(FilterWindowEdits, WithoutARecordNoEditLandsAnywhere)
 {
     const auto item = NewFilterItem();
     const auto filter = AddFilter(*item, QStringLiteral("Draw Text"));
-    int chooserCalls = 0;
-    SwatchColourChooser() = [&](const QColor &, const QString &) {
-        ++chooserCalls;
-        return QColor(Qt::red);
-    };
+    DialogRecorder dialogs;
+    for (int i = 0; i < 8; ++i)
+        dialogs.AnswerNextColour(Qt::red);
+    const auto chooserCalls = [&] { return dialogs.Count(DialogKind::Colour); };
     const auto tryEveryKind = [&] {
         const FilterObject before = *filter;
         Perform(window, *RowOf(window, C::DrawTextText), Typing("x"));
@@ -857,7 +852,7 @@ TEST_F(FilterWindowEdits, WithoutARecordNoEditLandsAnywhere)
     tryEveryKind();
     EXPECT_FALSE(window.Load(item, 3));
     tryEveryKind();
-    EXPECT_EQ(chooserCalls, 0);
+    EXPECT_EQ(chooserCalls(), 0);
 
     // A record another window edits leaves the edited record as it was.
     ASSERT_TRUE(window.Load(item, 0));
@@ -876,7 +871,7 @@ TEST_F(FilterWindowEdits, WithoutARecordNoEditLandsAnywhere)
     ASSERT_TRUE(window.Load(item, 0));
     BatchItems.clear();
     tryEveryKind();
-    EXPECT_EQ(chooserCalls, 0);
+    EXPECT_EQ(chooserCalls(), 0);
     EXPECT_EQ(window.EditedFilter(), nullptr);
 }
 
@@ -887,15 +882,12 @@ TEST_F(FilterWindowEdits, ACancelledColourPickerChangesNothing)
         f.DrawTextColor = QColor(10, 20, 30);
     });
     ASSERT_TRUE(window.Load(item, 0));
-    QString prompt;
-    QColor start;
-    SwatchColourChooser() = [&](const QColor &from, const QString &text) {
-        start = from;
-        prompt = text;
-        return QColor(); // cancelled
-    };
+    DialogRecorder dialogs; // no answer: the chooser is cancelled
     auto *swatch = window.Get<ColourSwatch>(C::DrawTextColor);
     QTest::mouseClick(swatch, Qt::LeftButton);
+    ASSERT_EQ(dialogs.Count(DialogKind::Colour), 1);
+    const QColor start = QColor::fromString(dialogs.Last().texts.value(1));
+    const QString prompt = dialogs.Last().texts.value(0);
     EXPECT_EQ(start, QColor(10, 20, 30));
     EXPECT_EQ(prompt, QStringLiteral("Choose a Font color"));
     EXPECT_EQ(filter->DrawTextColor, QColor(10, 20, 30));

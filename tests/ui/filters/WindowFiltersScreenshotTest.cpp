@@ -74,7 +74,7 @@ TEST(FilterWindowScreenshot, DISABLED_CaptureUnderX)
         GTEST_SKIP() << "started by FilterWindowScreenshot.PagesUnderXvfb only";
     QV_REQUIRE_FFMPEG();
     TempHome home;
-    const auto item = ImportedClip();
+    const auto item = ImportedFixtureClip();
     ASSERT_TRUE(item);
     LoadThemeAssets(false); // as the program does at start, in the light appearance
     auto metadata = std::make_shared<MetadataObject>();

@@ -182,7 +182,7 @@ TEST_F(AdvancedDashHardware, ADashJobFromTheWindowsRenditionsWritesEachAndTheMan
 {
     QV_REQUIRE_FFMPEG();
     TempHome home;
-    const auto item = ImportedAdvancedClip();
+    const auto item = ImportedFixtureClip();
     ASSERT_TRUE(item);
     item->EncodeContainer = QStringLiteral("WEBM");
     item->EncodeFileExtension = QStringLiteral(".webm");

@@ -785,7 +785,7 @@ TEST(AdvancedLoadScreenshot, DISABLED_CaptureUnderX)
         GTEST_SKIP() << "started by AdvancedLoadScreenshot.FilledPagesUnderXvfb only";
     QV_REQUIRE_FFMPEG();
     TempHome home;
-    const auto item = ImportedAdvancedClip();
+    const auto item = ImportedFixtureClip();
     ASSERT_TRUE(item);
     LoadThemeAssets(false);
     WindowAdvancedSettings &window = WindowAdvancedSettingsInstance();

@@ -27,7 +27,7 @@ public:
     void SetUp() override
     {
         QV_REQUIRE_FFMPEG();
-        item = ImportedAdvancedClip();
+        item = ImportedFixtureClip();
         ASSERT_TRUE(item);
         window.Load(item);
         window.show();

@@ -114,7 +114,7 @@ TEST(AdvancedWindowScreenshot, DISABLED_CaptureUnderX)
         GTEST_SKIP() << "started by AdvancedWindowScreenshot.PagesUnderXvfb only";
     QV_REQUIRE_FFMPEG();
     TempHome home;
-    const auto item = ImportedAdvancedClip();
+    const auto item = ImportedFixtureClip();
     ASSERT_TRUE(item);
     LoadThemeAssets(false); // as the program does at start, in the light appearance
     UserSettings(AdvancedOf(*item));

@@ -13,6 +13,7 @@
 #include "model/GeneralObject.h"
 #include "model/VideoObject.h"
 #include "model/batchObject.h"
+#include "support/ImportedClip.h"
 #include "support/MediaFixtures.h"
 #include "support/RecordDifferences.h"
 #include "support/state/ProcessState.h"
@@ -56,23 +57,6 @@ inline std::shared_ptr<batchObject> NewAdvancedItem(const QString &codec = QStri
 inline AdvancedObject &AdvancedOf(batchObject &item)
 {
     return *item.EncodeAdvancedObject.first();
-}
-
-// The fixtures' clip copied to a fresh output folder and imported as the
-// user imports it, alone in the batch and current; null when the import failed.
-inline std::shared_ptr<batchObject> ImportedAdvancedClip()
-{
-    ResetProcessState();
-    FFmpegExecutable = MediaFixtures::ffmpeg();
-    OutputFolder = MediaFixtures::instance().newOutputFolder();
-    const QString source = OutputFolder + QStringLiteral("/Holiday clip.mp4");
-    if (!QFile::copy(MediaFixtures::instance().mp4(), source))
-        return nullptr;
-    ImportFiles({source});
-    if (BatchItems.size() != 1)
-        return nullptr;
-    CurrentBatchIndex = 0;
-    return BatchItems.first();
 }
 
 // The arguments of the item at row 0 that the advanced record reaches, as
