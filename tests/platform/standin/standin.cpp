@@ -15,6 +15,9 @@
 //   sleep MS      sleeps MS milliseconds
 //   crash         ends itself with a kill signal
 //   exit N        exits with code N
+//   cat FILE      the bytes of FILE on standard output
+//   copyto FILE   copies FILE to the last argument, which is then no action
+//                 (a renderer appends its output file there)
 // The end of the list exits with code 0.
 #include <unistd.h>
 
@@ -49,7 +52,8 @@ bool ReadUntil(const std::string &word)
 int main(int argc, char *argv[])
 {
     std::setvbuf(stdin, nullptr, _IONBF, 0);
-    for (int i = 1; i < argc; ++i) {
+    int end = argc;
+    for (int i = 1; i < end; ++i) {
         const std::string action = argv[i];
         const std::string value = i + 1 < argc ? argv[i + 1] : "";
         if (action == "out") {
@@ -106,6 +110,27 @@ int main(int argc, char *argv[])
             ++i;
         } else if (action == "crash") {
             std::raise(SIGKILL);
+        } else if (action == "cat" || action == "copyto") {
+            FILE *in = std::fopen(value.c_str(), "rb");
+            if (!in)
+                return 3;
+            FILE *out = stdout;
+            if (action == "copyto") {
+                end = argc - 1;
+                out = std::fopen(argv[argc - 1], "wb");
+                if (!out)
+                    return 4;
+            }
+            char buffer[4096];
+            size_t n;
+            while ((n = std::fread(buffer, 1, sizeof buffer, in)) > 0)
+                std::fwrite(buffer, 1, n, out);
+            std::fclose(in);
+            if (out == stdout)
+                std::fflush(stdout);
+            else
+                std::fclose(out);
+            ++i;
         } else if (action == "exit") {
             return std::atoi(value.c_str());
         } else {
