@@ -18,6 +18,7 @@
 #include "ui/editors/advanced/AdvancedControl.h"
 
 #include <QRect>
+#include <QString>
 
 #include <span>
 
@@ -39,6 +40,18 @@ struct AdvancedRowTraits {
         HexDigits = 1u << 7,    // the digits of the field are hexadecimal
     };
 };
+
+// The hexadecimal value of a text (-1 when it is none).
+inline int HexValue(const QString &text)
+{
+    bool ok = false;
+    const int value = text.trimmed().toInt(&ok, 16);
+    return ok ? value : -1;
+}
+
+// The PIDs the muxer takes and the labels name.
+inline constexpr int PmtFirst = 0x20, PmtLast = 0x1F00;
+inline constexpr int PidFirst = 0x100, PidLast = 0xF00;
 
 // The speed modifier's slider runs 1 to 32 with the encoder's 0 at 16.
 inline constexpr int VP8CpuUsedCentre = 16;

@@ -1,9 +1,16 @@
 // The DASH page (6) of the advanced settings window: the switch, the
 // manifest options and the item's renditions, each a frame size and a
 // video bitrate, with a plus and a minus button under the list.
+#include "model/BatchGlobals.h"
+#include "model/LoadingControlsGuard.h"
+#include "ui/controls/SliderHUD.h"
 #include "ui/editors/advanced/AdvancedPageRows.h"
 #include "ui/editors/advanced/DashPageWidgets.h"
 #include "ui/editors/advanced/WindowAdvancedSettings.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
 
 namespace {
 
@@ -51,4 +58,84 @@ const AdvancedControlRow kRows[] = {
 std::span<const AdvancedControlRow> DashPage()
 {
     return kRows;
+}
+
+// The page's handlers.
+
+DashRenditionList *WindowAdvancedSettings::DashList() const
+{
+    return Get<DashRenditionList>(C::Convert_DashListbox);
+}
+
+void WindowAdvancedSettings::ApplyDashEnabling()
+{
+    const bool on = Get<QCheckBox>(C::VideoDashEnable)->isChecked();
+    for (const C id : {C::VideoDashManifestFile, C::VideoDashOneFile, C::VideoDashMinTime, C::Convert_DashListbox,
+                       C::VideoDashRemoveFiles})
+        Control(id)->setEnabled(on);
+    for (const char *name : {"Label1", "Label2", "Canvas1", "Canvas2", "DashRenditionHint"})
+        Control(QString::fromLatin1(name))->setEnabled(on);
+}
+
+void WindowAdvancedSettings::ShowDashHint(const QString &text)
+{
+    if (auto *hint = qobject_cast<QLabel *>(Control(QStringLiteral("DashRenditionHint"))))
+        hint->setText(text);
+}
+
+void WindowAdvancedSettings::LoadDashPage(const AdvancedObject &record)
+{
+    LoadingControlsGuard loading;
+    DashList()->SetRenditions(DashRenditionsOf(record));
+    ShowDashHint({});
+    ApplyDashEnabling();
+}
+
+void WindowAdvancedSettings::StoreDashRenditions(const QList<DashRepresentation> &renditions)
+{
+    AdvancedObject *record = Record();
+    if (LoadingControls || !record)
+        return;
+    record->EncodeOption_DashRenditions = DashRenditionsText(renditions);
+    // An edit in place shows its value already (and its editor is closing).
+    if (DashList()->Renditions() != renditions)
+        DashList()->SetRenditions(renditions);
+}
+
+void WindowAdvancedSettings::VideoDashEnable_Action()
+{
+    ApplyDashEnabling();
+    AdvancedObject *record = Record();
+    if (LoadingControls || !record || !Get<QCheckBox>(C::VideoDashEnable)->isChecked())
+        return;
+    if (DashRenditionsOf(*record).isEmpty())
+        StoreDashRenditions(DefaultDashRepresentations());
+    // Segments start at key frames: a fixed GOP of 150 frames. Each
+    // control stores its value as the user's choice.
+    Get<QCheckBox>(C::Convert_AdvancedGOPAutoSet)->setChecked(false);
+    Get<QLineEdit>(C::VideoGOPSize)->setText(QStringLiteral("150"));
+    Get<SliderHUDBase>(C::VideoKeyintMin)->setValue(150);
+}
+
+void WindowAdvancedSettings::AddDashRendition()
+{
+    if (!Record())
+        return;
+    QList<DashRepresentation> renditions = DashList()->Renditions();
+    renditions.append(AddedDashRepresentation());
+    ShowDashHint({});
+    StoreDashRenditions(renditions);
+    DashList()->selectRow(int(renditions.size()) - 1);
+}
+
+void WindowAdvancedSettings::RemoveDashRendition()
+{
+    const int row = DashList()->SelectedRow();
+    if (!Record() || row < 0)
+        return;
+    QList<DashRepresentation> renditions = DashList()->Renditions();
+    renditions.removeAt(row);
+    ShowDashHint({});
+    StoreDashRenditions(renditions);
+    DashList()->clearSelection();
 }

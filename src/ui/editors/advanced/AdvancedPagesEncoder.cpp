@@ -1,8 +1,12 @@
 // The encoder pages of the advanced settings window: General (0),
 // Quantizer (1) and MPEG options (2).
+#include "model/BatchGlobals.h"
+#include "ui/controls/SliderHUD.h"
 #include "ui/editors/StreamControls.h"
 #include "ui/editors/advanced/AdvancedPageRows.h"
 #include "ui/editors/advanced/WindowAdvancedSettings.h"
+
+#include <QLabel>
 
 namespace {
 
@@ -212,4 +216,42 @@ const AdvancedControlRow kRows[] = {
 std::span<const AdvancedControlRow> EncoderPages()
 {
     return kRows;
+}
+
+// The page's handlers.
+
+void WindowAdvancedSettings::CheckQuantizerLimits(AdvancedControl moved)
+{
+    AdvancedObject *record = Record();
+    if (LoadingControls || !record)
+        return;
+    auto *qmin = Get<SliderHUD>(C::Convert_AdvancedQmin);
+    auto *qmax = Get<SliderHUD>(C::Convert_AdvancedQmax);
+    const qint64 low = qmin->value(), high = qmax->value();
+    // 0 sets no limit, so it never conflicts.
+    if (low > 0 && high > 0 && low > high) {
+        // Back to the other limit; that change stores it.
+        if (moved == C::Convert_AdvancedQmin)
+            qmin->setValue(high);
+        else
+            qmax->setValue(low);
+        m_quantizerLimits->setText(
+            QStringLiteral("The minimum quantizer scale cannot be above the maximum (%1 > %2).").arg(low).arg(high));
+        return;
+    }
+    if (moved == C::Convert_AdvancedQmin)
+        record->EncodeOption_Qmin = low;
+    else
+        record->EncodeOption_Qmax = high;
+    m_quantizerLimits->clear();
+}
+
+void WindowAdvancedSettings::Convert_AdvancedQmin_valueChanged()
+{
+    CheckQuantizerLimits(C::Convert_AdvancedQmin);
+}
+
+void WindowAdvancedSettings::Convert_AdvancedQmax_valueChanged()
+{
+    CheckQuantizerLimits(C::Convert_AdvancedQmax);
 }

@@ -1,8 +1,14 @@
 // The GOP and timestamp page of the advanced settings window (3): the group
 // of pictures of the encoder, then the output's timestamps and timecode.
+#include "model/BatchGlobals.h"
 #include "ui/editors/StreamControls.h"
 #include "ui/editors/advanced/AdvancedPageRows.h"
 #include "ui/editors/advanced/WindowAdvancedSettings.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRegularExpression>
 
 namespace {
 
@@ -95,4 +101,35 @@ const AdvancedControlRow kRows[] = {
 std::span<const AdvancedControlRow> GopAndTimestampPage()
 {
     return kRows;
+}
+
+// The page's handlers.
+
+void WindowAdvancedSettings::ApplyGopCoupling()
+{
+    const bool automatic = Get<QCheckBox>(C::Convert_AdvancedGOPAutoSet)->isChecked();
+    for (const char *name : {"Convert_AdvancedGOPAutoMultiplier", "GroupText34"})
+        Control(QString::fromLatin1(name))->setEnabled(automatic);
+    for (const char *name : {"VideoGOPSize", "GroupText33"})
+        Control(QString::fromLatin1(name))->setEnabled(!automatic);
+}
+
+void WindowAdvancedSettings::Convert_AdvancedGOPAutoSet_Action()
+{
+    ApplyGopCoupling();
+}
+
+void WindowAdvancedSettings::VideoTimecodeType_Change()
+{
+    // A load shows the record's own start.
+    if (LoadingControls || !Record())
+        return;
+    auto *start = Get<QLineEdit>(C::VideoTimeCodeStart);
+    const bool dropFrame = Get<QComboBox>(C::VideoTimecodeType)->currentIndex() != 0;
+    static const QRegularExpression timecode(QStringLiteral("^(\\d{1,2}:\\d{2}:\\d{2})[:;.](\\d{2,3})$"));
+    const auto match = timecode.match(start->text().trimmed());
+    const QString separator = dropFrame ? QStringLiteral(";") : QStringLiteral(":");
+    // A typed start keeps its value: only its frame separator follows the type.
+    start->setText(match.hasMatch() ? match.captured(1) + separator + match.captured(2)
+                                    : QStringLiteral("09:57:00") + separator + QStringLiteral("00"));
 }

@@ -1,8 +1,18 @@
 // The intermediate-codec page of the advanced settings window (10): ProRes,
 // DNxHD and DNxHR, FFV1, HAP and CineForm.
+#include "model/BatchGlobals.h"
+#include "model/BatchNotifier.h"
+#include "model/TextRules.h"
+#include "model/VideoObject.h"
+#include "model/batchObject.h"
+#include "platform/Dialogs.h"
 #include "ui/editors/StreamControls.h"
 #include "ui/editors/advanced/AdvancedPageRows.h"
 #include "ui/editors/advanced/WindowAdvancedSettings.h"
+
+#include <algorithm>
+#include <QCheckBox>
+#include <QComboBox>
 
 namespace {
 
@@ -93,4 +103,65 @@ const AdvancedControlRow kRows[] = {
 std::span<const AdvancedControlRow> IntermediateCodecPage()
 {
     return kRows;
+}
+
+// The page's handlers.
+
+void WindowAdvancedSettings::VideoProresProfile_Change()
+{
+    // 4444 needs the encoder that has it.
+    if (LoadingControls || !Record())
+        return;
+    if (Get<QComboBox>(C::VideoProresProfile)->currentIndex() == 5)
+        Get<QComboBox>(C::VideoProresEncoder)->setCurrentIndex(1);
+}
+
+void WindowAdvancedSettings::SetVideoPixelFormat(std::initializer_list<const char *> forCodecs, const QString &format,
+                                                 const QStringList &onlyFrom)
+{
+    const auto item = EditedItem();
+    if (!item || item->EncodeVideoStreamsObjects.isEmpty() || !item->EncodeVideoStreamsObjects.first())
+        return;
+    VideoObject &video = *item->EncodeVideoStreamsObjects.first();
+    // Another codec's stream keeps its format: the option is not its own.
+    if (std::none_of(forCodecs.begin(), forCodecs.end(),
+                     [&](const char *codec) { return SameText(video.codec, QLatin1String(codec)); }))
+        return;
+    if (!onlyFrom.isEmpty() && !std::any_of(onlyFrom.begin(), onlyFrom.end(), [&](const QString &from) {
+            return SameText(video.PixelFormat, from);
+        }))
+        return;
+    if (SameText(video.PixelFormat, format))
+        return;
+    video.PixelFormat = format;
+    Notifier().NotifyRecordsChanged(item.get());
+}
+
+void WindowAdvancedSettings::VideoDNxHRProfile_Change()
+{
+    if (LoadingControls || !Record())
+        return;
+    // HQX and 444 are 10-bit profiles; the others take 8-bit 4:2:2 only.
+    switch (Get<QComboBox>(C::VideoDNxHRProfile)->currentIndex()) {
+    case 3: SetVideoPixelFormat({"DNxHR"}, QStringLiteral("YUV422p10le")); break;
+    case 4: SetVideoPixelFormat({"DNxHR"}, QStringLiteral("YUV444p10le")); break;
+    default:
+        SetVideoPixelFormat({"DNxHR"}, QStringLiteral("YUV422p"),
+                            {QStringLiteral("YUV422p10le"), QStringLiteral("YUV444p10le")});
+        break;
+    }
+}
+
+void WindowAdvancedSettings::VideoDNXHDopatom_Action()
+{
+    const auto item = EditedItem();
+    auto *box = Get<QCheckBox>(C::VideoDNXHDopatom);
+    if (LoadingControls || !Record() || !box->isChecked())
+        return;
+    // Ticking is refused for an item with video and audio; clearing always stores.
+    if (!item->EncodeVideoStreamsObjects.isEmpty() && !item->EncodeAudioStreamsObjects.isEmpty()) {
+        ShowMessage(QStringLiteral("More then one stream found to encode.\n\nThere must be exactly one stream for "
+                                   "MXF OP-Atom."));
+        box->setChecked(false);
+    }
 }

@@ -1,9 +1,14 @@
 // The MOV/MP4 page (7) and the VVenC page (8) of the advanced settings
 // window. The MOV/MP4 flags belong to the item's general record: the window
 // keeps them through MovGeneralFlags() and its two MOV handlers.
+#include "model/BatchGlobals.h"
 #include "model/GeneralObject.h"
+#include "model/batchObject.h"
 #include "ui/editors/advanced/AdvancedPageRows.h"
 #include "ui/editors/advanced/WindowAdvancedSettings.h"
+
+#include <QCheckBox>
+#include <QComboBox>
 
 namespace {
 
@@ -105,4 +110,37 @@ std::span<const MovGeneralFlag> MovGeneralFlags()
         {C::Convert_empty_hdlr_name, &GeneralObject::Convert_empty_hdlr_name},
     };
     return flags;
+}
+
+// The page's handlers.
+
+GeneralObject *WindowAdvancedSettings::GeneralRecord() const
+{
+    const auto item = EditedItem();
+    if (!Record() || item->EncodeGeneralObject.isEmpty())
+        return nullptr;
+    return item->EncodeGeneralObject.first().get();
+}
+
+void WindowAdvancedSettings::MovFlags_Action()
+{
+    GeneralObject *general = GeneralRecord();
+    if (LoadingControls || !general)
+        return;
+    for (const MovGeneralFlag &flag : MovGeneralFlags())
+        general->*flag.field = Get<QCheckBox>(flag.id)->isChecked();
+}
+
+void WindowAdvancedSettings::Convert_mov_gamma_SelectionChanged()
+{
+    GeneralObject *general = GeneralRecord();
+    if (LoadingControls || !general)
+        return;
+    const int row = Get<QComboBox>(C::Convert_mov_gamma)->currentIndex();
+    general->Convert_mov_gamma = qMax(0, row);
+    if (row > 0) {
+        // Each tick stores the switches.
+        Get<QCheckBox>(C::Convert_write_colr)->setChecked(true);
+        Get<QCheckBox>(C::Convert_write_writegama)->setChecked(true);
+    }
 }

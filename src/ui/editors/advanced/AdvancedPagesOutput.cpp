@@ -1,9 +1,21 @@
 // The pages of the advanced settings window about how the output is cut,
 // filtered and encoded: Animated GIF and PNG (16), Segment (17), Hardware
 // (19), Bitstream filters (20) and WebP (21).
+#include "command/SelectVideoEncoder.h"
+#include "model/BatchGlobals.h"
+#include "model/GeneralObject.h"
+#include "model/LoadingControlsGuard.h"
+#include "model/VideoObject.h"
+#include "model/batchObject.h"
+#include "options/containers/FFmpegEncoderList.h"
 #include "ui/editors/StreamControls.h"
 #include "ui/editors/advanced/AdvancedPageRows.h"
 #include "ui/editors/advanced/WindowAdvancedSettings.h"
+
+#include <array>
+#include <QCheckBox>
+#include <QRadioButton>
+#include <QTimer>
 
 namespace {
 
@@ -220,4 +232,121 @@ const AdvancedControlRow kRows[] = {
 std::span<const AdvancedControlRow> OutputPages()
 {
     return kRows;
+}
+
+// The page's handlers.
+
+void WindowAdvancedSettings::OfferHardwareEncoders()
+{
+    struct Family {
+        C button;
+        const char *name;
+        VideoHardwareFamily family;
+    };
+    static constexpr Family families[] = {
+        {C::VideoHWIntelQEncoding, "Intel QuickSync", VideoHardwareFamily::QuickIntel},
+        {C::VideoHWNVEncEncoding, "NVIDIA NVENC", VideoHardwareFamily::NVEnc},
+        {C::VideoHWAMFEncoding, "AMD AMF", VideoHardwareFamily::AMF},
+        {C::VideoHWVulcanEncoding, "Vulkan", VideoHardwareFamily::Vulkan},
+    };
+    const std::optional<QSet<QString>> &listed = FFmpegEncoderNames();
+    // An unknown list hides nothing on a guess.
+    const auto has = [&](const QString &encoder) { return !listed || listed->contains(encoder); };
+    // A family is offered when the ffmpeg in use has its encoder for the
+    // item's video codec: every choice ends in an encoder that can run.
+    const auto item = LoadedItem();
+    const QString codec = item && !item->EncodeVideoStreamsObjects.isEmpty() && item->EncodeVideoStreamsObjects.first()
+                              ? item->EncodeVideoStreamsObjects.first()->codec
+                              : QString();
+    for (const Family &family : families) {
+        const QString encoder = HardwareVideoEncoderName(codec, family.family);
+        const bool offered = !encoder.isEmpty() && has(encoder);
+        auto *button = Get<QRadioButton>(family.button);
+        button->setEnabled(offered);
+        const QString name = QLatin1String(family.name);
+        button->setToolTip(offered              ? QString()
+                           : encoder.isEmpty() ? QStringLiteral("%1 has no encoder for the item's video codec (%2).")
+                                                      .arg(name, codec.isEmpty() ? QStringLiteral("none") : codec)
+                                               : QStringLiteral("The ffmpeg in use has no %1 encoder for %2 (%3).")
+                                                      .arg(name, codec, encoder));
+    }
+    // The VVenC page: its options reach only the H.266 encoder.
+    const bool vvenc = has(QStringLiteral("libvvenc"));
+    for (const AdvancedControlRow &row : m_rows) {
+        if (row.id != C::VideoVVEncPreset && row.id != C::VideoVVEncTier && row.id != C::VideoVVEncQPA)
+            continue;
+        Control(row.id)->setEnabled(vvenc);
+        Control(row.id)->setToolTip(vvenc ? QString::fromLatin1(row.tooltip)
+                                          : QStringLiteral("The ffmpeg in use has no VVenC (H.266) encoder."));
+    }
+    for (const char *name : {"Label47", "Label48"})
+        if (QWidget *label = Control(QString::fromLatin1(name)))
+            label->setEnabled(vvenc);
+}
+
+void WindowAdvancedSettings::LoadHardwarePage()
+{
+    OfferHardwareEncoders();
+    // A record with several families set (a preset keeps one key each)
+    // shows the one its line uses; nothing is stored.
+    const auto item = LoadedItem();
+    const AdvancedObject *record =
+        item && !item->EncodeAdvancedObject.isEmpty() ? item->EncodeAdvancedObject.first().get() : nullptr;
+    if (record && item && !item->EncodeVideoStreamsObjects.isEmpty() && item->EncodeVideoStreamsObjects.first()) {
+        const int set = int(record->EncodeOption_HWEncodingQuickIntel) + int(record->EncodeOption_HWEncodingNVEnc) +
+                        int(record->EncodeOption_HWEncodingAMF) + int(record->EncodeOption_HWEncodingVulcan);
+        const std::optional<VideoHardwareFamily> used =
+            HardwareFamilyInUse(item->EncodeVideoStreamsObjects.first()->codec, *record);
+        if (set > 1 && used) {
+            LoadingControlsGuard loading;
+            const C button = *used == VideoHardwareFamily::QuickIntel ? C::VideoHWIntelQEncoding
+                             : *used == VideoHardwareFamily::NVEnc    ? C::VideoHWNVEncEncoding
+                             : *used == VideoHardwareFamily::AMF      ? C::VideoHWAMFEncoding
+                                                                      : C::VideoHWVulcanEncoding;
+            Get<QRadioButton>(button)->setChecked(true);
+        }
+    }
+    HardwareEncoderChoice_Action();
+}
+
+void WindowAdvancedSettings::Convert_H264Bitstream_Action()
+{
+    GeneralObject *general = GeneralRecord();
+    if (LoadingControls || !general)
+        return;
+    general->EncodeOption_H264Bitstream = Get<QCheckBox>(C::Convert_H264Bitstream)->isChecked();
+}
+
+void WindowAdvancedSettings::HardwareEncoderChoice_Action()
+{
+    // A view rule, also while a load fills the page: only the chosen
+    // encoder's settings can be changed, and only when the ffmpeg in use
+    // has that encoder. The stores are the buttons' own.
+    struct Family {
+        C button;
+        std::array<const char *, 8> controls;
+    };
+    static constexpr Family families[] = {
+        {C::VideoHWIntelQEncoding,
+         {"Label253", "VideoHWAsyncDepth", "Label261", "VideoHWQSVPreset", "Label262", "VideoHWQSVProfile"}},
+        {C::VideoHWNVEncEncoding,
+         {"Label254", "VideoHWTier", "Label258", "VideoHWNVENCPreset", "Label259", "VideoHWNVENCTune", "Label260",
+          "VideoHWNVENCProfile"}},
+        {C::VideoHWAMFEncoding,
+         {"Label263", "VideoHWAMFTier", "Label264", "VideoHWAMFUsage", "Label265", "VideoHWAMFQuality"}},
+    };
+    for (const Family &family : families) {
+        const auto *button = Get<QRadioButton>(family.button);
+        const bool chosen = button->isChecked() && button->isEnabled();
+        for (const char *name : family.controls)
+            if (name)
+                Control(QString::fromLatin1(name))->setEnabled(chosen);
+    }
+    // The other windows (the video window's hardware box) follow a choice
+    // the user made here, once the group has settled: a click unticks one
+    // button and then ticks another, each storing its own flag.
+    if (LoadingControls || !Record() || !m_announceChoice)
+        return;
+    m_announcedItem = EditedItem();
+    m_announceChoice->start();
 }

@@ -1,9 +1,20 @@
 // The pages of the advanced settings window about what is read and what
 // sound goes out: Decoding (13, after its first control), Audio (14) and
 // Colour (15).
+#include "model/BatchGlobals.h"
+#include "model/batchObject.h"
+#include "platform/Dialogs.h"
 #include "ui/editors/StreamControls.h"
 #include "ui/editors/advanced/AdvancedPageRows.h"
+#include "ui/editors/advanced/SourceColourRows.h"
 #include "ui/editors/advanced/WindowAdvancedSettings.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QStandardPaths>
 
 namespace {
 
@@ -185,4 +196,61 @@ const AdvancedControlRow kRows[] = {
 std::span<const AdvancedControlRow> SourceAndSoundPages()
 {
     return kRows;
+}
+
+// The page's handlers.
+
+namespace {
+// A picture named as the source, beside it; empty when none.
+QString CoverArtBesideSource(const QString &sourcePath)
+{
+    const QFileInfo source(sourcePath);
+    for (const char *suffix : {".jpeg", ".jpg", ".png"}) {
+        const QString candidate = source.dir().filePath(source.completeBaseName() + QLatin1String(suffix));
+        if (!sourcePath.isEmpty() && QFileInfo(candidate).isFile())
+            return candidate;
+    }
+    return {};
+}
+} // namespace
+
+void WindowAdvancedSettings::Convert_VideoUseColorsFromSource_Action()
+{
+    const auto item = EditedItem();
+    if (LoadingControls || !Record() || !item || !Get<QCheckBox>(C::Convert_VideoUseColorsFromSource)->isChecked())
+        return;
+    const SourceColourRows rows = SourceColourRowsOf(*item);
+    // Each popup stores (and marks) its row as a choice would.
+    const std::pair<C, int> choices[] = {{C::VideoColorRange, rows.range},
+                                         {C::VideoColorSpace, rows.space},
+                                         {C::VideoColorPrimaries, rows.primaries},
+                                         {C::VideoColorTransfert, rows.transfer}};
+    for (const auto &[id, row] : choices)
+        if (row >= 0)
+            Get<QComboBox>(id)->setCurrentIndex(row);
+}
+
+void WindowAdvancedSettings::Convert_AudioMP3AddCoverart_Action()
+{
+    const auto item = EditedItem();
+    AdvancedObject *record = Record();
+    if (LoadingControls || !record || !Get<QCheckBox>(C::Convert_AudioMP3AddCoverart)->isChecked())
+        return;
+    auto *path = Get<QLineEdit>(C::TextFieldCoverArtFile);
+    if (!record->EncodeOption_AudioMPAddCoverArtPath.isEmpty())
+        return; // the picture chosen stays
+    const QString found = CoverArtBesideSource(item->sourcePath);
+    path->setPlaceholderText(found.isEmpty() ? QStringLiteral("No related image file found.") : QString());
+    path->setText(found); // stored as a choice
+}
+
+void WindowAdvancedSettings::Button1_Pressed()
+{
+    if (!Record())
+        return;
+    const QString chosen =
+        AskOpenFile(QStringLiteral("Select an cover art image file."), QStringLiteral("image/png (*.png *.jpg *.jpeg)"),
+                    QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    if (!chosen.isEmpty())
+        Get<QLineEdit>(C::TextFieldCoverArtFile)->setText(chosen);
 }

@@ -1,7 +1,11 @@
 // The stream-format pages of the advanced settings window: MPEG-TS (11),
 // WebM for VP8 and VP9 (12), and the first control of Decoding (13).
+#include "model/BatchGlobals.h"
 #include "ui/editors/advanced/AdvancedPageRows.h"
 #include "ui/editors/advanced/WindowAdvancedSettings.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
 
 namespace {
 
@@ -137,4 +141,27 @@ const AdvancedControlRow kRows[] = {
 std::span<const AdvancedControlRow> StreamFormatPages()
 {
     return kRows;
+}
+
+// The page's handlers.
+
+void WindowAdvancedSettings::VideoMpegTSPMTStart_TextChange()
+{
+    // A load shows what the record holds.
+    if (LoadingControls || !Record())
+        return;
+    auto *field = Get<QLineEdit>(C::VideoMpegTSPMTStart);
+    const QString text = field->text().trimmed();
+    if (text.size() >= 2 && text != QLatin1String("-") && HexValue(text) > PmtLast)
+        field->setText(QStringLiteral("-"));
+}
+
+void WindowAdvancedSettings::VideoVP8AlphaMode_Action()
+{
+    if (LoadingControls || !Record())
+        return;
+    if (Get<QCheckBox>(C::VideoVP8AlphaMode)->isChecked())
+        SetVideoPixelFormat({"VP8", "VP9"}, QStringLiteral("YUVA420p"));
+    else
+        SetVideoPixelFormat({"VP8", "VP9"}, QStringLiteral("YUV420p"), {QStringLiteral("YUVA420p")});
 }
