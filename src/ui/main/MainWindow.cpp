@@ -41,6 +41,7 @@
 #include "ui/main/AddSubtitleMenu.h"
 #include "ui/main/SettingsListbox.h"
 #include "ui/main/SettingsPaneCanvases.h"
+#include "ui/main/ToolWindowRegistry.h"
 #include "ui/main/UpdateSettingsListbox.h"
 #include "ui/main/AdvancedSettingsEditor.h"
 #include "ui/main/AudioFiltersEditor.h"
@@ -213,6 +214,7 @@ void MainWindow::Event_Open()
     InstallVideoFiltersWindow();
     InstallAudioFiltersWindow();
     InstallAdvancedSettingsWindow();
+    InstallToolWindows();
     if (splash)
         splash->close();
 
