@@ -21,7 +21,7 @@ using W = WindowAdvancedSettings;
 
 constexpr AdvancedControlRow MovFlag(C id, const char *name, int top, const char *caption, const char *tooltip)
 {
-    return {.id = id, .name = name, .kind = Check, .page = Mov, .at = AcrossAt(top), .caption = caption,
+    return {.id = id, .name = name, .kind = Check, .panel = Mov, .at = AcrossAt(top), .caption = caption,
             .tooltip = tooltip, .onChange = &W::MovFlags_Action};
 }
 
@@ -45,8 +45,8 @@ const AdvancedControlRow kRows[] = {
             "FFmpeg option: -movflags +write_colr"),
     MovFlag(C::Convert_write_writegama, "Convert_write_writegama", 176, "Write deprecated gama atom",
             "FFmpeg option: -movflags +write_gama"),
-    {.name = "Label21", .page = Mov, .at = LabelAt(204), .caption = "Gamma value for gama atom"},
-    {.id = C::Convert_mov_gamma, .name = "Convert_mov_gamma", .kind = Popup, .page = Mov, .at = FieldAt(204),
+    {.name = "Label21", .panel = Mov, .at = LabelAt(204), .caption = "Gamma value for gama atom"},
+    {.id = C::Convert_mov_gamma, .name = "Convert_mov_gamma", .kind = Popup, .panel = Mov, .at = FieldAt(204),
      .caption = "Disable\n1.0\n1.2\n1.4\n1.6\n1.8\n2.0\n2.2\n2.4\n2.6\n2.8\n3.0\n3.2\n3.4\n3.6\n3.8\n4.0",
      .tooltip = "FFmpeg option: -movflags +write_gama -gamma; a value also writes the colr atom",
      .onChange = &W::Convert_mov_gamma_SelectionChanged},
@@ -70,14 +70,14 @@ const AdvancedControlRow kRows[] = {
             "Write zero-length name string in hdlr atoms within mdia and minf atoms", "FFmpeg option: -empty_hdlr_name"),
 
     // VVenC: preset, tier and the perceptual optimisation.
-    {.name = "Label47", .page = VVenC, .at = LabelAt(20), .caption = "Preset"},
-    {.id = C::VideoVVEncPreset, .name = "VideoVVEncPreset", .kind = Popup, .page = VVenC, .at = FieldAt(20),
+    {.name = "Label47", .panel = VVenC, .at = LabelAt(20), .caption = "Preset"},
+    {.id = C::VideoVVEncPreset, .name = "VideoVVEncPreset", .kind = Popup, .panel = VVenC, .at = FieldAt(20),
      .caption = "Faster\nFast\nMedium\nSlow\nSlower", .tooltip = "FFmpeg command: -preset",
      .field = RowField(&A::EncodeOptionVVencPreset)},
-    {.name = "Label48", .page = VVenC, .at = LabelAt(52), .caption = "Tier"},
-    {.id = C::VideoVVEncTier, .name = "VideoVVEncTier", .kind = Popup, .page = VVenC, .at = FieldAt(52),
+    {.name = "Label48", .panel = VVenC, .at = LabelAt(52), .caption = "Tier"},
+    {.id = C::VideoVVEncTier, .name = "VideoVVEncTier", .kind = Popup, .panel = VVenC, .at = FieldAt(52),
      .caption = "Main\nHigh", .tooltip = "FFmpeg command: -tier", .field = RowField(&A::EncodeOptionVVencTier)},
-    {.id = C::VideoVVEncQPA, .name = "VideoVVEncQPA", .kind = Check, .page = VVenC, .at = AcrossAt(88),
+    {.id = C::VideoVVEncQPA, .name = "VideoVVEncQPA", .kind = Check, .panel = VVenC, .at = AcrossAt(88),
      .caption = "Set subjective (perceptually motivated) optimization", .tooltip = "FFmpeg command: -qpa",
      .field = FlagField(&A::EncodeOptionVVencQPA)},
 };

@@ -54,15 +54,6 @@ constexpr int PanelWidth = AdvancedWindowWidth - AdvancedRailWidth;
 // the frame.
 constexpr int PageBottomMargin = 16;
 
-// The control-table row of a page row: page 0 is the window itself, the page
-// panel's pages follow it.
-ControlRow<AdvancedObject> TableRow(const AdvancedControlRow &row)
-{
-    const ControlName name = row.id != C::None ? ControlName(row.id) : ControlName(row.name);
-    return {name, row.kind, row.page + 1, row.at.left(), row.at.top(), row.at.width(), row.at.height(),
-            true, true, false, false, row.caption, row.tooltip, row.field, row.make};
-}
-
 std::vector<AdvancedControlRow> AllRows()
 {
     const auto rows = AdvancedControlRows();
@@ -86,15 +77,7 @@ std::span<const AdvancedControlRow> AdvancedControlRows()
 
 QString ControlIdName(AdvancedControl control)
 {
-    static const std::vector<QString> names = [] {
-        std::vector<QString> byId(static_cast<size_t>(AdvancedControlCount));
-        for (const AdvancedControlRow &row : AdvancedControlRows())
-            if (row.id != C::None)
-                byId[size_t(row.id)] = QString::fromLatin1(row.name);
-        return byId;
-    }();
-    const auto index = size_t(control);
-    return index < names.size() ? names[index] : QString();
+    return PageRowControlName(control, &AdvancedControlRows, AdvancedControlCount);
 }
 
 WindowAdvancedSettings::WindowAdvancedSettings(QWidget *parent)
@@ -131,17 +114,8 @@ void WindowAdvancedSettings::CreateControls()
     m_table->Create(panel);
 
     m_rows = AllRows();
-    std::vector<ControlRow<AdvancedObject>> table;
-    table.reserve(m_rows.size());
-    for (const AdvancedControlRow &row : m_rows)
-        table.push_back(TableRow(row));
-    m_table->Create(table);
-    for (const AdvancedControlRow &row : m_rows) {
-        QWidget *control = m_table->Control(QString::fromLatin1(row.name));
-        if (row.id != C::None)
-            m_controls[size_t(row.id)] = control;
-        ApplyTraits(row, control);
-    }
+    CreatePageRows(*m_table, m_rows, m_controls,
+                   [this](const AdvancedControlRow &row, QWidget *control) { ApplyTraits(row, control); });
     m_quantizerLimits = qobject_cast<QLabel *>(m_table->Control(QStringLiteral("QuantizerLimitsText")));
 
     // The codec panels' slots: plain containers on their pages.
@@ -339,7 +313,7 @@ std::vector<WindowAdvancedSettings::BoundTable> WindowAdvancedSettings::Advanced
     std::vector<BoundTable> tables;
     BoundTable pages {m_table.get(), {}};
     for (const AdvancedControlRow &row : m_rows)
-        pages.rows.push_back(TableRow(row));
+        pages.rows.push_back(PageTableRow(row));
     tables.push_back(std::move(pages));
     for (OptionPanel *panel : {static_cast<OptionPanel *>(findChild<Containerx264 *>()),
                                static_cast<OptionPanel *>(findChild<ContainerAV1 *>())}) {
