@@ -7,6 +7,7 @@
 #include "command/filters/FilterText.h"
 #include "command/filters/StabilisationFilters.h"
 #include "engine/AnalysisResults.h"
+#include "engine/ChildOwners.h"
 #include "engine/DvdCommands.h"
 #include "engine/ProgressLine.h"
 #include "engine/WorkerUtilities.h"
@@ -43,10 +44,15 @@ FFmpegEngine::FFmpegEngine(std::shared_ptr<const EngineJob> job, QObject *parent
     : QThread(parent), m_job(std::move(job)), m_item(m_job->item),
       m_runner([this] { return Cancelled(); }, [this] { return m_job->preview && PreviewIsStopped.load(); })
 {
+    ChildOwners::Add(this, [this] { RequestCancel(); }, [this] {
+        if (isRunning())
+            wait(QDeadlineTimer(4 * GraceMs + 2000));
+    });
 }
 
 FFmpegEngine::~FFmpegEngine()
 {
+    ChildOwners::Remove(this);
     // The controller keeps its worker until it has finished; this is the
     // last guard (program exit): stop the run and wait for it.
     if (isRunning()) {

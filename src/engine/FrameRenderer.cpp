@@ -1,5 +1,6 @@
 #include "engine/FrameRenderer.h"
 
+#include "engine/ChildOwners.h"
 #include "model/BatchGlobals.h"
 #include "platform/Folders.h"
 #include "platform/ShellRunner.h"
@@ -195,10 +196,12 @@ FrameRenderer::FrameRenderer(QObject *parent)
     qRegisterMetaType<std::vector<FrameResult>>();
     m_debounce.setSingleShot(true);
     connect(&m_debounce, &QTimer::timeout, this, &FrameRenderer::StartNewest);
+    ChildOwners::Add(this, [this] { Cancel(); }, [this] { CancelAndWait(); });
 }
 
 FrameRenderer::~FrameRenderer()
 {
+    ChildOwners::Remove(this);
     CancelAndWait();
 }
 
