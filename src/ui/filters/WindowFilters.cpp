@@ -1,5 +1,7 @@
 #include "ui/filters/WindowFilters.h"
 
+#include "engine/CropPreviewRenderer.h"
+#include "engine/CropSizeDetection.h"
 #include "import/LUTFileTypes.h"
 #include "import/MediaFileTypes.h"
 #include "model/BatchGlobals.h"
@@ -14,8 +16,6 @@
 #include "ui/controls/SliderHUD.h"
 #include "ui/controls/SliderHUDCenter.h"
 #include "ui/editors/MetadataPage.h"
-#include "engine/CropPreviewRenderer.h"
-#include "engine/CropSizeDetection.h"
 #include "ui/filters/FileFieldState.h"
 #include "ui/filters/FilterFileChecks.h"
 #include "ui/filters/VideoFilterLaterPages.h"
