@@ -49,9 +49,6 @@ struct StandInRow {
 };
 
 const StandInRow StandIns[] = {
-    {EditorKind::AdvancedSettings, Form::Window, "Advanced Options"},
-    {EditorKind::Filters, Form::Window, "Video Filters"},
-    {EditorKind::AudioFilters, Form::Window, "Audio Filters"},
     {EditorKind::Cropping, Form::Window, "Cropping"},
     {EditorKind::Overlay, Form::Window, "Overlay"},
     {EditorKind::ColorAdjustments, Form::Window, "Color Adjustments"},

@@ -121,12 +121,14 @@ TEST(EditorRegistry, EveryOperationAtItsDefaultBelongsToAKindWithoutARealWindow)
         EXPECT_EQ(EditorWindowOf(kind).LoadedItem(), item) << EditorKindName(kind).toStdString();
     }
 
-    // A tool window that registered took its stand-in's place: no row of
-    // the stand-ins' table is left for it.
-    for (const EditorKind kind : ToolWindowKinds()) {
-        EXPECT_FALSE(HasStandInRow(kind)) << EditorKindName(kind).toStdString() << " keeps its stand-in row";
+    // A window that registered took its stand-in's place: no row of the
+    // stand-ins' table is left for it.
+    for (const EditorKind kind : ToolWindowKinds())
         EXPECT_FALSE(EditorWindowOf(kind).IsStandIn()) << EditorKindName(kind).toStdString();
-    }
+    for (int i = 0; i < EditorKindCount; ++i)
+        if (!EditorWindowOf(EditorKind(i)).IsStandIn())
+            EXPECT_FALSE(HasStandInRow(EditorKind(i))) << EditorKindName(EditorKind(i)).toStdString()
+                                                       << " keeps its stand-in row";
 
     // Every window of the program is the registry's window of its kind.
     QList<QWidget *> registered;
