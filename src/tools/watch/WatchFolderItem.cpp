@@ -48,6 +48,8 @@ bool WatchFolderItem::watchFolderSetup(const QString &folder, const QString &pre
     // empty), so the first scan reports what is there: files that arrived
     // while the program was closed are found; the queue knows those it sent.
     if (!m_watch.Start(folder, true, m_owner.useSystemWatcher)) {
+        // Never shown as watched while nothing watches it.
+        WatchFolderisEnable = false;
         ShowMessage(QStringLiteral("Could not set watchfolder ") + volumetoWatch,
                     QStringLiteral("Make sure you have read permissions."));
         return false;

@@ -99,6 +99,14 @@ TEST_F(WatchFoldersRun, PendingFilesAreImportedOnceAcrossARestart)
         // A file arrives while the program is closed.
     }
     Drop(QStringLiteral("c.mp4"));
+    // An older queue file's row, without preset and stamp, for a file that
+    // came meanwhile too.
+    Drop(QStringLiteral("d.mp4"));
+    {
+        QFile data(WatchDataFilePath());
+        ASSERT_TRUE(data.open(QIODevice::Append));
+        data.write(QStringLiteral("Added+++%1/d.mp4+++0+++\r\r\n").arg(watched).toUtf8());
+    }
     BatchItems.clear();
 
     WatchFolders folders;
@@ -106,15 +114,15 @@ TEST_F(WatchFoldersRun, PendingFilesAreImportedOnceAcrossARestart)
     folders.loadWatchFolder1();
     ASSERT_EQ(folders.WatchFolder.size(), 1u);
     folders.loadWatchFolder();
-    Ticks(folders, 6);
+    Ticks(folders, 8);
     QStringList sources = Sources();
     std::sort(sources.begin(), sources.end());
-    EXPECT_EQ(sources, (QStringList {QStringLiteral("b.mp4"), QStringLiteral("c.mp4")}));
+    EXPECT_EQ(sources, (QStringList {QStringLiteral("b.mp4"), QStringLiteral("c.mp4"), QStringLiteral("d.mp4")}));
     for (const auto &item : std::as_const(BatchItems))
         EXPECT_EQ(item->EncodeContainer, QStringLiteral("MKV"));
     // Nothing is sent again, however long it runs.
     Ticks(folders, 4);
-    EXPECT_EQ(BatchItems.size(), 2);
+    EXPECT_EQ(BatchItems.size(), 3);
     EXPECT_TRUE(dialogs.Count() == 0) << qPrintable(dialogs.Last().texts.join(u' '));
 }
 
