@@ -58,18 +58,37 @@ void WatchFolders::AppendLogBlock(const QString &what, const QString &path)
     emit QueueChanged();
 }
 
+std::optional<WatchFolders::Refusal> WatchFolders::FolderConflict(const QString &folder) const
+{
+    const QString clean = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+    const QString native = QDir::toNativeSeparators(clean);
+    if (const QString problem = WatchPathProblem(clean); !problem.isEmpty())
+        return Refusal {QStringLiteral("This folder cannot be watched."), problem};
+    const auto within = [](const QString &path, const QString &folder) {
+        return path.startsWith(folder + u'/') || folder == QLatin1String("/");
+    };
+    for (const auto &item : WatchFolder) {
+        const QString watched = QDir::cleanPath(QDir::fromNativeSeparators(item->volumetoWatch));
+        if (watched == clean)
+            return Refusal {native + QStringLiteral(" is already being watched."), {}};
+        if (within(clean, watched))
+            return Refusal {QStringLiteral("This folder lies inside the watched folder %1.")
+                                .arg(QDir::toNativeSeparators(watched)),
+                            QStringLiteral("Its files are found there already.")};
+        if (within(watched, clean))
+            return Refusal {QStringLiteral("This folder holds the watched folder %1.")
+                                .arg(QDir::toNativeSeparators(watched)),
+                            QStringLiteral("A file there would be found twice.")};
+    }
+    return std::nullopt;
+}
+
 WatchFolderItem *WatchFolders::AddFolder(const QString &folder, const QString &preset)
 {
     const QString clean = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
-    if (const QString problem = WatchPathProblem(clean); !problem.isEmpty()) {
-        ShowMessage(QStringLiteral("This folder cannot be watched."), problem);
+    if (const std::optional<Refusal> refusal = FolderConflict(clean)) {
+        ShowMessage(refusal->text, refusal->explanation);
         return nullptr;
-    }
-    for (const auto &item : WatchFolder) {
-        if (QDir::cleanPath(QDir::fromNativeSeparators(item->volumetoWatch)) == clean) {
-            ShowMessage(QStringLiteral("This folder is watched already."), QDir::toNativeSeparators(clean));
-            return nullptr;
-        }
     }
     WatchFolder.push_back(std::make_unique<WatchFolderItem>(*this));
     WatchFolderItem *item = WatchFolder.back().get();

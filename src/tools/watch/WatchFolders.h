@@ -19,6 +19,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class WatchFolders : public QObject
@@ -44,9 +45,18 @@ public:
     void AppendLogBlock(const QString &what, const QString &path);
     void AppendLog(const QString &text);
 
-    // Adds a folder with its preset and starts watching it; a folder whose
-    // path the data files cannot keep is refused (message), as is a folder
-    // listed already. Returns the new item or null.
+    // Why a folder cannot be watched beside the others: its path cannot be
+    // kept in the data files, it is watched already (paths compared whole,
+    // with their letter case), it lies inside a watched folder or holds one
+    // (a file would be found twice). The message and its explanation;
+    // nothing when it can.
+    struct Refusal {
+        QString text;
+        QString explanation;
+    };
+    std::optional<Refusal> FolderConflict(const QString &folder) const;
+    // Adds a folder with its preset and starts watching it; a conflicting
+    // folder is refused with its message. Returns the new item or null.
     WatchFolderItem *AddFolder(const QString &folder, const QString &preset);
     // Ends the watch of the folder at index and drops it (nothing for an
     // index outside the list).

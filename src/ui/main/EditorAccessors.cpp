@@ -11,7 +11,10 @@
 #include "ui/editors/advanced/AdvancedPages.h"
 #include "ui/editors/advanced/WindowAdvancedSettings.h"
 #include "ui/main/BatchConsoleWindow.h"
+#include "tools/watch/WindowWatchFolderNew.h"
 #include "ui/main/EditorStandIn.h"
+#include "ui/main/MainWindow.h"
+#include "ui/main/PresetMenu.h"
 #include "ui/main/ProductUpdateCheck.h"
 #include "ui/main/SettingsEditorWindow.h"
 
@@ -67,8 +70,6 @@ const StandInRow StandIns[] = {
      }},
     {EditorKind::About, Form::Message, "About Quorvane", [] { return QStringLiteral("Quorvane ") + ShortVersion; },
      [] { return QStringLiteral("A batch audio and video converter that drives FFmpeg."); }},
-    {EditorKind::WatchFolders, Form::Message, "Watch Folders",
-     [] { return NotAvailable(QStringLiteral("The Watch Folder window")); }, LaterVersion},
     {EditorKind::FFmpegManager, Form::Message, "FFmpeg", [] { return QStringLiteral("FFmpeg in use"); },
      [] { return QDir::toNativeSeparators(FFmpegExecutable); }},
     {EditorKind::Merge, Form::Message, "Merge", [] { return NotAvailable(QStringLiteral("Merging")); },
@@ -193,6 +194,24 @@ private:
     std::weak_ptr<batchObject> m_item;
 };
 
+// The watch-folder window, with the main window it hides and shows and the
+// program's preset menu for its folders' presets.
+WindowWatchFolderNew &WatchFoldersWindow()
+{
+    const bool made = ExistingWindowWatchFolderNew() != nullptr;
+    WindowWatchFolderNew &window = WindowWatchFolderNewInstance();
+    if (!made) {
+        window.SetMainWindow(MainWindowInstance());
+        window.ChoosePreset = [](QPoint at) -> std::optional<QString> {
+            const std::optional<PresetMenuChoice> choice = PopUpPresetMenu(at);
+            if (!choice)
+                return std::nullopt;
+            return choice->text;
+        };
+    }
+    return window;
+}
+
 EditorWindow *RealWindowOf(EditorKind kind)
 {
     static RealEditorWindow<WindowVideoSettings> video(EditorKind::VideoSettings, WindowVideoSettingsInstance,
@@ -202,12 +221,15 @@ EditorWindow *RealWindowOf(EditorKind kind)
     static MediaInfoWindow mediaInfo;
     static RealEditorWindow<BatchConsoleWindow> terminal(EditorKind::Terminal, BatchConsoleWindowInstance,
                                                          ExistingBatchConsoleWindow);
+    static RealEditorWindow<WindowWatchFolderNew> watchFolders(EditorKind::WatchFolders, WatchFoldersWindow,
+                                                               ExistingWindowWatchFolderNew);
     switch (kind) {
     case EditorKind::Settings: return &SettingsEditor();
     case EditorKind::VideoSettings: return &video;
     case EditorKind::AudioSettings: return &audio;
     case EditorKind::MediaInfo: return &mediaInfo;
     case EditorKind::Terminal: return &terminal;
+    case EditorKind::WatchFolders: return &watchFolders;
     default: return nullptr;
     }
 }
