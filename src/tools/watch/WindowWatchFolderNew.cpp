@@ -154,6 +154,35 @@ WindowWatchFolderNew::WindowWatchFolderNew(WatchFolders &folders, QWidget *paren
     Event_Open();
 }
 
+namespace {
+
+struct ProgramHooks {
+    QPointer<QWidget> mainWindow;
+    std::function<std::optional<QString>(QPoint)> choosePreset;
+};
+
+ProgramHooks &Hooks()
+{
+    static ProgramHooks hooks;
+    return hooks;
+}
+
+} // namespace
+
+WindowWatchFolderNew::WindowWatchFolderNew()
+    : WindowWatchFolderNew(WatchFolders::Instance())
+{
+    SetMainWindow(Hooks().mainWindow);
+    if (Hooks().choosePreset)
+        ChoosePreset = Hooks().choosePreset;
+}
+
+void WindowWatchFolderNew::SetProgramHooks(QWidget *mainWindow,
+                                           std::function<std::optional<QString>(QPoint)> choosePreset)
+{
+    Hooks() = {mainWindow, std::move(choosePreset)};
+}
+
 WindowWatchFolderNew::~WindowWatchFolderNew() = default;
 
 void WindowWatchFolderNew::ApplyBackground()
@@ -349,24 +378,3 @@ void WindowWatchFolderNew::closeEvent(QCloseEvent *event)
     HidingWindow::closeEvent(event);
 }
 
-namespace {
-
-QPointer<WindowWatchFolderNew> &TheWindow()
-{
-    static QPointer<WindowWatchFolderNew> window;
-    return window;
-}
-
-} // namespace
-
-WindowWatchFolderNew &WindowWatchFolderNewInstance()
-{
-    if (!TheWindow())
-        TheWindow() = new WindowWatchFolderNew(WatchFolders::Instance());
-    return *TheWindow();
-}
-
-WindowWatchFolderNew *ExistingWindowWatchFolderNew()
-{
-    return TheWindow();
-}

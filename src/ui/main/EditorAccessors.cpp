@@ -11,10 +11,7 @@
 #include "ui/editors/advanced/AdvancedPages.h"
 #include "ui/editors/advanced/WindowAdvancedSettings.h"
 #include "ui/main/BatchConsoleWindow.h"
-#include "tools/watch/WindowWatchFolderNew.h"
 #include "ui/main/EditorStandIn.h"
-#include "ui/main/MainWindow.h"
-#include "ui/main/PresetMenu.h"
 #include "ui/main/ProductUpdateCheck.h"
 #include "ui/main/SettingsEditorWindow.h"
 
@@ -196,24 +193,6 @@ private:
     std::weak_ptr<batchObject> m_item;
 };
 
-// The watch-folder window, with the main window it hides and shows and the
-// program's preset menu for its folders' presets.
-WindowWatchFolderNew &WatchFoldersWindow()
-{
-    const bool made = ExistingWindowWatchFolderNew() != nullptr;
-    WindowWatchFolderNew &window = WindowWatchFolderNewInstance();
-    if (!made) {
-        window.SetMainWindow(MainWindowInstance());
-        window.ChoosePreset = [](QPoint at) -> std::optional<QString> {
-            const std::optional<PresetMenuChoice> choice = PopUpPresetMenu(at);
-            if (!choice)
-                return std::nullopt;
-            return choice->text;
-        };
-    }
-    return window;
-}
-
 EditorWindow *RealWindowOf(EditorKind kind)
 {
     static RealEditorWindow<WindowVideoSettings> video(EditorKind::VideoSettings, WindowVideoSettingsInstance,
@@ -223,15 +202,12 @@ EditorWindow *RealWindowOf(EditorKind kind)
     static MediaInfoWindow mediaInfo;
     static RealEditorWindow<BatchConsoleWindow> terminal(EditorKind::Terminal, BatchConsoleWindowInstance,
                                                          ExistingBatchConsoleWindow);
-    static RealEditorWindow<WindowWatchFolderNew> watchFolders(EditorKind::WatchFolders, WatchFoldersWindow,
-                                                               ExistingWindowWatchFolderNew);
     switch (kind) {
     case EditorKind::Settings: return &SettingsEditor();
     case EditorKind::VideoSettings: return &video;
     case EditorKind::AudioSettings: return &audio;
     case EditorKind::MediaInfo: return &mediaInfo;
     case EditorKind::Terminal: return &terminal;
-    case EditorKind::WatchFolders: return &watchFolders;
     default: return nullptr;
     }
 }
