@@ -37,6 +37,7 @@
 
 #include <deque>
 #include <limits>
+#include <algorithm>
 #include <variant>
 
 bool ImportFromWatchFolder = false;
@@ -48,7 +49,26 @@ struct ImportRequest {
     bool fromWatchFolder = false;
     ImportPreset preset;
     QStringList unreadableNames;
+    // A watch folder's request: told its end and its problems.
+    std::function<void(const WatchFolderImportEnd &)> done;
 };
+
+// What one run made and what it would have told.
+struct RunResult {
+    int added = 0;
+    std::vector<std::weak_ptr<batchObject>> items;
+    QStringList problems;
+};
+
+// A message of the run: in a box for the user's own imports, to the watch
+// folder's log for its requests (nobody may be at the screen).
+void Tell(const ImportRequest &request, RunResult &result, const QString &text, const QString &explanation)
+{
+    if (request.done)
+        result.problems << (explanation.isEmpty() ? text : text + u' ' + explanation);
+    else
+        ShowMessage(text, explanation);
+}
 
 std::deque<ImportRequest> g_queue;
 bool g_running = false;
@@ -132,7 +152,7 @@ T Await(const QFuture<T> &future)
 }
 
 void ImportMedia(const QString &file, FileRuns &runs, const ImportRequest &request, int index, int count,
-                 int &added)
+                 RunResult &result)
 {
     const QString report = ReportOfProbeRun(file, Await(runs.probe));
     if (report == WrongFileNameMarker)
@@ -147,31 +167,34 @@ void ImportMedia(const QString &file, FileRuns &runs, const ImportRequest &reque
         // A container ffmpeg reads whole but that holds nothing (no stream,
         // a duration of 0) is a media file without content, not a damaged one.
         if (ffmpegError.isEmpty() && !summary.PlayTime.isEmpty() && TimeTextToSeconds(summary.PlayTime) <= 0) {
-            ShowMessage(QStringLiteral("The file %1 has no duration.").arg(name),
-                        QStringLiteral("FFmpeg reads it, but it holds no video or audio stream: there is nothing to "
-                                       "convert. It was not added."));
+            Tell(request, result, QStringLiteral("The file %1 has no duration.").arg(name),
+                 QStringLiteral("FFmpeg reads it, but it holds no video or audio stream: there is nothing to "
+                                "convert. It was not added."));
             return;
         }
-        ShowMessage(QStringLiteral("FFmpeg could not read file.") + name,
-                    ffmpegError.isEmpty() ? QStringLiteral("This is not a media file or the file maybe damaged.")
-                                          : QStringLiteral("FFmpeg reported:\n") + ffmpegError);
+        Tell(request, result, QStringLiteral("FFmpeg could not read file.") + name,
+             ffmpegError.isEmpty() ? QStringLiteral("This is not a media file or the file maybe damaged.")
+                                   : QStringLiteral("FFmpeg reported:\n") + ffmpegError);
         return;
     }
     const QStringList mediaInfo = Await(runs.mediaInfo);
     const std::shared_ptr<batchObject> item = AddImportedBatchItem(file, summary, request.preset, &mediaInfo);
-    ++added;
+    ++result.added;
+    result.items.push_back(item);
     PrepareImportedItem(*item, summary.FirstVideoStreamID, request.preset.loadMethode, request.fromWatchFolder);
     AddAssociatedSubtitle(*item);
     Notifier().NotifyStatusText(
         QStringLiteral("Importing %1/%2").arg(index + 1).arg(count));
 }
 
-void Complete(const QStringList &presetFiles, const QStringList &withoutFFmpeg, const QStringList &notRegular,
-              const QStringList &unreadableNames, int &added)
+void Complete(const ImportRequest &request, const QStringList &presetFiles, const QStringList &withoutFFmpeg,
+              const QStringList &notRegular, RunResult &result)
 {
+    const QStringList &unreadableNames = request.unreadableNames;
+    int &added = result.added;
     Notifier().NotifyImportEnded();
     if (!notRegular.isEmpty())
-        ShowMessage(NotRegularFileMessage(), NotRegularFileExplanation(notRegular));
+        Tell(request, result, NotRegularFileMessage(), NotRegularFileExplanation(notRegular));
     if (!unreadableNames.isEmpty()) {
         QStringList names;
         for (const QString &name : unreadableNames)
@@ -181,10 +204,15 @@ void Complete(const QStringList &presetFiles, const QStringList &withoutFFmpeg, 
                                    "Rename them to add them:\n")
                         + names.join(u'\n'));
     }
-    if (!presetFiles.isEmpty())
-        InstallPresetFiles(presetFiles);
+    if (!presetFiles.isEmpty()) {
+        // A preset is never installed from a watched (perhaps shared) folder.
+        if (request.done)
+            result.problems << QStringLiteral("Preset files from a watch folder are not installed.");
+        else
+            InstallPresetFiles(presetFiles);
+    }
     if (!withoutFFmpeg.isEmpty()) {
-        ShowMessage(QStringLiteral("No FFmpeg executable is chosen."),
+        Tell(request, result, QStringLiteral("No FFmpeg executable is chosen."),
                     QStringLiteral("The files are added with the description that MediaInfo gives. Choose an "
                                    "FFmpeg executable in the FFmpeg manager to read the streams of new files."));
         const int described = ReadMediaInfoIntoItems(withoutFFmpeg);
@@ -215,15 +243,49 @@ void Complete(const QStringList &presetFiles, const QStringList &withoutFFmpeg, 
     if (Prefs().PrefStartEncodingAfterAddingFiles) {
         for (int i = 0; i < BatchItems.size(); ++i) {
             const std::shared_ptr<batchObject> item = BatchItemAt(i);
-            if (item && !item->IsConverted.load() && !item->IsConverting.load()
-                && item->Status() == BatchItemStatus::Idle)
+            if (!item || item->IsConverted.load() || item->IsConverting.load()
+                || item->Status() != BatchItemStatus::Idle)
+                continue;
+            // A watch folder starts only what it brought, never the user's other items.
+            const bool own = std::any_of(result.items.cbegin(), result.items.cend(),
+                                         [&](const std::weak_ptr<batchObject> &made) { return made.lock() == item; });
+            if (!request.done || own)
                 Notifier().NotifyConversionWanted(i);
         }
     }
 }
 
+// The current preset as it stood, put back when a watch folder's request
+// has run: applying the folder's preset to its item must not change what
+// the user's next import gets.
+class CurrentPresetKept
+{
+public:
+    explicit CurrentPresetKept(bool keep)
+        : m_keep(keep)
+        , m_saved(CurrentImportPreset())
+    {
+    }
+    ~CurrentPresetKept()
+    {
+        if (!m_keep)
+            return;
+        currentEncodeContainer = m_saved.container;
+        currentEncodepreset = m_saved.preset;
+        currentEncodepresetName = m_saved.presetName;
+        currentEncodeLoadMethode = m_saved.loadMethode;
+    }
+    CurrentPresetKept(const CurrentPresetKept &) = delete;
+    CurrentPresetKept &operator=(const CurrentPresetKept &) = delete;
+
+private:
+    bool m_keep;
+    ImportPreset m_saved;
+};
+
 void Run(const ImportRequest &request)
 {
+    const CurrentPresetKept preset(bool(request.done));
     // The rows it changes (the items it starts, say) repaint once, at its end.
     const RowChangeGroup rows;
     // The template is taken from the row selected as the import begins; with
@@ -240,7 +302,7 @@ void Run(const ImportRequest &request)
     QStringList notRegular;
     QStringList media;
     QList<int> mediaIndexes;
-    int added = 0;
+    RunResult result;
     const int count = int(request.files.size());
     for (int i = 0; i < count; ++i) {
         const QString &file = request.files.at(i);
@@ -267,12 +329,16 @@ void Run(const ImportRequest &request)
     FileRunQueue runs(media);
     for (qsizetype m = 0; m < media.size(); ++m) {
         FileRuns &done = runs.At(m);
-        ImportMedia(media.at(m), done, request, mediaIndexes.at(m), count, added);
+        ImportMedia(media.at(m), done, request, mediaIndexes.at(m), count, result);
         done = FileRuns(); // its reports are read
     }
-    Complete(presetFiles, withoutFFmpeg, notRegular, request.unreadableNames, added);
-    g_stats.itemsAdded = added;
+    if (request.done && media.isEmpty() && presetFiles.isEmpty() && notRegular.isEmpty() && withoutFFmpeg.isEmpty())
+        result.problems << QStringLiteral("The import does not take this kind of file.");
+    Complete(request, presetFiles, withoutFFmpeg, notRegular, result);
+    g_stats.itemsAdded = result.added;
     ++g_stats.runs;
+    if (request.done)
+        request.done({result.added, result.problems});
 }
 
 void Enqueue(ImportRequest request)
@@ -304,14 +370,19 @@ void ImportFiles()
     ImportFiles(FilesToImport, ImportFromWatchFolder);
 }
 
+void ImportWatchFolderFile(const QString &file, const ImportPreset &preset,
+                           std::function<void(const WatchFolderImportEnd &)> done)
+{
+    ImportFromWatchFolder = false;
+    if (!done)
+        done = [](const WatchFolderImportEnd &) {};
+    Enqueue({{file}, true, preset, {}, std::move(done)});
+}
+
 void HandOverWatchFolderFile(const QString &file, const QString &container, const QString &preset,
                              const QString &presetName, int loadMethode)
 {
-    currentEncodeContainer = container;
-    currentEncodepreset = preset;
-    currentEncodepresetName = presetName;
-    currentEncodeLoadMethode = loadMethode;
-    ImportFiles({file}, true);
+    ImportWatchFolderFile(file, ImportPreset {container, preset, presetName, loadMethode});
 }
 
 void ScheduleImport(const QStringList &files, int delayMs, const QStringList &unreadableNames)

@@ -24,8 +24,12 @@
 // list rebuilt and, when the preferences ask for it, every idle item that
 // has not been converted is started.
 
+#include "import/AddImportedBatchItem.h"
+
 #include <QString>
 #include <QStringList>
+
+#include <functional>
 
 // Set by a watch folder right before it calls ImportFiles(): the request it
 // makes then leaves the settings template out. Every request clears it.
@@ -40,9 +44,19 @@ void ImportFiles(const QStringList &files, bool fromWatchFolder = false,
 // ImportFromWatchFolder is set.
 void ImportFiles();
 
-// A watch folder's hand-over of one picked-up file: the watch folder's preset
-// becomes the current preset (and stays so) and the file is imported without
-// the settings template.
+// A watch folder's hand-over of one picked-up file: it is imported with the
+// folder's preset and without the settings template; the current preset
+// stays the user's. What the import would tell in a message box (a file
+// ffmpeg cannot read) goes to done instead, which runs when the request has
+// run, with the number of items it made. When the preferences ask for it,
+// only the items this request made are started.
+struct WatchFolderImportEnd {
+    int itemsAdded = 0;
+    QStringList problems;
+};
+void ImportWatchFolderFile(const QString &file, const ImportPreset &preset,
+                           std::function<void(const WatchFolderImportEnd &)> done = {});
+// The same with the preset's four values.
 void HandOverWatchFolderFile(const QString &file, const QString &container, const QString &preset,
                              const QString &presetName, int loadMethode);
 

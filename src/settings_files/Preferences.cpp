@@ -13,6 +13,68 @@ Preferences &Prefs()
     return prefs;
 }
 
+namespace {
+
+struct WatchOverrides {
+    bool on = false;
+    // The user's own values, while the overrides hold.
+    bool sameAsSource = false;
+    bool editCommandLine = false;
+    bool startAfterAdding = false;
+};
+
+WatchOverrides &Overrides()
+{
+    static WatchOverrides overrides;
+    return overrides;
+}
+
+// The values watching holds; a field that differs from them was changed by
+// the user meanwhile and keeps that value.
+void Restore(Preferences &prefs, const WatchOverrides &saved)
+{
+    if (!prefs.PrefOutputFolderSameAsSource)
+        prefs.PrefOutputFolderSameAsSource = saved.sameAsSource;
+    if (!prefs.PrefEditCommandLine)
+        prefs.PrefEditCommandLine = saved.editCommandLine;
+    if (prefs.PrefStartEncodingAfterAddingFiles)
+        prefs.PrefStartEncodingAfterAddingFiles = saved.startAfterAdding;
+}
+
+} // namespace
+
+void SetWatchFolderOverrides(bool on)
+{
+    WatchOverrides &overrides = Overrides();
+    Preferences &prefs = Prefs();
+    if (on == overrides.on)
+        return;
+    if (on) {
+        overrides.sameAsSource = prefs.PrefOutputFolderSameAsSource;
+        overrides.editCommandLine = prefs.PrefEditCommandLine;
+        overrides.startAfterAdding = prefs.PrefStartEncodingAfterAddingFiles;
+        prefs.PrefOutputFolderSameAsSource = false;
+        prefs.PrefEditCommandLine = false;
+        prefs.PrefStartEncodingAfterAddingFiles = true;
+    } else {
+        Restore(prefs, overrides);
+    }
+    overrides.on = on;
+}
+
+bool WatchFolderOverridesOn()
+{
+    return Overrides().on;
+}
+
+Preferences PreferencesToSave()
+{
+    Preferences prefs = Prefs();
+    if (Overrides().on)
+        Restore(prefs, Overrides());
+    return prefs;
+}
+
 int MaxBatchThreads(const Preferences &prefs)
 {
     return qBound(1, prefs.PrefMaxBatchThreads + 1, 8);

@@ -107,6 +107,16 @@ struct Preferences {
 // The program's one preferences record.
 Preferences &Prefs();
 
+// While watch folders hand files to the batch, three preferences are held
+// at other values in memory: the output folder is not the source's, the
+// command line is not offered for editing, and added files start at once.
+// The file always gets the user's own values, and switching watching off
+// gives them back (a change the user made meanwhile to one of them is kept).
+void SetWatchFolderOverrides(bool on);
+bool WatchFolderOverridesOn();
+// The record as the preferences file is to hold it.
+Preferences PreferencesToSave();
+
 // Derived values that other parts use.
 // How many conversions may run at once (the row's number, 1 to 8).
 int MaxBatchThreads(const Preferences &prefs = Prefs());

@@ -431,7 +431,7 @@ QString PreferencesFilePath()
 
 QString BuildPreferencesText()
 {
-    const Preferences &prefs = Prefs();
+    const Preferences prefs = PreferencesToSave();
     QString text = SettingsHeader(SettingsFileKind::Preferences);
     WriteWindowGroup(text, prefs);
     WriteFFmpegGroup(text, prefs);

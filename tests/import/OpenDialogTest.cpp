@@ -57,7 +57,8 @@ TEST_F(OpenDialog, AWatchFolderHandOverUsesItsPresetAndNoTemplate)
     EXPECT_EQ(BatchItems[1]->EncodeContainer, QStringLiteral("MKV"));
     EXPECT_EQ(BatchItems[1]->EncodePresetName, QStringLiteral("Watch"));
     EXPECT_TRUE(BatchItems[1]->EncodeTrimmingStop.isEmpty());
-    EXPECT_EQ(currentEncodeContainer, QStringLiteral("MKV"));
+    // The user's current preset is not the watch folder's.
+    EXPECT_NE(currentEncodeContainer, QStringLiteral("MKV"));
     // The same file twice is two items: the import refuses no duplicate.
     EXPECT_EQ(BatchItems[0]->sourcePath, BatchItems[1]->sourcePath);
 }

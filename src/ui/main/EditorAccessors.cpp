@@ -66,8 +66,6 @@ const StandInRow StandIns[] = {
      }},
     {EditorKind::About, Form::Message, "About Quorvane", [] { return QStringLiteral("Quorvane ") + ShortVersion; },
      [] { return QStringLiteral("A batch audio and video converter that drives FFmpeg."); }},
-    {EditorKind::WatchFolders, Form::Message, "Watch Folders",
-     [] { return NotAvailable(QStringLiteral("The Watch Folder window")); }, LaterVersion},
     {EditorKind::FFmpegManager, Form::Message, "FFmpeg", [] { return QStringLiteral("FFmpeg in use"); },
      [] { return QDir::toNativeSeparators(FFmpegExecutable); }},
     {EditorKind::Merge, Form::Message, "Merge", [] { return NotAvailable(QStringLiteral("Merging")); },

@@ -1,5 +1,7 @@
 #include "ui/main/MainWindow.h"
 
+#include "tools/watch/WatchFolders.h"
+
 #include "engine/JobStarters.h"
 #include "engine/EngineUi.h"
 #include "engine/MainEngine.h"
@@ -16,6 +18,7 @@
 #include "platform/SystemActions.h"
 #include "platform/Tools.h"
 #include "settings_files/Preferences.h"
+#include "tools/watch/WatchFolders.h"
 #include "settings_files/PreferencesFile.h"
 #include "settings_files/PresetGlobals.h"
 #include "ui/controls/ControlTable.h"
@@ -113,6 +116,10 @@ public:
         if (m_window)
             m_window->showNotification(file);
     }
+    // A job's end while watching: its line in the watch folders' log, which
+    // is saved with the queue.
+    void AppendWatchFolderLog(const QString &text) override { WatchFolders::Instance().AppendLog(text); }
+    void SaveWatchFolder() override { WatchFolders::Instance().saveWatchFolder(); }
     void QuitApplication() override
     {
         if (m_window)

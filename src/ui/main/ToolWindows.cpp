@@ -3,6 +3,10 @@
 // editor kinds.
 #include "ui/main/ToolWindowRegistry.h"
 
+#include "tools/watch/WindowWatchFolderNew.h"
+#include "ui/main/MainWindow.h"
+#include "ui/main/PresetMenu.h"
+
 namespace {
 
 QList<EditorKind> &Kinds()
@@ -26,6 +30,11 @@ QList<EditorKind> ToolWindowKinds()
 
 void InstallToolWindows()
 {
-    // RegisterToolWindow<...>(EditorKind::..., ToolItem::...); for each tool
-    // window as it lands.
+    // The watch folders hide and show the main window and choose their
+    // presets from the program's preset menu.
+    WindowWatchFolderNew::SetProgramHooks(ExistingMainWindow(), [](QPoint at) -> std::optional<QString> {
+        const std::optional<PresetMenuChoice> choice = PopUpPresetMenu(at);
+        return choice ? std::optional<QString>(choice->text) : std::nullopt;
+    });
+    RegisterToolWindow<WindowWatchFolderNew>(EditorKind::WatchFolders, ToolItem::None);
 }

@@ -10,6 +10,7 @@
 void ResetProcessState()
 {
     ResetBatchGlobals();
+    SetWatchFolderOverrides(false);
     Prefs() = Preferences();
     ResetCurrentPresetToDefault();
     SavingSettingsFile = false;

@@ -1,0 +1,89 @@
+#pragma once
+// The pick-up queue of the watch folders: one row per file a folder found
+// (or lost), in the order of arrival, with its status word, path, last size
+// seen, the folder's preset and the file's stamp (size and modification time).
+//
+// A tick moves rows on: an "Added" row whose file has the same positive size
+// and modification time at two readings one tick apart, is at least one tick
+// old and opens for reading is complete ("Uploaded"); the first "Uploaded" row
+// is handed over, and the tick ends there. A hand-over counts only when the
+// import made an item ("Sent to Quorvane"); one that fails is offered again
+// at the next ticks, and marked "Failed" after three attempts.
+// Never twice: a path is not queued again while its row waits, and a file
+// that was sent (or failed) is not queued again while its stamp is the same;
+// a later file of that name with a new stamp is new work.
+// The clock, the stamp reader and the readability test can be replaced
+// (tests). User-interface thread only.
+
+#include "platform/FolderWatch.h"
+
+#include <QString>
+#include <QVector>
+
+#include <functional>
+#include <optional>
+
+inline const QString WatchAdded = QStringLiteral("Added");
+inline const QString WatchUploaded = QStringLiteral("Uploaded");
+inline const QString WatchSent = QStringLiteral("Sent to Quorvane");
+inline const QString WatchRemoved = QStringLiteral("Removed");
+inline const QString WatchFailed = QStringLiteral("Failed");
+
+struct WatchQueueRow {
+    quint64 id = 0;  // unique in this run
+    QString status;  // one of the words above; any other text is left alone
+    QString path;
+    QString size;    // the size last seen, as text: "0" when new, "-1" when removed
+    QString preset;  // the folder's preset when the file was found
+    FolderFileStamp stamp; // at the last reading (size -1: none yet)
+    qint64 changedMs = 0;  // when the status last changed
+    int attempts = 0;      // failed hand-overs
+    bool sending = false;  // a hand-over is under way
+};
+
+class WatchQueue
+{
+public:
+    static constexpr int TickMs = 4000;
+    static constexpr int MaxAttempts = 3;
+    static constexpr qint64 KeepFinishedMs = 30LL * 24 * 3600 * 1000;
+
+    // How old a file's time must be before it counts as complete: a tick.
+    qint64 settleMs = TickMs;
+
+    std::function<qint64()> nowMs;
+    std::function<std::optional<FolderFileStamp>(const QString &)> stampOf;
+    std::function<bool(const QString &)> opensForReading;
+
+    WatchQueue();
+
+    const QVector<WatchQueueRow> &Rows() const { return m_rows; }
+    QVector<WatchQueueRow> &Rows() { return m_rows; }
+    WatchQueueRow *Row(quint64 id);
+
+    // An "Added" row for a found file; false (nothing added) when the path
+    // waits already or the same file was sent or failed before.
+    bool Add(const QString &path, const QString &preset);
+    // A "Removed" row for a file the folder lost.
+    void AddRemoved(const QString &path);
+    // A row as the queue file holds it (ids are given here).
+    void Restore(WatchQueueRow row);
+
+    // One tick: updates the "Added" rows and offers the first "Uploaded" row
+    // to send, which returns whether the hand-over started. A hand-over that
+    // could not start counts as a failed attempt and the tick goes on; one
+    // that started ends the tick (the row waits for SendEnded).
+    void Tick(const std::function<bool(const WatchQueueRow &)> &send);
+    // The import of a row's file has run: made an item, or not (reason).
+    // Returns the row's new status (empty when the row is unknown).
+    QString SendEnded(quint64 id, bool madeItem);
+
+    // Drops finished rows ("Sent to Quorvane", "Removed", "Failed") older
+    // than olderThanMs, except sent rows whose file still has the stamp it
+    // was sent with (they keep the file from being converted again).
+    void PruneFinished(qint64 olderThanMs);
+
+private:
+    QVector<WatchQueueRow> m_rows;
+    quint64 m_nextId = 1;
+};

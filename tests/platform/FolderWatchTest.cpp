@@ -1,0 +1,172 @@
+// The folder watch on a real temporary folder: every way a file arrives
+// gives exactly one report, with the system's watcher and by scanning alone.
+#include "platform/FolderWatch.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QTest>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace {
+
+// Counts the reports of one watch by path.
+struct Reports {
+    std::map<QString, int> added;
+    std::map<QString, int> removed;
+};
+
+void Write(const QString &path, const QByteArray &bytes, QIODevice::OpenMode mode = QIODevice::WriteOnly)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(mode)) << qPrintable(path);
+    file.write(bytes);
+}
+
+class FolderWatchTest : public ::testing::TestWithParam<bool>
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.isValid());
+        ASSERT_TRUE(outside.isValid());
+        watch.quickScanMs = 300;
+        // With the system's watcher the full scan is rare: the reports must
+        // come from its events.
+        watch.fullScanMs = 60000;
+        watch.changedFolderDelayMs = 100;
+        QObject::connect(&watch, &FolderWatch::FilesAdded, [this](const QStringList &paths) {
+            for (const QString &path : paths)
+                ++reports.added[path];
+        });
+        QObject::connect(&watch, &FolderWatch::FilesRemoved, [this](const QStringList &paths) {
+            for (const QString &path : paths)
+                ++reports.removed[path];
+        });
+        ASSERT_TRUE(watch.Start(folder.path(), false, GetParam()));
+        ASSERT_EQ(watch.UsesSystemWatcher(), GetParam());
+    }
+
+    QString In(const QString &name) const { return folder.path() + u'/' + name; }
+    int Added(const QString &name) const
+    {
+        const auto found = reports.added.find(In(name));
+        return found == reports.added.end() ? 0 : found->second;
+    }
+    int Removed(const QString &name) const
+    {
+        const auto found = reports.removed.find(In(name));
+        return found == reports.removed.end() ? 0 : found->second;
+    }
+
+    QTemporaryDir folder;
+    QTemporaryDir outside;
+    FolderWatch watch;
+    Reports reports;
+};
+
+TEST_P(FolderWatchTest, EveryWayAFileArrivesOrGoesIsReportedOnce)
+{
+    // Written in chunks over ten seconds: one report, however often it grew.
+    const QString slow = In(QStringLiteral("slow copy.mp4"));
+    for (int chunk = 0; chunk < 10; ++chunk) {
+        Write(slow, QByteArray(64 * 1024, 'x'), chunk == 0 ? QIODevice::WriteOnly : QIODevice::Append);
+        QTest::qWait(1000);
+    }
+    EXPECT_EQ(Added(QStringLiteral("slow copy.mp4")), 1);
+
+    // Written under a temporary name, then renamed.
+    Write(In(QStringLiteral("renamed.part")), "data");
+    QTest::qWait(150);
+    ASSERT_TRUE(QFile::rename(In(QStringLiteral("renamed.part")), In(QStringLiteral("renamed.mkv"))));
+    // Moved in from outside the tree.
+    Write(outside.path() + QStringLiteral("/moved.mov"), "data");
+    ASSERT_TRUE(QFile::rename(outside.path() + QStringLiteral("/moved.mov"), In(QStringLiteral("moved.mov"))));
+    // A new subfolder with a file in it.
+    ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("sub/deeper")));
+    Write(In(QStringLiteral("sub/deeper/inside.wav")), "data");
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return Added(QStringLiteral("renamed.mkv")) && Added(QStringLiteral("moved.mov"))
+                && Added(QStringLiteral("sub/deeper/inside.wav"));
+        },
+        10000));
+    // A file added to a subfolder that is known by now.
+    Write(In(QStringLiteral("sub/later.mp3")), "data");
+    // A deletion.
+    ASSERT_TRUE(QFile::remove(slow));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Removed(QStringLiteral("slow copy.mp4")) && Added(QStringLiteral("sub/later.mp3")); },
+                          10000));
+
+    // A burst of 200 files.
+    for (int i = 0; i < 200; ++i)
+        Write(In(QStringLiteral("burst %1.mp4").arg(i)), "x");
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (int i = 0; i < 200; ++i)
+                if (!Added(QStringLiteral("burst %1.mp4").arg(i)))
+                    return false;
+            return true;
+        },
+        15000));
+    QTest::qWait(1000); // a later scan reports nothing again
+
+    for (const auto &[path, count] : reports.added)
+        EXPECT_EQ(count, 1) << qPrintable(path);
+    for (const auto &[path, count] : reports.removed)
+        EXPECT_EQ(count, 1) << qPrintable(path);
+    EXPECT_EQ(Added(QStringLiteral("renamed.mkv")), 1);
+    EXPECT_EQ(Added(QStringLiteral("moved.mov")), 1);
+    EXPECT_EQ(Added(QStringLiteral("sub/deeper/inside.wav")), 1);
+    EXPECT_EQ(Removed(QStringLiteral("slow copy.mp4")), 1);
+    EXPECT_EQ(Removed(QStringLiteral("renamed.mkv")), 0);
+    // A rename's old name was either never seen or seen and then lost.
+    EXPECT_EQ(Added(QStringLiteral("renamed.part")), Removed(QStringLiteral("renamed.part")));
+}
+
+TEST_P(FolderWatchTest, APausedWatchReportsWhatChangedMeanwhileOnResume)
+{
+    watch.Pause();
+    Write(In(QStringLiteral("while paused.mp4")), "data");
+    QTest::qWait(800);
+    EXPECT_EQ(Added(QStringLiteral("while paused.mp4")), 0);
+    watch.Resume();
+    EXPECT_EQ(Added(QStringLiteral("while paused.mp4")), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(SystemWatcherAndScanOnly, FolderWatchTest, ::testing::Values(true, false),
+                         [](const ::testing::TestParamInfo<bool> &info) {
+                             return info.param ? std::string("SystemWatcher") : std::string("ScanOnly");
+                         });
+
+TEST(FolderWatch, ExistingFilesAreReportedOnlyWhenAskedAndAQuietTreeIsNotScannedEveryTick)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    for (int i = 0; i < 5; ++i)
+        Write(folder.path() + QStringLiteral("/old %1.mp4").arg(i), "x");
+    int added = 0;
+    FolderWatch watch;
+    QObject::connect(&watch, &FolderWatch::FilesAdded, [&](const QStringList &paths) { added += int(paths.size()); });
+    ASSERT_TRUE(watch.Start(folder.path(), false));
+    EXPECT_EQ(added, 0);
+    EXPECT_EQ(watch.Snapshot().size(), 5);
+    ASSERT_TRUE(watch.Start(folder.path(), true));
+    EXPECT_EQ(added, 5);
+    // With the system's watcher, a quiet tree is read once at the start and
+    // then only at the slow full scan.
+    ASSERT_TRUE(watch.UsesSystemWatcher());
+    const int scans = watch.FullScans();
+    QTest::qWait(2500);
+    EXPECT_EQ(watch.FullScans(), scans);
+    // A folder that cannot be read is not watched.
+    EXPECT_FALSE(watch.Start(folder.path() + QStringLiteral("/missing"), true));
+    EXPECT_FALSE(watch.IsWatching());
+}
+
+} // namespace

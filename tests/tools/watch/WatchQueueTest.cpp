@@ -1,0 +1,210 @@
+// The pick-up queue's tick as a state machine over a hand-set clock and
+// hand-set file stamps.
+#include "tools/watch/WatchQueue.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+namespace {
+
+class WatchQueueTest : public ::testing::Test
+{
+public:
+    void SetUp() override
+    {
+        queue.nowMs = [this] { return now; };
+        queue.stampOf = [this](const QString &path) -> std::optional<FolderFileStamp> {
+            const auto found = files.find(path);
+            if (found == files.end())
+                return std::nullopt;
+            return found->second;
+        };
+        queue.opensForReading = [this](const QString &path) { return !locked.count(path); };
+    }
+
+    // A file as it lies now: size, written at writtenMs.
+    void Lay(const QString &path, qint64 size, qint64 writtenMs) { files[path] = {size, writtenMs}; }
+
+    // One tick a period after the last; returns the paths offered to send.
+    QStringList Tick()
+    {
+        now += WatchQueue::TickMs;
+        QStringList offered;
+        queue.Tick([&](const WatchQueueRow &row) {
+            offered << row.path;
+            lastOffered = row.id;
+            return acceptSends;
+        });
+        return offered;
+    }
+
+    QString Status(int row) const { return queue.Rows().at(row).status; }
+
+    WatchQueue queue;
+    qint64 now = 1'000'000;
+    std::map<QString, FolderFileStamp> files;
+    std::set<QString> locked;
+    bool acceptSends = true;
+    quint64 lastOffered = 0;
+};
+
+TEST_F(WatchQueueTest, ACompleteFileIsSentAtTheThirdTickAndOnlyThen)
+{
+    EXPECT_TRUE(Tick().isEmpty()); // an empty queue: nothing
+    Lay(QStringLiteral("/w/a.mp4"), 5000, now - 60000);
+    ASSERT_TRUE(queue.Add(QStringLiteral("/w/a.mp4"), QStringLiteral("MP4 Container [.mp4]")));
+    EXPECT_EQ(queue.Rows().at(0).size, QStringLiteral("0"));
+
+    EXPECT_TRUE(Tick().isEmpty());
+    EXPECT_EQ(Status(0), WatchAdded);
+    EXPECT_EQ(queue.Rows().at(0).size, QStringLiteral("5000"));
+    EXPECT_TRUE(Tick().isEmpty()); // marked complete, not sent in the same tick
+    EXPECT_EQ(Status(0), WatchUploaded);
+    EXPECT_EQ(Tick(), QStringList {QStringLiteral("/w/a.mp4")});
+    EXPECT_TRUE(queue.Rows().at(0).sending);
+    // Until the import has run the row is not sent, and not offered again.
+    EXPECT_EQ(Status(0), WatchUploaded);
+    EXPECT_TRUE(Tick().isEmpty());
+    EXPECT_EQ(queue.SendEnded(lastOffered, true), WatchSent);
+    EXPECT_TRUE(Tick().isEmpty());
+    EXPECT_EQ(Status(0), WatchSent);
+}
+
+TEST_F(WatchQueueTest, WhatIsNotCompleteStaysAdded)
+{
+    struct Case {
+        const char *name;
+        std::function<void(WatchQueueTest &, const QString &)> between; // between the two readings
+        bool lock = false;
+    };
+    const std::vector<Case> cases {
+        {"growing", [](WatchQueueTest &t, const QString &p) { t.Lay(p, t.files[p].size + 100, t.now); }},
+        {"same size, newer time", [](WatchQueueTest &t, const QString &p) { t.Lay(p, t.files[p].size, t.now); }},
+        {"empty file", [](WatchQueueTest &t, const QString &p) { t.Lay(p, 0, t.now - 60000); }},
+        {"does not open", [](WatchQueueTest &, const QString &) {}, true},
+        {"gone", [](WatchQueueTest &t, const QString &p) { t.files.erase(p); }},
+    };
+    int n = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        queue.Rows().clear(); // each case alone: an earlier file settles once left alone
+        const QString path = QStringLiteral("/w/%1.mp4").arg(n++);
+        Lay(path, 1000, now - 60000);
+        if (c.lock)
+            locked.insert(path);
+        ASSERT_TRUE(queue.Add(path, QStringLiteral("p")));
+        const int row = int(queue.Rows().size()) - 1;
+        Tick();
+        for (int i = 0; i < 3; ++i) {
+            c.between(*this, path);
+            EXPECT_TRUE(Tick().isEmpty());
+            EXPECT_EQ(Status(row), WatchAdded);
+        }
+        if (files.count(path))
+            EXPECT_EQ(queue.Rows().at(row).size, QString::number(files[path].size));
+    }
+    // A file is complete only once its time is a tick old (a share's clock
+    // may run ahead of ours).
+    Lay(QStringLiteral("/w/fresh.mp4"), 10, now + 2 * WatchQueue::TickMs - 1);
+    ASSERT_TRUE(queue.Add(QStringLiteral("/w/fresh.mp4"), QStringLiteral("p")));
+    Tick();
+    Tick();
+    EXPECT_EQ(queue.Rows().last().status, WatchAdded);
+    Tick();
+    EXPECT_EQ(queue.Rows().last().status, WatchUploaded);
+}
+
+TEST_F(WatchQueueTest, ReadyRowsGoOneATickInQueueOrderAndFailuresAreCounted)
+{
+    for (const char *name : {"/w/1.mp4", "/w/2.mp4", "/w/3.mp4"}) {
+        Lay(QLatin1String(name), 100, now - 60000);
+        ASSERT_TRUE(queue.Add(QLatin1String(name), QStringLiteral("p")));
+    }
+    queue.AddRemoved(QStringLiteral("/w/old.mp4"));
+    queue.Restore({0, QStringLiteral("Something else"), QStringLiteral("/w/odd.mp4"), QStringLiteral("7")});
+    Tick();
+    Tick();
+    QStringList sent;
+    for (int i = 0; i < 3; ++i) {
+        const QStringList offered = Tick();
+        ASSERT_EQ(offered.size(), 1);
+        sent << offered;
+        queue.SendEnded(lastOffered, true);
+    }
+    EXPECT_EQ(sent, (QStringList {QStringLiteral("/w/1.mp4"), QStringLiteral("/w/2.mp4"), QStringLiteral("/w/3.mp4")}));
+    EXPECT_EQ(Status(3), WatchRemoved);
+    EXPECT_EQ(Status(4), QStringLiteral("Something else"));
+    EXPECT_EQ(queue.Rows().at(4).size, QStringLiteral("7"));
+
+    // A hand-over that cannot start leaves the row waiting and the tick goes
+    // on to the next rows; the third failure ends the row.
+    Lay(QStringLiteral("/w/unsendable.mp4"), 100, now - 60000);
+    Lay(QStringLiteral("/w/behind.mp4"), 100, now - 60000);
+    ASSERT_TRUE(queue.Add(QStringLiteral("/w/unsendable.mp4"), QStringLiteral("gone preset")));
+    ASSERT_TRUE(queue.Add(QStringLiteral("/w/behind.mp4"), QStringLiteral("p")));
+    Tick();
+    Tick();
+    acceptSends = false;
+    EXPECT_EQ(Tick().size(), 2); // both offered, both refused
+    EXPECT_EQ(queue.Rows().at(5).status, WatchUploaded);
+    Tick();
+    Tick();
+    EXPECT_EQ(queue.Rows().at(5).status, WatchFailed);
+    EXPECT_EQ(queue.Rows().at(6).status, WatchFailed);
+    EXPECT_TRUE(Tick().isEmpty()); // nothing every tick for ever
+
+    // A hand-over that started but made no item counts the same.
+    acceptSends = true;
+    Lay(QStringLiteral("/w/unreadable.mp4"), 100, now - 60000);
+    ASSERT_TRUE(queue.Add(QStringLiteral("/w/unreadable.mp4"), QStringLiteral("p")));
+    Tick();
+    Tick();
+    for (int attempt = 1; attempt <= WatchQueue::MaxAttempts; ++attempt) {
+        ASSERT_EQ(Tick().size(), 1);
+        EXPECT_EQ(queue.SendEnded(lastOffered, false), attempt < WatchQueue::MaxAttempts ? WatchUploaded : WatchFailed);
+    }
+}
+
+TEST_F(WatchQueueTest, AFileIsNeverQueuedTwiceButANewStampIsNewWork)
+{
+    const QString path = QStringLiteral("/w/clip.mp4");
+    Lay(path, 100, now - 60000);
+    ASSERT_TRUE(queue.Add(path, QStringLiteral("p")));
+    EXPECT_FALSE(queue.Add(path, QStringLiteral("p"))); // waits already
+    Tick();
+    Tick();
+    Tick();
+    queue.SendEnded(lastOffered, true);
+    EXPECT_FALSE(queue.Add(path, QStringLiteral("p"))); // the same file, sent
+    Lay(path, 200, now);
+    EXPECT_TRUE(queue.Add(path, QStringLiteral("p"))); // a new file of that name
+    EXPECT_EQ(queue.Rows().size(), 2);
+}
+
+TEST_F(WatchQueueTest, PruningKeepsWaitingRowsAndSentFilesThatStillLie)
+{
+    Lay(QStringLiteral("/w/kept.mp4"), 100, now - 60000);
+    Lay(QStringLiteral("/w/gone.mp4"), 100, now - 60000);
+    ASSERT_TRUE(queue.Add(QStringLiteral("/w/kept.mp4"), QStringLiteral("p")));
+    ASSERT_TRUE(queue.Add(QStringLiteral("/w/gone.mp4"), QStringLiteral("p")));
+    Tick();
+    Tick();
+    Tick();
+    queue.SendEnded(lastOffered, true);
+    Tick();
+    queue.SendEnded(lastOffered, true);
+    queue.AddRemoved(QStringLiteral("/w/gone.mp4"));
+    Lay(QStringLiteral("/w/waiting.mp4"), 100, now);
+    ASSERT_TRUE(queue.Add(QStringLiteral("/w/waiting.mp4"), QStringLiteral("p")));
+    files.erase(QStringLiteral("/w/gone.mp4"));
+    now += WatchQueue::KeepFinishedMs;
+    queue.PruneFinished(WatchQueue::KeepFinishedMs);
+    QStringList left;
+    for (const WatchQueueRow &row : queue.Rows())
+        left << row.status + u' ' + row.path;
+    EXPECT_EQ(left, (QStringList {QStringLiteral("Sent to Quorvane /w/kept.mp4"), QStringLiteral("Added /w/waiting.mp4")}));
+}
+
+} // namespace
