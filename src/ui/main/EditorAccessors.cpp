@@ -19,7 +19,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPlainTextEdit>
+#include <QGuiApplication>
 #include <QPointer>
+#include <QScreen>
 
 #include <array>
 
@@ -48,9 +50,6 @@ struct StandInRow {
 };
 
 const StandInRow StandIns[] = {
-    {EditorKind::AdvancedSettings, Form::Window, "Advanced Options"},
-    {EditorKind::Filters, Form::Window, "Video Filters"},
-    {EditorKind::AudioFilters, Form::Window, "Audio Filters"},
     {EditorKind::Cropping, Form::Window, "Cropping"},
     {EditorKind::Overlay, Form::Window, "Overlay"},
     {EditorKind::ColorAdjustments, Form::Window, "Color Adjustments"},
@@ -437,6 +436,20 @@ void PlaceEditorWindows(const QRect &available)
         advanced->move(advancedAt);
     if (EditorStandIn *advanced = w.standIns[int(EditorKind::AdvancedSettings)])
         PlaceStandIn(*advanced, available);
+}
+
+QPoint InsideScreenArea(QPoint at)
+{
+    QRect area = TheWindows().area;
+    if (!area.isValid())
+        if (const QScreen *screen = QGuiApplication::primaryScreen())
+            area = screen->availableGeometry();
+    return Inside(area, at);
+}
+
+bool HasStandInRow(EditorKind kind)
+{
+    return StandInRowOf(kind) != nullptr;
 }
 
 void CloseVisibleEditors(std::initializer_list<EditorKind> kinds)

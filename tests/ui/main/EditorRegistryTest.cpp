@@ -13,6 +13,7 @@
 #include "ui/main/EditorAccessors.h"
 #include "ui/main/EditorStandIn.h"
 #include "ui/main/MainWindow.h"
+#include "ui/main/ToolWindowRegistry.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -119,6 +120,15 @@ TEST(EditorRegistry, EveryOperationAtItsDefaultBelongsToAKindWithoutARealWindow)
         EXPECT_FALSE(EditorWindowOf(kind).IsStandIn()) << EditorKindName(kind).toStdString();
         EXPECT_EQ(EditorWindowOf(kind).LoadedItem(), item) << EditorKindName(kind).toStdString();
     }
+
+    // A window that registered took its stand-in's place: no row of the
+    // stand-ins' table is left for it.
+    for (const EditorKind kind : ToolWindowKinds())
+        EXPECT_FALSE(EditorWindowOf(kind).IsStandIn()) << EditorKindName(kind).toStdString();
+    for (int i = 0; i < EditorKindCount; ++i)
+        if (!EditorWindowOf(EditorKind(i)).IsStandIn())
+            EXPECT_FALSE(HasStandInRow(EditorKind(i))) << EditorKindName(EditorKind(i)).toStdString()
+                                                       << " keeps its stand-in row";
 
     // Every window of the program is the registry's window of its kind.
     QList<QWidget *> registered;
