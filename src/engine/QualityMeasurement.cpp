@@ -1,5 +1,6 @@
 #include "engine/QualityMeasurement.h"
 
+#include "engine/ChildOwners.h"
 #include "engine/ProgramRunner.h"
 #include "engine/QualitySampling.h"
 #include "model/BatchGlobals.h"
@@ -138,12 +139,22 @@ QualityOutcome Measure(const RunRequest &request, const std::shared_ptr<std::ato
 QualityMeasurement::QualityMeasurement(QObject *parent)
     : QObject(parent)
 {
-    const QMutexLocker lock(&g_liveLock);
-    g_live.insert(this);
+    {
+        const QMutexLocker lock(&g_liveLock);
+        g_live.insert(this);
+    }
+    // Every way out of the program stops the measurement and waits for it.
+    ChildOwners::Add(
+        this, [this] { Stop(); },
+        [this] {
+            if (m_watcher)
+                m_watcher->waitForFinished();
+        });
 }
 
 QualityMeasurement::~QualityMeasurement()
 {
+    ChildOwners::Remove(this);
     {
         const QMutexLocker lock(&g_liveLock);
         g_live.remove(this);
