@@ -11,6 +11,7 @@
 #include "ui/editors/advanced/AdvancedPages.h"
 #include "ui/editors/advanced/WindowAdvancedSettings.h"
 #include "ui/main/BatchConsoleWindow.h"
+#include "tools/quality/WindowVMAF.h"
 #include "ui/main/EditorStandIn.h"
 #include "ui/main/ProductUpdateCheck.h"
 #include "ui/main/SettingsEditorWindow.h"
@@ -56,8 +57,6 @@ const StandInRow StandIns[] = {
     {EditorKind::Preview, Form::Window, "Preview"},
     {EditorKind::StreamWizard, Form::Window, "Stream Wizard"},
     {EditorKind::CheckIntegrity, Form::Window, "Check Integrity"},
-    {EditorKind::QualityMetrics, Form::Message, "Video Quality Metrics",
-     [] { return NotAvailable(QStringLiteral("Measuring the video quality")); }, LaterVersion},
     {EditorKind::Preferences, Form::Message, "Options",
      [] { return NotAvailable(QStringLiteral("The Options window")); },
      [] {
@@ -190,6 +189,76 @@ private:
     std::weak_ptr<batchObject> m_item;
 };
 
+// The quality windows: one per batch item (kept with the item, so that
+// several can be open side by side) and one for the settings pane's button.
+class QualityWindows final : public EditorWindow
+{
+public:
+    EditorKind Kind() const override { return EditorKind::QualityMetrics; }
+    bool IsVisible() const override { return m_shown && m_shown->isVisible(); }
+    void ShowWindow() override
+    {
+        WindowVMAF &window = Shown();
+        window.show();
+        window.raise();
+        window.activateWindow();
+    }
+    void CloseWindow() override
+    {
+        if (m_shown)
+            m_shown->close();
+    }
+    void SetWindowSize(int width, int height) override { Shown().resize(width, height); }
+    QSize WindowSize() const override { return m_shown ? m_shown->size() : QSize(850, 664); }
+    void SetTitle(const QString &title) override { Shown().setWindowTitle(title); }
+    QString Title() const override { return m_shown ? m_shown->windowTitle() : QString(); }
+    void SetPage(int) override {}
+    int Page() const override { return 0; }
+    QWidget *WindowWidget() override { return &Shown(); }
+    void Load(const std::shared_ptr<batchObject> &item, int record) override
+    {
+        m_item = item;
+        if (record == QualityOfSettingsButton || !item) {
+            if (!m_button)
+                m_button = std::make_unique<WindowVMAF>();
+            m_shown = m_button.get();
+            // The current item's source is the reference; the processed file stays the user's.
+            if (item && !m_button->Measurement().IsRunning())
+                m_button->SetReferenceFile(item->sourcePath);
+            return;
+        }
+        // The last holder of the item may let it go on any thread: the
+        // window is deleted on its own.
+        if (!item->VideoQualityMetrics)
+            item->VideoQualityMetrics =
+                std::shared_ptr<WindowVMAF>(new WindowVMAF, [](WindowVMAF *window) { window->deleteLater(); });
+        WindowVMAF &window = *item->VideoQualityMetrics;
+        m_shown = &window;
+        if (window.Measurement().IsRunning())
+            return;
+        const QualityWindowRequest request = QualityWindowRequestFor(*item);
+        window.SetReferenceFile(request.referenceFile);
+        if (!request.distortedFile.isEmpty())
+            window.SetDistortedFile(request.distortedFile);
+    }
+    std::shared_ptr<batchObject> LoadedItem() const override { return m_item.lock(); }
+
+private:
+    WindowVMAF &Shown()
+    {
+        if (!m_shown) {
+            if (!m_button)
+                m_button = std::make_unique<WindowVMAF>();
+            m_shown = m_button.get();
+        }
+        return *m_shown;
+    }
+
+    std::unique_ptr<WindowVMAF> m_button;
+    QPointer<WindowVMAF> m_shown;
+    std::weak_ptr<batchObject> m_item;
+};
+
 EditorWindow *RealWindowOf(EditorKind kind)
 {
     static RealEditorWindow<WindowVideoSettings> video(EditorKind::VideoSettings, WindowVideoSettingsInstance,
@@ -197,6 +266,7 @@ EditorWindow *RealWindowOf(EditorKind kind)
     static RealEditorWindow<WindowAudioSettings> audio(EditorKind::AudioSettings, WindowAudioSettingsInstance,
                                                        ExistingWindowAudioSettings);
     static MediaInfoWindow mediaInfo;
+    static QualityWindows quality;
     static RealEditorWindow<BatchConsoleWindow> terminal(EditorKind::Terminal, BatchConsoleWindowInstance,
                                                          ExistingBatchConsoleWindow);
     switch (kind) {
@@ -204,6 +274,7 @@ EditorWindow *RealWindowOf(EditorKind kind)
     case EditorKind::VideoSettings: return &video;
     case EditorKind::AudioSettings: return &audio;
     case EditorKind::MediaInfo: return &mediaInfo;
+    case EditorKind::QualityMetrics: return &quality;
     case EditorKind::Terminal: return &terminal;
     default: return nullptr;
     }

@@ -70,6 +70,9 @@ struct TrimmingSetup {
 
 // Which file of an item the MediaInfo window reports on.
 enum MediaInfoRecord { MediaInfoOfSource = 0, MediaInfoOfOutput = 1 };
+// Which quality window a load opens: the item's own (its row's command) or
+// the one of the settings pane's button.
+enum QualityWindowRecord { QualityOfItem = 0, QualityOfSettingsButton = 1 };
 
 class EditorWindow
 {

@@ -5,6 +5,7 @@
 #include "engine/JobStarters.h"
 #include "engine/EngineUi.h"
 #include "engine/MainEngine.h"
+#include "engine/QualityMeasurement.h"
 #include "import/HandleDroppedFiles.h"
 #include "import/ShowOpenFilesDialog.h"
 #include "model/BatchGlobals.h"
@@ -429,6 +430,13 @@ bool MainWindow::Event_CancelClose(bool)
                     QStringLiteral("You cannot quit Quorvane when encoding is in progress.") + CrLf
                         + QStringLiteral("Please wait until encoding is finished or cancel converting first."));
         return true;
+    }
+    if (QualityMeasurement::AnyRunning()) {
+        if (AskConfirm(QStringLiteral("Stop the measurement and quit?"),
+                       QStringLiteral("A video quality measurement is running; what it measured so far is lost."))
+            != DialogAnswer::Yes)
+            return true;
+        QualityMeasurement::StopAllAndWait();
     }
     // Closing the main window quits the program, whichever way it is closed:
     // the preferences are written here, once.

@@ -112,7 +112,7 @@ void MainWindow::RunToolAction(const ToolAction &row)
     if (row.action)
         (this->*row.action)();
     else if (row.window && row.forItem)
-        OpenItemWindow(*row.window);
+        OpenItemWindow(*row.window, row.record);
     else if (row.window)
         EditorWindowOf(*row.window).ShowWindow();
 }

@@ -16,8 +16,9 @@ const ToolAction kActions[] = {
     {.button = "CanvasSettings2", .window = K::WatchFolders, .needs = ToolNeeds::FFmpegOrOffer},
     // The manager shows the executable in use; opening it switches nothing.
     {.button = "CanvasSettings3", .window = K::FFmpegManager, .needs = ToolNeeds::FFmpegOrInstall, .onRelease = true},
+    // The settings button's own quality window, not the item's.
     {.button = "CanvasSettings4", .window = K::QualityMetrics, .needs = ToolNeeds::FFmpeg, .forItem = true,
-     .onRelease = true},
+     .record = QualityOfSettingsButton, .onRelease = true},
 };
 
 } // namespace

@@ -29,6 +29,7 @@ struct ToolAction {
     void (MainWindow::*action)() = nullptr; // or the action it runs
     ToolNeeds needs = ToolNeeds::Nothing;
     bool forItem = false;   // the window opens for the current item
+    int record = 0;         // which of the window's records it opens on
     bool onRelease = false; // a button that acts on release (else on press)
 };
 
