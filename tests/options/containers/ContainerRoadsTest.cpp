@@ -235,3 +235,40 @@ TEST_F(ContainerRoads, TheOutputHasTheSizeAndShapeItsRowShows)
         EXPECT_NEAR(shown, source, 0.04 * source) << PictureArea(job.output) << " " << job.line;
     }
 }
+
+// Loudness normalisation resamples inside the filter: the file still has the
+// rate its row shows (the source's for "Original").
+TEST_F(ContainerRoads, LoudnessNormalisationKeepsTheRateTheRowShows)
+{
+    QV_REQUIRE_FFMPEG_AND_FFPROBE();
+    struct Case {
+        const char *container, *rateRow, *probed;
+    } cases[] = {
+        {"MP4", "48000Hz", "48000"}, {"MP4", "44100Hz", "44100"}, {"MP4", "Original", "48000"},
+        {"MKV", "44100Hz", "44100"}, {"MKV", "Original", "48000"},
+    };
+    const QString clip = MakeClip(QStringLiteral("clip.mkv"), QStringLiteral("testsrc2=size=160x120:rate=25:duration=0.6"),
+                                  {"-c:v", "libx264", "-pix_fmt", "yuv420p", "-c:a", "aac"});
+    QList<ConversionJob> jobs;
+    for (const Case &c : cases) {
+        batchObject *item = ImportedInto(clip, QLatin1String(c.container));
+        ASSERT_TRUE(item);
+        AudioObject &audio = *item->EncodeAudioStreamsObjects[0];
+        audio.codec = QStringLiteral("AAC");
+        audio.sampelrate = QLatin1String(c.rateRow);
+        auto loudness = std::make_shared<FilterObject>();
+        loudness->filterType = QStringLiteral("Loudness Normalization");
+        loudness->LoudNormMode = 0;
+        item->EncodeFilterObjects << loudness;
+        ConversionJob job = JobOf(*item, QLatin1String(c.container) + u' ' + QLatin1String(c.rateRow));
+        job.audioCodec = QLatin1String(c.probed);
+        jobs << job;
+    }
+    RunAll(jobs);
+    for (const ConversionJob &job : jobs) {
+        SCOPED_TRACE(job.name.toStdString());
+        ASSERT_EQ(job.run.exitCode, 0) << job.line << "\n" << job.run.output.right(800);
+        EXPECT_TRUE(job.line.contains(QStringLiteral("loudnorm"))) << job.line;
+        EXPECT_EQ(MediaFixtures::ProbeValue(job.probe, "audio", "sample_rate"), job.audioCodec) << job.line;
+    }
+}
