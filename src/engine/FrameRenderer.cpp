@@ -2,6 +2,7 @@
 
 #include "model/BatchGlobals.h"
 #include "platform/Folders.h"
+#include "platform/ShellRunner.h"
 
 #include <QDeadlineTimer>
 #include <QFile>
@@ -11,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtConcurrent>
+
+#include <algorithm>
 
 namespace {
 
@@ -73,7 +76,7 @@ FrameResult RenderFrame(const FrameRequest &request, const QString &folder, cons
 {
     FrameResult result;
     const QString program = request.program.isEmpty() ? FFmpegExecutable : request.program;
-    if (program.isEmpty())
+    if (program.isEmpty() || request.args.isEmpty())
         return result;
 
     std::unique_ptr<QTemporaryDir> ownFolder;
@@ -97,6 +100,7 @@ FrameResult RenderFrame(const FrameRequest &request, const QString &folder, cons
     process.setInputChannelMode(QProcess::ManagedInputChannel);
     if (request.output == FrameOutput::File)
         process.setStandardOutputFile(QProcess::nullDevice());
+    ShellRunner::ReportStart(program, args);
     process.start(program, args);
     if (!process.waitForStarted(KillWaitMs)) {
         result.lastLine = process.errorString();
@@ -257,7 +261,11 @@ void FrameRenderer::StartNewest()
     m_runningToken = token;
     if (!m_folder)
         m_folder = std::make_unique<QTemporaryDir>(TemporaryFolder() + QStringLiteral("/quorvane-frames-XXXXXX"));
-    if (!m_folder->isValid() || pending.requests.empty()) {
+    // A request without arguments (one its owner could not build) runs
+    // nothing and fails as not started.
+    const bool nothingToRun = std::all_of(pending.requests.begin(), pending.requests.end(),
+                                          [](const FrameRequest &request) { return request.args.isEmpty(); });
+    if (!m_folder->isValid() || nothingToRun) {
         std::vector<FrameResult> failed(pending.requests.size());
         for (FrameResult &result : failed)
             result.token = token;

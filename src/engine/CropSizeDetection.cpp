@@ -1,4 +1,4 @@
-#include "ui/filters/CropSizeDetection.h"
+#include "engine/CropSizeDetection.h"
 
 #include "engine/AnalysisResults.h"
 #include "engine/ProgramRunner.h"

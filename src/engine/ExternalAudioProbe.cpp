@@ -1,4 +1,4 @@
-#include "ui/editors/ExternalAudioProbe.h"
+#include "engine/ExternalAudioProbe.h"
 
 #include "model/TextRules.h"
 #include "probe/ProbeMediaFile.h"
