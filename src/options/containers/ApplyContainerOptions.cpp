@@ -239,7 +239,7 @@ QStringList AudioStreamMisfits(const QString &containerName)
     return misfits;
 }
 
-ContainerApplyResult ApplyAudioOnlyContainer(const QString &containerName)
+ContainerApplyResult ApplyAudioOnlyContainer(const QString &containerName, StoredValues stored)
 {
     ContainerApplyResult result;
     const std::shared_ptr<batchObject> item = CurrentBatchItem();
@@ -249,7 +249,8 @@ ContainerApplyResult ApplyAudioOnlyContainer(const QString &containerName)
     const bool ran = FillAudioOnlyOptions(containerName, CurrentContainerOptionTarget());
     if (ran) {
         OfferNoVideo();
-        TellConformed(ConformAudioStreams(containerName, [&containerName](ContainerOptionTarget &lists) {
+        if (stored == StoredValues::Conform)
+            TellConformed(ConformAudioStreams(containerName, [&containerName](ContainerOptionTarget &lists) {
             FillAudioOnlyOptions(containerName, lists);
         }));
         result.misfits = AudioStreamMisfits(containerName);
@@ -258,8 +259,9 @@ ContainerApplyResult ApplyAudioOnlyContainer(const QString &containerName)
     return result;
 }
 
-ContainerApplyResult ApplyContainerOptions(const QString &containerName, bool useItemCodec)
+ContainerApplyResult ApplyContainerOptions(const QString &containerName, bool useItemCodec, StoredValues stored)
 {
+    const bool conform = stored == StoredValues::Conform;
     ContainerApplyResult result;
     const std::shared_ptr<batchObject> item = CurrentBatchItem();
     if (!item)
@@ -267,7 +269,7 @@ ContainerApplyResult ApplyContainerOptions(const QString &containerName, bool us
     const QScopedValueRollback<bool> loading(LoadingControls);
     if (IsAudioOnlyChoice(containerName, *item)) {
         if (!item->EncodeAudioStreamsObjects.isEmpty())
-            result = ApplyAudioOnlyContainer(containerName);
+            result = ApplyAudioOnlyContainer(containerName, stored);
     } else if (const VideoContainerRow *row = VideoRowOf(containerName)) {
         QStringList notes;
         if (row->FillVideoOptions && HasVideo(*item)) {
@@ -275,13 +277,15 @@ ContainerApplyResult ApplyContainerOptions(const QString &containerName, bool us
             // A table without a block for a codec it does not write fills
             // the lists of its own codec, which the record then gets.
             row->FillVideoOptions(codec, true);
-            notes << ConformVideoRecord(containerName, ContainerCodec(*row));
+            if (conform)
+                notes << ConformVideoRecord(containerName, ContainerCodec(*row));
         }
         if (RunsAudioTable(*row, *item)) {
             // The item codec is read again: the video table may have changed it.
             const QString audioCodec = AudioTableCodec(*row, useItemCodec);
             row->FillAudioOptions(audioCodec);
-            notes << ConformAudioToRow(*row, containerName, audioCodec);
+            if (conform)
+                notes << ConformAudioToRow(*row, containerName, audioCodec);
             result.misfits = AudioStreamMisfits(containerName);
         } else if (!row->hasAudioTable) {
             OfferNoAudio();

@@ -122,10 +122,11 @@ QStringList ConformVideoRecord(const QString &containerName, const QString &cont
             }
         }
         // A frame size the container does not take (GXF holds the two
-        // television sizes only) becomes the size its table chose.
+        // television sizes only, no custom one) becomes the size its table
+        // chose; where a custom size is offered, any size is.
         VideoObject &video = *item->EncodeVideoStreamsObjects.first();
         const QStringList sizes = target.Rows(C::VideoResolution);
-        if (!ListHolds(sizes, video.resolution)) {
+        if (!sizes.contains(QStringLiteral("Custom"), Qt::CaseInsensitive) && !ListHolds(sizes, video.resolution)) {
             const QString chosen = target.SelectedText(C::VideoResolution);
             const QString size = chosen.isEmpty() ? sizes.first() : chosen;
             notes << Replaced("frame size", video.resolution, containerName, size, QStringLiteral("the video stream"));

@@ -23,8 +23,9 @@ QStringList ConformAudioStreams(const QString &containerName,
 // The first video stream's codec and the item's extension after a video
 // table filled the target's lists: a codec the codec list does not hold
 // becomes containerCodec when listed, else the first encoder row; an
-// extension the list does not hold becomes the list's first row. Returns
-// what was replaced.
+// extension the list does not hold becomes the list's first row; a frame
+// size that a list without "Custom" does not hold becomes the size row the
+// table selected. Returns what was replaced.
 QStringList ConformVideoRecord(const QString &containerName, const QString &containerCodec);
 
 // The notes in the status text (nothing for none).
