@@ -98,6 +98,9 @@ struct AssemblyContext
     // as the video builder placed them in VideoFilterString.
     QString VideoSizeArgument;
     QString VideoAspectArgument;
+    // Whether VideoSizeArgument is a size the record chose (a size row or a
+    // custom size) rather than the source's own.
+    bool VideoSizeChosen = false;
 
     // The ratio text of the "Auto" and "Original" aspect choices; the DVD
     // authoring step reads it for its "Full Resolution" choice.

@@ -12,6 +12,7 @@
 #include "model/AudioObject.h"
 #include "model/BatchGlobals.h"
 #include "model/GeneralObject.h"
+#include "model/FilterObject.h"
 #include "model/TextRules.h"
 #include "model/batchObject.h"
 #include "platform/CommandLine.h"
@@ -183,6 +184,14 @@ void BitrateArguments(const AudioCall &call, AudioStream &s)
     s.summary += QStringLiteral("  ") + text + QStringLiteral("kbs");
 }
 
+bool HasLoudnessNormalisation(const batchObject &item)
+{
+    for (const auto &filter : item.EncodeFilterObjects)
+        if (filter && SameText(filter->filterType, QStringLiteral("Loudness Normalization")))
+            return true;
+    return false;
+}
+
 void SampleRateArguments(const AudioCall &call, AudioStream &s)
 {
     const QString option = s.form.Option(QStringLiteral("ar"), QStringLiteral("ar"));
@@ -200,8 +209,16 @@ void SampleRateArguments(const AudioCall &call, AudioStream &s)
         s.summary += QStringLiteral("  ") + rate + (s.form.indexed ? QStringLiteral(" HZ") : QStringLiteral("Hz"));
         return;
     }
-    if (SameText(s.record.sampelrate, QStringLiteral("Original")))
+    if (SameText(s.record.sampelrate, QStringLiteral("Original"))) {
+        // loudnorm works at 192 kHz and hands that rate on: the source's
+        // own rate is asked for, so that "Original" is what the file gets.
+        const int sourceRate = CutToInt(Val(call.item.AudioSampleRate));
+        if (sourceRate > 0 && !s.copy() && HasLoudnessNormalisation(call.item)) {
+            s.args += option + u' ' + QString::number(sourceRate);
+            s.summary += QStringLiteral("  ") + QString::number(sourceRate) + QStringLiteral("Hz");
+        }
         return;
+    }
     if (s.form.indexed && call.advanced.EncodeOption_AudioAACEncoder == 0) {
         s.args += option + QStringLiteral(" 48000");
         s.summary += QStringLiteral("  48000Hz");

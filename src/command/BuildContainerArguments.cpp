@@ -28,6 +28,11 @@ QString BuildContainerArguments(AssemblyContext &ctx)
     if ((SameText(container, QStringLiteral("AVCHD")) || SameText(container, QStringLiteral("MPEG TS")))
         && !advanced.EncodeOption_SegmentsUse)
         result += QStringLiteral(" -f mpegts");
+    // AVCHD is a BDAV stream with either extension: ffmpeg writes its
+    // packets (and Blu-ray PCM as audio) for ".m2ts" only unless told.
+    if (SameText(container, QStringLiteral("AVCHD")) && !advanced.EncodeOption_SegmentsUse
+        && !advanced.EncodeOption_MpegTSm2tsMode)
+        result += QStringLiteral(" -mpegts_m2ts_mode 1");
     if (SameText(container, QStringLiteral("MPEG PS")))
         result += QStringLiteral(" -f vob");
     if (SameText(container, QStringLiteral("MXF"))) {

@@ -106,10 +106,39 @@ std::optional<Refusal> CheckStreamsAndExtension(const batchObject &item)
                            QStringLiteral("Choose a codec (or \"Passthru\" to copy the stream) in the audio "
                                           "settings of the item.")};
     }
+    if (std::optional<Refusal> pids = CheckTransportStreamPids(item))
+        return pids;
     return CheckStoredStreamRows(item);
 }
 
 } // namespace
+
+std::optional<Refusal> CheckTransportStreamPids(const batchObject &item)
+{
+    if (!SameText(item.EncodeContainer, QStringLiteral("MPEG TS")) && !SameText(item.EncodeContainer, QStringLiteral("AVCHD")))
+        return std::nullopt;
+    const auto &advanced = item.EncodeAdvancedObject.value(0);
+    if (!advanced)
+        return std::nullopt;
+    // The typed PIDs are hexadecimal digits ("-" or nothing: the muxer's own).
+    const auto typed = [](const QString &text, int fallback) {
+        bool ok = false;
+        const int value = text.trimmed().size() >= 2 ? text.trimmed().toInt(&ok, 16) : 0;
+        return ok ? value : fallback;
+    };
+    const int pmt = typed(advanced->EncodeOption_MpegTSPMTStart, 0x1000);
+    const int first = typed(advanced->EncodeOption_MpegTSStart_pid, 0x100);
+    const int streams = int(item.EncodeVideoStreamsObjects.size() + item.EncodeAudioStreamsObjects.size()
+                            + item.EncodeSubtitleObjects.size());
+    const int last = first + qMax(streams, 1) - 1;
+    if (pmt < first || pmt > last)
+        return std::nullopt;
+    return Refusal{QStringLiteral("The first PMT PID %1 is also the PID of a stream.")
+                       .arg(QString::number(pmt, 16).toUpper()),
+                   QStringLiteral("The item's streams take the PIDs %1 to %2 (hexadecimal). Choose a first PMT PID "
+                                  "outside them, or another first stream PID, in the advanced settings (MPEG-TS).")
+                       .arg(QString::number(first, 16).toUpper(), QString::number(last, 16).toUpper())};
+}
 
 std::optional<Refusal> CheckStoredStreamRows(const batchObject &item)
 {

@@ -41,6 +41,12 @@ bool BuildFFmpegCommandLine(int row, const QString &mode, const AssemblyRequest 
 std::optional<Refusal> AssembleFFmpegCommandLine(int row, const QString &mode, const AssemblyRequest &request,
                                                  AssemblyContext *finalContext = nullptr);
 
+// An MPEG-TS or AVCHD item whose first PMT PID (typed in hexadecimal, the
+// muxer's 1000 when none) falls among its streams' PIDs (from the first
+// stream PID, the muxer's 100 when none, one per stream): ffmpeg would refuse
+// it. Nothing for other containers.
+std::optional<Refusal> CheckTransportStreamPids(const batchObject &item);
+
 // The row numbers the item's stream records store (a video record's source
 // stream, an audio record's source stream and channel choice), checked
 // against the rows the item's stream texts give: the refusal for the first

@@ -148,6 +148,8 @@ void AppendOutputSize(VideoArgumentRun &run, const VideoObject &stream)
     const QString piece = QStringLiteral(" -s ") + size.width + u'x' + size.height;
     run.text += piece;
     run.ctx.VideoSizeArgument = piece;
+    run.ctx.VideoSizeChosen = (SameText(stream.resolution, QStringLiteral("Custom")) || Val(stream.resolutionX) > 0)
+                              && !SameText(size.width + u'x' + size.height, run.item.VideoResolution.trimmed());
     run.status += QStringLiteral("  ") + size.width + u'x' + size.height;
 }
 

@@ -1,6 +1,7 @@
 #include "engine/AnalysisResults.h"
 
 #include "model/TextRules.h"
+#include "platform/CommandLine.h"
 #include "model/VideoMath.h"
 
 #include <QRegularExpression>
@@ -258,4 +259,19 @@ QString VidStabDetectOptions(int shakiness, int accuracy, int stepsize, int minc
     add("mincontrast", mincontrast, 30, FormatReal(mincontrast / 100.0));
     add("tripod", tripod, 0, QString::number(tripod));
     return options.join(QLatin1Char(':'));
+}
+
+QString LoudnormMeasuringChain(const QString &line, const QString &fallback)
+{
+    const QString placeholder = QStringLiteral("***LOUDNORM***");
+    const QStringList args = SplitCommandLine(line);
+    for (qsizetype i = 0; i + 1 < args.size(); ++i) {
+        if (!args[i].startsWith(QLatin1String("-af")) && !args[i].startsWith(QLatin1String("-filter:a")))
+            continue;
+        const QString &chain = args[i + 1];
+        const qsizetype at = chain.indexOf(placeholder);
+        if (at > 0)
+            return chain.left(at) + QStringLiteral(":print_format=summary");
+    }
+    return fallback;
 }

@@ -35,6 +35,11 @@ QString LoudnormTargetText(int tenths);
 // ":measured_I=..:measured_LRA=..:measured_TP=..:measured_thresh=..:offset=.."
 // from the summary; empty when any of the five values is missing.
 QString LoudnormMeasuredFromReport(const QString &report);
+// The audio filter chain of the measuring pass: the conversion line's audio
+// chain up to the loudnorm that waits for its measurement (the filters before
+// it, such as tempo or channel mapping, included), that loudnorm asked for
+// its summary; the measured filter alone (fallback) when the line has none.
+QString LoudnormMeasuringChain(const QString &line, const QString &fallback);
 
 // Peak normalisation: the headroom (max_volume negated) from volumedetect.
 std::optional<double> PeakHeadroomFromReport(const QString &report);

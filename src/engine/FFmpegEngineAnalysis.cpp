@@ -161,9 +161,11 @@ void FFmpegEngine::LoudnormPass()
         return;
     m_item->StatusText = QStringLiteral("Retrieving Loudness values..");
     const FilterObject &f = *m_item->EncodeFilterObjects.at(index);
-    const QString filter = QStringLiteral("loudnorm=I=-") + LoudnormTargetText(f.LoudNormI) + QStringLiteral(":TP=-")
-                           + LoudnormTargetText(f.LoudNormTP) + QStringLiteral(":LRA=") + LoudnormTargetText(f.LoudNormLRA)
-                           + QStringLiteral(":print_format=summary");
+    const QString alone = QStringLiteral("loudnorm=I=-") + LoudnormTargetText(f.LoudNormI) + QStringLiteral(":TP=-")
+                          + LoudnormTargetText(f.LoudNormTP) + QStringLiteral(":LRA=") + LoudnormTargetText(f.LoudNormLRA)
+                          + QStringLiteral(":print_format=summary");
+    // The audio as the conversion processes it reaches the measurement.
+    const QString filter = LoudnormMeasuringChain(m_item->encode_FFmpegCommandLine, alone);
     bool ok = false;
     const QString report = AnalysisRun({QStringLiteral("-i"), m_item->sourcePath, QStringLiteral("-af"), filter,
                                         QStringLiteral("-f"), QStringLiteral("null"), QStringLiteral("-vn"),

@@ -2,6 +2,8 @@
 
 #include "engine/FFmpegErrorChecking.h"
 
+#include <QRegularExpression>
+
 JobOutcome DeriveJobOutcome(const RunFacts &facts)
 {
     if (!facts.started)
@@ -29,9 +31,41 @@ QString JobOutcomeText(JobOutcome outcome, const RunFacts &facts)
     case JobOutcome::Crashed:
         return QStringLiteral("%1 ended abnormally (it crashed or was killed).").arg(facts.program);
     case JobOutcome::ExitCode:
-        return QStringLiteral("%1 ended with exit code %2.").arg(facts.program).arg(facts.exitCode);
-    case JobOutcome::ErrorPhrase:
-        return QStringLiteral("%1 reported an error.").arg(facts.program);
+    case JobOutcome::ErrorPhrase: {
+        const QString text = outcome == JobOutcome::ExitCode
+                                 ? QStringLiteral("%1 ended with exit code %2").arg(facts.program).arg(facts.exitCode)
+                                 : QStringLiteral("%1 reported an error").arg(facts.program);
+        const QString reason = facts.scanPhrases ? FFmpegReasonLine(facts.ownOutput) : QString();
+        return reason.isEmpty() ? text + u'.' : text + QStringLiteral(": ") + reason;
+    }
+    }
+    return QString();
+}
+
+QString FFmpegReasonLine(const QString &ownOutput)
+{
+    // ffmpeg's closing lines, which name no cause.
+    static const char *const general[] = {"Conversion failed", "Error initializing output stream",
+                                          "Error while opening encoder", "Error opening output files",
+                                          "Exiting normally", "Could not write header for output file"};
+    static const char *const causes[] = {"error", "invalid", "only", "not ", "cannot", "unable", "unsupported",
+                                         "no such", "unknown", "failed", "refused", "too "};
+    const QStringList lines = ownOutput.split(QRegularExpression(QStringLiteral("[\\r\\n]+")), Qt::SkipEmptyParts);
+    for (qsizetype i = lines.size() - 1; i >= 0; --i) {
+        QString line = lines[i].trimmed();
+        // "[gxf @ 0x55d0c]" names the part of ffmpeg that speaks.
+        static const QRegularExpression prefix(QStringLiteral("^\\[[^\\]]* @ 0x[0-9a-fA-F]+\\]\\s*"));
+        line.remove(prefix);
+        if (line.isEmpty() || line.startsWith(QLatin1String("frame=")) || line.startsWith(QLatin1String("size=")))
+            continue;
+        bool closing = false;
+        for (const char *g : general)
+            closing = closing || line.startsWith(QLatin1String(g), Qt::CaseInsensitive);
+        if (closing)
+            continue;
+        for (const char *c : causes)
+            if (line.contains(QLatin1String(c), Qt::CaseInsensitive))
+                return line;
     }
     return QString();
 }

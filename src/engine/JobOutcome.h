@@ -21,4 +21,11 @@ struct RunFacts {
 JobOutcome DeriveJobOutcome(const RunFacts &facts);
 // A one-line explanation of a failed outcome for the console text; empty
 // for success.
+// An ffmpeg run that failed by its exit code or an error phrase says why in
+// ffmpeg's own words: its error line follows (": gxf muxer only accepts PAL
+// or NTSC resolutions currently").
 QString JobOutcomeText(JobOutcome outcome, const RunFacts &facts);
+// The line of ffmpeg's output that says why it failed: the last line naming
+// an error, with its "[muxer @ 0x...]" prefix removed; the general closing
+// lines ("Conversion failed!") are passed by. Empty when none.
+QString FFmpegReasonLine(const QString &ownOutput);

@@ -2,6 +2,7 @@
 
 #include "command/AssemblyContext.h"
 #include "command/BuildFFmpegCommandLine.h"
+#include "options/containers/ConformStoredValues.h"
 #include "engine/BatchDispatcher.h"
 #include "engine/MainEngine.h"
 #include "command/MergeCommandLines.h"
@@ -239,6 +240,16 @@ bool StartBatchItemConversion(int row)
     const auto item = BatchItemAt(row);
     if (!item)
         return false;
+    // A pair of codec and container that no list offers fails in ffmpeg:
+    // it is refused before any output name is taken.
+    if (const QStringList unoffered = UnofferedCodecs(row); !unoffered.isEmpty()) {
+        SaveAsRequested = false;
+        ShowMessage(QStringLiteral("This item cannot be converted with its settings."),
+                    unoffered.join(u'\n')
+                        + QStringLiteral("\n\nChoose a codec that the container offers in the item's settings, or "
+                                         "another container."));
+        return false;
+    }
     // The modifier-key request holds for this start only.
     const bool editRequested = SaveAsRequested;
     SaveAsRequested = false;

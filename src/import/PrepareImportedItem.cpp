@@ -5,7 +5,10 @@
 #include "model/AudioObject.h"
 #include "model/BatchGlobals.h"
 #include "model/BatchNotifier.h"
+#include "model/FilterObject.h"
+#include "model/FilterTypes.h"
 #include "model/GeneralObject.h"
+#include "model/TextRules.h"
 #include "model/VideoObject.h"
 #include "model/batchObject.h"
 #include "probe/ChapterMetadataFile.h"
@@ -70,6 +73,15 @@ void PrepareImportedItem(batchObject &item, const QString &firstVideoStreamID, i
 
     if (!fromWatchFolder && ImportSettingsTemplate)
         CloneBatchItem(item);
+
+    // A source without a picture takes none of the preset's video filters:
+    // they would only put a video option beside "-vn".
+    if (item.VideoStreams.trimmed().isEmpty())
+        item.EncodeFilterObjects.removeIf([](const std::shared_ptr<FilterObject> &filter) {
+            const FilterTypeInfo *type = filter ? FindFilterType(filter->filterType) : nullptr;
+            return filter && (type ? SameText(QLatin1String(type->filterKind), QStringLiteral("Video"))
+                                   : SameText(filter->filterKind, QStringLiteral("Video")));
+        });
 
     item.EncodeTrimming = false;
 

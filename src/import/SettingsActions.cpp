@@ -190,6 +190,11 @@ SettingsActionOutcome AddTrimmingAction()
         return stop;
     if (item->EncodeTrimming)
         return AlreadyAdded(QStringLiteral("Trimming"));
+    // Its editor works on the picture: refused here, not accepted and
+    // failed at its Edit.
+    if (item->EncodeVideoStreamsObjects.isEmpty() || item->VideoStreams.isEmpty())
+        return Refused(QStringLiteral("Trimming cannot be added to this item."),
+                       QStringLiteral("Trimming requires a video stream."));
     item->EncodeTrimming = true;
     item->EncodeTrimmingStart.clear();
     item->EncodeTrimmingStop.clear();

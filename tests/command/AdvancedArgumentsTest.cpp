@@ -124,7 +124,7 @@ TEST_F(AdvancedArgumentsTest, FrameGuardsAndCopiedVideo)
             a.EncodeOption_CopyTimestamp = true;
         },
         &copy);
-    EXPECT_EQ(text, QStringLiteral(" -f mpegts  -copyts"));
+    EXPECT_EQ(text, QStringLiteral("  -copyts"));
     EXPECT_EQ(copy.InputOptionsString, QStringLiteral(" -seek2any 1"));
 }
 
@@ -193,7 +193,7 @@ TEST_F(AdvancedArgumentsTest, SectionTexts)
         {"H264", [](batchObject &, A &a) { a.EncodeOption_GOPSize = QStringLiteral("250"); a.EncodeOption_SCThreshold = 40; a.EncodeOption_Qmin = 10; a.EncodeOption_Qmax = 40; a.EncodeOption_QConstant = 3; }, " -sc_threshold 40 -g 250 -qmin 10 -qmax 40 -qscale 2"},
         {"H264", [](batchObject &i, A &a) { i.EncodeContainer = QStringLiteral("VOB"); a.EncodeOption_Qmin = 10; a.EncodeOption_QConstant = 5; }, " -qscale 4"},
         {"H264", [](batchObject &, A &a) { a.EncodeOption_Qmin = 40; a.EncodeOption_Qmax = 10; }, ""},
-        {"AVCHD", [](batchObject &i, A &a) { i.EncodeContainer = QStringLiteral("MPEG TS"); a.EncodeOption_MpegTSReemitPATPMT = true; a.EncodeOption_MpegTSLATM = true; a.EncodeOption_MpegTSPMTStart = QStringLiteral("1000"); a.EncodeOption_MpegTSStart_pid = QStringLiteral("-"); a.EncodeOption_MpegTSMuxrate = QStringLiteral("10080"); a.EncodeOption_MpegTSPayloadSize = QStringLiteral("1 -y"); }, " -f mpegts -mpegts_flags resend_headers+latm -mpegts_pmt_start_pid 0x1000 -muxrate 10080k"},
+        {"AVCHD", [](batchObject &i, A &a) { i.EncodeContainer = QStringLiteral("MPEG TS"); a.EncodeOption_MpegTSReemitPATPMT = true; a.EncodeOption_MpegTSLATM = true; a.EncodeOption_MpegTSPMTStart = QStringLiteral("1000"); a.EncodeOption_MpegTSStart_pid = QStringLiteral("-"); a.EncodeOption_MpegTSMuxrate = QStringLiteral("10080"); a.EncodeOption_MpegTSPayloadSize = QStringLiteral("1 -y"); }, " -mpegts_flags resend_headers+latm -mpegts_pmt_start_pid 0x1000 -muxrate 10080k"},
         {"H264", [](batchObject &i, A &a) { i.DataStreams = QStringLiteral("0:12(eng)"); a.EncodeOption_CopyTimeCode = true; a.EncodeOption_WriteTimeCode = true; a.EncodeOption_TimeCodeStart = QStringLiteral("10:00:00:00"); a.EncodeOption_CopyTimeBase = 2; }, "  -copytb 1 -map_metadata 0:s:12 -timecode 10:00:00:00"},
         {"H264", [](batchObject &, A &a) { a.EncodeOption_WriteTimeCode = true; a.EncodeOption_TimeCodeStart = QStringLiteral("10:00 & x"); }, ""},
         {"H264", [](batchObject &i, A &a) { i.outputFile = QStringLiteral("/out dir/a%03d.mp4"); a.EncodeOption_SegmentsUse = true; a.EncodeOption_SegmentGenerateListFile = true; a.EncodeOption_SegmentListFileFormat = 3; a.EncodeOption_SegmentCache = true; a.EncodeOption_SegmentLive = true; }, "  -f segment -segment_time 5 -segment_list \"/out dir/listfile.m3u8\" -segment_list_flags +cache+live"},

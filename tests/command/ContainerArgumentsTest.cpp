@@ -4,6 +4,7 @@
 
 #include "command/ArgumentBuilders.h"
 #include "command/BuildContainerArguments.h"
+#include "command/BuildFFmpegCommandLine.h"
 #include "model/TextRules.h"
 
 namespace {
@@ -33,7 +34,8 @@ TEST_F(ContainerArgs, OutputFormat)
         {"asf", ".WMV", false, false, false, false, ""},
         {"MPEG TS", ".ts", false, false, false, false, " -f mpegts"},
         {"MPEG TS", ".ts", true, false, false, false, ""},
-        {"AVCHD", ".m2ts", false, false, false, false, " -f mpegts"},
+        {"AVCHD", ".m2ts", false, false, false, false, " -f mpegts -mpegts_m2ts_mode 1"},
+        {"AVCHD", ".mts", false, false, false, false, " -f mpegts -mpegts_m2ts_mode 1"},
         {"AVCHD", ".m2ts", true, false, false, false, ""},
         {"MPEG PS", ".mpg", false, false, false, false, " -f vob"},
         {"MXF", ".mxf", false, true, false, false, " -f mxf_opatom"},
@@ -144,5 +146,42 @@ TEST_F(ContainerArgs, RealFFmpegAcceptsTheFormats)
         EXPECT_EQ(ProbeFormatValue(MediaFixtures::instance().probe(out), QStringLiteral("format_name")),
                   QString::fromUtf8(c.formatName))
             << c.container;
+    }
+}
+
+// ffmpeg refuses a PMT PID that is also a stream's ("PID 256 cannot be both
+// elementary and PMT PID"): such an item is refused before its line, with
+// the PIDs named in hexadecimal as they are typed.
+TEST(TransportStreamPids, APmtPidAmongTheStreamsPidsIsRefused)
+{
+    const struct {
+        const char *container, *pmt, *first;
+        int audioStreams;
+        const char *refused; // nullptr: accepted
+    } cases[] = {
+        {"MPEG TS", "100", "", 1, "The first PMT PID 100 is also the PID of a stream."},
+        {"MPEG TS", "101", "-", 1, "The first PMT PID 101 is also the PID of a stream."},
+        {"MPEG TS", "102", "-", 1, nullptr}, // video 100, audio 101
+        {"AVCHD", "0200", "1FF", 1, "The first PMT PID 200 is also the PID of a stream."},
+        {"MPEG TS", "-", "1000", 0, "The first PMT PID 1000 is also the PID of a stream."},
+        {"MPEG TS", "20", "", 2, nullptr},
+        {"MPEG TS", "", "", 2, nullptr},
+        {"MP4", "100", "", 1, nullptr},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.container) + " " + c.pmt + " " + c.first);
+        batchObject item;
+        item.EncodeContainer = QLatin1String(c.container);
+        item.EncodeAdvancedObject << std::make_shared<AdvancedObject>();
+        item.EncodeAdvancedObject[0]->EncodeOption_MpegTSPMTStart = QLatin1String(c.pmt);
+        item.EncodeAdvancedObject[0]->EncodeOption_MpegTSStart_pid = QLatin1String(c.first);
+        item.EncodeVideoStreamsObjects << std::make_shared<VideoObject>();
+        for (int i = 0; i < c.audioStreams; ++i)
+            item.EncodeAudioStreamsObjects << std::make_shared<AudioObject>();
+        const std::optional<Refusal> refusal = CheckTransportStreamPids(item);
+        ASSERT_EQ(refusal.has_value(), c.refused != nullptr);
+        if (refusal) {
+            EXPECT_EQ(refusal->text, QLatin1String(c.refused));
+        }
     }
 }

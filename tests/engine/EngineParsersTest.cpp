@@ -134,6 +134,38 @@ TEST(FFmpegErrorChecking, AdviceInOrder)
     EXPECT_TRUE(FFmpegErrorAdvice(QStringLiteral("Conversion failed!")).isEmpty());
 }
 
+// A failed ffmpeg run says why in ffmpeg's own words, not only by its code.
+TEST(JobOutcome, AFailureNamesFFmpegsOwnReason)
+{
+    const struct {
+        const char *output, *reason;
+    } cases[] = {
+        {"[mpeg2video @ 0x55fb36444b00] too many threads/slices (16), reducing to 15\n"
+         "[gxf @ 0x55fb36443bc0] unsupported video resolution, gxf muxer only accepts PAL or NTSC resolutions "
+         "currently\nCould not write header for output file #0 (incorrect codec parameters ?): Operation not "
+         "permitted\nError initializing output stream 0:0 -- \nConversion failed!\n",
+         "unsupported video resolution, gxf muxer only accepts PAL or NTSC resolutions currently"},
+        {"/in/x.mkv: No such file or directory\r\n", "/in/x.mkv: No such file or directory"},
+        {"frame=   10 fps=0.0 q=-1.0 size=  0kB\rConversion failed!\n", ""},
+        {"", ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.output);
+        EXPECT_EQ(FFmpegReasonLine(QLatin1String(c.output)), QLatin1String(c.reason));
+        RunFacts facts;
+        facts.program = QStringLiteral("ffmpeg");
+        facts.started = true;
+        facts.exitCode = 1;
+        facts.ownOutput = QLatin1String(c.output);
+        const QString text = JobOutcomeText(JobOutcome::ExitCode, facts);
+        EXPECT_EQ(text, *c.reason ? QStringLiteral("ffmpeg ended with exit code 1: ") + QLatin1String(c.reason)
+                                  : QStringLiteral("ffmpeg ended with exit code 1."));
+        // Another tool's output is not read for a reason.
+        facts.scanPhrases = false;
+        EXPECT_EQ(JobOutcomeText(JobOutcome::ExitCode, facts), QStringLiteral("ffmpeg ended with exit code 1."));
+    }
+}
+
 TEST(JobOutcome, OrderOfTests)
 {
     const struct {
@@ -241,6 +273,25 @@ TEST(AnalysisResults, LoudnessUnderAnyLocale)
     EXPECT_EQ(LoudnormMeasuredFromReport(summary),
               QStringLiteral(":measured_I=-27.2:measured_LRA=6.7:measured_TP=-4.5:measured_thresh=-37.7:offset=+0.5"));
     EXPECT_EQ(LoudnormMeasuredFromReport(QStringLiteral("Input Integrated: -inf LUFS")), QString());
+}
+
+TEST(AnalysisResults, TheLoudnessMeasurementHearsTheFiltersBeforeIt)
+{
+    const QString alone = QStringLiteral("loudnorm=I=-16:print_format=summary");
+    const struct {
+        const char *line, *chain;
+    } cases[] = {
+        {" -i \"a b.wav\" -af atempo=2,pan=mono|c0=c1,loudnorm=I=-16:TP=-1.5***LOUDNORM*** -c:a aac -y out.m4a",
+         "atempo=2,pan=mono|c0=c1,loudnorm=I=-16:TP=-1.5:print_format=summary"},
+        {" -i a.wav -af \"volume=3dB,loudnorm=I=-23***LOUDNORM***,aecho\" -y out.wav",
+         "volume=3dB,loudnorm=I=-23:print_format=summary"},
+        // No waiting loudnorm, no audio chain: the filter alone.
+        {" -i a.wav -af loudnorm=I=-16 -y out.wav", "loudnorm=I=-16:print_format=summary"},
+        {" -i a.wav -c:a aac -y out.m4a", "loudnorm=I=-16:print_format=summary"},
+        {"", "loudnorm=I=-16:print_format=summary"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(LoudnormMeasuringChain(QLatin1String(c.line), alone), QLatin1String(c.chain)) << c.line;
 }
 
 TEST(AnalysisResults, Normalisation)

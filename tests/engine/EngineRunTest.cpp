@@ -835,6 +835,15 @@ TEST_F(EngineRunTest, LoudnessPlaceholdersOfTheAudioChainAreFilledByTheWorker)
     EXPECT_TRUE(line.contains(QStringLiteral("-af volume="))) << qPrintable(line);
     EXPECT_TRUE(line.contains(QStringLiteral("dB,loudnorm=I=-16:TP=-1.5:LRA=11:measured_I="))) << qPrintable(line);
     EXPECT_GT(SizeOf(item->outputFile), 0);
+    // The measuring pass heard the gain to -23 LUFS before loudnorm (the
+    // source alone measures louder), and the file keeps the source's rate
+    // ("Original"), not loudnorm's 192 kHz.
+    const qsizetype at = line.indexOf(QStringLiteral("measured_I="));
+    ASSERT_GE(at, 0);
+    EXPECT_NEAR(line.mid(at + 11, 6).section(u':', 0, 0).toDouble(), -23.0, 0.5) << qPrintable(line);
+    const QString probe = fx().probe(item->outputFile);
+    EXPECT_EQ(MediaFixtures::ProbeValue(probe, "audio", "sample_rate"), item->AudioSampleRate.section(u' ', 0, 0))
+        << qPrintable(line);
 }
 
 // Every end leaves its word on the item, for its row to show once the job's

@@ -6,6 +6,7 @@
 #include "import/InstallPresetFiles.h"
 #include "model/AudioObject.h"
 #include "model/FilterObject.h"
+#include "model/FilterTypes.h"
 #include "model/GeneralObject.h"
 #include "model/SubtitleObject.h"
 #include "model/VideoObject.h"
@@ -683,4 +684,38 @@ TEST_F(ImportRun, TheTemplateNeedsARowSelectedAsTheImportBegins)
     ASSERT_EQ(BatchItems.size(), 3);
     EXPECT_FALSE(BatchItems[2]->EncodeGeneralObject.first()->EncodeOption_AddRTP) << "the preset's settings";
     EXPECT_EQ(ImportSettingsTemplate, nullptr);
+}
+
+// The current preset gives a source without a picture none of its video
+// filters (its line would carry a video filter beside "-vn"); its audio
+// filters stay, and a source with a picture gets them all.
+TEST_F(ImportRun, ASourceWithoutPictureTakesNoVideoFilter)
+{
+    REQUIRE_FFMPEG_OR_SKIP();
+    const QString wav = Fixture(&MediaFixtures::wav);
+    const QString mp4 = Fixture(&MediaFixtures::mp4);
+    ASSERT_FALSE(wav.isEmpty());
+    auto source = PlainItem(QStringLiteral("/nowhere/x.mp4"));
+    source->EncodeContainer = QStringLiteral("MKV");
+    source->EncodePreset = source->EncodePresetName = QStringLiteral("Filtered");
+    source->EncodeFileExtension = QStringLiteral(".mkv");
+    for (const char *type : {"Cropping", "Loudness Normalization", "Yadif"})
+        source->EncodeFilterObjects << CreateFilter(QLatin1String(type));
+    BatchItems << source;
+    ASSERT_TRUE(SavePreset(QStringLiteral("Filtered"), 0));
+    ResetBatchGlobals();
+    UseRealFFmpeg();
+    OutputFolder = Folder(QStringLiteral("out"));
+    currentEncodeContainer = QStringLiteral("MKV");
+    currentEncodepreset = currentEncodepresetName = QStringLiteral("Filtered");
+    currentEncodeLoadMethode = PresetFromUserFolder;
+
+    ImportFiles({wav, mp4});
+    ASSERT_EQ(BatchItems.size(), 2);
+    QStringList audioOnly, withVideo;
+    for (const auto &item : BatchItems)
+        for (const auto &filter : item->EncodeFilterObjects)
+            (item->sourcePath == wav ? audioOnly : withVideo) << filter->filterType;
+    EXPECT_EQ(audioOnly, QStringList({"Loudness Normalization"}));
+    EXPECT_EQ(withVideo, QStringList({"Cropping", "Loudness Normalization", "Yadif"}));
 }

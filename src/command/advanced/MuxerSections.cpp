@@ -43,8 +43,7 @@ void AppendMpegTSOptions(AdvancedRun &run)
 {
     const AdvancedObject &a = run.adv;
     QString &t = run.text;
-    if (!a.EncodeOption_SegmentsUse)
-        t += QStringLiteral(" -f mpegts");
+    // The format itself is named once, by the container arguments.
     if (a.EncodeOption_MpegTSm2tsMode)
         t += QStringLiteral(" -mpegts_m2ts_mode 1");
     const QString flags = JoinFlagTokens(a, MpegTSFlagTokens());

@@ -25,6 +25,18 @@ void AspectRelease(FilterChainRun &run);
 
 // Both releases, the size release first.
 void SizeAndAspectRelease(FilterChainRun &run);
+// At the end of the chain: where the video stream's frame size is one the
+// record chose, its aspect is "Auto" (the output frame's shape) and the
+// picture has another display shape (the source's, or a crop's when a crop
+// section ran), the picture is scaled to fit inside the size and padded to
+// it with square pixels, so that nothing is stretched. A section that placed
+// its own scale (the size argument released) is left alone.
+void AppendFitToChosenSize(FilterChainRun &run);
+
+// After a crop: the size release only for the source's own size (a size the
+// record chose stays, so that the cropped picture is scaled to it), then the
+// aspect release.
+void CropSizeAndAspectRelease(FilterChainRun &run);
 
 // The text of an option code: the code's row of the table, or "" when the
 // code lies outside the table (the option is then left out).

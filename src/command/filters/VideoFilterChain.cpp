@@ -75,6 +75,11 @@ QString BuildVideoFilterChain(AssemblyContext &ctx)
             build(run, *filter);
     }
 
+    // A frame size of another shape than the picture keeps the picture's
+    // shape: fitted inside and padded, never stretched.
+    if (run.graph.isEmpty())
+        AppendFitToChosenSize(run);
+
     // A filter graph takes the place of the chain; the other records'
     // filters follow its last output.
     if (!run.graph.isEmpty())

@@ -112,7 +112,7 @@ void CroppingSection(FilterChainRun &run, const FilterObject &f)
         const QString ratio = wide ? QStringLiteral("16/9") : QStringLiteral("4/3");
         AppendFilter(run, square + QStringLiteral("crop=\"min(iw\\,ih*(") + ratio + QStringLiteral(")):ow/(") + ratio
                               + QStringLiteral(")\""));
-        SizeAndAspectRelease(run);
+        CropSizeAndAspectRelease(run);
         run.ctx.FilterAspectArgument += wide ? QStringLiteral(" -aspect 16:9") : QStringLiteral(" -aspect 4:3");
         break;
     }
@@ -120,7 +120,7 @@ void CroppingSection(FilterChainRun &run, const FilterObject &f)
         AppendFilter(run, square + QStringLiteral("crop=in_w-") + Sum(f.CropLeft, f.CropRight)
                               + QStringLiteral(":in_h-") + Sum(f.CropTop, f.CropBottom) + u':'
                               + QString::number(f.CropLeft) + u':' + QString::number(f.CropTop));
-        SizeAndAspectRelease(run);
+        CropSizeAndAspectRelease(run);
         break;
     case 0:
     case 1: {
@@ -135,7 +135,7 @@ void CroppingSection(FilterChainRun &run, const FilterObject &f)
         item.checkCropModulus = f.CropModulus;
         item.checkCropThreshold = f.CropModeThreshold;
         item.checkCropReset = f.CropModeReset;
-        SizeAndAspectRelease(run);
+        CropSizeAndAspectRelease(run);
         break;
     }
     default:

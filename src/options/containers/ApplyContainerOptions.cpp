@@ -9,6 +9,7 @@
 #include "model/TextRules.h"
 #include "model/VideoObject.h"
 #include "model/batchObject.h"
+#include "options/containers/ConformStoredValues.h"
 #include "options/containers/ContainerOptionTarget.h"
 #include "options/containers/FillContainerTables.h"
 #include "options/containers/FillAudioOnlyOptions.h"
@@ -179,12 +180,20 @@ void OfferNoVideo()
 
 bool Offers(const QStringList &rows, const QString &value)
 {
-    if (rows.isEmpty() || value.isEmpty())
-        return true;
-    for (const QString &row : rows)
-        if (SameText(row, value))
-            return true;
-    return false;
+    return ListHolds(rows, value);
+}
+
+// The codec a container writes when the item's is not among its rows.
+QString ContainerCodec(const VideoContainerRow &row)
+{
+    return row.videoCodec.isEmpty() ? row.audioCodec : row.videoCodec;
+}
+
+// The audio table of the row for each stream of the item in turn, so that
+// every stream keeps only values the container's lists hold.
+QStringList ConformAudioToRow(const VideoContainerRow &row, const QString &containerName, const QString &codec)
+{
+    return ConformAudioStreams(containerName, [&row, &codec](ContainerOptionTarget &) { row.FillAudioOptions(codec); });
 }
 
 } // namespace
@@ -230,7 +239,7 @@ QStringList AudioStreamMisfits(const QString &containerName)
     return misfits;
 }
 
-ContainerApplyResult ApplyAudioOnlyContainer(const QString &containerName)
+ContainerApplyResult ApplyAudioOnlyContainer(const QString &containerName, StoredValues stored)
 {
     ContainerApplyResult result;
     const std::shared_ptr<batchObject> item = CurrentBatchItem();
@@ -240,14 +249,19 @@ ContainerApplyResult ApplyAudioOnlyContainer(const QString &containerName)
     const bool ran = FillAudioOnlyOptions(containerName, CurrentContainerOptionTarget());
     if (ran) {
         OfferNoVideo();
+        if (stored == StoredValues::Conform)
+            TellConformed(ConformAudioStreams(containerName, [&containerName](ContainerOptionTarget &lists) {
+            FillAudioOnlyOptions(containerName, lists);
+        }));
         result.misfits = AudioStreamMisfits(containerName);
     }
     ReloadEditors(*item);
     return result;
 }
 
-ContainerApplyResult ApplyContainerOptions(const QString &containerName, bool useItemCodec)
+ContainerApplyResult ApplyContainerOptions(const QString &containerName, bool useItemCodec, StoredValues stored)
 {
+    const bool conform = stored == StoredValues::Conform;
     ContainerApplyResult result;
     const std::shared_ptr<batchObject> item = CurrentBatchItem();
     if (!item)
@@ -255,17 +269,28 @@ ContainerApplyResult ApplyContainerOptions(const QString &containerName, bool us
     const QScopedValueRollback<bool> loading(LoadingControls);
     if (IsAudioOnlyChoice(containerName, *item)) {
         if (!item->EncodeAudioStreamsObjects.isEmpty())
-            result = ApplyAudioOnlyContainer(containerName);
+            result = ApplyAudioOnlyContainer(containerName, stored);
     } else if (const VideoContainerRow *row = VideoRowOf(containerName)) {
-        if (row->FillVideoOptions && HasVideo(*item))
-            row->FillVideoOptions(row->videoTableGetsItemCodec ? FirstVideoCodec() : row->videoCodec, true);
+        QStringList notes;
+        if (row->FillVideoOptions && HasVideo(*item)) {
+            const QString codec = row->videoTableGetsItemCodec ? FirstVideoCodec() : row->videoCodec;
+            // A table without a block for a codec it does not write fills
+            // the lists of its own codec, which the record then gets.
+            row->FillVideoOptions(codec, true);
+            if (conform)
+                notes << ConformVideoRecord(containerName, ContainerCodec(*row));
+        }
         if (RunsAudioTable(*row, *item)) {
             // The item codec is read again: the video table may have changed it.
-            row->FillAudioOptions(AudioTableCodec(*row, useItemCodec));
+            const QString audioCodec = AudioTableCodec(*row, useItemCodec);
+            row->FillAudioOptions(audioCodec);
+            if (conform)
+                notes << ConformAudioToRow(*row, containerName, audioCodec);
             result.misfits = AudioStreamMisfits(containerName);
         } else if (!row->hasAudioTable) {
             OfferNoAudio();
         }
+        TellConformed(notes);
     }
     ReloadEditors(*item);
     return result;
@@ -293,7 +318,9 @@ ContainerApplyResult ApplyAudioOptionsForContainer(const QString &containerName,
     const QScopedValueRollback<bool> loading(LoadingControls);
     const VideoContainerRow *row = VideoRowOf(containerName);
     if (row && RunsAudioTable(*row, *item)) {
-        row->FillAudioOptions(AudioTableCodec(*row, useItemCodec));
+        const QString audioCodec = AudioTableCodec(*row, useItemCodec);
+        row->FillAudioOptions(audioCodec);
+        TellConformed(ConformAudioToRow(*row, containerName, audioCodec));
         result.misfits = AudioStreamMisfits(containerName);
     } else if (row && !row->hasAudioTable) {
         OfferNoAudio();
@@ -344,6 +371,7 @@ ContainerApplyResult RunVideoAndAudioTables(const QString &containerName, const 
     row->FillVideoOptions(codec, false);
     if (row->hasAudioTable && row->FillAudioOptions) {
         row->FillAudioOptions(codec);
+        TellConformed(ConformAudioToRow(*row, containerName, codec));
         // The codec's audio lists may not hold what the streams have.
         result.misfits = AudioStreamMisfits(containerName);
     }

@@ -35,13 +35,19 @@ struct ContainerApplyResult {
 // instead of the container's default (an item without video always gets the
 // default's lists). A key of neither kind runs no table. Returns at once when
 // no item is current.
-ContainerApplyResult ApplyContainerOptions(const QString &containerName, bool useItemCodec);
+// A container change (the container list, a preset, an import, a paste)
+// conforms the records to the new lists (ConformStoredValues); showing an item
+// that becomes current keeps them as they are (Keep).
+enum class StoredValues { Conform, Keep };
+ContainerApplyResult ApplyContainerOptions(const QString &containerName, bool useItemCodec,
+                                           StoredValues stored = StoredValues::Conform);
 // The current item's own container: the container options following the
 // item's own video codec when it has a video record, else its audio-only
 // container. Nothing without a current item.
 void ApplyItemContainer();
 // The audio-only table of the key, then the settings list and the windows.
-ContainerApplyResult ApplyAudioOnlyContainer(const QString &containerName);
+ContainerApplyResult ApplyAudioOnlyContainer(const QString &containerName,
+                                             StoredValues stored = StoredValues::Conform);
 // For a first audio stream just added: the audio table of the item's video
 // container, then the settings list and the windows, on audio stream 0.
 ContainerApplyResult ApplyAudioOptionsForContainer(const QString &containerName, bool useItemCodec);

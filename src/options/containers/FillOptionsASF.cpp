@@ -7,7 +7,8 @@ namespace {
 
 using namespace videolists;
 
-constexpr const char *Extensions[] = {".wmv", ".asf", ".dvr-ms"};
+// Only what the assembler writes: ".dvr-ms" is read, never written.
+constexpr const char *Extensions[] = {".wmv", ".asf"};
 constexpr const char *Codecs[] = {"PassThru", "WMV2", "WMV1", "MPEG2VIDEO"};
 
 // Windows Media video: the standard lists, the plain encoder, 4:2:2 asked

@@ -50,9 +50,9 @@ constexpr VideoCodecBlock Blocks[] = {
 };
 constexpr VideoOptionTable Table{Extensions, Codecs, Blocks};
 
-// The FLV muxer holds AAC, MP3, 16-bit PCM, Flash ADPCM and Speex, none of
-// them above 48 kHz (the audio builder gives PCM, ADPCM, MP3 and Speex a
-// rate FLV takes).
+// The FLV muxer holds AAC, MP3, 16-bit PCM, Flash ADPCM and Speex. AAC is
+// written and read back up to 96 kHz; the audio builder gives PCM, ADPCM,
+// MP3 and Speex a rate FLV takes for them.
 constexpr const char *CopyH264Codecs[] = {"PassThru", "AAC", "PCM_S16LE"};
 constexpr const char *ScreenCodecs[] = {"PassThru", "AAC", "MP3"};
 constexpr const char *SorensonCodecs[] = {"PassThru", "AAC", "MP3", "PCM_S16LE", "ADPCM_SWF", "SPEEX"};
@@ -62,9 +62,9 @@ constexpr const char *ForScreen[] = {"SCREEN VIDEO", "SCREEN VIDEO 2"};
 constexpr const char *ForSorenson[] = {"SORENSON"};
 
 constexpr AudioFill Fills[] = {
-    {ForCopyH264, CopyH264Codecs, 1, SampleRatesTo48k, false, AudioBitrates, Layouts, 0},
-    {ForScreen, ScreenCodecs, 1, SampleRatesTo48k, false, AudioBitrates, Layouts, 0},
-    {ForSorenson, SorensonCodecs, 1, SampleRatesTo48k, false, AudioBitrates, Layouts, 0},
+    {ForCopyH264, CopyH264Codecs, 1, SampleRatesTo96k, false, AudioBitrates, Layouts, 0},
+    {ForScreen, ScreenCodecs, 1, SampleRatesTo96k, false, AudioBitrates, Layouts, 0},
+    {ForSorenson, SorensonCodecs, 1, SampleRatesTo96k, false, AudioBitrates, Layouts, 0},
 };
 
 } // namespace

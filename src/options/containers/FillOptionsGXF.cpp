@@ -8,12 +8,12 @@ using namespace videolists;
 constexpr const char *Extensions[] = {".gxf"};
 constexpr const char *Codecs[] = {"PassThru", "MPEG2VIDEO", "DVVIDEO"};
 
-// The GXF muxer takes the two television sizes only: PAL chosen, at the
-// broadcast bitrates, coded at a constant rate.
-constexpr const char *TelevisionChoices[] = {"Ignore", "Original", "Custom", "720x480 (NTSC)", "720x576 (PAL)"};
+// The GXF muxer takes the two television sizes only (no source's own size,
+// no custom one): PAL chosen, at the broadcast bitrates, coded at a constant
+// rate.
 constexpr const char *BroadcastBitrates[] = {"36000", "50000", "90000"};
 constexpr ContainerStep Mpeg2Steps[] = {
-    Replace(C::VideoResolution, TelevisionChoices), Select(C::VideoResolution, 4),
+    Replace(C::VideoResolution, TelevisionSizes), Select(C::VideoResolution, 1),
     Replace(C::VideoBitrateManual, BroadcastBitrates), Select(C::VideoBitrateManual, 1),
     Replace(C::VideoFPS, Mpeg2FilmFrameRates),       Select(C::VideoFPS, 0),
     Use(ConstantBitrateTail)};

@@ -11,11 +11,12 @@ constexpr const char *Codecs[] = {"PassThru", "MPEG2VIDEO", "DNxHD", "DNxHR", "P
 // MPEG-2 at a constant bitrate, in "Bitrate Mode".
 constexpr ContainerStep Mpeg2Steps[] = {Use(Mpeg2Lists), Value(C::VideoMode3, 1), Use(ConstantBitrateTail),
                                         Text(C::VideoFOURCC, "")};
-// DNxHR and ProRes take no bitrate: the box is emptied and disabled while
-// the preset is "Manual", then the preset is "High Quality".
-constexpr ContainerStep NoBitrateSteps[] = {Value(C::VideoMode3, 1), Select(C::VideoBitRatePreset, PresetManual),
-                                            Use(NoVideoBitrate), Disable(C::VideoBitrateManual),
-                                            Select(C::VideoBitRatePreset, PresetHighQuality)};
+// DNxHR, ProRes and JPEG 2000 take no bitrate: the preset is "High
+// Quality", then the box is emptied and disabled, so that no estimate of the
+// preset stays in it.
+constexpr ContainerStep NoBitrateSteps[] = {Value(C::VideoMode3, 1),
+                                            Select(C::VideoBitRatePreset, PresetHighQuality), Use(NoVideoBitrate),
+                                            Disable(C::VideoBitrateManual)};
 constexpr ContainerFragment NoBitrate{"MXF no bitrate", NoBitrateSteps};
 constexpr ContainerStep DnxhrSteps[] = {
     Replace(C::VideoResolution, FullResolutions), Select(C::VideoResolution, 1), Use(NoBitrate),

@@ -30,7 +30,9 @@ const AudioFill *FillOf(std::span<const AudioFill> fills, const QString &videoCo
         for (const char *name : fill.videoCodecs)
             if (SameText(videoCodec, QLatin1String(name)))
                 return &fill;
-    return nullptr;
+    // A codec without lists of its own gets the container's first ones: no
+    // list of the container chosen before stays.
+    return fills.empty() ? nullptr : &fills.front();
 }
 
 // The values of the stream being edited that an audio fill may replace.

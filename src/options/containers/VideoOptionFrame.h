@@ -402,7 +402,7 @@ struct AudioFill {
 
 // The audio frame: LoadingControls set while it fills for an item without
 // an audio stream, the caller's value back on every way out; the fill of the
-// first name that equals videoCodec (letter case ignored), none for others.
+// first name that equals videoCodec (letter case ignored), the first fill for others.
 // The stream keeps each value the new lists hold (a number as "192" or
 // "48000" is the row of that number); a value they do not hold is replaced
 // by the fill's row, and when that is stored the status text says so.

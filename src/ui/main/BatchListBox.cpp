@@ -192,7 +192,7 @@ void BatchListBox::MakeRowCurrent(int row)
     const auto item = BatchItemAt(row);
     if (item) {
         QScopedValueRollback loading(LoadingControls, true);
-        ApplyContainerOptions(item->EncodeContainer, true);
+        ApplyContainerOptions(item->EncodeContainer, true, StoredValues::Keep);
     }
     Notifier().NotifyCurrentItemChanged();
     if (!item)
@@ -413,7 +413,7 @@ void BatchListBox::keyReleaseEvent(QKeyEvent *event)
             w->ClickedRow = row;
         if (const auto item = BatchItemAt(row)) {
             QScopedValueRollback loading(LoadingControls, true);
-            ApplyContainerOptions(item->EncodeContainer, true);
+            ApplyContainerOptions(item->EncodeContainer, true, StoredValues::Keep);
         }
     }
     Notifier().NotifyCurrentItemChanged();

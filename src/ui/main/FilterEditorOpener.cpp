@@ -128,7 +128,8 @@ void ApplyPage(EditorKind kind, const FilterEditorPage &page, const QString &tit
         return;
     EditorWindow &window = EditorWindowOf(kind);
     window.SetWindowSize(page.width, page.height);
-    window.SetTitle(title);
+    // The settings rows' names begin with a blank; a window title does not.
+    window.SetTitle(title.trimmed());
     window.SetPage(page.page);
 }
 

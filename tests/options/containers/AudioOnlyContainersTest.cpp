@@ -117,7 +117,9 @@ TEST_F(AudioOnlyContainers, BitrateBoxEnabledOnlyWhereTheTableSaysOrTheCodecDoes
     }
 }
 
-TEST_F(AudioOnlyContainers, WhileLoadingTheItemIsLeftAsItIs)
+// While loading, the tables store none of their choices; only a value the
+// new lists do not hold gives way to the table's row.
+TEST_F(AudioOnlyContainers, WhileLoadingOnlyWhatTheListsDoNotHoldIsReplaced)
 {
     batchObject &item = NewItem(1, false);
     item.EncodeFileExtension = QStringLiteral(".mov");
@@ -129,7 +131,7 @@ TEST_F(AudioOnlyContainers, WhileLoadingTheItemIsLeftAsItIs)
     EXPECT_TRUE(LoadingControls) << "the caller's flag comes back";
     EXPECT_EQ(item.EncodeFileExtension, ".mov");
     EXPECT_EQ(item.EncodeAudioSyncType, 3);
-    EXPECT_EQ(item.EncodeAudioStreamsObjects[0]->codec, "AAC");
+    EXPECT_EQ(item.EncodeAudioStreamsObjects[0]->codec, "WMA2") << "the last container holds no AAC";
     EXPECT_EQ(item.EncodeAudioStreamsObjects[0]->sampelrate, "Original");
     EXPECT_TRUE(item.EncodeAdvancedObject[0]->EncodeOption_Loop);
 }
@@ -217,7 +219,7 @@ TEST_F(AudioOnlyContainers, Eac3HasItsTableAndOggFollowsTheItemsStreams)
     EXPECT_EQ(videoCalls, QStringList({"THEORA"}));
 }
 
-TEST_F(AudioOnlyContainers, ASwitchKeepsHeldValuesAndReportsEveryMisfittingStream)
+TEST_F(AudioOnlyContainers, ASwitchKeepsHeldValuesAndReplacesAndTellsEveryOtherInEveryStream)
 {
     batchObject &item = NewItem(3, false);
     AudioObject &first = *item.EncodeAudioStreamsObjects[0];
@@ -234,9 +236,14 @@ TEST_F(AudioOnlyContainers, ASwitchKeepsHeldValuesAndReportsEveryMisfittingStrea
     EXPECT_EQ(first.sampelrate, "48000Hz");
     EXPECT_EQ(first.channels, "Stereo");
     EXPECT_EQ(first.bitrate, "192kbit/s");
-    EXPECT_EQ(result.misfits,
-              QStringList({"Audio stream 2: the codec \"DTS\" is not offered by MP3.",
-                           "Audio stream 3: the sample rate \"192000Hz\" is not offered by MP3."}));
+    EXPECT_EQ(item.EncodeAudioStreamsObjects[1]->codec, "MP3");
+    EXPECT_EQ(item.EncodeAudioStreamsObjects[2]->sampelrate, Rows(C::Convert_AudioSampleRate).first());
+    EXPECT_TRUE(result.misfits.isEmpty()) << result.misfits.join(u'\n');
+    const QString told = Notifier().StatusText();
+    EXPECT_TRUE(told.contains(QStringLiteral("The codec \"DTS\" is not offered by MP3; audio stream 2 now has \"MP3\".")))
+        << told;
+    EXPECT_TRUE(told.contains(QStringLiteral("sample rate \"192000Hz\" is not offered by MP3; audio stream 3")))
+        << told;
 }
 
 TEST_F(AudioOnlyContainers, StreamCopyIsNotStoredWhileAudioFiltersNeedTheAudio)

@@ -74,7 +74,7 @@ TEST_F(DiscBroadcastWebTables, EachCodecLeavesItsListsSelectionsAndSettings)
         {"WEBM", "VP8", 40, 16, 10, 5, "Original", "Original", "YUV420p", "", false, false, 3, "OGG"},
         {"WEBM", "VP9", 40, 16, 10, 5, "Original", "Original", "YUV420p", "", true, false, 3, "OGG"},
         {"WEBM", "AV1", 40, 16, 10, 3, "Original", "Original", "Default", "", false, false, 3, "OGG"},
-        {"GXF", "MPEG2VIDEO", 5, 7, 3, 1, "720x576 (PAL)", "Original", "Default", "", false, true, 2, "PCM_S16LE"},
+        {"GXF", "MPEG2VIDEO", 2, 7, 3, 1, "720x576 (PAL)", "Original", "Default", "", false, true, 2, "PCM_S16LE"},
         {"GXF", "DVVIDEO", 2, 1, 0, -1, "720x576 (PAL)", "25fps PAL", "YUV420p", "", false, false, 2, "PCM_S16LE"},
     };
     for (const Case &c : cases) {
@@ -302,10 +302,12 @@ TEST_F(DiscBroadcastWebTables, TheAudioTablesStoreNothingWithoutAStream)
             EXPECT_GE(Rows(C::Convert_AudioCodec).size(), 3) << "the lists are filled all the same";
             EXPECT_EQ(item.EncodeAudioSyncType, 0) << "nothing stored for an item without audio";
         }
-        // A codec none of the table's fills names touches no control.
-        target.ClearLog();
+        // A codec none of the table's fills names gets the table's first
+        // lists: none of another container's rows stays.
+        target.ReplaceRows(C::Convert_AudioCodec, {"FROM BEFORE"});
         t.fill(QStringLiteral("NOSUCHCODEC"));
-        EXPECT_TRUE(target.Log().isEmpty()) << target.Log().join(u'\n');
+        EXPECT_FALSE(Rows(C::Convert_AudioCodec).contains(QStringLiteral("FROM BEFORE")));
+        EXPECT_GE(Rows(C::Convert_AudioCodec).size(), 2);
     }
 }
 

@@ -27,8 +27,11 @@ protected:
                 if (key == QLatin1String("MXF"))
                     CurrentBatchItem()->EncodeVideoStreamsObjects[0]->codec = QStringLiteral("DNxHD");
             };
+            // The runs on a scratch target (which rows a stream's values
+            // need) are not the windows' fills.
             row.FillAudioOptions = [this, key](const QString &codec) {
-                calls << QStringLiteral("audio %1 %2").arg(key, codec);
+                if (&CurrentContainerOptionTarget() == &target)
+                    calls << QStringLiteral("audio %1 %2").arg(key, codec);
             };
         }
     }

@@ -35,21 +35,22 @@ TEST_F(OtherContainerTables, EachCodecLeavesItsListsSelectionsAndSettings)
         {"OGG", "THEORA", 40, "Original", 16, "Original", "9128", "YUV422p", "Auto", 0, "Auto", 0, 0, false, false,
          {"PassThru", "OGG", "FLAC", "SPEEX", "OPUS"}, "OGG", 7, 10, "Original"},
         {"FLV", "H264", 40, "Original", 16, "Original", "9128", "YUV420p", "Auto", 0, "40", 7, 1, false, true,
-         {"PassThru", "AAC", "PCM_S16LE"}, "AAC", 5, 10, "Original"},
+         {"PassThru", "AAC", "PCM_S16LE"}, "AAC", 6, 10, "Original"},
         {"FLV", "SORENSON", 40, "Original", 16, "Original", "9128", "YUV420p", "Auto", 0, "40", 0, 1, false, true,
-         {"PassThru", "AAC", "MP3", "PCM_S16LE", "ADPCM_SWF", "SPEEX"}, "AAC", 5, 10, "Original"},
+         {"PassThru", "AAC", "MP3", "PCM_S16LE", "ADPCM_SWF", "SPEEX"}, "AAC", 6, 10, "Original"},
         {"FLV", "SCREEN VIDEO", 40, "Original", 16, "Original", "9128", "BGR24", "240", 23, "40", 0, 1, false, false,
-         {"PassThru", "AAC", "MP3"}, "AAC", 5, 10, "Original"},
+         {"PassThru", "AAC", "MP3"}, "AAC", 6, 10, "Original"},
         {"FLV", "SCREEN VIDEO 2", 40, "Original", 16, "Original", "9128", "BGR24", "240", 23, "40", 0, 1, false,
-         false, {"PassThru", "AAC", "MP3"}, "AAC", 5, 10, "Original"},
+         false, {"PassThru", "AAC", "MP3"}, "AAC", 6, 10, "Original"},
         {"3GP", "H264", 35, "Original", 16, "Original", "9128", "YUV420p", "240", 23, "40", 7, 1, false, false,
          {"PassThru", "AAC"}, "AAC", 6, 10, "Original"},
         {"3GP", "MPEG4", 35, "Original", 16, "Original", "9128", "Default", "Auto", 0, "Auto", 0, 0, false, false,
          {"PassThru", "AAC"}, "AAC", 6, 10, "Original"},
         {"ASF", "WMV2", 40, "Original", 16, "Original", "9128", "YUV422p", "Auto", 0, "Auto", 0, 0, false, false,
          {"PassThru", "WMAV2", "WMAV1"}, "WMAV2", 5, 3, "Stereo"},
+        // The container gave the stream WMAV2 in place of AAC; WMV1's lists hold it.
         {"ASF", "WMV1", 40, "Original", 16, "Original", "9128", "YUV422p", "Auto", 0, "Auto", 0, 0, false, false,
-         {"PassThru", "WMAV2", "WMAV1"}, "WMAV1", 5, 3, "Stereo"},
+         {"PassThru", "WMAV2", "WMAV1"}, "WMAV2", 5, 3, "Stereo"},
         {"ASF", "MPEG2VIDEO", 40, "Original", 4, "25fps PAL", "7500", "YUV420p", "Auto", 0, "Auto", 0, 0, true, false,
          {"PassThru", "PCM_S16LE", "AC3", "DTS", "MP2"}, "AC3", 7, 10, "Original"},
         {"RealMedia", "RV20", 8, "720x576 (PAL)", 4, "25fps PAL", "7500", "YUV420p", "Auto", 0, "Auto", 0, 0, true,
@@ -118,7 +119,7 @@ TEST_F(OtherContainerTables, TheExtensionAndCodecListsOfEachContainer)
         {"OGG", {".ogg", ".ogv", ".ogm"}, {"PassThru", "THEORA"}},
         {"FLV", {".flv"}, {"PassThru", "H264", "SORENSON", "SCREEN VIDEO", "SCREEN VIDEO 2"}},
         {"3GP", {".3gp", ".3g2"}, {"PassThru", "H264", "MPEG4"}},
-        {"ASF", {".wmv", ".asf", ".dvr-ms"}, {"PassThru", "WMV2", "WMV1", "MPEG2VIDEO"}},
+        {"ASF", {".wmv", ".asf"}, {"PassThru", "WMV2", "WMV1", "MPEG2VIDEO"}},
         {"RealMedia", {".rm"}, {"PassThru", "RV20", "RV10"}},
         {"AVS", {".cavs"}, {"PassThru", "AVS"}},
         {"GIF", {".gif"}, {"PassThru", "GIF"}},
@@ -131,7 +132,9 @@ TEST_F(OtherContainerTables, TheExtensionAndCodecListsOfEachContainer)
         EXPECT_EQ(Rows(C::Convert_FileExtension), c.extensions);
         EXPECT_EQ(Rows(C::Convert_VideoCodec), c.codecs);
         EXPECT_EQ(target.SelectedRow(C::Convert_VideoCodec), -1) << "the refill selects no codec row";
-        EXPECT_EQ(item.EncodeVideoStreamsObjects[0]->codec, "H264") << "the table does not change the codec";
+        // The item's H.264 stays where the container writes it, else the
+        // container's own codec takes its place.
+        EXPECT_EQ(item.EncodeVideoStreamsObjects[0]->codec, c.codecs.contains("H264") ? "H264" : c.codecs[1]);
     }
 }
 
@@ -198,10 +201,10 @@ TEST_F(OtherContainerTables, GxfAudioIsSixteenBitMonoPcmAtFortyEightKilohertz)
         EXPECT_EQ(stream.sampelrate, "48000Hz");
         EXPECT_EQ(stream.channels, "Mono");
     }
-    // A name GXF does not offer leaves the lists alone.
-    const QStringList before = Rows(C::Convert_AudioCodec);
+    // A name GXF does not offer gets GXF's lists all the same.
+    target.ReplaceRows(C::Convert_AudioCodec, {"FROM BEFORE"});
     FillAudioOptionsGXF(QStringLiteral("H264"));
-    EXPECT_EQ(Rows(C::Convert_AudioCodec), before);
+    EXPECT_EQ(Rows(C::Convert_AudioCodec), QStringList({"PassThru", "PCM_S16LE"}));
 }
 
 TEST_F(OtherContainerTables, NamesAreComparedWholeAndWithoutLetterCase)
@@ -213,11 +216,14 @@ TEST_F(OtherContainerTables, NamesAreComparedWholeAndWithoutLetterCase)
     FillVideoOptionsFLV(QStringLiteral("sorenson"), false);
     EXPECT_EQ(item.EncodeVideoStreamsObjects[0]->PixelFormat, "YUV420p");
     EXPECT_EQ(item.EncodeAdvancedObject[0]->EncodeOption_KeyintMin, 0);
-    // A name FLV does not offer changes nothing, also with the refill.
+    // A name FLV does not offer changes no video control; its audio lists
+    // are FLV's first ones.
     target.ClearLog();
     FillVideoOptionsFLV(QStringLiteral("SCREEN"), false);
-    FillAudioOptionsFLV(QStringLiteral("MPEG4"));
     EXPECT_TRUE(target.Log().isEmpty()) << target.Log().join(u'\n');
+    FillAudioOptionsFLV(QStringLiteral("MPEG4"));
+    EXPECT_TRUE(Rows(C::Convert_AudioCodec).contains(QStringLiteral("AAC")));
+    target.ClearLog();
     FillVideoOptionsFLV(QStringLiteral("PassThru"), true);
     for (const QString &line : target.Log())
         EXPECT_TRUE(line.contains(QLatin1String("Convert_FileExtension"))

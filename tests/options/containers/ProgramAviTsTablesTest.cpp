@@ -253,7 +253,10 @@ TEST_F(ProgramAviTsTables, TheDispatchShowsTheItemsOwnCodecWhereTheContainerHasA
         ApplyContainerOptions(item.EncodeContainer, true);
         EXPECT_EQ(TableRow(C::VideoBitrateManual), c.bitrateRow);
         EXPECT_EQ(Rows(C::VideoFPS).size(), c.frameRates);
-        EXPECT_EQ(item.EncodeVideoStreamsObjects[0]->codec, c.itemCodec) << "the table does not change the codec";
+        // A codec the container does not write gives way to the one whose
+        // lists it shows.
+        const bool written = Rows(C::Convert_VideoCodec).contains(QLatin1String(c.itemCodec), Qt::CaseInsensitive);
+        EXPECT_EQ(item.EncodeVideoStreamsObjects[0]->codec, written ? c.itemCodec : "MPEG2VIDEO");
         EXPECT_EQ(target.SelectedRow(C::Convert_VideoCodec), -1) << "the refill selects no codec row";
         EXPECT_EQ(target.SelectedRow(C::Convert_FileExtension), -1);
     }

@@ -167,7 +167,7 @@ TEST_F(AddFilterMenu, AChoiceAddsTheFilterItsRowAndOpensItsPage)
     EXPECT_EQ(CurrentFilterIndex, 0);
     WindowFilters &filters = WindowFiltersInstance();
     EXPECT_TRUE(filters.isVisible());
-    EXPECT_EQ(filters.windowTitle(), QStringLiteral(" Deblock"));
+    EXPECT_EQ(filters.windowTitle(), QStringLiteral("Deblock"));
     EXPECT_EQ(filters.Page(), 66);
     EXPECT_EQ(filters.size(), QSize(480, 250));
     EXPECT_EQ(filters.EditedFilter(), item->EncodeFilterObjects.first().get());
@@ -180,12 +180,12 @@ TEST_F(AddFilterMenu, AChoiceAddsTheFilterItsRowAndOpensItsPage)
     EXPECT_EQ(CurrentFilterIndex, 1);
     WindowAudioFilters &audio = WindowAudioFiltersInstance();
     EXPECT_TRUE(audio.isVisible());
-    EXPECT_EQ(audio.windowTitle(), QStringLiteral(" Dynamic Normalizer"));
+    EXPECT_EQ(audio.windowTitle(), QStringLiteral("Dynamic Normalizer"));
     EXPECT_EQ(audio.Page(), 15);
     EXPECT_EQ(audio.EditedFilter(), item->EncodeFilterObjects.at(1).get());
 
     // Removing the row removes the record, and its editor goes with it.
-    ASSERT_TRUE(RemoveSettingsRow({QStringLiteral(" Dynamic Normalizer"), QStringLiteral("F1"), QString()}));
+    ASSERT_TRUE(RemoveSettingsRow({QStringLiteral("Dynamic Normalizer"), QStringLiteral("F1"), QString()}));
     UpdateSettingsListbox();
     ASSERT_EQ(item->EncodeFilterObjects.size(), 1);
     EXPECT_EQ(FilterRows(), QStringList{" Deblock|F0"});

@@ -6,6 +6,7 @@
 
 #include "engine/JobStarters.h"
 #include "model/BatchGlobals.h"
+#include "model/BatchNotifier.h"
 #include "model/BatchQueries.h"
 #include "settings_files/BuiltInPresetTable.h"
 #include "settings_files/Preferences.h"
@@ -222,9 +223,10 @@ TEST_F(MainWindowWiring, TheMetadataPageIsFilledFromTheCurrentItem)
 }
 
 // A video codec whose audio lists do not hold another stream's codec (VP9
-// in Matroska takes Vorbis and Opus only) says which stream will fail;
-// making the row current again, with nothing chosen, says nothing.
-TEST_F(MainWindowWiring, AVideoCodecTellsWhichAudioStreamsNoLongerFit)
+// in Matroska takes Vorbis and Opus only) gives that stream the lists' row
+// and says so in the status text, without a dialog: no stream is left to
+// fail. Making the row current again changes nothing.
+TEST_F(MainWindowWiring, AVideoCodecGivesTheStreamsItsListsLackTheirRow)
 {
     auto item = AddItem("H264", "MKV");
     item->AudioStreams = QStringLiteral("Stream #0:1: Audio: aac, 48000 Hz, stereo\r\nStream #0:2: Audio: dts, 48000 Hz, 5.1\r\n");
@@ -240,13 +242,14 @@ TEST_F(MainWindowWiring, AVideoCodecTellsWhichAudioStreamsNoLongerFit)
     ASSERT_GE(vp9, 0);
     codecs->setCurrentIndex(vp9);
     ASSERT_EQ(item->EncodeVideoStreamsObjects.first()->codec, "VP9");
-    ASSERT_EQ(app.Dialogs().Count(), before + 1);
-    const RecordedDialog told = app.Dialogs().Last();
-    EXPECT_EQ(told.texts.value(0), "Some streams do not fit the output any more.");
-    EXPECT_TRUE(told.texts.value(1).contains(QStringLiteral("Audio stream 2: the codec \"DTS\""))) << told.texts.value(1).toStdString();
-    EXPECT_FALSE(told.texts.value(1).contains(QStringLiteral("Audio stream 1")));
+    EXPECT_EQ(app.Dialogs().Count(), before);
+    const QString second = item->EncodeAudioStreamsObjects.last()->codec;
+    EXPECT_TRUE(second == QLatin1String("OGG") || second == QLatin1String("OPUS")) << second.toStdString();
+    EXPECT_TRUE(Notifier().StatusText().contains(QStringLiteral("\"DTS\" is not offered by MKV; audio stream 2 now has")))
+        << Notifier().StatusText().toStdString();
     QTest::mouseClick(w->BatchListBox->viewport(), Qt::LeftButton, Qt::NoModifier, cell.topLeft() + QPoint(300, 110));
-    EXPECT_EQ(app.Dialogs().Count(), before + 1);
+    EXPECT_EQ(app.Dialogs().Count(), before);
+    EXPECT_EQ(item->EncodeAudioStreamsObjects.last()->codec, second);
 }
 
 TEST_F(MainWindowWiring, MergeAppliesTheFirstItemsContainerWithLoadingHeldBeforeTheToolOpens)

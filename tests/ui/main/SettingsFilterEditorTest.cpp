@@ -82,7 +82,7 @@ TEST_F(SettingsFilterEditorWindows, SizesTitlesAndShowsTheFiltersWindow)
     EXPECT_TRUE(filters.IsVisible());
     EXPECT_EQ(filters.ShowCount(), 1);
     EXPECT_EQ(filters.WindowSize(), QSize(480, 250));
-    EXPECT_EQ(filters.Title(), " Deblock");
+    EXPECT_EQ(filters.Title(), "Deblock");
     EXPECT_EQ(filters.Page(), 66);
     EXPECT_FALSE(audio.IsVisible());
     EXPECT_EQ(audio.Title(), audioTitle);
@@ -91,7 +91,7 @@ TEST_F(SettingsFilterEditorWindows, SizesTitlesAndShowsTheFiltersWindow)
     EXPECT_TRUE(ShowFilterEditor(" zscale"));
     EXPECT_EQ(filters.ShowCount(), 1);
     EXPECT_EQ(filters.WindowSize(), QSize(480, 480));
-    EXPECT_EQ(filters.Title(), " zscale");
+    EXPECT_EQ(filters.Title(), "zscale");
     EXPECT_EQ(filters.Page(), 86);
 }
 
@@ -105,7 +105,7 @@ TEST_F(SettingsFilterEditorWindows, AnAudioFilterLeavesTheVideoWindowAlone)
     EditorStandIn &audio = Window(EditorKind::AudioFilters);
     EXPECT_TRUE(audio.IsVisible());
     EXPECT_EQ(audio.WindowSize(), QSize(480, 300));
-    EXPECT_EQ(audio.Title(), " Dynamic Normalizer");
+    EXPECT_EQ(audio.Title(), "Dynamic Normalizer");
     EXPECT_EQ(audio.Page(), 15);
     EXPECT_FALSE(filters.IsVisible());
     EXPECT_EQ(filters.Page(), 5);

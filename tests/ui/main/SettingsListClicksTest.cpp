@@ -328,7 +328,7 @@ TEST_F(SettingsListClicks_, FilterRowsOpenTheirPages)
     EXPECT_TRUE(log.log.contains(QStringLiteral("LoadFilter 0 3")));
     EXPECT_EQ(video.WindowSize(), QSize(480, 250));
     EXPECT_EQ(video.Page(), 66);
-    EXPECT_EQ(video.Title(), QStringLiteral(" Deblock"));
+    EXPECT_EQ(video.Title(), QStringLiteral("Deblock"));
     EXPECT_TRUE(video.IsVisible());
 
     struct Case {
@@ -354,7 +354,7 @@ TEST_F(SettingsListClicks_, FilterRowsOpenTheirPages)
     EXPECT_FALSE(video.IsVisible());
     EXPECT_EQ(video.WindowSize(), QSize(480, 120));
     EXPECT_EQ(video.Page(), 69);
-    EXPECT_EQ(video.Title(), QStringLiteral(" Dynamic Normalizer"));
+    EXPECT_EQ(video.Title(), QStringLiteral("Dynamic Normalizer"));
 
     // Windows of their own, neither filter window touched.
     const QSize before = video.WindowSize();
