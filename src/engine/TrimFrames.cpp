@@ -3,17 +3,26 @@
 #include "command/BuildTrimArguments.h"
 #include "model/TextRules.h"
 #include "model/TimeRange.h"
+#include "model/TimeText.h"
 #include "model/batchObject.h"
 
 #include <QPainter>
+
+#include <algorithm>
 
 QString TrimFrameSeekText(const batchObject &item, TrimSide side)
 {
     if (side == TrimSide::Start)
         return TimeRange::ClockText(double(TimeRange::SecondsOfText(item.EncodeTrimmingStart)))
                + FrameSuffix(item.EncodeTrimmingStartFrame, item.VideoFPS);
-    return QString::number(TimeRange::SecondsOfText(item.EncodeTrimmingStop))
-           + FrameSuffix(item.EncodeTrimmingStopFrame, item.VideoFPS);
+    const QString seek = QString::number(TimeRange::SecondsOfText(item.EncodeTrimmingStop))
+                         + FrameSuffix(item.EncodeTrimmingStopFrame, item.VideoFPS);
+    // A range that ends at the end of the source shows its last frames: a
+    // seek to the very end finds no frame.
+    const double duration = TimeTextToSeconds(item.PlayTime);
+    if (duration > 0 && Val(seek) > duration - LastFrameMargin)
+        return FormatReal(std::max(0.0, duration - LastFrameMargin));
+    return seek;
 }
 
 QStringList TrimFrameArguments(const batchObject &item, TrimSide side)

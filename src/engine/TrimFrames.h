@@ -20,7 +20,10 @@ enum class TrimSide { Start = 0, Stop = 1 };
 // the frame number within the second added as a fraction (FrameSuffix):
 // the start as its clock text ("00:01:05.04" for start 00:01:05, frame 1 at
 // 25 fps), the stop as whole seconds of the stored stop time ("95.48" for
-// stop 00:01:35, frame 12 at 25 fps).
+// stop 00:01:35, frame 12 at 25 fps). A stop within LastFrameMargin of the
+// end of the source (or past it) is sought that far before the end, where a
+// frame is found ("19.75" for a stop at the end of 20 s).
+constexpr double LastFrameMargin = 0.25;
 QString TrimFrameSeekText(const batchObject &item, TrimSide side);
 // ffmpeg's arguments of that frame: square pixels, 430 high, one picture
 // (the renderer appends the file).

@@ -71,6 +71,17 @@ TEST(TrimFrames, SeekTextsOfBothEnds)
         // An unknown rate never gives a seek past the second.
         {"00:00:10", "00:00:20", "0", "7", "", TrimSide::Stop, "20.007"},
     };
+    const struct {
+        const char *playTime, *stop, *seek;
+    } ends[] = {{"00:00:20.00", "00:00:20", "19.75"}, {"00:00:20.00", "00:00:30", "19.75"},
+                {"00:00:20.00", "00:00:19", "19.00"}, {"00:00:00.10", "00:00:00", "0"}};
+    for (const auto &e : ends) {
+        batchObject item;
+        item.PlayTime = QString::fromLatin1(e.playTime);
+        item.EncodeTrimmingStop = QString::fromLatin1(e.stop);
+        item.VideoFPS = QStringLiteral("25");
+        EXPECT_EQ(TrimFrameSeekText(item, TrimSide::Stop), QString::fromLatin1(e.seek)) << e.stop;
+    }
     for (const auto &c : cases) {
         batchObject item;
         item.EncodeTrimmingStart = QString::fromLatin1(c.start);

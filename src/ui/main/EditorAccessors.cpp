@@ -1,10 +1,12 @@
 #include "ui/main/EditorAccessors.h"
 
+#include "engine/SliderImages.h"
 #include "model/BatchGlobals.h"
 #include "model/batchObject.h"
 #include "probe/MediaInfo.h"
 #include "settings_files/Preferences.h"
 #include "settings_files/PreferencesFile.h"
+#include "tools/trim/WindowTrimming.h"
 #include "ui/editors/WindowAudioSettings.h"
 #include "ui/editors/WindowSettings.h"
 #include "ui/editors/WindowVideoSettings.h"
@@ -53,7 +55,6 @@ const StandInRow StandIns[] = {
     {EditorKind::Cropping, Form::Window, "Cropping"},
     {EditorKind::Overlay, Form::Window, "Overlay"},
     {EditorKind::ColorAdjustments, Form::Window, "Color Adjustments"},
-    {EditorKind::Trimming, Form::Window, "Trimming"},
     {EditorKind::Preview, Form::Window, "Preview"},
     {EditorKind::StreamWizard, Form::Window, "Stream Wizard"},
     {EditorKind::CheckIntegrity, Form::Window, "Check Integrity"},
@@ -95,7 +96,7 @@ const StandInRow *StandInRowOf(EditorKind kind)
 // A real window (an ItemEditor widget, or one that keeps its item as one
 // does) as the registry reaches it.
 template <class W>
-class RealEditorWindow final : public EditorWindow
+class RealEditorWindow : public EditorWindow
 {
 public:
     RealEditorWindow(EditorKind kind, W &(*instance)(), W *(*existing)())
@@ -136,6 +137,29 @@ private:
     W &(*m_instance)();
     W *(*m_existing)();
     int m_page = 0;
+};
+
+// The trimming window with its three operations.
+class TrimmingEditorWindow final : public RealEditorWindow<WindowTrimming>
+{
+public:
+    TrimmingEditorWindow()
+        : RealEditorWindow(EditorKind::Trimming, WindowTrimmingInstance, ExistingWindowTrimming)
+    {
+    }
+    void SetUpTrimming(const TrimmingSetup &setup) override
+    {
+        WindowTrimming &w = WindowTrimmingInstance();
+        if (setup.wholeDuration) {
+            w.SetUpWholeDuration();
+            return;
+        }
+        const auto seconds = [](int h, int m, int s) { return qint64(h) * 3600 + qint64(m) * 60 + s; };
+        w.SetUpStoredRange(seconds(setup.startHours, setup.startMinutes, setup.startSeconds),
+                           seconds(setup.stopHours, setup.stopMinutes, setup.stopSeconds), setup.leftOrRight);
+    }
+    void PreviewTrim() override { WindowTrimmingInstance().previewTrim(); }
+    void BuildSliderImages(const std::shared_ptr<batchObject> &item) override { ::BuildSliderImages(item); }
 };
 
 // The MediaInfo report of a file in a plain read-only text window.
@@ -200,6 +224,7 @@ EditorWindow *RealWindowOf(EditorKind kind)
     static RealEditorWindow<WindowAudioSettings> audio(EditorKind::AudioSettings, WindowAudioSettingsInstance,
                                                        ExistingWindowAudioSettings);
     static MediaInfoWindow mediaInfo;
+    static TrimmingEditorWindow trimming;
     static RealEditorWindow<BatchConsoleWindow> terminal(EditorKind::Terminal, BatchConsoleWindowInstance,
                                                          ExistingBatchConsoleWindow);
     switch (kind) {
@@ -208,6 +233,7 @@ EditorWindow *RealWindowOf(EditorKind kind)
     case EditorKind::AudioSettings: return &audio;
     case EditorKind::MediaInfo: return &mediaInfo;
     case EditorKind::Terminal: return &terminal;
+    case EditorKind::Trimming: return &trimming;
     default: return nullptr;
     }
 }
