@@ -22,8 +22,8 @@ const QColor Grip(250, 250, 250);
 using C = TrimControl;
 using Row = ControlRow<>;
 
-// The field's hours, minutes and seconds with two digits at least, as the
-// bar always shows them (setting a time shows them without leading zeros).
+} // namespace
+
 void ShowTwoDigits(TimeSelector *field)
 {
     const qint64 t = field->curDate();
@@ -34,6 +34,16 @@ void ShowTwoDigits(TimeSelector *field)
         box->setText(QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0')));
     }
 }
+
+void PaintStripPlaceholder(QPainter &p, int width, int height, double textX)
+{
+    p.fillRect(0, 0, width, height, PlaceholderBackground);
+    p.setFont(BarFont({QStringLiteral("Helvetica Neue"), QStringLiteral("Helvetica")}, 14, true));
+    p.setPen(PlaceholderText);
+    p.drawText(QPointF(textX, 26), QStringLiteral("Creating Preview Images.."));
+}
+
+namespace {
 
 } // namespace
 
@@ -193,10 +203,7 @@ void TimeSlide::SliderCanvas_Paint(QPainter &p)
     const int w = m_canvas->width();
     const int h = m_canvas->height();
     if (item->sliderImages.isNull()) {
-        p.fillRect(0, 0, w, h, PlaceholderBackground);
-        p.setFont(BarFont({QStringLiteral("Helvetica Neue"), QStringLiteral("Helvetica")}, 14, true));
-        p.setPen(PlaceholderText);
-        p.drawText(QPointF(310, 26), QStringLiteral("Creating Preview Images.."));
+        PaintStripPlaceholder(p, w, h, 310);
     } else {
         p.drawImage(QPoint(0, 0), item->sliderImages);
     }

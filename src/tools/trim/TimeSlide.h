@@ -120,6 +120,12 @@ private:
     bool m_isDraggingStop = false;
 };
 
+// Shows the field's hours, minutes and seconds with two digits at least, as
+// the bars always show them (setting a time shows them without leading zeros).
+void ShowTwoDigits(TimeSelector *field);
+// The strip's place before it exists: dark, with the notice from textX.
+void PaintStripPlaceholder(QPainter &painter, int width, int height, double textX);
+
 // The font of the bars' notice and labels: the first of the named families
 // the system has.
 QFont BarFont(const QStringList &families, int pointSize, bool light = false);

@@ -10,15 +10,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
-#include <QSignalBlocker>
 
 namespace {
 
 using C = TrimControl;
 using Row = ControlRow<>;
 
-const QColor PlaceholderBackground(0x21, 0x21, 0x21);
-const QColor PlaceholderText(0x66, 0x66, 0x66);
 const QColor Shade(10, 10, 10, 153); // 40 percent transparent
 const QColor Marker(0xFA, 0xFA, 0xFF);
 const QColor Grip(0x32, 0x32, 0x32);
@@ -96,13 +93,7 @@ void TimeSlidePreview::ShowStart()
     m_start->setMaxDate(m_range.Stop());
     m_stop->setMinDate(m_range.Start());
     m_stop->setMaxDate(m_range.Duration());
-    const qint64 t = m_range.Start();
-    const std::pair<QLineEdit *, qint64> boxes[] = {
-        {m_start->Seconds(), t % 60}, {m_start->Minutes(), t / 60 % 60}, {m_start->Hours(), t / 3600}};
-    for (const auto &[box, value] : boxes) {
-        const QSignalBlocker quiet(box);
-        box->setText(QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0')));
-    }
+    ShowTwoDigits(m_start);
     m_startPunt = m_range.StartPosition();
     m_stopPunt = m_range.StopPosition();
 }
@@ -133,12 +124,9 @@ void TimeSlidePreview::SliderCanvas_Paint(QPainter &p)
     const int w = m_canvas->width();
     const int h = m_canvas->height();
     if (item->sliderImages.isNull()) {
-        p.fillRect(0, 0, w, h, PlaceholderBackground);
-        p.setFont(BarFont({QStringLiteral("Helvetica Neue"), QStringLiteral("Helvetica")}, 14, true));
-        p.setPen(PlaceholderText);
-        p.drawText(QPointF(220, 26), QStringLiteral("Creating Preview Images.."));
+        PaintStripPlaceholder(p, w, h, 220);
     } else {
-        p.fillRect(0, 0, w, h, PlaceholderBackground);
+        p.fillRect(0, 0, w, h, Qt::black);
         p.drawImage(QRectF(0, 0, 600, h), item->sliderImages, QRectF(0, 0, 800, h));
     }
     p.fillRect(0, 0, w, h, Shade);
