@@ -57,15 +57,31 @@ bool OwnedPreview::Restart(const std::shared_ptr<batchObject> &item, const Previ
     return Start(item, request);
 }
 
-void OwnedPreview::EndOwnJob()
+namespace {
+// The job's own flags: its runner ends its own children (ffmpeg and the
+// player). The cancel flag also holds for a worker that has not begun.
+void EndPreviewJob(const MainEngine &job)
 {
-    // The job's own flags: its runner ends its own children (ffmpeg and the
-    // player). The cancel flag also holds for a worker that has not begun.
-    const auto job = m_job.lock();
-    if (FFmpegEngine *worker = job ? job->Worker() : nullptr) {
+    if (FFmpegEngine *worker = job.Worker()) {
         worker->PreviewIsStopped.store(true);
         worker->RequestCancel();
     }
+}
+} // namespace
+
+void OwnedPreview::EndOwnJob()
+{
+    if (const auto job = m_job.lock())
+        EndPreviewJob(*job);
+}
+
+bool StopItemPreview(const batchObject &item)
+{
+    const auto job = item.Engine;
+    if (!job || !job->Job().preview || job->End() != MainEngine::EndKind::None)
+        return false;
+    EndPreviewJob(*job);
+    return true;
 }
 
 void OwnedPreview::JobEnded()

@@ -55,3 +55,8 @@ private:
     std::weak_ptr<MainEngine> m_job;
     std::optional<PreviewRequest> m_restart;
 };
+
+// Ends the item's running preview through its own job (a preview another
+// window started); never a job of another kind. False when the item has no
+// running preview.
+bool StopItemPreview(const batchObject &item);

@@ -89,3 +89,25 @@ QImage ComposeSliderImages(const std::vector<FrameResult> &results, int *filled)
         *filled = count;
     return strip;
 }
+
+QString PreviewStillSeekText(qint64 seconds)
+{
+    return TimeRange::ClockText(double(seconds));
+}
+
+FrameRequest PreviewStillRequest(const batchObject &item, qint64 seconds)
+{
+    FrameRequest request;
+    const QString size = QStringLiteral("%1:%2").arg(PreviewStillWidth).arg(PreviewStillHeight);
+    request.args = {QStringLiteral("-ss"), PreviewStillSeekText(seconds), QStringLiteral("-i"), item.sourcePath,
+                    QStringLiteral("-vf"),
+                    QStringLiteral("scale=iw*sar:ih,scale=%1:force_original_aspect_ratio=decrease,"
+                                   "pad=%1:(ow-iw)/2:(oh-ih)/2")
+                        .arg(size),
+                    QStringLiteral("-r"), QStringLiteral("1"), QStringLiteral("-an"), QStringLiteral("-vframes"),
+                    QStringLiteral("1"), QStringLiteral("-f"), QStringLiteral("image2"), QStringLiteral("-y")};
+    request.output = FrameOutput::File;
+    request.fileSuffix = QStringLiteral("png");
+    request.expectedSize = QSize(PreviewStillWidth, PreviewStillHeight);
+    return request;
+}

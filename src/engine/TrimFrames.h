@@ -44,3 +44,10 @@ std::vector<FrameRequest> SliderImageRequests(const batchObject &item);
 // The strip from the ten results, in order: a failed frame leaves its cell
 // transparent. filled: how many cells hold a frame.
 QImage ComposeSliderImages(const std::vector<FrameResult> &results, int *filled = nullptr);
+
+// The preview window's still at its start time (whole seconds: "01:02:03"),
+// 120x80 with the source's aspect kept (padded with black), one picture.
+constexpr int PreviewStillWidth = 120;
+constexpr int PreviewStillHeight = 80;
+QString PreviewStillSeekText(qint64 seconds);
+FrameRequest PreviewStillRequest(const batchObject &item, qint64 seconds);

@@ -6,11 +6,9 @@
 #include "EngineTestSupport.h"
 
 #include "engine/OwnedPreview.h"
+#include "support/RecordingPlayer.h"
 
-#include <QTemporaryDir>
 
-#include <csignal>
-#include <sys/types.h>
 
 namespace {
 
@@ -24,15 +22,7 @@ protected:
             return;
         item = ImportAsMp4(fx().mp4());
         ASSERT_TRUE(item) << "the import gave no item";
-        ASSERT_TRUE(player.isValid());
-        log = player.path() + QStringLiteral("/player.log");
-        const QString script = player.path() + QStringLiteral("/player");
-        QFile file(script);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(QStringLiteral("#!/bin/sh\necho \"$$ $*\" >> '%1'\nexec sleep 60\n").arg(log).toUtf8());
-        file.close();
-        file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        PreviewPlayerExecutable = script;
+        ASSERT_TRUE(player.Install());
     }
     void TearDown() override
     {
@@ -40,22 +30,10 @@ protected:
                              return i->Engine;
                          }); },
                         30000);
-        PreviewPlayerExecutable.clear();
         EngineRunTest::TearDown();
     }
-    // The player runs started so far: their process ids and arguments.
-    QStringList PlayerRuns() const
-    {
-        QFile file(log);
-        if (!file.open(QIODevice::ReadOnly))
-            return {};
-        return QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
-    }
-    static bool Alive(const QString &run)
-    {
-        const pid_t pid = pid_t(run.section(u' ', 0, 0).toLongLong());
-        return pid > 0 && ::kill(pid, 0) == 0;
-    }
+    QStringList PlayerRuns() const { return player.Runs(); }
+    static bool Alive(const QString &run) { return RecordingPlayer::Alive(run); }
     static PreviewRequest At(int seconds)
     {
         PreviewRequest request;
@@ -64,8 +42,7 @@ protected:
     }
 
     std::shared_ptr<batchObject> item;
-    QTemporaryDir player;
-    QString log;
+    RecordingPlayer player;
 };
 
 } // namespace

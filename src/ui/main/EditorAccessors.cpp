@@ -6,6 +6,7 @@
 #include "probe/MediaInfo.h"
 #include "settings_files/Preferences.h"
 #include "settings_files/PreferencesFile.h"
+#include "tools/preview/WindowPreview.h"
 #include "tools/trim/WindowTrimming.h"
 #include "ui/editors/WindowAudioSettings.h"
 #include "ui/editors/WindowSettings.h"
@@ -55,7 +56,6 @@ const StandInRow StandIns[] = {
     {EditorKind::Cropping, Form::Window, "Cropping"},
     {EditorKind::Overlay, Form::Window, "Overlay"},
     {EditorKind::ColorAdjustments, Form::Window, "Color Adjustments"},
-    {EditorKind::Preview, Form::Window, "Preview"},
     {EditorKind::StreamWizard, Form::Window, "Stream Wizard"},
     {EditorKind::CheckIntegrity, Form::Window, "Check Integrity"},
     {EditorKind::QualityMetrics, Form::Message, "Video Quality Metrics",
@@ -225,6 +225,7 @@ EditorWindow *RealWindowOf(EditorKind kind)
                                                        ExistingWindowAudioSettings);
     static MediaInfoWindow mediaInfo;
     static TrimmingEditorWindow trimming;
+    static RealEditorWindow<WindowPreview> preview(EditorKind::Preview, WindowPreviewInstance, ExistingWindowPreview);
     static RealEditorWindow<BatchConsoleWindow> terminal(EditorKind::Terminal, BatchConsoleWindowInstance,
                                                          ExistingBatchConsoleWindow);
     switch (kind) {
@@ -234,6 +235,7 @@ EditorWindow *RealWindowOf(EditorKind kind)
     case EditorKind::MediaInfo: return &mediaInfo;
     case EditorKind::Terminal: return &terminal;
     case EditorKind::Trimming: return &trimming;
+    case EditorKind::Preview: return &preview;
     default: return nullptr;
     }
 }

@@ -214,11 +214,5 @@ TEST(TimeSlidePreviewScreenshot, DISABLED_CaptureUnderX)
 TEST(TimeSlidePreviewScreenshot, BarUnderXvfb)
 {
     QV_REQUIRE_FFMPEG();
-    const XvfbScreenshot shot = CaptureUnderXvfb(QStringLiteral("preview-time-bar.png"),
-                                                 QStringLiteral("TimeSlidePreviewScreenshot.DISABLED_CaptureUnderX"),
-                                                 QStringLiteral("1024x768x24"), 60000);
-    if (!shot.skipReason.isEmpty())
-        GTEST_SKIP() << shot.skipReason.toStdString();
-    ASSERT_TRUE(shot.failure.isEmpty()) << shot.failure.toStdString();
-    std::cout << "screenshot: " << shot.target.toStdString() << std::endl;
+    CaptureWindowUnderXvfb("preview-time-bar.png", "TimeSlidePreviewScreenshot.DISABLED_CaptureUnderX");
 }

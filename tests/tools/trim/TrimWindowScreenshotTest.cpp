@@ -26,12 +26,8 @@ TEST(TrimWindowScreenshot, DISABLED_CaptureUnderX)
     QV_REQUIRE_FFMPEG();
     TempHome home;
     DialogRecorder dialogs;
-    const auto item = ImportedSecondsClip(MediaFixtures::instance().newOutputFolder());
-    ASSERT_TRUE(item);
-    QSignalSpy built(&SliderImages::Instance(), &SliderImages::BuildEnded);
-    ASSERT_TRUE(BuildSliderImages(item));
-    ASSERT_TRUE(built.wait(30000));
-    ASSERT_FALSE(item->sliderImages.isNull());
+    const auto item = ImportedSecondsClipWithStrip(MediaFixtures::instance().newOutputFolder());
+    ASSERT_TRUE(item) << "no item with its strip";
 
     item->EncodeTrimming = true;
     item->EncodeTrimmingStart = QStringLiteral("00:00:05");
@@ -51,14 +47,7 @@ TEST(TrimWindowScreenshot, DISABLED_CaptureUnderX)
 TEST(TrimWindowScreenshot, FilledWindowUnderXvfb)
 {
     QV_REQUIRE_FFMPEG();
-    const XvfbScreenshot shot = CaptureUnderXvfb(QStringLiteral("trim-window.png"),
-                                                 QStringLiteral("TrimWindowScreenshot.DISABLED_CaptureUnderX"),
-                                                 QStringLiteral("1280x1024x24"), 120000);
-    if (!shot.skipReason.isEmpty())
-        GTEST_SKIP() << shot.skipReason.toStdString();
-    ASSERT_TRUE(shot.failure.isEmpty()) << shot.failure.toStdString();
-    EXPECT_EQ(shot.picture.size(), QSize(810, 590));
-    std::cout << "screenshot: " << shot.target.toStdString() << std::endl;
+    CaptureWindowUnderXvfb("trim-window.png", "TrimWindowScreenshot.DISABLED_CaptureUnderX", QSize(810, 590));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // second (12 x the second), imported as a user imports it, with an MP4 output
 // of H.264 video into a folder of the test's own.
 
+#include "engine/SliderImages.h"
 #include "import/ImportFiles.h"
 #include "model/BatchGlobals.h"
 #include "model/VideoObject.h"
@@ -11,11 +12,16 @@
 #include "settings_files/Preferences.h"
 #include "support/MediaFixtures.h"
 #include "support/state/ProcessState.h"
+#include "support/XvfbScreenshot.h"
 
 #include <QFileInfo>
 #include <QImage>
+#include <QSignalSpy>
 #include <QTest>
 
+#include <gtest/gtest.h>
+
+#include <iostream>
 #include <memory>
 
 inline QString SecondsClip()
@@ -59,6 +65,19 @@ inline std::shared_ptr<batchObject> ImportedSecondsClip(const QString &outputFol
     return item;
 }
 
+// The clip imported as above with its strip of frames built; null when
+// either failed.
+inline std::shared_ptr<batchObject> ImportedSecondsClipWithStrip(const QString &outputFolder)
+{
+    const auto item = ImportedSecondsClip(outputFolder);
+    if (!item)
+        return nullptr;
+    QSignalSpy built(&SliderImages::Instance(), &SliderImages::BuildEnded);
+    if (!BuildSliderImages(item) || !built.wait(30000) || item->sliderImages.isNull())
+        return nullptr;
+    return item;
+}
+
 // Desktop actions that only list themselves.
 class QuietActions : public SystemActionHandler
 {
@@ -74,3 +93,17 @@ public:
 private:
     SystemActionHandler *m_previous;
 };
+
+// Runs the capture test under Xvfb and checks the picture it saved (of the
+// given size when one is given); skipped when xvfb-run is missing.
+inline void CaptureWindowUnderXvfb(const char *fileName, const char *captureTest, QSize size = {})
+{
+    const XvfbScreenshot shot = CaptureUnderXvfb(QLatin1String(fileName), QLatin1String(captureTest),
+                                                 QStringLiteral("1280x1024x24"), 120000);
+    if (!shot.skipReason.isEmpty())
+        GTEST_SKIP() << shot.skipReason.toStdString();
+    ASSERT_TRUE(shot.failure.isEmpty()) << shot.failure.toStdString();
+    if (size.isValid())
+        EXPECT_EQ(shot.picture.size(), size);
+    std::cout << "screenshot: " << shot.target.toStdString() << std::endl;
+}
