@@ -24,7 +24,7 @@ bool CanDrawText()
     return app && app->inherits("QGuiApplication");
 }
 
-// The largest canvas side; the offered sizes go up to 3830x2160.
+// The largest canvas side; the offered sizes go up to 3840x2160.
 constexpr int MaxCanvasSide = 8192;
 
 const char *const FontFiles[] = {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",

@@ -8,6 +8,7 @@
 #include "settings_files/KeyedRecord.h"
 #include "settings_files/Preferences.h"
 #include "settings_files/PreferencesRows.h"
+#include "settings_files/SheetSettings.h"
 #include "settings_files/PresetFile.h"
 #include "settings_files/PresetGlobals.h"
 #include "settings_files/SettingsFileIO.h"
@@ -460,6 +461,8 @@ void ReadPreferencesText(const QString &text, QSize screen)
     ReadKeyedRows<P>(kNamingRows, cursor, prefs);
     if (!cursor.value(QStringLiteral("ThumbnailCanvasSize")).isEmpty())
         ReadKeyedRows<P>(kSheetRows, cursor, prefs);
+    // The contact sheet divides by its sizes: unusable ones go back to defaults.
+    ClampSheetPreferences(prefs);
     // Outputs never go outside the output folder.
     const QString subFolderProblem = SubFolderNameProblem(prefs.PrefSubFolderName);
     if (!subFolderProblem.isEmpty()) {

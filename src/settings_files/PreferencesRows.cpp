@@ -89,7 +89,7 @@ const QStringList &ThumbnailModeRows()
 
 const QStringList &ThumbnailCanvasSizeRows()
 {
-    static const QStringList rows{QStringLiteral("800x600"), QStringLiteral("1920x1080"), QStringLiteral("3830x2160")};
+    static const QStringList rows{QStringLiteral("800x600"), QStringLiteral("1920x1080"), QStringLiteral("3840x2160")};
     return rows;
 }
 

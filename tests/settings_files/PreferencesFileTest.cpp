@@ -191,9 +191,9 @@ TEST(PreferencesFile, EveryKeyRoundTripsWithHostileValues)
     p.PrefUseSubFolder = true;
     p.PrefSubFolderName = S("sub folder & </key>");
     p.ThumbnailMode = 1;
-    p.ThumbnailCanvasSize = S("1280x720 <");
+    p.ThumbnailCanvasSize = S("1280x720"); // the sheet's sizes must be usable sizes (below)
     p.SheetThumbnailWidth = S("321");
-    p.SheetThumbnailHeight = S("&#13;");
+    p.SheetThumbnailHeight = S("150");
     p.ShowThumbnailTime = false;
     p.CheckBoxFileName = false;
     p.CheckBoxFileSize = false;
@@ -889,6 +889,27 @@ TEST(PreferencesFile, ContactSheetGroupNeedsACanvasSize)
     EXPECT_EQ(p.ThumbnailSliderRows, 16);
     EXPECT_EQ(p.ThumbnailSliderColumns, 2); // missing: the slider's least value
     EXPECT_EQ(p.ThumbnailImageFormat, 0);
+
+    // Sizes the sheet cannot use go back to their defaults; the old 4K row
+    // reads as 3840x2160.
+    const struct {
+        const char *canvas, *width, *height;
+        const char *wantCanvas, *wantWidth, *wantHeight;
+    } sizes[] = {{"1280x720 <", "0", "&#13;", "800x600", "200", ""},
+                 {"3830x2160", "abc", "-5", "3840x2160", "200", ""},
+                 {"0x99999", "99999", "12", "800x600", "200", ""},
+                 {"16x8192", "16", "8192", "16x8192", "16", "8192"}};
+    for (const auto &c : sizes) {
+        SettingsTestState sheet;
+        sheet.HidePath();
+        WritePrefsFile(SettingsHeader(SettingsFileKind::Preferences) + ValueKeyLine(S("ThumbnailCanvasSize"), S(c.canvas))
+                       + ValueKeyLine(S("SheetThumbnailWidth"), S(c.width))
+                       + ValueKeyLine(S("SheetThumbnailHeight"), S(c.height)));
+        LoadPreferences(kScreen);
+        EXPECT_EQ(Prefs().ThumbnailCanvasSize, S(c.wantCanvas)) << c.canvas;
+        EXPECT_EQ(Prefs().SheetThumbnailWidth, S(c.wantWidth)) << c.width;
+        EXPECT_EQ(Prefs().SheetThumbnailHeight, S(c.wantHeight)) << c.height;
+    }
 }
 
 TEST(PreferencesFile, UserTextNeverSwitchesAnotherKey)

@@ -1,10 +1,13 @@
 #include "ui/main/EditorAccessors.h"
 
+#include "engine/SliderImages.h"
 #include "model/BatchGlobals.h"
 #include "model/batchObject.h"
 #include "probe/MediaInfo.h"
 #include "settings_files/Preferences.h"
 #include "settings_files/PreferencesFile.h"
+#include "tools/preview/WindowPreview.h"
+#include "tools/trim/WindowTrimming.h"
 #include "ui/editors/WindowAudioSettings.h"
 #include "ui/editors/WindowSettings.h"
 #include "ui/editors/WindowVideoSettings.h"
@@ -53,8 +56,6 @@ const StandInRow StandIns[] = {
     {EditorKind::Cropping, Form::Window, "Cropping"},
     {EditorKind::Overlay, Form::Window, "Overlay"},
     {EditorKind::ColorAdjustments, Form::Window, "Color Adjustments"},
-    {EditorKind::Trimming, Form::Window, "Trimming"},
-    {EditorKind::Preview, Form::Window, "Preview"},
     {EditorKind::StreamWizard, Form::Window, "Stream Wizard"},
     {EditorKind::CheckIntegrity, Form::Window, "Check Integrity"},
     {EditorKind::Preferences, Form::Message, "Options",
@@ -91,7 +92,7 @@ const StandInRow *StandInRowOf(EditorKind kind)
 // A real window (an ItemEditor widget, or one that keeps its item as one
 // does) as the registry reaches it.
 template <class W>
-class RealEditorWindow final : public EditorWindow
+class RealEditorWindow : public EditorWindow
 {
 public:
     RealEditorWindow(EditorKind kind, W &(*instance)(), W *(*existing)())
@@ -132,6 +133,29 @@ private:
     W &(*m_instance)();
     W *(*m_existing)();
     int m_page = 0;
+};
+
+// The trimming window with its three operations.
+class TrimmingEditorWindow final : public RealEditorWindow<WindowTrimming>
+{
+public:
+    TrimmingEditorWindow()
+        : RealEditorWindow(EditorKind::Trimming, WindowTrimmingInstance, ExistingWindowTrimming)
+    {
+    }
+    void SetUpTrimming(const TrimmingSetup &setup) override
+    {
+        WindowTrimming &w = WindowTrimmingInstance();
+        if (setup.wholeDuration) {
+            w.SetUpWholeDuration();
+            return;
+        }
+        const auto seconds = [](int h, int m, int s) { return qint64(h) * 3600 + qint64(m) * 60 + s; };
+        w.SetUpStoredRange(seconds(setup.startHours, setup.startMinutes, setup.startSeconds),
+                           seconds(setup.stopHours, setup.stopMinutes, setup.stopSeconds), setup.leftOrRight);
+    }
+    void PreviewTrim() override { WindowTrimmingInstance().previewTrim(); }
+    void BuildSliderImages(const std::shared_ptr<batchObject> &item) override { ::BuildSliderImages(item); }
 };
 
 // The MediaInfo report of a file in a plain read-only text window.
@@ -267,6 +291,8 @@ EditorWindow *RealWindowOf(EditorKind kind)
                                                        ExistingWindowAudioSettings);
     static MediaInfoWindow mediaInfo;
     static QualityWindows quality;
+    static TrimmingEditorWindow trimming;
+    static RealEditorWindow<WindowPreview> preview(EditorKind::Preview, WindowPreviewInstance, ExistingWindowPreview);
     static RealEditorWindow<BatchConsoleWindow> terminal(EditorKind::Terminal, BatchConsoleWindowInstance,
                                                          ExistingBatchConsoleWindow);
     switch (kind) {
@@ -276,6 +302,8 @@ EditorWindow *RealWindowOf(EditorKind kind)
     case EditorKind::MediaInfo: return &mediaInfo;
     case EditorKind::QualityMetrics: return &quality;
     case EditorKind::Terminal: return &terminal;
+    case EditorKind::Trimming: return &trimming;
+    case EditorKind::Preview: return &preview;
     default: return nullptr;
     }
 }

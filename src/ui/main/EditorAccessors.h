@@ -66,6 +66,9 @@ struct TrimmingSetup {
     int stopHours = 0, stopMinutes = 0, stopSeconds = 0;
     int leftOrRight = 0; // the side changed last: 0 start, 1 stop
     int maxFPS = 99;     // the highest frame number the frame boxes accept
+    // A new trimming over the whole duration (the add-trimming button): the
+    // times above play no part.
+    bool wholeDuration = false;
 };
 
 // Which file of an item the MediaInfo window reports on.

@@ -237,6 +237,7 @@ void MainWindow::AddButtonSettings12_MouseUp(int, int)
     const auto item = CurrentBatchItem();
     TrimmingSetup setup;
     setup.totalPlayTimeSeconds = CutToInt(TimeTextToSeconds(item->PlayTime));
+    setup.wholeDuration = true;
     EditorWindow &trimming = EditorWindowOf(EditorKind::Trimming);
     trimming.Load(item);
     trimming.SetUpTrimming(setup);

@@ -8,11 +8,13 @@
 #include "model/MetadataObject.h"
 #include "model/SubtitleObject.h"
 #include "model/TextRules.h"
+#include "model/TimeRange.h"
 #include "model/TimeText.h"
 #include "model/VideoObject.h"
 #include "model/batchObject.h"
 #include "platform/Dialogs.h"
 #include "probe/ChapterMetadataFile.h"
+#include "tools/trim/WindowTrimming.h"
 #include "ui/editors/WindowAudioSettings.h"
 #include "ui/editors/WindowSettings.h"
 #include "ui/editors/WindowVideoSettings.h"
@@ -121,16 +123,21 @@ bool TrimmingEditor(batchObject &item)
     item.EncodeTrimming = true;
     TrimmingSetup setup;
     setup.totalPlayTimeSeconds = CutToInt(TimeTextToSeconds(item.PlayTime));
-    auto part = [](const QString &time, int start) { return CutToInt(Val(Mid(time, start, 2))); };
-    setup.startHours = part(item.EncodeTrimmingStart, 1);
-    setup.startMinutes = part(item.EncodeTrimmingStart, 4);
-    setup.startSeconds = part(item.EncodeTrimmingStart, 7);
-    setup.stopHours = part(item.EncodeTrimmingStop, 1);
-    setup.stopMinutes = part(item.EncodeTrimmingStop, 4);
-    setup.stopSeconds = part(item.EncodeTrimmingStop, 7);
+    // The stored times split at ":" (hours may have any number of digits).
+    const qint64 start = TimeRange::SecondsOfText(item.EncodeTrimmingStart);
+    // A trimming without a stored stop (from a preset) spans the whole source.
+    const qint64 stop = item.EncodeTrimmingStop.isEmpty() ? setup.totalPlayTimeSeconds
+                                                           : TimeRange::SecondsOfText(item.EncodeTrimmingStop);
+    setup.startHours = int(start / 3600);
+    setup.startMinutes = int(start / 60 % 60);
+    setup.startSeconds = int(start % 60);
+    setup.stopHours = int(stop / 3600);
+    setup.stopMinutes = int(stop / 60 % 60);
+    setup.stopSeconds = int(stop % 60);
     setup.leftOrRight = 0;
-    // The source's frame rate rounded, minus one: the last frame number.
-    setup.maxFPS = CutToInt((Val(item.VideoFPS) * 100 + 50) / 100) - 1;
+    // The source's frame rate rounded, minus one: the last frame number (an
+    // unknown rate keeps the default).
+    setup.maxFPS = WindowTrimming::MaxFPSFor(item.VideoFPS);
     EditorWindow &trimming = EditorWindowOf(EditorKind::Trimming);
     trimming.Load(CurrentBatchItem());
     trimming.SetUpTrimming(setup);

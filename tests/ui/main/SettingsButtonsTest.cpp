@@ -119,8 +119,7 @@ TEST_F(SettingsButtons, WhatIsNotBuiltYetSaysSoInWords)
         EditorKind kind;
         const char *title; // as the opener sets it
         int page;
-    } cases[] = {{EditorKind::ColorAdjustments, "Color Adjustments", 2}, {EditorKind::Preview, "Preview", 7},
-                 {EditorKind::Trimming, "Trimming", 0}};
+    } cases[] = {{EditorKind::ColorAdjustments, "Color Adjustments", 2}, {EditorKind::Overlay, "Overlay", 7}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.title);
         auto *standIn = dynamic_cast<EditorStandIn *>(&EditorWindowOf(c.kind));
@@ -243,11 +242,14 @@ TEST_F(SettingsButtons, MetadataChaptersAndTrimmingOnceEachWithTheirMessages)
     item->VideoStreams = QStringLiteral("Stream #0:0: Video: h264, yuv420p, 320x240, 25 fps\r\n");
     item->EncodeTrimmingStartFrame = "5";
     Click(w->AddButtonSettings12);
+    // A new trimming spans the whole duration (65 s), from frame 0; the
+    // window stays hidden until the settings list opens it.
     EXPECT_TRUE(item->EncodeTrimming);
-    EXPECT_TRUE(item->EncodeTrimmingStart.isEmpty() && item->EncodeTrimmingStop.isEmpty());
-    EXPECT_EQ(item->EncodeTrimmingStartFrame, "5");
-    EXPECT_TRUE(StandIn(EditorKind::Trimming).Calls().contains(QStringLiteral("SetUpTrimming 65")));
-    EXPECT_EQ(StandIn(EditorKind::Trimming).LoadedItem(), item);
+    EXPECT_EQ(item->EncodeTrimmingStart, "00:00:00");
+    EXPECT_EQ(item->EncodeTrimmingStop, "00:01:05");
+    EXPECT_EQ(item->EncodeTrimmingLength, "00:01:05");
+    EXPECT_EQ(item->EncodeTrimmingStartFrame, "00");
+    EXPECT_EQ(EditorWindowOf(EditorKind::Trimming).LoadedItem(), item);
     EXPECT_FALSE(EditorWindowOf(EditorKind::Trimming).IsVisible());
     // A chosen range survives a second click.
     item->EncodeTrimmingStart = "00:00:10";

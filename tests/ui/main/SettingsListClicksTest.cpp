@@ -292,7 +292,7 @@ TEST_F(SettingsListClicks_, TrimmingOpensOnTheItemsRange)
     struct Fps {
         const char *text;
         int maxFPS;
-    } rates[] = {{"25", 24}, {"29.97", 29}, {"23.976", 23}, {"", -1}};
+    } rates[] = {{"25", 24}, {"29.97", 29}, {"23.976", 23}, {"", 99}}; // an unknown rate keeps the default
     for (const Fps &r : rates) {
         item->VideoFPS = QString::fromLatin1(r.text);
         EXPECT_TRUE(Edit(" Trimming", "T"));
@@ -302,12 +302,17 @@ TEST_F(SettingsListClicks_, TrimmingOpensOnTheItemsRange)
     EXPECT_EQ(trimming.totalPlayTimeSeconds, 130);
     EXPECT_EQ((QList<int>{trimming.startHours, trimming.startMinutes, trimming.startSeconds}), (QList<int>{0, 1, 30}));
     EXPECT_EQ((QList<int>{trimming.stopHours, trimming.stopMinutes, trimming.stopSeconds}), (QList<int>{0, 2, 0}));
+    // Stored times are split at their colons, whatever the hours' digits.
+    item->EncodeTrimmingStop = QStringLiteral("101:02:03");
+    EXPECT_TRUE(Edit(" Trimming", "T"));
+    EXPECT_EQ((QList<int>{trimming.stopHours, trimming.stopMinutes, trimming.stopSeconds}), (QList<int>{101, 2, 3}));
+    item->EncodeTrimmingStop = QStringLiteral("00:02:00");
     EXPECT_TRUE(Window(EditorKind::Trimming).IsVisible());
-    EXPECT_EQ(log.log.count(QStringLiteral("Slider 0")), 4);
+    EXPECT_EQ(log.log.count(QStringLiteral("Slider 0")), 5);
     // The strip of slider pictures is built once.
     item->sliderImages = QImage(10, 10, QImage::Format_RGB32);
     EXPECT_TRUE(Edit(" Trimming", "T"));
-    EXPECT_EQ(log.log.count(QStringLiteral("Slider 0")), 4);
+    EXPECT_EQ(log.log.count(QStringLiteral("Slider 0")), 5);
 }
 
 TEST_F(SettingsListClicks_, FilterRowsOpenTheirPages)

@@ -1,0 +1,208 @@
+#include "tools/trim/TimeSlidePreview.h"
+
+#include "command/AssemblyRequest.h"
+#include "model/batchObject.h"
+#include "tools/trim/BarCanvas.h"
+#include "tools/trim/TimeSlide.h"
+#include "ui/controls/TimeSelector.h"
+#include "ui/controls/UpDownArrows.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+
+namespace {
+
+using C = TrimControl;
+using Row = ControlRow<>;
+
+const QColor Shade(10, 10, 10, 153); // 40 percent transparent
+const QColor Marker(0xFA, 0xFA, 0xFF);
+const QColor Grip(0x32, 0x32, 0x32);
+
+} // namespace
+
+TimeSlidePreview::TimeSlidePreview(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("TimeSlidePreview"));
+    m_layout = std::make_unique<DesignLayout>(this, QSize(600, 119));
+    m_table = std::make_unique<ControlTable<>>(this, m_layout.get(), this);
+    const Row rows[] = {
+        {C::TextFieldLength, ControlKind::Label, 0, 285, 80, 40, 20, true, true, false, false, "02", nullptr, {},
+         nullptr, &AssignControl<&TimeSlidePreview::m_length>},
+        {C::SliderCanvas, ControlKind::Custom, 0, 1, 4, 596, 60, true, true, false, false, nullptr, nullptr, {},
+         &MakeControl<BarCanvas>, &AssignControl<&TimeSlidePreview::m_canvas>},
+        {C::TextFieldBug, ControlKind::LineEdit, 0, 1, -69, 24, 22, true, true, false, false, nullptr, nullptr, {},
+         nullptr, &AssignControl<&TimeSlidePreview::m_bug>},
+        {C::UpDownArrows3, ControlKind::Custom, 0, 322, 79, 13, 23, true, true, false, false, nullptr, nullptr, {},
+         &MakeControl<UpDownArrows>, &AssignControl<&TimeSlidePreview::m_arrows>},
+        {C::Label3, ControlKind::Label, 0, 195, 80, 92, 20, true, true, false, false, "Preview Time", nullptr, {},
+         nullptr, &AssignControl<&TimeSlidePreview::m_label3>},
+        {C::TextFieldStopTime, ControlKind::Custom, 0, -152, -69, 151, 33, true, true, false, false, nullptr, nullptr,
+         {}, &MakeControl<TimeSelector>, &AssignControl<&TimeSlidePreview::m_stop>},
+        {C::TextFieldStartTime, ControlKind::Custom, 0, 20, 75, 153, 31, true, true, false, false, nullptr, nullptr,
+         {}, &MakeControl<TimeSelector>, &AssignControl<&TimeSlidePreview::m_start>},
+    };
+    m_table->Create(rows);
+
+    m_length->setFont(BarFont({QStringLiteral("Tahoma")}, 14));
+    m_length->setAlignment(Qt::AlignCenter);
+    m_length->setTextInteractionFlags(Qt::NoTextInteraction);
+    m_label3->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_label3->setTextInteractionFlags(Qt::NoTextInteraction);
+    for (TimeSelector *field : {m_start, m_stop}) {
+        field->setSelectedBox(0);
+        field->setFocusPolicy(Qt::NoFocus);
+    }
+    m_canvas->setAttribute(Qt::WA_OpaquePaintEvent);
+
+    m_canvas->Paint = [this](QPainter &p) { SliderCanvas_Paint(p); };
+    m_canvas->MouseDown = [this](double x) { SliderCanvas_MouseDown(x); };
+    m_canvas->MouseDrag = [this](double x) { SliderCanvas_MouseDrag(x); };
+    m_canvas->MouseUp = [this](double x) { SliderCanvas_MouseUp(x); };
+    m_canvas->MouseMove = [this](double x) { SliderCanvas_MouseMove(x); };
+    connect(m_arrows, &UpDownArrows::Up, this, &TimeSlidePreview::UpDownArrows3_Up);
+    connect(m_arrows, &UpDownArrows::Down, this, &TimeSlidePreview::UpDownArrows3_Down);
+    connect(m_stop, &TimeSelector::Changed, this, &TimeSlidePreview::TextFieldStopTime_Changed);
+    connect(m_start, &TimeSelector::Changed, this, &TimeSlidePreview::TextFieldStartTime_Changed);
+}
+
+TimeSlidePreview::~TimeSlidePreview() = default;
+
+void TimeSlidePreview::Initialise(const QString &playTime)
+{
+    m_range.SetUp(TimeRange::SecondsOfText(playTime), m_canvas->width() - 5);
+    m_start->Frames()->hide();
+    m_start->UpDownArrows1()->move(105, m_start->UpDownArrows1()->y());
+    m_isDraggingStart = false;
+    ShowStart();
+    updateSlider();
+    m_bug->setFocus();
+}
+
+void TimeSlidePreview::ShowStart()
+{
+    m_start->setMinDate(0);
+    m_start->setMaxDate(TimeSelector::NoUpperLimit);
+    m_stop->setMinDate(0);
+    m_stop->setMaxDate(TimeSelector::NoUpperLimit);
+    m_start->setCurDate(m_range.Start());
+    m_stop->setCurDate(m_range.Stop());
+    // The start within the item, the stop (out of sight) the duration.
+    m_start->setMaxDate(m_range.Stop());
+    m_stop->setMinDate(m_range.Start());
+    m_stop->setMaxDate(m_range.Duration());
+    ShowTwoDigits(m_start);
+    m_startPunt = m_range.StartPosition();
+    m_stopPunt = m_range.StopPosition();
+}
+
+void TimeSlidePreview::updateSlider()
+{
+    m_range.SetRange(m_start->curDate(), m_stop->curDate());
+    ShowStart();
+    m_canvas->update();
+    if (m_host)
+        m_host->StartTimeChanged(false);
+}
+
+void TimeSlidePreview::FillRequest(PreviewRequest &request) const
+{
+    const qint64 t = m_range.Start();
+    request.startHours = int(t / 3600);
+    request.startMinutes = int(t / 60 % 60);
+    request.startSeconds = int(t % 60);
+    request.lengthText = m_length->text();
+}
+
+void TimeSlidePreview::SliderCanvas_Paint(QPainter &p)
+{
+    const auto item = m_host ? m_host->BarItem() : nullptr;
+    if (!item)
+        return;
+    const int w = m_canvas->width();
+    const int h = m_canvas->height();
+    if (item->sliderImages.isNull()) {
+        PaintStripPlaceholder(p, w, h, 220);
+    } else {
+        p.fillRect(0, 0, w, h, Qt::black);
+        p.drawImage(QRectF(0, 0, 600, h), item->sliderImages, QRectF(0, 0, 800, h));
+    }
+    p.fillRect(0, 0, w, h, Shade);
+    p.fillRect(QRectF(m_startPunt, 0, 5, h), Marker);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Grip);
+    p.drawRoundedRect(QRectF(m_startPunt + 1, 28, 3, 3), 1.5, 1.5);
+    const QImage still = m_host->StillFrame();
+    if (!still.isNull())
+        p.drawImage(QPointF(m_startPunt + 4, 0), still);
+}
+
+void TimeSlidePreview::SliderCanvas_MouseDown(double x)
+{
+    if (m_host && m_host->BarItem() && m_range.Usable() && StartMarkerAt(x, m_startPunt))
+        m_isDraggingStart = true;
+}
+
+void TimeSlidePreview::SliderCanvas_MouseDrag(double x)
+{
+    if (!m_isDraggingStart || !m_host || !m_host->BarItem())
+        return;
+    m_startPunt = DraggedMarker(x, m_stopPunt);
+    const qint64 t = m_range.TimeAt(m_startPunt);
+    if (t != m_range.Start()) {
+        m_range.SetStart(t);
+        const double held = m_startPunt;
+        ShowStart();
+        m_startPunt = held; // the marker follows the pointer until the release
+        m_host->StartTimeChanged(true);
+    }
+    m_canvas->repaint();
+}
+
+void TimeSlidePreview::SliderCanvas_MouseUp(double)
+{
+    const bool dragged = m_isDraggingStart;
+    m_isDraggingStart = false;
+    m_canvas->setCursor(Qt::ArrowCursor);
+    if (!m_host || !m_host->BarItem())
+        return;
+    if (dragged) {
+        m_startPunt = m_range.StartPosition();
+        m_canvas->update();
+        m_host->StartTimeChanged(false);
+    }
+    // Any click on the bar restarts the host's running preview from the start.
+    if (m_host->PreviewRunning())
+        m_host->RestartPreview();
+}
+
+void TimeSlidePreview::SliderCanvas_MouseMove(double x)
+{
+    const Qt::CursorShape wanted = m_range.Usable() && StartMarkerAt(x, m_startPunt) ? Qt::SizeHorCursor : Qt::ArrowCursor;
+    if (m_canvas->cursor().shape() != wanted)
+        m_canvas->setCursor(wanted);
+}
+
+void TimeSlidePreview::UpDownArrows3_Up()
+{
+    m_length->setText(PreviewLengthUp(m_length->text()));
+    updateSlider();
+}
+
+void TimeSlidePreview::UpDownArrows3_Down()
+{
+    m_length->setText(PreviewLengthDown(m_length->text()));
+    updateSlider();
+}
+
+void TimeSlidePreview::TextFieldStartTime_Changed()
+{
+    updateSlider();
+}
+
+void TimeSlidePreview::TextFieldStopTime_Changed()
+{
+    updateSlider();
+}

@@ -1,0 +1,208 @@
+// The contact-sheet settings and their mock: the grid of both fit modes, the
+// header templates, sizes that are not usable (refused when typed, put back
+// when loaded), the mode's enabled controls, a hostile preferences file
+// giving clamped values and a real sheet made from a real clip. And pictures
+// of the window in both modes under Xvfb.
+#include "tools/trim/TrimWindowTestSupport.h"
+
+#include "engine/ContactSheet.h"
+#include "engine/ContactSheetMock.h"
+#include "settings_files/PreferencesFile.h"
+#include "settings_files/SheetSettings.h"
+#include "support/DialogRecorder.h"
+#include "support/TempHome.h"
+#include "tools/preview/WindowSheetCreator.h"
+#include "tools/trim/BarCanvas.h"
+#include "ui/controls/SliderHUDBase.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+TEST(SheetMock, GridOfBothModes)
+{
+    const struct {
+        int mode;
+        const char *canvas;
+        int columns, rows;
+        const char *width, *height;
+        int wantColumns;
+        double cellWidth, cellHeight;
+    } cases[] = {
+        {0, "800x600", 6, 6, "200", "", 6, 800.0 / 6, 75},
+        {1, "800x600", 6, 6, "200", "", 4, 200, 112.5},
+        {1, "1920x1080", 6, 6, "200", "", 9, 1920.0 / 9, 120},
+        {0, "3830x2160", 6, 6, "200", "", 6, 640, 360}, // read as 3840x2160
+        {1, "800x600", 6, 3, "200", "150", 4, 200, 150},
+        {1, "800x600", 6, 3, "1000", "", 1, 800, 450}, // at most the canvas: one column
+    };
+    for (const auto &c : cases) {
+        SheetMockSettings s;
+        s.mode = c.mode;
+        s.canvasSize = QLatin1String(c.canvas);
+        s.columns = c.columns;
+        s.rows = c.rows;
+        s.thumbnailWidth = QLatin1String(c.width);
+        s.thumbnailHeight = QLatin1String(c.height);
+        const SheetMock mock = SheetMockFor(s);
+        SCOPED_TRACE(c.canvas);
+        EXPECT_EQ(mock.columns, c.wantColumns);
+        ASSERT_EQ(mock.cells.size(), size_t(c.wantColumns * c.rows));
+        EXPECT_DOUBLE_EQ(mock.cells[0].width(), c.cellWidth);
+        EXPECT_DOUBLE_EQ(mock.cells[0].height(), c.cellHeight);
+        EXPECT_DOUBLE_EQ(mock.cells[0].top(), 115); // seven header lines
+        const QRectF &second = mock.cells[size_t(c.wantColumns)];
+        EXPECT_DOUBLE_EQ(second.top(), 115 + c.cellHeight);
+    }
+    SheetMockSettings s;
+    const SheetMock all = SheetMockFor(s);
+    ASSERT_EQ(all.header.size(), 7u);
+    EXPECT_EQ(all.header[0].text, "File : <pathtofile>");
+    EXPECT_EQ(all.header[6].text, "Audio Channels : <channels>");
+    EXPECT_DOUBLE_EQ(all.header[6].baseline, 105);
+    EXPECT_DOUBLE_EQ(all.cells[5 * 6 + 1].left(), 800.0 / 6);
+    EXPECT_DOUBLE_EQ(all.cells[5 * 6].top(), 490);
+    s = {};
+    s.fileName = s.fileSize = s.duration = s.resolution = s.videoCodec = false;
+    const SheetMock audio = SheetMockFor(s);
+    ASSERT_EQ(audio.header.size(), 2u);
+    EXPECT_DOUBLE_EQ(audio.cells[0].top(), 40);
+
+    // Sizes that are not usable draw the header only: nothing divides by them.
+    for (const char *canvas : {"", "x600", "abc", "0x0", "99999x600", "800", "800x15"}) {
+        s = {};
+        s.canvasSize = QLatin1String(canvas);
+        EXPECT_TRUE(SheetMockFor(s).cells.empty()) << canvas;
+        EXPECT_FALSE(SheetCanvasSize(QLatin1String(canvas))) << canvas;
+    }
+    for (const char *width : {"0", "abc", "", "-200", "15", "1e9"}) {
+        s = {};
+        s.mode = 1;
+        s.thumbnailWidth = QLatin1String(width);
+        EXPECT_TRUE(SheetMockFor(s).cells.empty()) << width;
+        EXPECT_FALSE(ValidSheetThumbnailWidth(QLatin1String(width))) << width;
+    }
+    EXPECT_EQ(SheetCanvasSize(QStringLiteral("3830x2160")), QSize(3840, 2160));
+    EXPECT_EQ(SheetCanvasSize(QStringLiteral("16x8192")), QSize(16, 8192));
+}
+
+class SheetCreatorWindow : public ::testing::Test
+{
+protected:
+    void SetUp() override { Prefs() = Preferences(); }
+    void TearDown() override { Prefs() = Preferences(); }
+    TempHome home;
+    DialogRecorder dialogs;
+};
+
+TEST_F(SheetCreatorWindow, TheModeEnablesItsControlsAndBadSizesAreRefused)
+{
+    WindowSheetCreator window;
+    auto *mode = window.Get<QComboBox>(SheetControl::PopupMenuMode);
+    const struct {
+        int row;
+        bool sizeFields, columns;
+    } states[] = {{1, true, false}, {0, false, true}, {1, true, false}};
+    for (const auto &st : states) {
+        mode->setCurrentIndex(st.row);
+        EXPECT_EQ(Prefs().ThumbnailMode, st.row);
+        EXPECT_EQ(window.Control(SheetControl::TextFieldThumbnailWidth)->isEnabled(), st.sizeFields) << st.row;
+        EXPECT_EQ(window.Control(SheetControl::TextFieldThumbnailHeight)->isEnabled(), st.sizeFields) << st.row;
+        EXPECT_EQ(window.Label7->isEnabled(), st.sizeFields) << st.row;
+        EXPECT_EQ(window.Control(SheetControl::SliderColumns)->isEnabled(), st.columns) << st.row;
+        EXPECT_EQ(window.LabelColumns->isEnabled(), st.columns) << st.row;
+    }
+
+    auto *width = window.Get<QLineEdit>(SheetControl::TextFieldThumbnailWidth);
+    for (const char *typed : {"0", "abc"}) {
+        width->clear();
+        QTest::keyClicks(width, QLatin1String(typed));
+        EXPECT_EQ(Prefs().SheetThumbnailWidth, "200") << typed;
+    }
+    width->clear();
+    QTest::keyClicks(width, QStringLiteral("320"));
+    EXPECT_EQ(Prefs().SheetThumbnailWidth, "320");
+    auto *canvas = window.Get<QComboBox>(SheetControl::ComboBoxCanvasSize);
+    canvas->setCurrentText(QStringLiteral("0x600"));
+    EXPECT_EQ(Prefs().ThumbnailCanvasSize, "800x600");
+    canvas->setCurrentIndex(2);
+    EXPECT_EQ(Prefs().ThumbnailCanvasSize, "3840x2160");
+
+    window.Get<SliderHUDBase>(SheetControl::SliderRows)->setValue(9);
+    EXPECT_EQ(Prefs().ThumbnailSliderRows, 9);
+    EXPECT_EQ(window.LabelRows->text(), "9");
+}
+
+TEST_F(SheetCreatorWindow, AHostilePreferencesFileGivesUsableSizesAndARealSheet)
+{
+    QV_REQUIRE_FFMPEG();
+    ReadPreferencesText(QStringLiteral("<dict>\r<key>ThumbnailMode</key>\r<string>7</string>\r"
+                                       "<key>ThumbnailCanvasSize</key>\r<string>0x99999</string>\r"
+                                       "<key>SheetThumbnailWidth</key>\r<string>0</string>\r"
+                                       "<key>SheetThumbnailHeight</key>\r<string>-5</string>\r"
+                                       "<key>ThumbnailSliderRows</key>\r<string>900</string>\r"
+                                       "<key>ThumbnailSliderColumns</key>\r<string>0</string>\r</dict>\r"),
+                        QSize(1280, 1024));
+    const Preferences &p = Prefs();
+    EXPECT_EQ(p.ThumbnailCanvasSize, "800x600");
+    EXPECT_EQ(p.SheetThumbnailWidth, "200");
+    EXPECT_EQ(p.SheetThumbnailHeight, "");
+    EXPECT_GE(p.ThumbnailMode, 0);
+    EXPECT_LE(p.ThumbnailMode, 1);
+    EXPECT_GE(p.ThumbnailSliderRows, 1);
+    EXPECT_LE(p.ThumbnailSliderRows, 16);
+    EXPECT_GE(p.ThumbnailSliderColumns, 2);
+    EXPECT_LE(p.ThumbnailSliderColumns, 16);
+
+    QTemporaryDir folder;
+    const QString output = folder.path() + QStringLiteral("/converted clip.mp4");
+    ASSERT_TRUE(QFile::copy(SecondsClip(), output));
+    ContactSheetRequest request;
+    request.ffmpeg = MediaFixtures::ffmpeg();
+    request.outputFile = output;
+    request.columns = p.ThumbnailSliderColumns;
+    request.rows = std::min(p.ThumbnailSliderRows, 2);
+    request.canvasSize = p.ThumbnailCanvasSize;
+    request.mode = p.ThumbnailMode;
+    request.thumbnailWidth = p.SheetThumbnailWidth;
+    request.thumbnailHeight = p.SheetThumbnailHeight;
+    request.imageFormat = 1;
+    request.durationSeconds = 20;
+    request.headerLines = {QStringLiteral("File : converted clip.mp4")};
+    request.pictureFile = folder.path() + QStringLiteral("/grab.png");
+    ASSERT_TRUE(MakeContactSheet(request, [] { return false; }));
+    const QImage sheet(ContactSheetFile(output, 1));
+    ASSERT_FALSE(sheet.isNull()) << qPrintable(ContactSheetFile(output, 1));
+    EXPECT_EQ(sheet.width(), 800);
+}
+
+// Run only inside the X server of the test below.
+TEST(SheetCreatorScreenshot, DISABLED_CaptureUnderX)
+{
+    const QString target = qEnvironmentVariable("QV_SCREENSHOT_PATH");
+    if (target.isEmpty())
+        GTEST_SKIP() << "started by SheetCreatorScreenshot.BothModesUnderXvfb only";
+    TempHome home;
+    Prefs() = Preferences();
+    const bool bySize = target.contains(QLatin1String("size"));
+    if (bySize) {
+        Prefs().ThumbnailMode = 1;
+        Prefs().ThumbnailCanvasSize = QStringLiteral("1920x1080");
+        Prefs().CheckBoxFileSize = false;
+    }
+    WindowSheetCreator &window = WindowSheetCreatorInstance();
+    window.LoadSettings();
+    window.show();
+    QTest::qWait(300);
+    ASSERT_TRUE(window.grab().toImage().save(target));
+}
+
+TEST(SheetCreatorScreenshot, BothModesUnderXvfb)
+{
+    QV_REQUIRE_FFMPEG();
+    CaptureWindowUnderXvfb("sheet-creator-columns.png", "SheetCreatorScreenshot.DISABLED_CaptureUnderX");
+    CaptureWindowUnderXvfb("sheet-creator-size.png", "SheetCreatorScreenshot.DISABLED_CaptureUnderX");
+}
