@@ -18,7 +18,9 @@
 #include "model/batchObject.h"
 #include "platform/CommandLine.h"
 #include "platform/Folders.h"
+#include "platform/ReplacingFile.h"
 #include "platform/Tools.h"
+#include "probe/FFmpegCapabilities.h"
 #include "probe/StreamMapID.h"
 
 #include <QDir>
@@ -440,10 +442,9 @@ void FFmpegEngine::SubtitleExtractionPass()
             QStringLiteral("Error reading subtitles. The embedded subtitle format (probably image subtitles) is not "
                            "suitable for hardburn subtitles. Quorvane will skip hardburning subtitles.")
             + CrLf);
-        QFile empty(file);
-        if (empty.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            empty.write("[Script Info]\nScriptType: v4.00+\n\n[Events]\n"
-                        "Format: Layer, Start, End, Style, Name, MarginL, MarginR, MarginV, Effect, Text\n");
+        // A work file: a link in its place is replaced, never written through.
+        WriteReplacingFile(file, "[Script Info]\nScriptType: v4.00+\n\n[Events]\n"
+                                 "Format: Layer, Start, End, Style, Name, MarginL, MarginR, MarginV, Effect, Text\n");
     }
     const QString path = SubtitleFilterFilePath(file);
     FillPlaceholder(placeholder, path, path);
@@ -649,6 +650,14 @@ void FFmpegEngine::Event_Run()
                 m_item->EncodeTerminalOutput.append(CrLf + problem + CrLf);
                 SetPending(JobOutcome::ErrorPhrase, problem);
             }
+        }
+        // A failure for an ability the last check claimed: that check is out of date.
+        const QString told = m_pendingOutcome == JobOutcome::Success || m_pendingOutcome == JobOutcome::Aborted
+                                 ? QString()
+                                 : RecheckClaimedCapabilities(FFmpegProgram, m_item->EncodeTerminalOutput);
+        if (!told.isEmpty()) {
+            m_item->EncodeTerminalOutput.append(CrLf + told + CrLf);
+            m_pendingWhy += u' ' + told;
         }
         // The end is published only after every step that writes files.
         Publish(m_pendingOutcome, m_pendingWhy, m_pendingOutcome != JobOutcome::Aborted);
