@@ -9,9 +9,9 @@
 #include "model/VideoObject.h"
 #include "model/batchObject.h"
 #include "platform/CommandLine.h"
+#include "platform/ReplacingFile.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <stdexcept>
 
@@ -154,18 +154,6 @@ bool WriteConcatList(const QString &path, QString *errorText)
     QStringList files;
     for (const auto &item : BatchItems)
         files << item->sourcePath;
-    QSaveFile file(path);
-    bool ok = file.open(QIODevice::WriteOnly);
-    if (ok) {
-        const QByteArray bytes = ConcatListText(files).toUtf8();
-        ok = file.write(bytes) == bytes.size();
-    }
-    ok = ok && file.commit();
-    if (!ok) {
-        if (file.isOpen())
-            file.cancelWriting();
-        if (errorText)
-            *errorText = file.errorString();
-    }
-    return ok;
+    // A work file: a link in its place is replaced, never written through.
+    return WriteReplacingFile(path, ConcatListText(files).toUtf8(), errorText);
 }

@@ -20,6 +20,7 @@
 #include "platform/CommandLine.h"
 #include "platform/Folders.h"
 #include "platform/Tools.h"
+#include "probe/FFmpegCapabilities.h"
 #include "probe/StreamMapID.h"
 
 #include <QDir>
@@ -406,6 +407,14 @@ void FFmpegEngine::Event_Run()
                 m_item->EncodeTerminalOutput.append(CrLf + problem + CrLf);
                 SetPending(JobOutcome::ErrorPhrase, problem);
             }
+        }
+        // A failure for an ability the last check claimed: that check is out of date.
+        const QString told = m_pendingOutcome == JobOutcome::Success || m_pendingOutcome == JobOutcome::Aborted
+                                 ? QString()
+                                 : RecheckClaimedCapabilities(FFmpegProgram, m_item->EncodeTerminalOutput);
+        if (!told.isEmpty()) {
+            m_item->EncodeTerminalOutput.append(CrLf + told + CrLf);
+            m_pendingWhy += u' ' + told;
         }
         // The end is published only after every step that writes files.
         Publish(m_pendingOutcome, m_pendingWhy, m_pendingOutcome != JobOutcome::Aborted);

@@ -21,6 +21,7 @@
 #include "model/batchObject.h"
 #include "platform/CommandLine.h"
 #include "platform/Folders.h"
+#include "platform/ReplacingFile.h"
 #include "platform/Tools.h"
 #include "probe/StreamMapID.h"
 
@@ -281,10 +282,9 @@ void FFmpegEngine::SubtitleExtractionPass()
             QStringLiteral("Error reading subtitles. The embedded subtitle format (probably image subtitles) is not "
                            "suitable for hardburn subtitles. Quorvane will skip hardburning subtitles.")
             + CrLf);
-        QFile empty(file);
-        if (empty.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            empty.write("[Script Info]\nScriptType: v4.00+\n\n[Events]\n"
-                        "Format: Layer, Start, End, Style, Name, MarginL, MarginR, MarginV, Effect, Text\n");
+        // A work file: a link in its place is replaced, never written through.
+        WriteReplacingFile(file, "[Script Info]\nScriptType: v4.00+\n\n[Events]\n"
+                                 "Format: Layer, Start, End, Style, Name, MarginL, MarginR, MarginV, Effect, Text\n");
     }
     const QString path = SubtitleFilterFilePath(file);
     FillPlaceholder(placeholder, path, path);

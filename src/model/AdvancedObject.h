@@ -27,8 +27,9 @@
 //
 // The rule column holds each field's preset key, letter for letter as preset
 // files spell it, and its read rule (model/FieldTable.h); "" marks a field
-// that presets do not keep. settings_files/PresetAdvancedKeys.cpp lists the
-// keys in the order the files hold them.
+// that older presets do not keep: presets store it under its name followed
+// by "_". settings_files/PresetAdvancedKeys.cpp lists the keys in the order
+// the files hold them.
 //
 // EncodeOption_DashOutputFiles is the one run-time field: the command
 // assembly writes the DASH rendition outputs into it ("***" before each) and

@@ -1,8 +1,10 @@
 #include "model/ThemeAssets.h"
 
 #include "platform/Folders.h"
+#include "platform/ReplacingFile.h"
 
 #include <QCryptographicHash>
+#include <QBuffer>
 #include <QDataStream>
 #include <QDateTime>
 #include <QDir>
@@ -12,7 +14,6 @@
 #include <QHash>
 #include <QPainter>
 #include <QPixmap>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <array>
@@ -231,10 +232,11 @@ public:
         if (!m_changed)
             return;
         m_changed = false;
-        QSaveFile file(Path());
-        if (!file.open(QIODevice::WriteOnly))
-            return;
-        QDataStream out(&file);
+        // The cache is the program's own: a link in its place is replaced, never written through.
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QDataStream out(&buffer);
         out << kMagic << Key() << qint32(m_pictures.size());
         for (auto it = m_pictures.cbegin(); it != m_pictures.cend(); ++it) {
             const QImage image = it->isNull() ? QImage() : it->convertToFormat(QImage::Format_ARGB32_Premultiplied);
@@ -243,7 +245,7 @@ public:
                 out.writeRawData(reinterpret_cast<const char *>(image.constScanLine(y)), image.width() * 4);
         }
         if (out.status() == QDataStream::Ok)
-            file.commit();
+            WriteReplacingFile(Path(), bytes);
     }
 
 private:

@@ -9,11 +9,15 @@ template <class Visit>
 void WalkLine(const QString &line, QStringList *args, Visit visit)
 {
     QString current;
+    // Whether an argument has begun: a character or a double quote since the
+    // last separator, so that an empty group ("") is an argument of its own.
+    bool begun = false;
     int quoteRun = 0;
     bool inQuote = false;
     for (qsizetype i = 0; i < line.size(); ++i) {
         const QChar c = line.at(i);
         if (c == u'"') {
+            begun = true;
             ++quoteRun;
             if (quoteRun == 3) {
                 quoteRun = 0;
@@ -28,14 +32,16 @@ void WalkLine(const QString &line, QStringList *args, Visit visit)
         quoteRun = 0;
         visit(i, c, inQuote);
         if (!inQuote && c.isSpace()) {
-            if (args && !current.isEmpty())
+            if (args && begun)
                 *args += current;
             current.clear();
+            begun = false;
         } else {
             current += c;
+            begun = true;
         }
     }
-    if (args && !current.isEmpty())
+    if (args && begun)
         *args += current;
 }
 

@@ -2,7 +2,8 @@
 // Command lines as stored text. A stored line is split into arguments by one
 // rule on every platform: white space separates arguments outside double
 // quotes; double quotes group and are removed; three double quotes in a row
-// stand for one literal double quote; backslashes are kept as they stand (so
+// stand for one literal double quote; an argument of nothing but quotes that
+// hold nothing ("") is one empty argument (it keeps its place in the line); backslashes are kept as they stand (so
 // ffmpeg's own filter escapes reach it untouched); "|", ";", "&", ">", "$"
 // and backquotes are ordinary characters. File names go into a line only
 // through QuotePath or ShellPath, which that split gives back whole.

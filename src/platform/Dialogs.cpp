@@ -48,7 +48,59 @@ std::atomic<DialogHandler *> &Installed()
     return handler;
 }
 
+constexpr qsizetype kLongestRun = 200;
+constexpr qsizetype kRunHead = 120;
+constexpr qsizetype kRunTail = 60;
+constexpr qsizetype kMostLines = 40;
+constexpr qsizetype kMostCharacters = 4000;
+const QChar kEllipsis(0x2026);
+
+// A run without blanks kept readable: its start and end around an ellipsis.
+QString CutRuns(const QString &line)
+{
+    QString result;
+    qsizetype start = 0;
+    const auto flush = [&](qsizetype end) {
+        const qsizetype length = end - start;
+        if (length > kLongestRun) {
+            // A character of two code units is never split.
+            const qsizetype head = line.at(start + kRunHead - 1).isHighSurrogate() ? kRunHead - 1 : kRunHead;
+            const qsizetype tail = line.at(end - kRunTail).isLowSurrogate() ? kRunTail - 1 : kRunTail;
+            result += line.mid(start, head) + kEllipsis + line.mid(end - tail, tail);
+        }
+        else {
+            result += line.mid(start, length);
+        }
+    };
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        if (line.at(i).isSpace()) {
+            flush(i);
+            result += line.at(i);
+            start = i + 1;
+        }
+    }
+    flush(line.size());
+    return result;
+}
+
 } // namespace
+
+QString ReadableMessageText(const QString &text)
+{
+    QStringList lines = text.split(u'\n');
+    const qsizetype left = lines.size() - kMostLines;
+    if (left > 0)
+        lines.resize(kMostLines);
+    QString result;
+    for (QString &line : lines)
+        line = CutRuns(line);
+    result = lines.join(u'\n');
+    if (result.size() > kMostCharacters)
+        result = result.left(kMostCharacters) + kEllipsis;
+    if (left > 0)
+        result += QStringLiteral("\n(%1 more lines)").arg(left);
+    return result;
+}
 
 DialogHandler *SetDialogHandler(DialogHandler *handler)
 {
@@ -64,20 +116,20 @@ DialogHandler &CurrentDialogHandler()
 
 void ShowMessage(const QString &text, const QString &explanation)
 {
-    CurrentDialogHandler().Message(text, explanation);
+    CurrentDialogHandler().Message(ReadableMessageText(text), ReadableMessageText(explanation));
 }
 
 DialogAnswer AskConfirm(const QString &text, const QString &explanation, DialogButtons buttons)
 {
-    return CurrentDialogHandler().Confirm(text, explanation, buttons);
+    return CurrentDialogHandler().Confirm(ReadableMessageText(text), ReadableMessageText(explanation), buttons);
 }
 
 DialogAnswer AskConfirmWithCheckBox(const QString &text, const QString &explanation, DialogButtons buttons,
                                     const QString &checkBoxText, bool *ticked)
 {
     bool checked = false;
-    const DialogAnswer answer = CurrentDialogHandler().ConfirmWithCheckBox(text, explanation, buttons, checkBoxText,
-                                                                          checked);
+    const DialogAnswer answer = CurrentDialogHandler().ConfirmWithCheckBox(
+        ReadableMessageText(text), ReadableMessageText(explanation), buttons, checkBoxText, checked);
     if (ticked)
         *ticked = checked;
     return answer;
@@ -86,7 +138,8 @@ DialogAnswer AskConfirmWithCheckBox(const QString &text, const QString &explanat
 DialogAnswer AskConfirmWithCaptions(const QString &text, const QString &explanation, const QString &accept,
                                     const QString &decline)
 {
-    return CurrentDialogHandler().ConfirmWithCaptions(text, explanation, accept, decline);
+    return CurrentDialogHandler().ConfirmWithCaptions(ReadableMessageText(text), ReadableMessageText(explanation),
+                                                      accept, decline);
 }
 
 QStringList AskOpenFiles(const QString &title, const QString &filter, const QString &startFolder)

@@ -72,6 +72,13 @@ public:
 DialogHandler *SetDialogHandler(DialogHandler *handler);
 DialogHandler &CurrentDialogHandler();
 
+// The texts of messages and questions (ShowMessage and the Ask*Confirm*
+// calls) reach the handler readable, whatever user text they name: a run of
+// more than 200 characters without a blank keeps its start and end around
+// an ellipsis, and a text keeps its first 40 lines and 4000 characters,
+// saying how many lines were left out.
+QString ReadableMessageText(const QString &text);
+
 void ShowMessage(const QString &text, const QString &explanation = {});
 // Callers treat every answer but Yes as a refusal.
 DialogAnswer AskConfirm(const QString &text, const QString &explanation = {},

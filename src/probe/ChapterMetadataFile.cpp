@@ -7,13 +7,13 @@
 #include "platform/CommandLine.h"
 #include "platform/Dialogs.h"
 #include "platform/Folders.h"
+#include "platform/ReplacingFile.h"
 #include "probe/ChapterTime.h"
 #include "probe/ToolRun.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QTemporaryDir>
 
@@ -230,19 +230,8 @@ bool WriteChapterMetadataFile(const QString &path, const QList<ChapterRow> &rows
     const std::optional<QString> text = ChapterMetadataText(rows, errorText);
     if (!text)
         return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (errorText)
-            *errorText = file.errorString();
-        return false;
-    }
-    file.write(text->toUtf8());
-    if (!file.commit()) {
-        if (errorText)
-            *errorText = file.errorString();
-        return false;
-    }
-    return true;
+    // A work file: a link in its place is replaced, never written through.
+    return WriteReplacingFile(path, text->toUtf8(), errorText);
 }
 
 bool SaveChapterMetadataFile(int itemIndex, const QList<ChapterRow> &rows)

@@ -6,6 +6,7 @@
 #include "probe/ToolRun.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
@@ -290,6 +291,52 @@ void StopFFmpegCapabilityCheck()
     thread->wait();
     g_worker = nullptr;
     delete thread;
+}
+
+QString RecheckClaimedCapabilities(const QString &ffmpeg, const QString &output)
+{
+    static const QRegularExpression filter(QStringLiteral("No such filter: '([^'\\s]+)'"));
+    static const QRegularExpression encoder(QStringLiteral("Unknown encoder '([^'\\s]+)'"));
+    const QString path = StampOfExecutable(ffmpeg).path;
+    std::optional<FFmpegCapabilityRecord> known;
+    {
+        std::lock_guard lock(g_mutex);
+        const auto found = g_known.constFind(path);
+        if (found != g_known.constEnd())
+            known = *found;
+    }
+    if (ffmpeg.isEmpty() || !known)
+        return {};
+    QStringList claimed;
+    for (auto it = filter.globalMatch(output); it.hasNext();)
+        if (const QString name = it.next().captured(1); known->filters.contains(name) && !claimed.contains(name))
+            claimed << name;
+    for (auto it = encoder.globalMatch(output); it.hasNext();)
+        if (const QString name = it.next().captured(1);
+            known->encoders && known->encoders->contains(name) && !claimed.contains(name))
+            claimed << name;
+    if (claimed.isEmpty())
+        return {};
+    {
+        std::lock_guard lock(g_mutex);
+        if (g_checking.contains(path))
+            return {};
+        g_checking.insert(path, QThread::currentThreadId());
+    }
+    const FFmpegCapabilityRecord record = RunCheck(ffmpeg, false, true, CapabilityTimeoutMs, nullptr);
+    FinishCheck(path, record, true);
+    // The flags follow the executable in use, which only the user-interface thread reads.
+    if (QCoreApplication::instance())
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [path, record] {
+                if (StampOfExecutable(FFmpegExecutable).path == path)
+                    ApplyFlags(record);
+            },
+            Qt::QueuedConnection);
+    return QStringLiteral("FFmpeg said it lacks %1, which its last check had found in it: what %2 supports was "
+                          "checked again.")
+        .arg(CutForMessage(claimed.join(QStringLiteral(", ")), 120), CutForMessage(QDir::toNativeSeparators(path), 100));
 }
 
 void ForgetFFmpegCapabilities()

@@ -54,6 +54,13 @@ bool WaitForFFmpegCapabilityCheck(int timeoutMs);
 // Stops the worker's check (its program is killed; nothing is stored) and
 // waits for the thread to end. The way out of the program calls it.
 void StopFFmpegCapabilityCheck();
+// After a failed run of the executable: when its output says it lacks a
+// filter ("No such filter: 'x'") or an encoder ("Unknown encoder 'x'") that
+// the known result of the executable claims, the executable is checked
+// again (the known result and the store file are replaced, the flags follow
+// on the user-interface thread) and the returned text tells the user so;
+// empty otherwise (no program is run). Any thread.
+QString RecheckClaimedCapabilities(const QString &ffmpeg, const QString &output);
 // Forgets every known result (not the store file); tests only.
 void ForgetFFmpegCapabilities();
 // The status text shown while a call waits for the worker's check.

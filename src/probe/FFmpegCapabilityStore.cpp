@@ -1,6 +1,7 @@
 #include "probe/FFmpegCapabilityStore.h"
 
 #include "platform/Folders.h"
+#include "platform/ReplacingFile.h"
 #include "settings_files/SettingsFileIO.h"
 
 #include <QDateTime>
@@ -174,5 +175,6 @@ bool StoreCapabilities(const FFmpegCapabilityRecord &record, const QString &stor
     QJsonObject root;
     root.insert(QStringLiteral("format"), kFormat);
     root.insert(QStringLiteral("executables"), entries);
-    return WriteSettingsFile(storeFile, QString::fromUtf8(QJsonDocument(root).toJson(QJsonDocument::Indented)), error);
+    // The store is the program's own: a link in its place is replaced, never written through.
+    return WriteReplacingFile(storeFile, QJsonDocument(root).toJson(QJsonDocument::Indented), error);
 }

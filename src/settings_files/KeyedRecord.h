@@ -142,6 +142,14 @@ void ReadKeyedField(KeySource &source, R &record, const FieldInfo<R> &field, con
     ReadKeyedFieldAs(source, record, field, field.presetKey() + index, read);
 }
 
+// The key of a field that older files do not hold: the field's name (and
+// the part of it the line holds), then "_". No key of an older file ends so,
+// and no number appended to a key can run into it.
+inline QString AddedFieldKey(const char *name, const QString &part = {})
+{
+    return QString::fromLatin1(name) + part + u'_';
+}
+
 // One element of a row list: a field and its line and read.
 template <class R>
 struct KeyRow {

@@ -236,6 +236,7 @@ SettingsElements::SettingsElements(const QString &text)
         qsizetype close = text.indexOf(kCloseKey, open + kOpenKey.size(), Qt::CaseInsensitive);
         if (close < 0) {
             m_damaged = true; // cut off at the end
+            m_cutAt.push_back(qsizetype(m_elements.size()));
             break;
         }
         // An element whose "</key>" is missing runs into the next one: keep
@@ -244,6 +245,8 @@ SettingsElements::SettingsElements(const QString &text)
             const qsizetype inner = text.indexOf(kOpenKey, open + kOpenKey.size(), Qt::CaseInsensitive);
             if (inner < 0 || inner > close)
                 break;
+            if (!m_damaged || m_cutAt.back() != qsizetype(m_elements.size()))
+                m_cutAt.push_back(qsizetype(m_elements.size()));
             m_damaged = true;
             open = inner;
         }
@@ -268,6 +271,12 @@ SettingsElements::SettingsElements(const QString &text)
     m_complete = text.indexOf(QStringLiteral("</plist>"), lastEnd, Qt::CaseInsensitive) >= 0;
     m_places.shrink_to_fit();
     std::sort(m_places.begin(), m_places.end());
+}
+
+bool SettingsElements::damagedWithin(qsizetype first, qsizetype last) const
+{
+    const auto at = std::lower_bound(m_cutAt.begin(), m_cutAt.end(), first);
+    return at != m_cutAt.end() && *at <= last;
 }
 
 template <class F>

@@ -100,6 +100,10 @@ public:
 
     // An element was cut off (no "</key>" before the next "<key>" or the end).
     bool damaged() const { return m_damaged; }
+    // Whether an element was cut off where it would have stood at an index
+    // from first to last (an element lost before element i, or at the end
+    // after the last element, stands at i).
+    bool damagedWithin(qsizetype first, qsizetype last) const;
     // The text closes with "</plist>" after its last element.
     bool complete() const { return m_complete; }
 
@@ -124,6 +128,7 @@ private:
     std::vector<Place> m_places;
     bool m_damaged = false;
     bool m_complete = false;
+    std::vector<qsizetype> m_cutAt; // where the elements cut off stood, ascending
 };
 
 // The three operations every reader of the format uses. key is the name (with

@@ -172,6 +172,54 @@ constexpr qint64 kHlgTransfer = 16; // row "ARIB STD-B67" of the transfer list
 // as before).
 const QString kSetByHandKey = QStringLiteral("AdvancedSetByHand");
 
+// The fields older presets leave out, in the table's order, each under a key
+// of the form AddedFieldKey gives; only a run-time value is never stored. An
+// older preset holds none of these lines: its reading keeps these fields.
+struct AddedRow {
+    const FieldInfo<A> *field;
+    QString key;
+};
+
+const std::vector<AddedRow> &AddedRows()
+{
+    static const std::vector<AddedRow> rows = [] {
+        std::vector<AddedRow> result;
+        for (const FieldInfo<A> &field : A::Fields())
+            if (!field.hasPresetKey() && !(field.flags & QV_NOPRESET))
+                result.push_back({&field, AddedFieldKey(field.name)});
+        return result;
+    }();
+    return rows;
+}
+
+// The key of every line, older keys first, in file order.
+QStringList LineKeys()
+{
+    QStringList keys;
+    for (const KeyRow<A> &row : kRows)
+        keys << row.field().presetKey();
+    for (const AddedRow &row : AddedRows())
+        keys << row.key;
+    return keys;
+}
+
+// The field of a line's key; nullptr for an unknown key.
+const FieldInfo<A> *FieldOfKey(const QString &key)
+{
+    for (const KeyRow<A> &row : kRows)
+        if (row.field().presetKey().compare(key, Qt::CaseInsensitive) == 0)
+            return &row.field();
+    for (const AddedRow &row : AddedRows())
+        if (row.key.compare(key, Qt::CaseInsensitive) == 0)
+            return row.field;
+    return nullptr;
+}
+
+QString KeyOfField(const FieldInfo<A> &field)
+{
+    return field.hasPresetKey() ? field.presetKey() : AddedFieldKey(field.name);
+}
+
 bool InGroup(std::span<const Member> group, const Member &member)
 {
     return std::find(group.begin(), group.end(), member) != group.end();
@@ -195,9 +243,9 @@ QString SetByHandLine(const A &record)
     if (record.chosenFields.isEmpty())
         return {};
     QStringList keys;
-    for (const KeyRow<A> &row : kRows) {
-        const QString key = row.field().presetKey();
-        if (record.chosenFields.contains(QLatin1String(row.field().name)) && !keys.contains(key))
+    for (const QString &key : LineKeys()) {
+        const FieldInfo<A> *field = FieldOfKey(key);
+        if (field && record.chosenFields.contains(QLatin1String(field->name)) && !keys.contains(key))
             keys << key;
     }
     return keys.isEmpty() ? QString() : ValueKeyLine(kSetByHandKey, keys.join(u'|'));
@@ -208,22 +256,21 @@ void ReadSetByHand(const SettingsElements &elements, A &record)
 {
     record.chosenFields.clear();
     const QStringList keys = GetSettingsValue(elements, kSetByHandKey + u' ').split(u'|', Qt::SkipEmptyParts);
-    for (const KeyRow<A> &row : kRows)
-        if (keys.contains(row.field().presetKey(), Qt::CaseInsensitive))
-            record.chosenFields.insert(QLatin1String(row.field().name));
+    for (const QString &key : keys)
+        if (const FieldInfo<A> *field = FieldOfKey(key))
+            record.chosenFields.insert(QLatin1String(field->name));
 }
 
 } // namespace
 
-std::span<const char *const> PresetAdvancedKeyNames()
+QStringList PresetAdvancedKeyNames()
 {
-    static const std::vector<const char *> names = [] {
-        std::vector<const char *> result;
-        for (const KeyRow<A> &row : kRows)
-            result.push_back(row.field().rule.key);
-        return result;
-    }();
-    return names;
+    return LineKeys();
+}
+
+QString PresetAdvancedKeyOf(const FieldInfo<AdvancedObject> &field)
+{
+    return field.flags & QV_NOPRESET ? QString() : KeyOfField(field);
 }
 
 bool ReadPresetAdvancedKeys(const SettingsElements &elements)
@@ -237,6 +284,11 @@ bool ReadPresetAdvancedKeys(const SettingsElements &elements)
     for (const KeyRow<A> &row : kRows)
         if (!InGroup(kHdrGroup, row.member) && !InGroup(kColourGroup, row.member))
             ReadKeyedField(source, record, row.field(), {}, row.read);
+    for (const AddedRow &row : AddedRows()) {
+        if (FormOf(*row.field) == FieldForm::Flag && !FindSettingsElement(elements, row.key))
+            continue;
+        ReadKeyedFieldAs(source, record, *row.field, row.key, KeyRead::Cursor);
+    }
     if (!GetSettingsValue(elements, FieldOf(&A::EncodeOption_265MasterRX).presetKey() + u' ').isEmpty())
         ReadGroup(kHdrGroup, source, record);
     // A transfer left at its default follows an HLG source.
@@ -258,5 +310,8 @@ QString WritePresetAdvancedKeys(int batchIndex)
     if (!item)
         return {};
     const A &record = *item->EncodeAdvancedObject.first();
-    return WriteKeyedRows<A>(kRows, record) + SetByHandLine(record);
+    QString text = WriteKeyedRows<A>(kRows, record);
+    for (const AddedRow &row : AddedRows())
+        text += WriteKeyedFieldAs(record, *row.field, row.key);
+    return text + SetByHandLine(record);
 }

@@ -8,6 +8,7 @@
 #include "platform/Dialogs.h"
 #include "settings_files/KeyedRecord.h"
 
+#include <QRegularExpression>
 #include <QSet>
 
 #include <algorithm>
@@ -138,11 +139,9 @@ bool IsColour(const FieldInfo<F> &field)
     return std::holds_alternative<QColor F::*>(field.member);
 }
 
-// The key of a line that older presets do not hold: the field's name (and
-// the colour part), then "_", which no record index can run into.
 QString AddedStem(const FieldInfo<F> &field, Part part = Part::Whole)
 {
-    return QString::fromLatin1(field.name) + PartName(part) + u'_';
+    return AddedFieldKey(field.name, PartName(part));
 }
 
 const std::vector<Row> &Rows()
@@ -269,10 +268,6 @@ void ReadRecord(const SettingsElements &elements, F &record, const QString &inde
             continue;
         ReadKeyedFieldAs(source, record, field, key, KeyRead::Cursor);
     }
-    // Older presets hold the curves file without the name the editor shows.
-    if (!record.CurvesASVFile.isEmpty() && record.CurvesASVFileDisplay.isEmpty())
-        record.CurvesASVFileDisplay = record.CurvesASVFile.mid(
-            std::max(record.CurvesASVFile.lastIndexOf(u'/'), record.CurvesASVFile.lastIndexOf(u'\\')) + 1);
     for (const CropSwitch &crop : kCropSwitches) {
         if (!SettingsFlagIs(elements, QLatin1String(crop.key) + index, QStringLiteral("1")))
             continue;
@@ -291,19 +286,21 @@ void ReadRecord(const SettingsElements &elements, F &record, const QString &inde
 std::optional<QList<std::shared_ptr<F>>> ReadRecords(const SettingsElements &elements, const QString &countText,
                                                      QStringList *notices)
 {
-    bool isNumber = false;
-    const double number = countText.trimmed().toDouble(&isNumber);
-    if (!isNumber || !(number >= 0) || number >= kMaxPresetFilters + 1) {
+    // A whole number as the writer writes it: digits and nothing else.
+    static const QRegularExpression digits(QStringLiteral("^[0-9]{1,9}$"));
+    const bool whole = digits.match(countText).hasMatch();
+    const int number = whole ? countText.toInt() : -1;
+    if (!whole || number > kMaxPresetFilters) {
         *notices << QStringLiteral("The preset's filter count \"%1\" is not a number from 0 to %2.")
                         .arg(CutForMessage(countText, 40))
                         .arg(kMaxPresetFilters);
         return std::nullopt;
     }
-    const int count = int(number);
+    const int count = number;
     // A text cut off ends inside the section unless every record reaches its
     // last line (the last of the older keys for a record of an older version,
     // which holds none of the others).
-    const bool cut = elements.damaged() || !elements.complete();
+    const bool cut = !elements.complete() || elements.damagedWithin(elements.size(), elements.size());
     const auto firstAdded = std::find_if(Rows().begin(), Rows().end(), [](const Row &row) { return row.added; });
     const auto reachesItsEnd = [&](const QString &index) {
         if (firstAdded != Rows().end() && FindSettingsElement(elements, firstAdded->stem + index))
@@ -348,6 +345,16 @@ std::optional<QList<std::shared_ptr<F>>> ReadRecords(const SettingsElements &ele
         }
         ReadRecord(elements, *record, index);
         records << record;
+    }
+    // A key of the section that is not closed lost its value (and ran into
+    // the next one): the section cannot be read whole.
+    qsizetype last = elements.find(kCountKey);
+    for (int i = 0; i < count; ++i)
+        for (const Row &row : Rows())
+            last = std::max(last, elements.find(row.stem + QString::number(i)));
+    if (elements.damagedWithin(elements.find(kCountKey) + 1, last + 1)) {
+        *notices = QStringList{QStringLiteral("The preset's filter section holds a key that is not closed.")};
+        return std::nullopt;
     }
     // A section that names filters and yields none is damaged as a whole:
     // it never takes away the item's own.

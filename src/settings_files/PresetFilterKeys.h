@@ -30,14 +30,15 @@ inline constexpr int kMaxPresetFilters = 256;
 // by the records the text names, each made as the add-filter menus make a
 // record of its type (so a key the text lacks keeps the value a new filter
 // of that type gets) and then filled from its keys (files are kept by name,
-// whether they exist or not: the job tells of a missing one; a curves file
-// without the name the editor shows gets the file's name). A record whose
-// type is unknown, or whose stored kind is not its type's, is left out with
-// a notice. A filter section that cannot be read
-// whole (a count that is not a number, negative or above kMaxPresetFilters,
-// a record without its type, a text cut off inside the section) or that
-// names filters of which none can be used is not applied: the item keeps its
-// filters and the user is told in one message. Only records are
+// whether they exist or not: the job checks them as their editor does; the
+// name the editor shows for a curves file is read as stored, empty
+// included). A record whose type is unknown, or whose stored kind is not its
+// type's, is left out with a notice. A filter section that cannot be read
+// whole (a count that is not a whole number written in digits alone, or is
+// above kMaxPresetFilters, a record without its type, a text cut off inside
+// the section, a key in it that is not closed) or that names filters of
+// which none can be used is not applied: the item keeps its filters and the
+// user is told in one message. Only records are
 // written, never a window. False when there is no current item.
 bool ReadPresetFilterKeys(const SettingsElements &elements);
 // The filter lines of the batch item at batchIndex, each ended by CR; empty

@@ -44,8 +44,9 @@ class FilterCheckOfHostileNames : public RealAssemblyTest
 {
 protected:
 
-    // A file of the name in a folder of its own (the filters' files must
-    // exist for the line to be built).
+    // A file of the name in a folder of its own, with what its filter reads
+    // (the filters' files are checked as their editors check them before the
+    // line is built).
     QString File(const QString &stem, const char *extension)
     {
         const QString folder = SourceFolder() + QStringLiteral("/files %1").arg(++m_files);
@@ -53,6 +54,19 @@ protected:
         const QString path = folder + u'/' + stem + QLatin1String(extension);
         QFile file(path);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly)) << S(path);
+        const QByteArray kind(extension);
+        if (kind == ".cube") {
+            file.write("LUT_3D_SIZE 2\n");
+            for (int i = 0; i < 8; ++i)
+                file.write(QByteArray::number(i & 1) + ' ' + QByteArray::number((i >> 1) & 1) + ' '
+                           + QByteArray::number(i >> 2) + '\n');
+        } else if (kind == ".acv") {
+            file.write(QByteArray::fromHex("00040001" "0002" "00000000" "00ff00ff"));
+        } else if (kind == ".bin") {
+            file.resize(13574928);
+        } else {
+            file.write("content");
+        }
         return path;
     }
 

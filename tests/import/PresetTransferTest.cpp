@@ -61,36 +61,11 @@ QSet<QString> AudioNotKept()
                                 "AudioExternalFileFFmpegOutput", "ChannelMapping", "MetadataName"});
 }
 
-// Advanced options the preset format has no key for: a preset neither stores
-// nor restores them.
+// A preset stores and restores every advanced option; only the DASH outputs,
+// filled while a job runs, are not kept.
 QSet<QString> AdvancedNotKept()
 {
-    return Fields<AdvancedObject>({
-        // x264: forced interlacing and frame packing.
-        "EncodeOption_264ForceInterlaced1", "EncodeOption_264EncodeOption_framepacking",
-        // x265: the seven options of its panel without a key.
-        "EncodeOption_265fastcbf", "EncodeOption_265fastintra", "EncodeOption_265bintra",
-        "EncodeOption_265culossless", "EncodeOption_265HEVCAQ", "EncodeOption_265MinCUSize",
-        "EncodeOption_265atcsei",
-        // Decoding and the audio encoders.
-        "EncodeOption_DecodeSeekToAny", "EncodeOption_AudioAC3ChannelCoupling", "EncodeOption_AudioAC3cplStartBand",
-        "EncodeOption_AudioDTSProfile", "EncodeOption_AudioFLACCompLvl",
-        // GIF, segments, HAP and WebP.
-        "EncodeOption_GIFAlpha", "EncodeOption_SegmentTimes", "EncodeOption_HAPCompressor",
-        "EncodeOptionWebpPreset", "EncodeOptionWebpCompressionLevel", "EncodeOptionWebpLoop",
-        "EncodeOptionWebpLossless",
-        // AV1: angle delta and the static threshold.
-        "EncodeOptionAV1Angledelta", "EncodeOptionAV1Statithresh",
-        // Unrestricted vectors, VVenC, the bitstream filters, CineForm, DASH
-        // and the unused second data-partitioning switch.
-        "EncodeOption_UnlVector", "EncodeOptionVVencPreset", "EncodeOptionVVencQPA", "EncodeOptionVVencTier",
-        "EncodeOptionMpeg4_unpack_bframesBitstream", "EncodeOption_AACADTSBitstream",
-        "EncodeOption_EAC3CoreBitstream", "EncodeOption_imxdumpBitstream", "EncodeOption_CineformQuality",
-        "EncodeOption_CreateDash", "EncodeOption_CreateDashManifest", "EncodeOption_DashMinTime",
-        "EncodeOption_DashOneFile", "EncodeOption_DashRemoveFiles", "EncodeOption_DashRenditions",
-        "EncodeOption_DataPart1",
-        // Filled while a job runs.
-        "EncodeOption_DashOutputFiles"});
+    return Fields<AdvancedObject>({"EncodeOption_DashOutputFiles"});
 }
 
 // The fields whose values differ between the two records, as
@@ -267,7 +242,8 @@ TEST_F(PresetTransfer, ChosenSettingsReachAnotherItem)
     const batchObject &target = *BatchItems.at(1);
     EXPECT_EQ(target.EncodeAudioStreamsObjects.first()->codec, QStringLiteral("libopus"));
     EXPECT_EQ(target.EncodeAudioStreamsObjects.first()->bitrate, QStringLiteral("160"));
-    EXPECT_FALSE(target.EncodeAdvancedObject.first()->EncodeOption_UnlVector);
+    // A preset keeps every advanced option, the one a settings copy leaves behind too.
+    EXPECT_TRUE(target.EncodeAdvancedObject.first()->EncodeOption_UnlVector);
 }
 
 struct SourceKind {

@@ -587,7 +587,8 @@ TEST(AdvancedObject, RunTimeAndKeylessFieldsAreMarked)
     EXPECT_FALSE(dash->hasPresetKey());
     EXPECT_TRUE(dash->copied());
 
-    // Fields that no preset stores: the reserved ones, the DASH, WebP and
+    // Fields without a key of older presets (presets store them under a key
+    // of their own form now): the reserved ones, the DASH, WebP and
     // VVenC options, the frame packing, the AV1 static threshold and angle
     // delta, and the options that only the window or the builders set (the
     // segment times, four x265 switches and the minimum CU size, the AC3,

@@ -23,7 +23,7 @@ TEST(CommandLine, SplitsByTheQuotingRules)
         {R"(a"b c"d)", {"ab cd"}},
         {R"("a """ b")", {"a \" b"}},
         {R"(x""y)", {"xy"}},
-        {R"("")", {}},
+        {R"("")", {""}},
         {R"("""")", {"\""}},
         {R"(a """ b)", {"a", "\"", "b"}},
         {R"(C:\dir\ "x y\" \\)", {R"(C:\dir\)", R"(x y\)", R"(\\)"}},
@@ -36,8 +36,39 @@ TEST(CommandLine, SplitsByTheQuotingRules)
         EXPECT_EQ(SplitCommandLine(QString::fromUtf8(c.line)), c.args) << c.line;
 }
 
-// The rules are those of QProcess::splitCommand; compare on many random lines
-// made of the characters that matter.
+// An empty quoted argument keeps its place wherever it stands: alone, first,
+// between two others, last, several in a row, after a quoted one, ended by a
+// tab or by the end of the line. Dropping it would give its option the next
+// argument ("-vf" "out.mp4").
+TEST(CommandLine, EmptyQuotedArgumentsKeepTheirPlace)
+{
+    const SplitCase cases[] = {
+        {R"("")", {""}},
+        {R"(  ""  )", {""}},
+        {R"("" -y)", {"", "-y"}},
+        {R"(-vf "" out.mp4)", {"-vf", "", "out.mp4"}},
+        {R"(-i a.mp4 -metadata "")", {"-i", "a.mp4", "-metadata", ""}},
+        {R"("" "" "")", {"", "", ""}},
+        {"-a \"\"\t-b", {"-a", "", "-b"}},
+        {R"("a b" "" c)", {"a b", "", "c"}},
+        {R"(x "" """")", {"x", "", "\""}},
+        {R"(x""y "")", {"xy", ""}},
+        {R"("""""" z)", {"\"\"", "z"}},
+    };
+    for (const SplitCase &c : cases) {
+        EXPECT_EQ(SplitCommandLine(QString::fromUtf8(c.line)), c.args) << c.line;
+        EXPECT_EQ(SplitPipedCommandLine(QString::fromUtf8(c.line), "player").first, c.args) << c.line;
+    }
+    // What a builder quotes comes back as one argument in its place, the empty text too.
+    for (const QString &text : {QString(), QStringLiteral(" "), QStringLiteral("\"")})
+        for (const QString &form : {QuotePath(text), ShellPath(text)})
+            EXPECT_EQ(SplitCommandLine(" -vf " + form + " out.mp4"), QStringList({"-vf", text, "out.mp4"}))
+                << qPrintable(form);
+}
+
+// The rules are those of QProcess::splitCommand, except that an empty quoted
+// argument is kept (Qt's drops it); compare on many random lines made of the
+// characters that matter.
 TEST(CommandLine, AgreesWithQtSplitCommand)
 {
     const QString alphabet = QStringLiteral("a \"\"\\|\t\u00e9'");
@@ -47,7 +78,9 @@ TEST(CommandLine, AgreesWithQtSplitCommand)
         const int length = random.bounded(24);
         for (int i = 0; i < length; ++i)
             line += alphabet.at(random.bounded(int(alphabet.size())));
-        ASSERT_EQ(SplitCommandLine(line), QProcess::splitCommand(line)) << qPrintable(line);
+        QStringList ours = SplitCommandLine(line);
+        ours.removeAll(QString());
+        ASSERT_EQ(ours, QProcess::splitCommand(line)) << qPrintable(line);
     }
 }
 

@@ -108,6 +108,28 @@ TEST(ProbeChapterMetadataWrite, HostileTitlesSurviveOurOwnReadBack)
     QFile::remove(path);
 }
 
+// The work file replaces a link that stands in its place; the link's target
+// is not written.
+TEST(ProbeChapterMetadataWrite, ALinkInTheWorkFilesPlaceIsReplaced)
+{
+    const QString path = ChapterMetadataFolder() + "/linked_chaptermetadata.txt";
+    const QString target = ChapterMetadataFolder() + "/linked_target.txt";
+    QFile::remove(path);
+    QFile other(target);
+    ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+    other.write("keep me");
+    other.close();
+    ASSERT_TRUE(QFile::link(target, path));
+    const QList<ChapterRow> rows{Row(1, "One", MillisecondsToChapterTimeFor(0), MillisecondsToChapterTimeFor(1), "1/1000")};
+    ASSERT_TRUE(WriteChapterMetadataFile(path, rows));
+    EXPECT_FALSE(QFileInfo(path).isSymLink());
+    EXPECT_EQ(ReadChapterMetadataFile(path), rows);
+    ASSERT_TRUE(other.open(QIODevice::ReadOnly));
+    EXPECT_EQ(other.readAll(), QByteArray("keep me"));
+    QFile::remove(path);
+    QFile::remove(target);
+}
+
 batchObject &ItemOf(const QString &source)
 {
     static QList<std::shared_ptr<batchObject>> items;

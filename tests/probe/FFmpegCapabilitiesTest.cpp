@@ -326,3 +326,45 @@ TEST(ProbePixelFormats, RealBuildListsItsFormats)
     EXPECT_TRUE(names.contains("yuv422p10le"));
     EXPECT_FALSE(names.contains("FLAGS"));
 }
+
+// A run that fails for a filter or an encoder the last check found makes the
+// program check that executable again and say so; a failure for anything the
+// check did not claim runs nothing.
+TEST(ProbeFFmpegFilters, AFailureForAClaimedFilterChecksTheExecutableAgain)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString arguments = dir.filePath(QStringLiteral("arguments"));
+    const QString listing = QStringLiteral("Filters:\n TSC scale             V->V       Scale.\n");
+    FakeFFmpeg fake;
+    fake.mode("text")
+        .text("ffmpeg version 6.0")
+        .filtersText(listing + QStringLiteral(" ... mcdeint           V->V       Deinterlace.\n"))
+        .mapChannelText("");
+    ForgetFFmpegCapabilities();
+    ASSERT_TRUE(EnsureFFmpegCapabilitiesOf(FakeFFmpeg::path()).filters.contains(QStringLiteral("mcdeint")));
+
+    // The build changed under the same name, size and time: only a failure shows it.
+    fake.filtersText(listing).recordArgumentsTo(arguments);
+    struct Case {
+        const char *output;
+        bool rechecked;
+    };
+    const Case cases[] = {
+        {"[AVFilterGraph @ 0x1] No such filter: 'nnedi'\nError opening filters!", false}, // never claimed
+        {"Conversion failed!", false},
+        {"[AVFilterGraph @ 0x1] No such filter: 'mcdeint'\nError opening filters!", true},
+        {"[AVFilterGraph @ 0x1] No such filter: 'mcdeint'\nError opening filters!", false}, // known now
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.output);
+        QFile::remove(arguments);
+        const QString told = RecheckClaimedCapabilities(FakeFFmpeg::path(), QString::fromUtf8(c.output));
+        EXPECT_EQ(!told.isEmpty(), c.rechecked) << told.toStdString();
+        EXPECT_EQ(QFile::exists(arguments), c.rechecked);
+        if (c.rechecked)
+            EXPECT_TRUE(told.contains(QStringLiteral("mcdeint"))) << told.toStdString();
+    }
+    EXPECT_FALSE(EnsureFFmpegCapabilitiesOf(FakeFFmpeg::path()).filters.contains(QStringLiteral("mcdeint")));
+    ForgetFFmpegCapabilities();
+}

@@ -132,3 +132,29 @@ TEST_F(CapabilityStore, ADamagedOrHostileStoreReadsAsNoEntry)
 }
 
 } // namespace
+
+// The store is the program's own file: a link in its place (to a file of the
+// user's, to nothing) is replaced by the store, and what it led to stays as
+// it was.
+TEST_F(CapabilityStore, ALinkInTheStoresPlaceIsReplacedNotWrittenThrough)
+{
+    const QString target = dir.filePath(QStringLiteral("notes.txt"));
+    for (const bool targetExists : {true, false}) {
+        SCOPED_TRACE(targetExists ? "a link to a file" : "a link to nothing");
+        QFile::remove(store);
+        QFile::remove(target);
+        if (targetExists)
+            ASSERT_TRUE(Write(target, "the user's notes"));
+        ASSERT_TRUE(QFile::link(target, store));
+        QString error;
+        ASSERT_TRUE(StoreCapabilities(RecordOf(executable), store, &error)) << error.toStdString();
+        EXPECT_FALSE(QFileInfo(store).isSymLink());
+        EXPECT_EQ(ReadStoredCapabilities(StampOfExecutable(executable), store), RecordOf(executable));
+        EXPECT_EQ(QFileInfo::exists(target), targetExists);
+        if (targetExists) {
+            QFile file(target);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            EXPECT_EQ(file.readAll(), QByteArray("the user's notes"));
+        }
+    }
+}

@@ -9,6 +9,8 @@
 #include "model/GeneralObject.h"
 #include "model/batchObject.h"
 #include "settings_files/KeyedSettings.h"
+#include "settings_files/PresetFile.h"
+#include "settings_files/PresetFilterKeys.h"
 
 #include <QSet>
 
@@ -78,7 +80,9 @@ void ChangeEveryField(AdvancedObject &r)
 
 } // namespace
 
-TEST(PresetAdvancedKeys, EveryKeyedFieldSurvivesAWrittenPreset)
+// The whole field table through a written preset: every field but the one
+// run-time value comes back as it was written, none is left out.
+TEST(PresetAdvancedKeys, EveryFieldSurvivesAWrittenPreset)
 {
     SettingsTestState state;
     const auto source = AddItem();
@@ -87,21 +91,55 @@ TEST(PresetAdvancedKeys, EveryKeyedFieldSurvivesAWrittenPreset)
 
     const auto target = AddItem();
     ASSERT_TRUE(ReadPresetAdvancedKeys(SettingsElements(text)));
-    int compared = 0;
     for (const auto &f : AdvancedObject::Fields()) {
-        const QString written = FieldText(Advanced(source), f);
-        const QString read = FieldText(Advanced(target), f);
-        if (read != written) {
-            // Fields without a key of their own stay at their default.
-            EXPECT_EQ(read, FieldText(AdvancedObject(), f)) << f.name;
+        if (f.flags & QV_RUNTIME) {
+            EXPECT_TRUE(PresetAdvancedKeyOf(f).isEmpty()) << f.name;
+            EXPECT_EQ(FieldText(Advanced(target), f), FieldText(AdvancedObject(), f)) << f.name;
             continue;
         }
-        ++compared;
+        ASSERT_FALSE(PresetAdvancedKeyOf(f).isEmpty()) << f.name;
+        EXPECT_EQ(FieldText(Advanced(target), f).toStdString(), FieldText(Advanced(source), f).toStdString())
+            << f.name;
     }
-    EXPECT_EQ(compared, 324); // every field with a key
-    EXPECT_EQ(PresetAdvancedKeyNames().size(), 327u); // 324 keys, three written twice
     EXPECT_TRUE(WritePresetAdvancedKeys(0).startsWith(S("<key>AdvancedCoderType ")));
     EXPECT_TRUE(WritePresetAdvancedKeys(0).endsWith(S("</key><false/>\r")));
+}
+
+// A key names one line: none equals another key of a preset, and none of the
+// new form is the start of another key or begins with one (a file is read
+// without regard to letter case, and the filter keys append record numbers).
+TEST(PresetAdvancedKeys, NoNewKeyEqualsOrStartsAnotherKey)
+{
+    SettingsTestState state;
+    const auto item = AddItem();
+    ChangeEveryField(Advanced(item));
+    QStringList keys;
+    for (const QString &name : SettingsElementNames(BuildPresetText(0)))
+        keys << name.toCaseFolded();
+    for (const QString &stem : PresetFilterKeyStems() + PresetFilterReadOnlyKeyStems())
+        keys << stem.toCaseFolded();
+    keys.removeDuplicates();
+    QSet<QString> advanced;
+    for (const QString &key : PresetAdvancedKeyNames())
+        advanced.insert(key.toCaseFolded());
+    for (const QString &key : advanced)
+        EXPECT_TRUE(keys.contains(key)) << "written preset lacks " << key.toStdString();
+
+    QSet<QString> seen;
+    for (const auto &f : AdvancedObject::Fields()) {
+        const QString key = PresetAdvancedKeyOf(f).toCaseFolded();
+        if (key.isEmpty())
+            continue;
+        EXPECT_FALSE(seen.contains(key)) << f.name;
+        seen.insert(key);
+        if (f.hasPresetKey())
+            continue;
+        EXPECT_TRUE(key.endsWith(u'_')) << f.name;
+        for (const QString &other : keys)
+            if (other != key)
+                EXPECT_FALSE(other.startsWith(key) || key.startsWith(other))
+                    << key.toStdString() << " / " << other.toStdString();
+    }
 }
 
 // The whole field table through a written preset, for values at the edges
@@ -150,7 +188,7 @@ TEST(PresetAdvancedKeys, ExtremesAndSpecialTextsSurviveAWrittenPreset)
         const auto target = AddItem();
         ASSERT_TRUE(ReadPresetAdvancedKeys(SettingsElements(text)));
         for (const auto &f : AdvancedObject::Fields())
-            if (f.hasPresetKey())
+            if (!PresetAdvancedKeyOf(f).isEmpty())
                 EXPECT_EQ(FieldText(Advanced(target), f).toStdString(), FieldText(r, f).toStdString()) << f.name;
     }
 }
@@ -181,16 +219,16 @@ TEST(PresetAdvancedKeys, ChoicesSetByHandSurviveAWrittenPreset)
     EXPECT_TRUE(Advanced(target).chosenFields.isEmpty());
 }
 
-// The row list names every field that has a key, and only those.
-TEST(PresetAdvancedKeys, EveryKeyedFieldHasItsLine)
+// The lines name every stored field, and only those.
+TEST(PresetAdvancedKeys, EveryStoredFieldHasItsLine)
 {
     QSet<QString> lines;
-    for (const char *key : PresetAdvancedKeyNames())
-        lines.insert(QLatin1String(key));
+    for (const QString &key : PresetAdvancedKeyNames())
+        lines.insert(key);
     QSet<QString> keyed;
     for (const auto &f : AdvancedObject::Fields())
-        if (f.hasPresetKey())
-            keyed.insert(f.presetKey());
+        if (!PresetAdvancedKeyOf(f).isEmpty())
+            keyed.insert(PresetAdvancedKeyOf(f));
     EXPECT_EQ(lines, keyed);
 }
 
@@ -214,6 +252,19 @@ TEST(PresetAdvancedKeys, APresetWithoutAdvancedKeysResetsAllButTheKeptFields)
     EXPECT_FALSE(r.EncodeOption_265ForceHDR);
     EXPECT_EQ(r.EncodeOption_265ToneMappingFile, QString());
     EXPECT_EQ(r.EncodeOption_ColorSpace, 0); // ColorUseSource absent: the colours are read
+    // The fields older presets leave out keep their value (such a preset holds
+    // none of their lines), as they did before they had keys.
+    for (const auto &f : AdvancedObject::Fields())
+        if (!f.hasPresetKey())
+            EXPECT_EQ(FieldText(r, f), FieldText(before, f)) << f.name;
+    // A preset that holds their lines sets them, a flag line off included.
+    ASSERT_TRUE(ReadPresetAdvancedKeys(SettingsElements(Preset(
+        {S("EncodeOption_CreateDash_ 0"), S("EncodeOption_DashRemoveFiles_ 1"), S("EncodeOptionWebpPreset_ 3"),
+         S("EncodeOption_DashMinTime_ ")}))));
+    EXPECT_NE(r.EncodeOption_CreateDash, before.EncodeOption_CreateDash);
+    EXPECT_NE(r.EncodeOption_DashRemoveFiles, before.EncodeOption_DashRemoveFiles);
+    EXPECT_EQ(r.EncodeOptionWebpPreset, 3);
+    EXPECT_EQ(r.EncodeOption_DashMinTime, QString());
 }
 
 TEST(PresetAdvancedKeys, SpecialStepsAsTables)

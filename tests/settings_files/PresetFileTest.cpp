@@ -465,6 +465,14 @@ TEST(PresetFile, AHugeNameGivesAShortMessage)
     for (const RecordedDialog &call : state.dialogs.Calls())
         for (const QString &text : call.texts)
             EXPECT_LT(text.size(), 300) << text.left(100).toStdString();
+
+    // Saving under that name: the message names the path it could not write, cut.
+    state.dialogs.Clear();
+    EXPECT_FALSE(SavePreset(huge, 0));
+    ASSERT_GE(state.dialogs.Count(DialogKind::Message), 1);
+    for (const RecordedDialog &call : state.dialogs.Calls())
+        for (const QString &text : call.texts)
+            EXPECT_LT(text.size(), 1000) << text.left(100).toStdString();
 }
 
 TEST(PresetFile, AnExistingPresetIsReplacedOnlyWhenTheUserAgrees)
@@ -591,3 +599,4 @@ TEST(PresetFile, ReadsTheOriginalUnescapedForm)
     ASSERT_EQ(item->EncodeMetadataObjects.size(), 1);
     EXPECT_EQ(item->EncodeMetadataObjects.first()->Comment, S("a</b & c"));
 }
+

@@ -182,8 +182,8 @@ TEST(PresetFilterKeys, NoKeyWithARecordNumberIsAnotherKeyWithAnother)
     QSet<QString> others;
     for (const QString &name : SettingsElementNames(BuildPresetText(0)))
         others.insert(name.toCaseFolded());
-    for (const char *name : PresetAdvancedKeyNames())
-        others.insert(QString::fromLatin1(name).toCaseFolded());
+    for (const QString &name : PresetAdvancedKeyNames())
+        others.insert(name.toCaseFolded());
 
     QStringList stems = PresetFilterKeyStems() + PresetFilterReadOnlyKeyStems();
     // Keys are looked up without regard to letter case.
@@ -324,12 +324,15 @@ TEST(PresetFilterKeys, ValuesOfOlderPresets)
              EXPECT_EQ(f.WatermarkFileDisplay, S("picture.png"));
          }},
         {"LUT 3D", {S("LUT3DMode0 2")}, [](const FilterObject &f) { EXPECT_EQ(f.LUT3DMode, 2); }},
-        // The curves file of another computer, with the name the editor shows.
+        // The curves file of another computer; the name the editor shows stays
+        // as stored (an older preset stores none).
         {"Color Curves", {S("FilterCurvesASVFile0 C:\\Users\\me\\film look.acv")},
          [](const FilterObject &f) {
              EXPECT_EQ(f.CurvesASVFile, S("C:\\Users\\me\\film look.acv"));
-             EXPECT_EQ(f.CurvesASVFileDisplay, S("film look.acv"));
+             EXPECT_EQ(f.CurvesASVFileDisplay, QString());
          }},
+        {"Color Curves", {S("FilterCurvesASVFile0 /home/me/a.acv"), S("CurvesASVFileDisplay_0 ")},
+         [](const FilterObject &f) { EXPECT_EQ(f.CurvesASVFileDisplay, QString()); }},
         {"Color Curves", {S("FilterCurvesASVFile0 /home/me/a.acv"), S("CurvesASVFileDisplay_0 shown")},
          [](const FilterObject &f) { EXPECT_EQ(f.CurvesASVFileDisplay, S("shown")); }},
     };
@@ -344,6 +347,15 @@ TEST(PresetFilterKeys, ValuesOfOlderPresets)
         c.check(*item->EncodeFilterObjects.first());
     }
     EXPECT_EQ(state.dialogs.Count(), 0);
+}
+
+// The text with the "</key>" of the first element that begins with start removed.
+QString UnclosedKeyAfter(const QString &text, const QString &start)
+{
+    const qsizetype at = text.indexOf(start);
+    EXPECT_GE(at, 0) << start.toStdString();
+    const qsizetype close = text.indexOf(S("</key>"), at);
+    return QString(text).remove(close, 6);
 }
 
 TEST(PresetFilterKeys, HostilePresetsChangeNothingTheyDoNotName)
@@ -371,9 +383,19 @@ TEST(PresetFilterKeys, HostilePresetsChangeNothingTheyDoNotName)
         {"a count above the bound", PresetOfElements({S("FilterStreamsCount 257")}), Kept, 0, "from 0 to 256"},
         {"a negative count", PresetOfElements({S("FilterStreamsCount -1")}), Kept, 0, "\"-1\""},
         {"a count that is no number", PresetOfElements({S("FilterStreamsCount many")}), Kept, 0, "\"many\""},
+        // A count is a whole number in digits alone.
         {"a count of 2.9", PresetOfElements({S("FilterStreamsCount 2.9"), S("Filter_filterType0 Scale"),
                                    S("Filter_filterType1 Yadif"), S("Filter_filterType2 Gradfun")}),
-         Replaced, 2, nullptr},
+         Kept, 0, "\"2.9\" is not a number"},
+        {"a count with blanks", PresetOfElements({S("FilterStreamsCount  2 "), S("Filter_filterType0 Scale"),
+                                        S("Filter_filterType1 Yadif")}),
+         Kept, 0, "\" 2 \" is not a number"},
+        {"a count of 1e2", PresetOfElements({S("FilterStreamsCount 1e2"), S("Filter_filterType0 Scale")}), Kept, 0,
+         "\"1e2\" is not a number"},
+        {"a count of +2", PresetOfElements({S("FilterStreamsCount +2"), S("Filter_filterType0 Scale"),
+                                  S("Filter_filterType1 Yadif")}),
+         Kept, 0, "\"+2\" is not a number"},
+        {"an empty count", PresetOfElements({S("FilterStreamsCount ")}), Kept, 0, "\"\" is not a number"},
         {"a count of 0", PresetOfElements({S("FilterStreamsCount 0")}), Replaced, 0, nullptr},
         {"no filter section", PresetOfElements({S("EncodeContainer MKV")}), Kept, 0, nullptr},
         {"a record without its type", PresetOfElements({S("FilterStreamsCount 2"), S("Filter_filterType0 Scale")}), Kept, 0,
@@ -381,6 +403,14 @@ TEST(PresetFilterKeys, HostilePresetsChangeNothingTheyDoNotName)
         {"a file cut inside the second record", written.left(secondRecord + 400), Kept, 0,
          "ends inside the settings of filter 2"},
         {"a file cut inside an element", written.left(written.size() - 60), Kept, 0, "ends inside"},
+        // A key whose "</key>" is missing runs into the next one and loses its value.
+        {"a key of the first record not closed", UnclosedKeyAfter(written, S("<key>") + PresetFilterKeyStems().at(10) + u'0'), Kept, 0,
+         "a key that is not closed"},
+        {"a key of the second record not closed", UnclosedKeyAfter(written, S("<key>filterDrawTextText1 ")), Kept, 0,
+         "a key that is not closed"},
+        // The last key of the file runs to its end, as a file cut inside it does.
+        {"the last key of the file not closed", UnclosedKeyAfter(written, S("<key>") + PresetFilterKeyStems().last() + u'1'), Kept,
+         0, "inside the settings of filter 2"},
         {"an unknown type", PresetOfElements({S("FilterStreamsCount 2"), S("Filter_filterType0 Evil\"; rm -rf ~"),
                                     S("Filter_filterType1 Yadif")}),
          Replaced, 1, "not a filter this program knows"},
@@ -499,14 +529,6 @@ TEST(PresetFilterKeys, ARecordOfAnOlderVersionReadsItsKeysAndKeepsTheRest)
                 QColor colour = from.*std::get<QColor FilterObject::*>(f.member);
                 colour.setAlpha((fresh.get()->*std::get<QColor FilterObject::*>(f.member)).alpha());
                 EXPECT_EQ(read.*std::get<QColor FilterObject::*>(f.member), colour) << f.name;
-                continue;
-            }
-            if (std::string(f.name) == "CurvesASVFileDisplay") {
-                // The name the editor shows is the file's.
-                EXPECT_TRUE(from.CurvesASVFile.endsWith(u'/' + read.CurvesASVFileDisplay)
-                            || from.CurvesASVFile.endsWith(u'\\' + read.CurvesASVFileDisplay)
-                            || from.CurvesASVFile == read.CurvesASVFileDisplay)
-                    << read.CurvesASVFileDisplay.toStdString();
                 continue;
             }
             EXPECT_EQ(FieldText(read, f).toStdString(), FieldText(expected, f).toStdString())

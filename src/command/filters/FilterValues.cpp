@@ -4,6 +4,7 @@
 #include "command/filters/FilterChainRun.h"
 #include "model/FilterObject.h"
 #include "model/TextRules.h"
+#include "probe/FilterFileChecks.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -289,13 +290,15 @@ QString GraphEscaped(const QString &value)
     return escaped;
 }
 
-bool CheckedFilterFile(FilterChainRun &run, const FilterObject &filter, const QString &what, const QString &path)
+bool CheckedFilterFile(FilterChainRun &run, const FilterObject &filter, const QString &what, const QString &path,
+                       QString (*problemOf)(const QString &))
 {
-    if (QFileInfo(path).isFile())
+    const QString problem = (problemOf ? problemOf : &FilterFileProblem)(path);
+    if (problem.isEmpty())
         return true;
-    run.ctx.Refuse({QStringLiteral("The %1 filter's %2 \"%3\" does not exist.")
-                        .arg(filter.filterType, what, CutForMessage(path, 100)),
-                    QStringLiteral("Choose the file again in the filter's settings (a preset made elsewhere may "
-                                   "name a file of another computer).")});
+    run.ctx.Refuse({problem,
+                    QStringLiteral("The %1 filter's %2 cannot be used. Choose the file again in the filter's "
+                                   "settings (a preset made elsewhere may name a file of another computer).")
+                        .arg(CutForMessage(filter.filterType, 60), what)});
     return false;
 }

@@ -59,7 +59,10 @@ double CheckedLeadingNumber(FilterChainRun &run, const FilterObject &filter, con
 // "]", "," and ";") escaped with a backslash.
 QString GraphEscaped(const QString &value);
 
-// A file the filter reads: true when it exists; otherwise the assembly is
-// refused, naming the filter, what the file is and the file (the section
-// still writes its text: the line is never run).
-bool CheckedFilterFile(FilterChainRun &run, const FilterObject &filter, const QString &what, const QString &path);
+// A file the filter reads: true when the check its editor makes when the file
+// is chosen passes (probe/FilterFileChecks.h; FilterFileProblem for a file of
+// any kind); otherwise the assembly is refused with the editor's reason,
+// naming the filter and what the file is (the section still writes its
+// text: the line is never run).
+bool CheckedFilterFile(FilterChainRun &run, const FilterObject &filter, const QString &what, const QString &path,
+                       QString (*problemOf)(const QString &) = nullptr);

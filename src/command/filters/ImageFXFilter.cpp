@@ -6,6 +6,7 @@
 #include "model/FilterObject.h"
 #include "model/TextRules.h"
 #include "model/batchObject.h"
+#include "probe/FilterFileChecks.h"
 #include "platform/Folders.h"
 
 #include <array>
@@ -165,7 +166,7 @@ void BuildImageFX(FilterChainRun &run, const FilterObject &f)
                                 .arg(CutForMessage(f.ImageFXColorLUT, 60)),
                             QStringLiteral("Choose the LUT again in the filter's settings.")});
         else
-            CheckedFilterFile(run, f, QStringLiteral("colour LUT"), ImageFXLutPath(f.ImageFXColorLUT));
+            CheckedFilterFile(run, f, QStringLiteral("colour LUT"), ImageFXLutPath(f.ImageFXColorLUT), &LutFileProblem);
     }
     if (!SameText(f.ImageFXColorLUT, QStringLiteral("Disable")))
         AppendFilter(run, QStringLiteral("lut3d=file='\"") + EscapeFilterPath(ImageFXLutPath(f.ImageFXColorLUT))

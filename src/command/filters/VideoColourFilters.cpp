@@ -6,6 +6,7 @@
 #include "command/filters/VideoPictureSections.h"
 #include "model/FilterObject.h"
 #include "model/TextRules.h"
+#include "probe/FilterFileChecks.h"
 
 #include <utility>
 
@@ -112,7 +113,7 @@ void ColorCurvesSection(FilterChainRun &run, const FilterObject &f)
     // A chosen curves file is the more particular choice: it wins over a
     // preset set beside it.
     if (!f.CurvesASVFile.isEmpty()) {
-        CheckedFilterFile(run, f, QStringLiteral("curves file"), f.CurvesASVFile);
+        CheckedFilterFile(run, f, QStringLiteral("curves file"), f.CurvesASVFile, &CurvesFileProblem);
         AppendFilter(run, QStringLiteral("curves=psfile=") + FilterPathText(f.CurvesASVFile));
     } else
         AppendFilter(run, CodeText(kPresets, f.CurvesPreset));
@@ -126,7 +127,7 @@ void LUT3DSection(FilterChainRun &run, const FilterObject &f)
     static constexpr const char *kInterp[] = {":interp=nearest", ":interp=trilinear", ":interp=tetrahedral"};
     // The path keeps its letter case (file names differ by case here) and
     // goes in whole, blanks and quotes included.
-    CheckedFilterFile(run, f, QStringLiteral("LUT file"), f.LUT3DFile);
+    CheckedFilterFile(run, f, QStringLiteral("LUT file"), f.LUT3DFile, &LutFileProblem);
     AppendFilter(run, QStringLiteral("lut3d=") + FilterPathText(f.LUT3DFile) + CodeText(kInterp, f.LUT3DMode));
     AddStatusLabel(run, QStringLiteral("LUT 3D"));
 }

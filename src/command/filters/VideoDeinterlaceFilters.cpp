@@ -4,6 +4,7 @@
 #include "command/filters/VideoChainSteps.h"
 #include "command/filters/VideoPictureSections.h"
 #include "model/FilterObject.h"
+#include "probe/FilterFileChecks.h"
 
 namespace {
 
@@ -69,7 +70,7 @@ void DeinterlaceNeuralNetworkSection(FilterChainRun &run, const FilterObject &f)
     static constexpr const char *kNNS[] = {":nns=n16", ":nns=n32", ":nns=n64", ":nns=n128", ":nns=n256"};
     static constexpr const char *kEtype[] = {":etype=a", ":etype=s"};
     static constexpr const char *kPscrn[] = {":pscrn=none", ":pscrn=original", ":pscrn=new"};
-    CheckedFilterFile(run, f, QStringLiteral("weights file"), f.NnediWeightsFile);
+    CheckedFilterFile(run, f, QStringLiteral("weights file"), f.NnediWeightsFile, &WeightsFileProblem);
     AppendFilter(run, QStringLiteral("nnedi=weights=") + FilterPathText(f.NnediWeightsFile)
                           + (f.NnediDeint == 1 ? QStringLiteral(":deint=interlaced") : QString())
                           + CodeText(kField, f.NnediField) + CodeText(kNsize, f.NnediNsize)

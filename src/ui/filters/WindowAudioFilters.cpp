@@ -12,6 +12,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Folders.h"
 #include "probe/ChannelLayoutRows.h"
+#include "probe/FilterFileChecks.h"
 #include "probe/StreamMapID.h"
 #include "ui/controls/SliderHUD.h"
 #include "ui/filters/FileFieldState.h"
@@ -497,6 +498,10 @@ void WindowAudioFilters::ChooseMergeFile(int input)
     if (chosen.isEmpty() || !filter)
         return;
     const QString file = QDir::cleanPath(QFileInfo(chosen).absoluteFilePath());
+    if (const QString problem = FilterFileProblem(file); !problem.isEmpty()) {
+        ShowMessage(QStringLiteral("This audio file cannot be used."), problem);
+        return;
+    }
     filter->*kMergeFiles[input] = file;
     auto *field = Get<QLineEdit>(Nth(C::AMergeExtAudioDisplay0, input));
     field->setText(QFileInfo(file).fileName());

@@ -17,7 +17,7 @@
 #include "ui/controls/SliderHUDCenter.h"
 #include "ui/editors/MetadataPage.h"
 #include "ui/filters/FileFieldState.h"
-#include "ui/filters/FilterFileChecks.h"
+#include "probe/FilterFileChecks.h"
 #include "ui/filters/VideoFilterLaterPages.h"
 #include "ui/filters/VideoFilterPageRules.h"
 
@@ -405,6 +405,10 @@ void WindowFilters::PushButton5_Action()
             {"png", "jpg", "jpeg", "mp4", "mov", "mkv", "avi", "mpeg", "ts"}));
     if (file.isEmpty())
         return;
+    if (const QString problem = FilterFileProblem(file); !problem.isEmpty()) {
+        ShowMessage(QStringLiteral("This picture cannot be used."), problem);
+        return;
+    }
     filter->WatermarkFile = file;
     filter->WatermarkFileDisplay = QFileInfo(file).fileName();
     Get<QLineEdit>(FilterControl::WatermarkFileDisplay)->setText(filter->WatermarkFileDisplay);
@@ -440,6 +444,10 @@ void WindowFilters::PushButton8_Action()
         ChosenFile(QStringLiteral("Select asf file."), MediaFileDialogFilters().join(QStringLiteral(";;")));
     if (file.isEmpty())
         return;
+    if (const QString problem = FilterFileProblem(file); !problem.isEmpty()) {
+        ShowMessage(QStringLiteral("This clip cannot be used."), problem);
+        return;
+    }
     filter->FramePackExternalFile = file;
     Get<QLineEdit>(FilterControl::FramePackFileDisplay)->setText(file);
     ShowFileStates(*filter);

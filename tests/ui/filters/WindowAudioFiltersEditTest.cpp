@@ -10,10 +10,13 @@
 #include "support/DialogRecorder.h"
 #include "ui/controls/SliderHUD.h"
 
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QStackedWidget>
+#include <QTemporaryDir>
 
 #include <set>
 
@@ -519,14 +522,22 @@ TEST_F(AudioFilterWindowEdits, TheMergeFileButtonsStoreTheFileAndStartWhereTheLa
     const auto other = AddFilter(*item, QStringLiteral("Audio Merge"));
     window.Load(item, 0);
     PerformAudioEdit(window, C::AMergeLayout2, Choose("2.1"));
-    dialogs.AnswerNext(QStringLiteral("/music/takes/bass line.wav"));
+    // The file is read when chosen: a real one.
+    QTemporaryDir home;
+    const QString takes = home.path() + QStringLiteral("/music/takes");
+    ASSERT_TRUE(QDir().mkpath(takes));
+    QFile bass(takes + QStringLiteral("/bass line.wav"));
+    ASSERT_TRUE(bass.open(QIODevice::WriteOnly));
+    bass.write("RIFF");
+    bass.close();
+    dialogs.AnswerNext(bass.fileName());
     qobject_cast<QPushButton *>(window.Control(C::AMergeExtAudio2))->click();
-    EXPECT_EQ(filter->AMergeExtFile2, QStringLiteral("/music/takes/bass line.wav"));
+    EXPECT_EQ(filter->AMergeExtFile2, bass.fileName());
     EXPECT_EQ(window.Get<QLineEdit>(C::AMergeExtAudioDisplay2)->text(), QStringLiteral("bass line.wav"));
     // The next dialog starts in that file's folder; a cancel changes nothing.
     const FilterObject before = *filter;
     qobject_cast<QPushButton *>(window.Control(C::AMergeExtAudio0))->click();
-    EXPECT_EQ(dialogs.Last().texts.value(2), QStringLiteral("/music/takes"));
+    EXPECT_EQ(dialogs.Last().texts.value(2), takes);
     EXPECT_EQ(ChangedFields(before, *filter), QStringList());
     // Another record shows its own files: none.
     window.Load(item, 1);

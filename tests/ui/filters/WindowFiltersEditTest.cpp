@@ -916,6 +916,12 @@ TEST_F(FilterWindowEdits, TheFileButtonsStoreTheChosenFileAndACancelChangesNothi
     const QString folder = home.path() + QStringLiteral("/My Media");
     ASSERT_TRUE(QDir().mkpath(folder));
     WriteCurvesFile(folder + QStringLiteral("/warm.acv"));
+    // The picture and the clip are read as any file is: they must be there and hold something.
+    for (const char *name : {"/Logo it's.PNG", "/right \"eye\".mp4"}) {
+        QFile file(folder + QLatin1String(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("content");
+    }
 
     // No record loaded: no dialog opens.
     click(C::WatermarkFileButton);

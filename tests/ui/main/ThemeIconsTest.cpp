@@ -124,6 +124,21 @@ TEST(ThemeIcons, PicturesKeptForTheNextRunAreTheRenderedOnesAndADamagedFileIsMad
     LoadThemeAssets(false);
     EXPECT_EQ(Pictures(), rendered);
     EXPECT_EQ(QFileInfo(ThemePicturesFile(false)).size(), whole);
+
+    // A link in the cache's place is replaced; the file it leads to stays as it was.
+    const QString target = QFileInfo(ThemePicturesFile(false)).absolutePath() + QStringLiteral("/elsewhere.txt");
+    QFile other(target);
+    ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+    other.write("the user's own");
+    other.close();
+    ASSERT_TRUE(QFile::remove(ThemePicturesFile(false)));
+    ASSERT_TRUE(QFile::link(target, ThemePicturesFile(false)));
+    ForgetThemePictures();
+    LoadThemeAssets(false);
+    EXPECT_FALSE(QFileInfo(ThemePicturesFile(false)).isSymLink());
+    EXPECT_EQ(QFileInfo(ThemePicturesFile(false)).size(), whole);
+    ASSERT_TRUE(other.open(QIODevice::ReadOnly));
+    EXPECT_EQ(other.readAll(), QByteArray("the user's own"));
     ForgetThemePictures();
 }
 

@@ -1,4 +1,6 @@
-#include "ui/filters/FilterFileChecks.h"
+#include "probe/FilterFileChecks.h"
+
+#include "model/TextRules.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -10,18 +12,29 @@ constexpr qint64 NnediWeightsSize = 13574928;
 // Nothing of these formats comes near this; a larger file is not one.
 constexpr qint64 LargestTextTable = 256LL * 1024 * 1024;
 
-// Why the file cannot be read at all (empty when it can).
+QString Shown(const QString &path)
+{
+    return CutForMessage(path, 100);
+}
+
+QString ShownName(const QString &path)
+{
+    return CutForMessage(QFileInfo(path).fileName(), 80);
+}
+
+// Why the file cannot be read at all (empty when it can); opens it when it can.
 QString Unreadable(const QString &path, QFile &file)
 {
     const QFileInfo info(path);
-    if (!info.exists())
-        return QStringLiteral("The file %1 does not exist.").arg(path);
+    if (path.isEmpty() || !info.exists())
+        return QStringLiteral("The file %1 does not exist.").arg(Shown(path));
+    // A FIFO would block the open, a device never end: neither is opened.
     if (!info.isFile())
-        return QStringLiteral("%1 is not a file.").arg(path);
+        return QStringLiteral("%1 is not a file.").arg(Shown(path));
     if (!file.open(QIODevice::ReadOnly))
-        return QStringLiteral("The file %1 cannot be read.").arg(path);
+        return QStringLiteral("The file %1 cannot be read.").arg(Shown(path));
     if (file.size() == 0)
-        return QStringLiteral("The file %1 is empty.").arg(path);
+        return QStringLiteral("The file %1 is empty.").arg(Shown(path));
     return {};
 }
 
@@ -32,6 +45,12 @@ quint16 BigEndian16(const QByteArray &data, qsizetype at)
 
 } // namespace
 
+QString FilterFileProblem(const QString &path)
+{
+    QFile file(path);
+    return Unreadable(path, file);
+}
+
 QString LutFileProblem(const QString &path)
 {
     QFile file(path);
@@ -41,13 +60,13 @@ QString LutFileProblem(const QString &path)
     if (suffix != QLatin1String("cube") && suffix != QLatin1String("3dl") && suffix != QLatin1String("dat") &&
         suffix != QLatin1String("m3d"))
         return QStringLiteral("%1 is not a 3D LUT file (.cube, .3dl, .dat or .m3d).")
-            .arg(QFileInfo(path).fileName());
+            .arg(ShownName(path));
     if (file.size() > LargestTextTable)
-        return QStringLiteral("%1 is too large for a 3D LUT file.").arg(QFileInfo(path).fileName());
+        return QStringLiteral("%1 is too large for a 3D LUT file.").arg(ShownName(path));
     const QByteArray data = file.readAll();
     if (data.contains('\0'))
         return QStringLiteral("%1 is not a text file, which a 3D LUT file is.")
-            .arg(QFileInfo(path).fileName());
+            .arg(ShownName(path));
     if (suffix != QLatin1String("cube"))
         return {};
     static const QRegularExpression size(
@@ -55,12 +74,11 @@ QString LutFileProblem(const QString &path)
     const QRegularExpressionMatch match = size.match(QString::fromLatin1(data));
     if (!match.hasMatch())
         return QStringLiteral("%1 has no LUT_3D_SIZE line: it is no 3D LUT (a 1D LUT cannot be used here).")
-            .arg(QFileInfo(path).fileName());
+            .arg(ShownName(path));
     const int levels = match.captured(1).toInt();
     if (levels < 2 || levels > 256)
         return QStringLiteral("%1 gives a LUT size of %2; ffmpeg reads sizes from 2 to 256.")
-            .arg(QFileInfo(path).fileName())
-            .arg(levels);
+            .arg(ShownName(path), QString::number(levels));
     return {};
 }
 
@@ -69,7 +87,7 @@ QString CurvesFileProblem(const QString &path)
     QFile file(path);
     if (QString problem = Unreadable(path, file); !problem.isEmpty())
         return problem;
-    const QString name = QFileInfo(path).fileName();
+    const QString name = ShownName(path);
     const QString notCurves = QStringLiteral("%1 is not a Photoshop curves file (.acv).").arg(name);
     if (file.size() > 64 * 1024)
         return notCurves;
@@ -102,8 +120,6 @@ QString WeightsFileProblem(const QString &path)
     if (file.size() != NnediWeightsSize)
         return QStringLiteral(
             "%1 is not the neural-network weights file: that file holds %2 bytes, this one %3.")
-            .arg(QFileInfo(path).fileName())
-            .arg(NnediWeightsSize)
-            .arg(file.size());
+            .arg(ShownName(path), QString::number(NnediWeightsSize), QString::number(file.size()));
     return {};
 }
