@@ -13,7 +13,11 @@
 #include "ui/main/BatchConsoleWindow.h"
 #include "ui/main/EditorStandIn.h"
 #include "ui/main/ProductUpdateCheck.h"
+#include "ui/main/MainWindow.h"
 #include "ui/main/SettingsEditorWindow.h"
+#include "tools/dialogs/WindowCheckIntegrity.h"
+#include "tools/dialogs/WindowExtractSubtitles.h"
+#include "tools/dialogs/WindowWait.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -56,7 +60,6 @@ const StandInRow StandIns[] = {
     {EditorKind::Trimming, Form::Window, "Trimming"},
     {EditorKind::Preview, Form::Window, "Preview"},
     {EditorKind::StreamWizard, Form::Window, "Stream Wizard"},
-    {EditorKind::CheckIntegrity, Form::Window, "Check Integrity"},
     {EditorKind::QualityMetrics, Form::Message, "Video Quality Metrics",
      [] { return NotAvailable(QStringLiteral("Measuring the video quality")); }, LaterVersion},
     {EditorKind::Preferences, Form::Message, "Options",
@@ -79,9 +82,6 @@ const StandInRow StandIns[] = {
      [] { return NotAvailable(QStringLiteral("Converting a movie to images")); }, LaterVersion},
     {EditorKind::ImagesToMovie, Form::Message, "Images to Movie",
      [] { return NotAvailable(QStringLiteral("Converting images to a movie")); }, LaterVersion},
-    {EditorKind::ExtractSubtitles, Form::Message, "Extract Subtitles",
-     [] { return NotAvailable(QStringLiteral("Extracting subtitles")); }, LaterVersion},
-    {EditorKind::Wait, Form::Nothing, "Please Wait"},
 };
 
 const StandInRow *StandInRowOf(EditorKind kind)
@@ -95,7 +95,7 @@ const StandInRow *StandInRowOf(EditorKind kind)
 // A real window (an ItemEditor widget, or one that keeps its item as one
 // does) as the registry reaches it.
 template <class W>
-class RealEditorWindow final : public EditorWindow
+class RealEditorWindow : public EditorWindow
 {
 public:
     RealEditorWindow(EditorKind kind, W &(*instance)(), W *(*existing)())
@@ -136,6 +136,32 @@ private:
     W &(*m_instance)();
     W *(*m_existing)();
     int m_page = 0;
+};
+
+// The subtitle extraction window takes the opener's stream rows and format.
+class ExtractSubtitlesEditorWindow final : public RealEditorWindow<WindowExtractSubtitles>
+{
+public:
+    ExtractSubtitlesEditorWindow()
+        : RealEditorWindow(EditorKind::ExtractSubtitles, WindowExtractSubtitlesInstance,
+                           ExistingWindowExtractSubtitles)
+    {
+    }
+    void SetSubtitleStreams(const QStringList &streamRows, int formatRow) override
+    {
+        WindowExtractSubtitlesInstance().SetSubtitleStreams(streamRows, formatRow);
+    }
+};
+
+// The please-wait box goes over the main window and takes no focus.
+class WaitEditorWindow final : public RealEditorWindow<WindowWait>
+{
+public:
+    WaitEditorWindow()
+        : RealEditorWindow(EditorKind::Wait, WindowWaitInstance, ExistingWindowWait)
+    {
+    }
+    void ShowWindow() override { WindowWaitInstance().ShowOver(ExistingMainWindow()); }
 };
 
 // The MediaInfo report of a file in a plain read-only text window.
@@ -200,6 +226,10 @@ EditorWindow *RealWindowOf(EditorKind kind)
     static RealEditorWindow<WindowAudioSettings> audio(EditorKind::AudioSettings, WindowAudioSettingsInstance,
                                                        ExistingWindowAudioSettings);
     static MediaInfoWindow mediaInfo;
+    static RealEditorWindow<WindowCheckIntegrity> integrity(EditorKind::CheckIntegrity, WindowCheckIntegrityInstance,
+                                                            ExistingWindowCheckIntegrity);
+    static ExtractSubtitlesEditorWindow extraction;
+    static WaitEditorWindow wait;
     static RealEditorWindow<BatchConsoleWindow> terminal(EditorKind::Terminal, BatchConsoleWindowInstance,
                                                          ExistingBatchConsoleWindow);
     switch (kind) {
@@ -208,6 +238,9 @@ EditorWindow *RealWindowOf(EditorKind kind)
     case EditorKind::AudioSettings: return &audio;
     case EditorKind::MediaInfo: return &mediaInfo;
     case EditorKind::Terminal: return &terminal;
+    case EditorKind::CheckIntegrity: return &integrity;
+    case EditorKind::ExtractSubtitles: return &extraction;
+    case EditorKind::Wait: return &wait;
     default: return nullptr;
     }
 }
@@ -427,7 +460,9 @@ void ResetEditorWindows()
         if (window)
             window->hide();
     RealWindowOf(EditorKind::MediaInfo)->CloseWindow();
-    RealWindowOf(EditorKind::Terminal)->CloseWindow();
+    for (EditorKind kind : {EditorKind::Terminal, EditorKind::CheckIntegrity, EditorKind::ExtractSubtitles,
+                            EditorKind::Wait})
+        RealWindowOf(kind)->CloseWindow();
 }
 
 QString AdvancedPageTitle(int row)

@@ -1,0 +1,11 @@
+#include "tools/dialogs/DialogsControl.h"
+
+QString ControlIdName(DialogsControl control)
+{
+    switch (control) {
+    case DialogsControl::ListSubtitlesStreams: return QStringLiteral("ListSubtitlesStreams");
+    case DialogsControl::ExtractToFormat: return QStringLiteral("ExtractToFormat");
+    case DialogsControl::PopupMenuLogType: return QStringLiteral("PopupMenuLogType");
+    }
+    return {};
+}
