@@ -14,6 +14,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTextDocument>
 
 namespace {
 
@@ -56,6 +57,7 @@ WindowCheckIntegrity::WindowCheckIntegrity(QWidget *parent)
     PopupMenuLogType->addItems(IntegrityLogLevelRows());
     PopupMenuLogType->setCurrentIndex(IntegrityDefaultLogLevelRow);
     TextAreaLog->setReadOnly(true);
+    TextAreaLog->document()->setDocumentMargin(6);
     TextAreaLog->setFrameShape(QFrame::NoFrame);
     TextAreaLog->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     TextAreaLog->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

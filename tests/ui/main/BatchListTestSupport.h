@@ -209,7 +209,7 @@ public:
         ResetEditorWindows();
         for (int i = 0; i < EditorKindCount; ++i) {
             const auto kind = EditorKind(i);
-            if (kind == EditorKind::MediaInfo || kind == EditorKind::Terminal || EditorWindowOf(kind).IsStandIn()) {
+            if (kind == EditorKind::MediaInfo || kind == EditorKind::Terminal || kind == EditorKind::CheckIntegrity || EditorWindowOf(kind).IsStandIn()) {
                 m_windows.push_back(std::make_unique<RecordingEditor>(kind, log, trimming));
                 SetEditorWindow(kind, m_windows.back().get());
             }
