@@ -213,6 +213,10 @@ std::optional<Refusal> AssembleFFmpegCommandLine(int row, const QString &modeTex
             extension.prepend(u'.');
         item->outputPreviewFile = WorkFileIn(request, QStringLiteral("preview") + extension);
         p.outputFile = item->outputPreviewFile;
+    } else if (mode == AssemblyMode::ImagesToMovie && !request.imagesToMovie.outputFile.isEmpty()) {
+        // The movie's file as its dialog named it (and asked about).
+        item->outputFile = request.imagesToMovie.outputFile;
+        p.outputFile = item->outputFile;
     } else {
         item->outputFile = BuildOutputFile(item->sourcePath, item,
                                            mode == AssemblyMode::MakeISO ? OutputReservation::NameOnly

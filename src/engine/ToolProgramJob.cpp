@@ -37,6 +37,7 @@ bool ToolProgramJob::Start(const ProgramRun &run, int timeoutMs)
     if (IsRunning())
         return false;
     m_silent = false;
+    m_running = true;
     m_shared = std::make_shared<Shared>();
     const std::shared_ptr<Shared> shared = m_shared;
     const int grace = graceMs;
@@ -81,11 +82,12 @@ void ToolProgramJob::StopAndWait()
     m_shared->stop = true;
     m_watcher->waitForFinished();
     m_output.stop();
+    m_running = false;
 }
 
 bool ToolProgramJob::IsRunning() const
 {
-    return m_watcher && !m_watcher->isFinished();
+    return m_running;
 }
 
 void ToolProgramJob::HandOver()
@@ -103,6 +105,7 @@ void ToolProgramJob::RunEnded()
 {
     m_output.stop();
     HandOver();
+    m_running = false;
     const ToolProgramResult result = m_watcher->result();
     if (!m_silent)
         emit Ended(result);

@@ -49,6 +49,7 @@ public:
     // Stops a running program and waits until its worker has finished;
     // nothing is reported for it.
     void StopAndWait();
+    // From Start until Ended has been sent (or StopAndWait returned).
     bool IsRunning() const;
 
     // The grace time between "q", terminate and kill, and how often the
@@ -70,6 +71,7 @@ private:
     std::unique_ptr<QFutureWatcher<ToolProgramResult>> m_watcher;
     QTimer m_output;
     bool m_silent = false;
+    bool m_running = false;
 };
 
 // A time-out for a run that reads a whole file of the given play time once:

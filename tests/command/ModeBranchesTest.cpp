@@ -566,6 +566,7 @@ TEST_F(ModeBranchesTest, ImagesToMovieOptions)
         QString streamFps, probedFps, movieLength;
         QString decode;  // the line up to the input
         QString encode;  // the line from the user's encoding options to " -y "
+        qint64 frames = 0; // the pictures from the start to the end image
     };
     const Case cases[] = {
         {"default rate", "Default", "NA", "", false, false, "", "", "Default", " -framerate 25",
@@ -578,8 +579,15 @@ TEST_F(ModeBranchesTest, ImagesToMovieOptions)
          " -user -vf fps=25 -pix_fmt yuv420p -flags +loop"},
         {"numbered run", "Default", "0001", "0250", false, false, "", "", "Default",
          " -framerate 25 -start_number 0001 -start_number_range 249", " -user -vf fps=25 -pix_fmt yuv420p -flags +loop"},
-        {"loop, default length", "Default", "NA", "", true, false, "", "", "Default", " -framerate 25 -loop 1 ",
-         " -user -vf fps=25 -pix_fmt yuv420p -flags +loop -shortest"},
+        {"numbered run to its end image", "Default", "0001", "0250", false, false, "", "", "Default",
+         " -framerate 25 -start_number 0001 -start_number_range 249",
+         " -user -vf trim=end_frame=250,fps=25 -pix_fmt yuv420p -flags +loop", 250},
+        {"numbered run looped for ten seconds", "Default", "0001", "0050", true, false, "", "", "10 seconds",
+         " -framerate 25 -start_number 0001 -start_number_range 49",
+         " -user -vf trim=end_frame=50,loop=loop=-1:size=50:start=0,fps=25 -pix_fmt yuv420p -flags +loop -t 10", 50},
+        // A loop without a length of its own would never end: it plays once.
+        {"loop, default length", "Default", "NA", "", true, false, "", "", "Default", " -framerate 25",
+         " -user -vf fps=25 -pix_fmt yuv420p -flags +loop"},
         {"loop, a minute", "Default", "NA", "", true, false, "", "", "60 seconds", " -framerate 25 -loop 1 ",
          " -user -vf fps=25 -pix_fmt yuv420p -flags +loop -t 60"},
         {"transparency", "Default", "NA", "", false, true, "", "", "Default", " -framerate 25",
@@ -601,7 +609,7 @@ TEST_F(ModeBranchesTest, ImagesToMovieOptions)
         item->EncodeGeneralObject[0]->EncodeOption_Customdecodeoptions = "-dropped";
         item->EncodeGeneralObject[0]->EncodeOption_CustomEncodeoptions = "-user";
         AssemblyRequest request;
-        request.imagesToMovie = {"25", c.movieLength};
+        request.imagesToMovie = {"25", c.movieLength, c.frames};
         ASSERT_TRUE(Build("ITM", request));
         EXPECT_EQ(S(Line(item)), S(c.decode + " -i \"/imgs/img_%03d.png\" <MAP> <AC> <VC> <SUB> <GEN> <ADV> <CONT> <AF> <VF>"
                                              " -sn <META>" + c.encode + " -y " + Q(Out("img_001.mp4"))));

@@ -6,6 +6,7 @@ QString ControlIdName(DialogsControl control)
     case DialogsControl::ListSubtitlesStreams: return QStringLiteral("ListSubtitlesStreams");
     case DialogsControl::ExtractToFormat: return QStringLiteral("ExtractToFormat");
     case DialogsControl::PopupMenuLogType: return QStringLiteral("PopupMenuLogType");
+    case DialogsControl::ImageSourceFPS: return QStringLiteral("ImageSourceFPS");
     }
     return {};
 }

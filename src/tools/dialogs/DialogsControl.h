@@ -8,6 +8,7 @@ enum class DialogsControl {
     ListSubtitlesStreams,
     ExtractToFormat,
     PopupMenuLogType,
+    ImageSourceFPS,
 };
 
 QString ControlIdName(DialogsControl control);

@@ -17,6 +17,7 @@
 #include "ui/main/SettingsEditorWindow.h"
 #include "tools/dialogs/WindowCheckIntegrity.h"
 #include "tools/dialogs/WindowExtractSubtitles.h"
+#include "tools/dialogs/WindowITM.h"
 #include "tools/dialogs/WindowWait.h"
 
 #include <QDir>
@@ -80,8 +81,6 @@ const StandInRow StandIns[] = {
      LaterVersion},
     {EditorKind::MovieToImages, Form::Message, "Movie to Images",
      [] { return NotAvailable(QStringLiteral("Converting a movie to images")); }, LaterVersion},
-    {EditorKind::ImagesToMovie, Form::Message, "Images to Movie",
-     [] { return NotAvailable(QStringLiteral("Converting images to a movie")); }, LaterVersion},
 };
 
 const StandInRow *StandInRowOf(EditorKind kind)
@@ -229,6 +228,7 @@ EditorWindow *RealWindowOf(EditorKind kind)
     static RealEditorWindow<WindowCheckIntegrity> integrity(EditorKind::CheckIntegrity, WindowCheckIntegrityInstance,
                                                             ExistingWindowCheckIntegrity);
     static ExtractSubtitlesEditorWindow extraction;
+    static RealEditorWindow<WindowITM> imagesToMovie(EditorKind::ImagesToMovie, WindowITMInstance, ExistingWindowITM);
     static WaitEditorWindow wait;
     static RealEditorWindow<BatchConsoleWindow> terminal(EditorKind::Terminal, BatchConsoleWindowInstance,
                                                          ExistingBatchConsoleWindow);
@@ -241,6 +241,7 @@ EditorWindow *RealWindowOf(EditorKind kind)
     case EditorKind::CheckIntegrity: return &integrity;
     case EditorKind::ExtractSubtitles: return &extraction;
     case EditorKind::Wait: return &wait;
+    case EditorKind::ImagesToMovie: return &imagesToMovie;
     default: return nullptr;
     }
 }
@@ -461,7 +462,7 @@ void ResetEditorWindows()
             window->hide();
     RealWindowOf(EditorKind::MediaInfo)->CloseWindow();
     for (EditorKind kind : {EditorKind::Terminal, EditorKind::CheckIntegrity, EditorKind::ExtractSubtitles,
-                            EditorKind::Wait})
+                            EditorKind::Wait, EditorKind::ImagesToMovie})
         RealWindowOf(kind)->CloseWindow();
 }
 
