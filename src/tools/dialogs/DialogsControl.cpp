@@ -7,6 +7,7 @@ QString ControlIdName(DialogsControl control)
     case DialogsControl::ExtractToFormat: return QStringLiteral("ExtractToFormat");
     case DialogsControl::PopupMenuLogType: return QStringLiteral("PopupMenuLogType");
     case DialogsControl::ImageSourceFPS: return QStringLiteral("ImageSourceFPS");
+    case DialogsControl::imageResolution: return QStringLiteral("imageResolution");
     }
     return {};
 }

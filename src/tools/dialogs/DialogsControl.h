@@ -9,6 +9,7 @@ enum class DialogsControl {
     ExtractToFormat,
     PopupMenuLogType,
     ImageSourceFPS,
+    imageResolution,
 };
 
 QString ControlIdName(DialogsControl control);

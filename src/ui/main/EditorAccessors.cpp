@@ -18,6 +18,7 @@
 #include "tools/dialogs/WindowCheckIntegrity.h"
 #include "tools/dialogs/WindowExtractSubtitles.h"
 #include "tools/dialogs/WindowITM.h"
+#include "tools/dialogs/WindowMTI.h"
 #include "tools/dialogs/WindowWait.h"
 
 #include <QDir>
@@ -79,8 +80,6 @@ const StandInRow StandIns[] = {
      LaterVersion},
     {EditorKind::MakeISO, Form::Message, "Make DVD", [] { return NotAvailable(QStringLiteral("Making a DVD")); },
      LaterVersion},
-    {EditorKind::MovieToImages, Form::Message, "Movie to Images",
-     [] { return NotAvailable(QStringLiteral("Converting a movie to images")); }, LaterVersion},
 };
 
 const StandInRow *StandInRowOf(EditorKind kind)
@@ -228,6 +227,7 @@ EditorWindow *RealWindowOf(EditorKind kind)
     static RealEditorWindow<WindowCheckIntegrity> integrity(EditorKind::CheckIntegrity, WindowCheckIntegrityInstance,
                                                             ExistingWindowCheckIntegrity);
     static ExtractSubtitlesEditorWindow extraction;
+    static RealEditorWindow<WindowMTI> movieToImages(EditorKind::MovieToImages, WindowMTIInstance, ExistingWindowMTI);
     static RealEditorWindow<WindowITM> imagesToMovie(EditorKind::ImagesToMovie, WindowITMInstance, ExistingWindowITM);
     static WaitEditorWindow wait;
     static RealEditorWindow<BatchConsoleWindow> terminal(EditorKind::Terminal, BatchConsoleWindowInstance,
@@ -242,6 +242,7 @@ EditorWindow *RealWindowOf(EditorKind kind)
     case EditorKind::ExtractSubtitles: return &extraction;
     case EditorKind::Wait: return &wait;
     case EditorKind::ImagesToMovie: return &imagesToMovie;
+    case EditorKind::MovieToImages: return &movieToImages;
     default: return nullptr;
     }
 }
@@ -462,7 +463,7 @@ void ResetEditorWindows()
             window->hide();
     RealWindowOf(EditorKind::MediaInfo)->CloseWindow();
     for (EditorKind kind : {EditorKind::Terminal, EditorKind::CheckIntegrity, EditorKind::ExtractSubtitles,
-                            EditorKind::Wait, EditorKind::ImagesToMovie})
+                            EditorKind::Wait, EditorKind::ImagesToMovie, EditorKind::MovieToImages})
         RealWindowOf(kind)->CloseWindow();
 }
 
