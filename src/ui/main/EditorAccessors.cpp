@@ -2,7 +2,6 @@
 
 #include "model/BatchGlobals.h"
 #include "model/batchObject.h"
-#include "probe/MediaInfo.h"
 #include "settings_files/Preferences.h"
 #include "settings_files/PreferencesFile.h"
 #include "ui/editors/WindowAudioSettings.h"
@@ -18,12 +17,12 @@
 #include "tools/dialogs/WindowCheckIntegrity.h"
 #include "tools/dialogs/WindowExtractSubtitles.h"
 #include "tools/dialogs/WindowITM.h"
+#include "tools/dialogs/WindowMediaInfo.h"
 #include "tools/dialogs/WindowMTI.h"
 #include "tools/dialogs/WindowWait.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QPlainTextEdit>
 #include <QPointer>
 
 #include <array>
@@ -162,58 +161,55 @@ public:
     void ShowWindow() override { WindowWaitInstance().ShowOver(ExistingMainWindow()); }
 };
 
-// The MediaInfo report of a file in a plain read-only text window.
-class MediaInfoWindow final : public EditorWindow
+// The MediaInfo reports: each opening is a new window of its own, gone
+// when it is closed; the registry answers for the one made last.
+class MediaInfoWindows final : public EditorWindow
 {
 public:
     EditorKind Kind() const override { return EditorKind::MediaInfo; }
-    bool IsVisible() const override { return m_text && m_text->isVisible(); }
+    bool IsVisible() const override { return m_pendingPath.isEmpty() && Last() && Last()->isVisible(); }
     void ShowWindow() override
     {
-        Text().show();
-        Text().raise();
+        if (!m_pendingPath.isEmpty())
+            OpenMediaInfoWindow(m_pendingPath);
+        else if (WindowMediaInfo *w = Last())
+            w->raise();
+        m_pendingPath.clear();
     }
     void CloseWindow() override
     {
-        if (m_text)
-            m_text->hide();
+        m_pendingPath.clear();
+        if (WindowMediaInfo *w = Last())
+            w->close();
     }
-    void SetWindowSize(int width, int height) override { Text().resize(width, height); }
-    QSize WindowSize() const override { return m_text ? m_text->size() : QSize(600, 700); }
-    void SetTitle(const QString &title) override { Text().setWindowTitle(title); }
-    QString Title() const override { return m_text ? m_text->windowTitle() : QString(); }
+    void SetWindowSize(int width, int height) override
+    {
+        if (WindowMediaInfo *w = Last())
+            w->resize(width, height);
+    }
+    QSize WindowSize() const override { return Last() ? Last()->size() : QSize(794, 458); }
+    void SetTitle(const QString &title) override
+    {
+        if (WindowMediaInfo *w = Last())
+            w->setWindowTitle(title);
+    }
+    QString Title() const override { return Last() ? Last()->windowTitle() : QString(); }
     void SetPage(int) override {}
     int Page() const override { return 0; }
-    QWidget *WindowWidget() override { return &Text(); }
+    QWidget *WindowWidget() override { return Last(); }
+    // Names the file of the next report (the source, or the output); the
+    // report's window is made when it is shown.
     void Load(const std::shared_ptr<batchObject> &item, int record) override
     {
         m_item = item;
-        if (!item)
-            return;
-        const MediaInfoReport report =
-            ShowMediaInfo(record == MediaInfoOfOutput ? item->outputFile : item->sourcePath);
-        QStringList lines;
-        for (const MediaInfoRow &row : report.rows)
-            lines.append(row.value.isEmpty() ? row.name : row.name + QLatin1Char(' ') + row.value);
-        if (lines.isEmpty())
-            lines.append(report.errorText);
-        Text().setWindowTitle(QDir::toNativeSeparators(report.title));
-        Text().setPlainText(lines.join(QLatin1Char('\n')));
+        m_pendingPath = item ? (record == MediaInfoOfOutput ? item->outputFile : item->sourcePath) : QString();
     }
     std::shared_ptr<batchObject> LoadedItem() const override { return m_item.lock(); }
 
 private:
-    QPlainTextEdit &Text()
-    {
-        if (!m_text) {
-            m_text = new QPlainTextEdit;
-            m_text->setReadOnly(true);
-            m_text->resize(600, 700);
-        }
-        return *m_text;
-    }
+    static WindowMediaInfo *Last() { return LastMediaInfoWindow(); }
 
-    QPointer<QPlainTextEdit> m_text;
+    QString m_pendingPath;
     std::weak_ptr<batchObject> m_item;
 };
 
@@ -223,7 +219,7 @@ EditorWindow *RealWindowOf(EditorKind kind)
                                                        ExistingWindowVideoSettings);
     static RealEditorWindow<WindowAudioSettings> audio(EditorKind::AudioSettings, WindowAudioSettingsInstance,
                                                        ExistingWindowAudioSettings);
-    static MediaInfoWindow mediaInfo;
+    static MediaInfoWindows mediaInfo;
     static RealEditorWindow<WindowCheckIntegrity> integrity(EditorKind::CheckIntegrity, WindowCheckIntegrityInstance,
                                                             ExistingWindowCheckIntegrity);
     static ExtractSubtitlesEditorWindow extraction;
