@@ -282,7 +282,7 @@ std::optional<Refusal> AssembleFFmpegCommandLine(int row, const QString &modeTex
     case AssemblyMode::ConcatMerge: {
         // Transport streams join by the concat protocol and need no list.
         MergeRequest merge = request.merge;
-        if (merge.concatListPath.isEmpty() && !IsTransportStreamFile(item->sourcePath)) {
+        if (merge.concatListPath.isEmpty() && !JoinsByConcatProtocol()) {
             if (request.workFolder.isEmpty())
                 return Refuse(NoWorkFolder().text, NoWorkFolder().explanation, reserved);
             merge.concatListPath = WorkFileIn(request, QStringLiteral("concat.txt"));

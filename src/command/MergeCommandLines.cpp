@@ -100,6 +100,16 @@ bool IsTransportStreamFile(const QString &path)
            || SameText(suffix, QStringLiteral("m2ts"));
 }
 
+bool JoinsByConcatProtocol()
+{
+    if (BatchItems.isEmpty())
+        return false;
+    for (const auto &item : BatchItems)
+        if (!item || !IsTransportStreamFile(item->sourcePath) || item->sourcePath.contains(u'|'))
+            return false;
+    return true;
+}
+
 void ApplyConcatMerge(AssemblyContext &ctx, CommandLinePieces &p, const MergeRequest &merge)
 {
     const batchObject *first = &ctx.item();
@@ -114,7 +124,7 @@ void ApplyConcatMerge(AssemblyContext &ctx, CommandLinePieces &p, const MergeReq
     p.encodeOptions.clear();
     ctx.TrimDurationArgument.clear();
 
-    if (IsTransportStreamFile(first->sourcePath)) {
+    if (JoinsByConcatProtocol()) {
         QStringList paths;
         for (const auto &item : BatchItems)
             paths << item->sourcePath;

@@ -472,6 +472,7 @@ TEST_F(ModeBranchesTest, TransportStreamsAreToldByTheirExtension)
     EXPECT_FALSE(IsTransportStreamFile("/a/shows.ts/clip.mp4"));
     EXPECT_FALSE(IsTransportStreamFile("/a/clip.tsx"));
     EXPECT_FALSE(IsTransportStreamFile("/a/clip.mp4"));
+    EXPECT_FALSE(IsTransportStreamFile("/a/my.tsunami.mp4"));
 }
 
 TEST_F(ModeBranchesTest, ConcatDemuxerLine)
@@ -530,13 +531,36 @@ TEST_F(ModeBranchesTest, WorkFilesNeedTheJobsWorkFolder)
     EXPECT_TRUE(SplitCommandLine(Line(item)).contains(JobWorkFolder() + "/concat.txt")) << S(Line(item));
 }
 
-TEST_F(ModeBranchesTest, ConcatProtocolForTransportStreams)
+// Bytes are joined only when every input is a transport stream; a batch
+// with any other file goes through the demuxer's list.
+TEST_F(ModeBranchesTest, ConcatProtocolOnlyWhenEveryInputIsATransportStream)
 {
-    Item("a b.MTS");
-    Item("c.mp4");
-    ASSERT_TRUE(Build("ConcatMerge"));
-    EXPECT_TRUE(Line(BatchItems[0]).startsWith(" -i \"concat:" + Source("a b.MTS") + "|" + Source("c.mp4") + "\" -c copy"))
-        << S(Line(BatchItems[0]));
+    struct Case {
+        QStringList files;
+        bool protocol;
+    } cases[] = {
+        {{"a b.MTS", "c.m2ts", "d.ts"}, true},
+        {{"a b.MTS", "c.mp4"}, false},
+        {{"c.mp4", "a b.MTS"}, false},
+        {{"my.tsunami.mp4", "b.ts"}, false},
+        {{"a|b.ts", "c.ts"}, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(S(c.files.join(' ')));
+        ResetBatchGlobals();
+        QDir(OutputFolderPath()).removeRecursively();
+        QStringList sources;
+        for (const QString &file : c.files) {
+            Item(file);
+            sources << Source(file);
+        }
+        ASSERT_TRUE(Build("ConcatMerge"));
+        const QString line = Line(BatchItems[0]);
+        if (c.protocol)
+            EXPECT_TRUE(line.startsWith(" -i \"concat:" + sources.join('|') + "\" -c copy")) << S(line);
+        else
+            EXPECT_TRUE(line.contains(" -f concat -i ") && !line.contains("concat:")) << S(line);
+    }
 }
 
 // Images to movie.
