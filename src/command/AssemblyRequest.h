@@ -46,6 +46,11 @@ struct MergeRequest {
 struct ImagesToMovieRequest {
     QString framesPerSecond = QStringLiteral("25"); // "Frames Per Second"
     QString movieLength = QStringLiteral("Default"); // "Movie Length"
+    // The pictures from "Start Image" to "End Image" (both included); 0 reads
+    // every picture the input finds.
+    qint64 frameCount = 0;
+    // The movie's file as the dialog named it; empty: named as every output.
+    QString outputFile;
 };
 
 struct AssemblyRequest {

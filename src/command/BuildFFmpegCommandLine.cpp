@@ -242,6 +242,10 @@ std::optional<Refusal> AssembleFFmpegCommandLine(int row, const QString &modeTex
             extension.prepend(u'.');
         item->outputPreviewFile = WorkFileIn(request, QStringLiteral("preview") + extension);
         p.outputFile = item->outputPreviewFile;
+    } else if (mode == AssemblyMode::ImagesToMovie && !request.imagesToMovie.outputFile.isEmpty()) {
+        // The movie's file as its dialog named it (and asked about).
+        item->outputFile = request.imagesToMovie.outputFile;
+        p.outputFile = item->outputFile;
     } else {
         item->outputFile = BuildOutputFile(item->sourcePath, item,
                                            mode == AssemblyMode::MakeISO ? OutputReservation::NameOnly
@@ -307,7 +311,7 @@ std::optional<Refusal> AssembleFFmpegCommandLine(int row, const QString &modeTex
     case AssemblyMode::ConcatMerge: {
         // Transport streams join by the concat protocol and need no list.
         MergeRequest merge = request.merge;
-        if (merge.concatListPath.isEmpty() && !IsTransportStreamFile(item->sourcePath)) {
+        if (merge.concatListPath.isEmpty() && !JoinsByConcatProtocol()) {
             if (request.workFolder.isEmpty())
                 return Refuse(NoWorkFolder().text, NoWorkFolder().explanation, reserved);
             merge.concatListPath = WorkFileIn(request, QStringLiteral("concat.txt"));

@@ -38,23 +38,33 @@ bool ApplyImagesToMovie(CommandLinePieces &p, const batchObject &item, const Ima
                           + QString::number(frameRate);
     }
 
-    p.encodeOptions += QStringLiteral(" -vf fps=") + request.framesPerSecond;
+    // ffmpeg's image reader has no end number: the pictures from the start to
+    // the end image are cut by count, before the rate changes. A looped
+    // sequence repeats exactly those pictures; a loop without a length of its
+    // own would never end, so it plays the pictures once.
+    const bool looped = item.ITMImageSourceLoop && !SameText(request.movieLength, QStringLiteral("default"));
+    const bool single = SameText(item.ITMImageSourceStart, QStringLiteral("NA"));
+    QString filters;
+    if (request.frameCount > 0 && !single) {
+        filters = QStringLiteral("trim=end_frame=%1,").arg(request.frameCount);
+        if (looped)
+            filters += QStringLiteral("loop=loop=-1:size=%1:start=0,").arg(request.frameCount);
+    }
+    p.encodeOptions += QStringLiteral(" -vf ") + filters + QStringLiteral("fps=") + request.framesPerSecond;
     p.encodeOptions += item.ITMImageSourceTransparancy
                            ? QStringLiteral(" -pix_fmt yuva420p -flags +loop -metadata:s:v:0 alpha_mode='1'")
                            : QStringLiteral(" -pix_fmt yuv420p -flags +loop");
 
-    if (!SameText(item.ITMImageSourceStart, QStringLiteral("NA"))) {
+    if (!single) {
         p.decodeOptions += QStringLiteral(" -start_number ") + item.ITMImageSourceStart;
         p.decodeOptions += QStringLiteral(" -start_number_range ")
-                           + FormatReal(Val(item.ITMImageSourceEnd) - Val(item.ITMImageSourceStart));
+                           + FormatReal(qMax(1.0, Val(item.ITMImageSourceEnd) - Val(item.ITMImageSourceStart)));
     }
 
-    if (item.ITMImageSourceLoop) {
-        p.decodeOptions += QStringLiteral(" -loop 1 ");
-        if (SameText(request.movieLength, QStringLiteral("default")))
-            p.encodeOptions += QStringLiteral(" -shortest");
-        else
-            p.encodeOptions += QStringLiteral(" -t ") + FormatReal(Val(request.movieLength));
+    if (looped) {
+        if (single || request.frameCount <= 0)
+            p.decodeOptions += QStringLiteral(" -loop 1 ");
+        p.encodeOptions += QStringLiteral(" -t ") + FormatReal(Val(request.movieLength));
     }
     return true;
 }

@@ -12,6 +12,7 @@
 #include "platform/ReplacingFile.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <stdexcept>
 
@@ -45,11 +46,37 @@ QString StreamLabelOfLine(const QString &line)
     return fields.size() >= 2 ? fields[1].trimmed() : QString();
 }
 
+namespace {
+
+// What every input's picture is made to before the concat filter joins them:
+// the first input's size (each scaled to fit and padded) and rate. Empty
+// when the first input's size or rate is not known.
+QString FitToFirst(const batchObject &first)
+{
+    static const QRegularExpression size(QStringLiteral("(\\d+)\\s*[xX]\\s*(\\d+)"));
+    const QRegularExpressionMatch m = size.match(first.VideoResolution);
+    const double rate = Val(first.VideoFPS);
+    if (!m.hasMatch() || !(rate > 0))
+        return {};
+    const QString w = m.captured(1);
+    const QString h = m.captured(2);
+    return QStringLiteral("scale=%1:%2:force_original_aspect_ratio=decrease,pad=%1:%2:(ow-iw)/2:(oh-ih)/2,"
+                          "setsar=1,fps=%3,format=yuv420p")
+        .arg(w, h, FormatReal(rate));
+}
+
+} // namespace
+
 void ApplyComplexFilterMerge(AssemblyContext &ctx, CommandLinePieces &p)
 {
     const batchObject *first = &ctx.item();
+    // A batch of differing sizes or rates fits only when every picture is
+    // made to the first one's; joined as they are (unsafe), ffmpeg would
+    // write a broken file.
     ctx.AllStreamsMapped = true;
     const bool readVideo = !first->EncodeVideoStreamsObjects.isEmpty();
+    const QString fit = readVideo ? FitToFirst(*first) : QString();
+    QString fitted;
     const bool readAudio = !first->EncodeAudioStreamsObjects.isEmpty();
     const int count = BatchItems.size();
     // Input 0 is the first item's source, then whatever its own groups added.
@@ -76,15 +103,22 @@ void ApplyComplexFilterMerge(AssemblyContext &ctx, CommandLinePieces &p)
                 audioLabel = StreamLabelOfLine(NthLine(item->AudioStreams, audio->streamID));
         }
         const QString n = QString::number(count);
+        const QString in = QString::number(input);
+        // The picture of this input, made to the first one's where that is known.
+        QString videoPad = u'[' + in + u':' + videoLabel + u']';
+        if (!fit.isEmpty()) {
+            fitted += videoPad + fit + QStringLiteral("[fit") + in + QStringLiteral("];");
+            videoPad = QStringLiteral("[fit") + in + u']';
+        }
+        const QString safety = fit.isEmpty() ? QStringLiteral(":unsafe=1") : QString();
         if (audioLabel.isEmpty()) {
-            pads += u'[' + QString::number(input) + u':' + videoLabel + QStringLiteral("] ");
-            graph = QStringLiteral(" -filter_complex \"") + pads + QStringLiteral(" concat=n=") + n
-                    + QStringLiteral(":v=1:a=0:unsafe=1 [v]\" -map [v]");
+            pads += videoPad + u' ';
+            graph = QStringLiteral(" -filter_complex \"") + fitted + pads + QStringLiteral(" concat=n=") + n
+                    + QStringLiteral(":v=1:a=0") + safety + QStringLiteral(" [v]\" -map [v]");
         } else {
-            pads += u'[' + QString::number(input) + u':' + videoLabel + QStringLiteral("] [")
-                    + QString::number(input) + u':' + audioLabel + QStringLiteral("] ");
-            graph = QStringLiteral(" -filter_complex \"") + pads + QStringLiteral(" concat=n=") + n
-                    + QStringLiteral(":v=1:a=1:unsafe=1 [v] [a]\" -map [v] -map [a]");
+            pads += videoPad + QStringLiteral(" [") + in + u':' + audioLabel + QStringLiteral("] ");
+            graph = QStringLiteral(" -filter_complex \"") + fitted + pads + QStringLiteral(" concat=n=") + n
+                    + QStringLiteral(":v=1:a=1") + safety + QStringLiteral(" [v] [a]\" -map [v] -map [a]");
         }
     }
     p.chain = graph;
@@ -98,6 +132,16 @@ bool IsTransportStreamFile(const QString &path)
     const QString suffix = QFileInfo(path).suffix();
     return SameText(suffix, QStringLiteral("ts")) || SameText(suffix, QStringLiteral("mts"))
            || SameText(suffix, QStringLiteral("m2ts"));
+}
+
+bool JoinsByConcatProtocol()
+{
+    if (BatchItems.isEmpty())
+        return false;
+    for (const auto &item : BatchItems)
+        if (!item || !IsTransportStreamFile(item->sourcePath) || item->sourcePath.contains(u'|'))
+            return false;
+    return true;
 }
 
 void ApplyConcatMerge(AssemblyContext &ctx, CommandLinePieces &p, const MergeRequest &merge)
@@ -114,7 +158,7 @@ void ApplyConcatMerge(AssemblyContext &ctx, CommandLinePieces &p, const MergeReq
     p.encodeOptions.clear();
     ctx.TrimDurationArgument.clear();
 
-    if (IsTransportStreamFile(first->sourcePath)) {
+    if (JoinsByConcatProtocol()) {
         QStringList paths;
         for (const auto &item : BatchItems)
             paths << item->sourcePath;

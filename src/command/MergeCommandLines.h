@@ -24,6 +24,11 @@ void ApplyComplexFilterMerge(AssemblyContext &ctx, CommandLinePieces &p);
 
 // The source's extension names an MPEG transport stream (ts, mts, m2ts).
 bool IsTransportStreamFile(const QString &path);
+// Whether the batch joins by the concat protocol (its bytes one after the
+// other): only when every source is a transport stream and no name holds the
+// protocol's "|". Any other batch needs the concat demuxer, or the output
+// would hold only part of the material.
+bool JoinsByConcatProtocol();
 
 // The concat-demuxer branch: the concat list input (or, for transport
 // streams, the concat protocol) and the stream-copy arguments.

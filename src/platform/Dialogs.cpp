@@ -1,5 +1,7 @@
 #include "platform/Dialogs.h"
 
+#include <QFileInfo>
+
 #include <atomic>
 #include <cstdio>
 
@@ -155,6 +157,41 @@ QString AskOpenFile(const QString &title, const QString &filter, const QString &
 QString AskSaveFile(const QString &title, const QString &suggestedPath, const QString &filter)
 {
     return CurrentDialogHandler().SaveFile(title, suggestedPath, filter);
+}
+
+QString PathWithDefaultSuffix(const QString &chosen, const QString &suffix, const QStringList &keptSuffixes)
+{
+    if (chosen.isEmpty() || suffix.isEmpty())
+        return chosen;
+    const QString name = QFileInfo(chosen).fileName();
+    for (const QString &kept : QStringList(suffix) + keptSuffixes) {
+        const QString ending = u'.' + kept;
+        if (name.size() > ending.size() && name.endsWith(ending, Qt::CaseInsensitive))
+            return chosen;
+    }
+    return chosen + u'.' + suffix;
+}
+
+QString AskSaveFileWithSuffix(const QString &title, const QString &suggestedPath, const QString &suffix,
+                              const QStringList &keptSuffixes)
+{
+    QString suggestion = suggestedPath;
+    for (;;) {
+        const QString chosen = CurrentDialogHandler().SaveFileWithSuffix(title, suggestion, suffix);
+        if (chosen.isEmpty())
+            return {};
+        const QString path = PathWithDefaultSuffix(chosen, suffix, keptSuffixes);
+        if (!QFileInfo::exists(path))
+            return path;
+        const DialogAnswer answer =
+            AskConfirm(QStringLiteral("\"%1\" already exists.").arg(QFileInfo(path).fileName()),
+                       QStringLiteral("Do you want to replace it?"), DialogButtons::YesNoCancel);
+        if (answer == DialogAnswer::Yes)
+            return path;
+        if (answer == DialogAnswer::Cancel)
+            return {};
+        suggestion = path;
+    }
 }
 
 QString AskFolder(const QString &title, const QString &startFolder)

@@ -45,6 +45,15 @@ public:
     virtual QStringList OpenFiles(const QString &title, const QString &filter, const QString &startFolder) = 0;
     virtual QString OpenFile(const QString &title, const QString &filter, const QString &startFolder) = 0;
     virtual QString SaveFile(const QString &title, const QString &suggestedPath, const QString &filter) = 0;
+    // A save chooser for files of one kind: it adds the suffix (without its
+    // dot) to a name typed without one and does not ask about an existing
+    // file (AskSaveFileWithSuffix asks, about the final path). A handler
+    // without it asks the plain chooser.
+    virtual QString SaveFileWithSuffix(const QString &title, const QString &suggestedPath, const QString &suffix)
+    {
+        Q_UNUSED(suffix);
+        return SaveFile(title, suggestedPath, QString());
+    }
     virtual QString ChooseFolder(const QString &title, const QString &startFolder) = 0;
     // A line of text; empty when cancelled.
     virtual QString Ask(const QString &prompt, const QString &defaultText) = 0;
@@ -93,6 +102,16 @@ DialogAnswer AskConfirmWithCaptions(const QString &text, const QString &explanat
 QStringList AskOpenFiles(const QString &title, const QString &filter = {}, const QString &startFolder = {});
 QString AskOpenFile(const QString &title, const QString &filter = {}, const QString &startFolder = {});
 QString AskSaveFile(const QString &title, const QString &suggestedPath = {}, const QString &filter = {});
+// The save question for a file of one kind: the chooser gets the suffix
+// (without its dot); the chosen path is used as it stands when its name ends
+// in that suffix or in one of keptSuffixes (letter case ignored), otherwise
+// the suffix is added once ("name" and "name.srt" both give "name.srt"). An
+// existing file at the final path is asked about: Yes takes it, No asks for
+// another name, Cancel gives up. Empty when the user gave up.
+QString AskSaveFileWithSuffix(const QString &title, const QString &suggestedPath, const QString &suffix,
+                              const QStringList &keptSuffixes = {});
+// The final path of that rule.
+QString PathWithDefaultSuffix(const QString &chosen, const QString &suffix, const QStringList &keptSuffixes = {});
 QString AskFolder(const QString &title, const QString &startFolder = {});
 QString AskText(const QString &prompt, const QString &defaultText = {});
 // The colour chosen, invalid when cancelled.

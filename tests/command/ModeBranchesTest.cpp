@@ -472,6 +472,7 @@ TEST_F(ModeBranchesTest, TransportStreamsAreToldByTheirExtension)
     EXPECT_FALSE(IsTransportStreamFile("/a/shows.ts/clip.mp4"));
     EXPECT_FALSE(IsTransportStreamFile("/a/clip.tsx"));
     EXPECT_FALSE(IsTransportStreamFile("/a/clip.mp4"));
+    EXPECT_FALSE(IsTransportStreamFile("/a/my.tsunami.mp4"));
 }
 
 TEST_F(ModeBranchesTest, ConcatDemuxerLine)
@@ -530,13 +531,36 @@ TEST_F(ModeBranchesTest, WorkFilesNeedTheJobsWorkFolder)
     EXPECT_TRUE(SplitCommandLine(Line(item)).contains(JobWorkFolder() + "/concat.txt")) << S(Line(item));
 }
 
-TEST_F(ModeBranchesTest, ConcatProtocolForTransportStreams)
+// Bytes are joined only when every input is a transport stream; a batch
+// with any other file goes through the demuxer's list.
+TEST_F(ModeBranchesTest, ConcatProtocolOnlyWhenEveryInputIsATransportStream)
 {
-    Item("a b.MTS");
-    Item("c.mp4");
-    ASSERT_TRUE(Build("ConcatMerge"));
-    EXPECT_TRUE(Line(BatchItems[0]).startsWith(" -i \"concat:" + Source("a b.MTS") + "|" + Source("c.mp4") + "\" -c copy"))
-        << S(Line(BatchItems[0]));
+    struct Case {
+        QStringList files;
+        bool protocol;
+    } cases[] = {
+        {{"a b.MTS", "c.m2ts", "d.ts"}, true},
+        {{"a b.MTS", "c.mp4"}, false},
+        {{"c.mp4", "a b.MTS"}, false},
+        {{"my.tsunami.mp4", "b.ts"}, false},
+        {{"a|b.ts", "c.ts"}, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(S(c.files.join(' ')));
+        ResetBatchGlobals();
+        QDir(OutputFolderPath()).removeRecursively();
+        QStringList sources;
+        for (const QString &file : c.files) {
+            Item(file);
+            sources << Source(file);
+        }
+        ASSERT_TRUE(Build("ConcatMerge"));
+        const QString line = Line(BatchItems[0]);
+        if (c.protocol)
+            EXPECT_TRUE(line.startsWith(" -i \"concat:" + sources.join('|') + "\" -c copy")) << S(line);
+        else
+            EXPECT_TRUE(line.contains(" -f concat -i ") && !line.contains("concat:")) << S(line);
+    }
 }
 
 // Images to movie.
@@ -566,6 +590,7 @@ TEST_F(ModeBranchesTest, ImagesToMovieOptions)
         QString streamFps, probedFps, movieLength;
         QString decode;  // the line up to the input
         QString encode;  // the line from the user's encoding options to " -y "
+        qint64 frames = 0; // the pictures from the start to the end image
     };
     const Case cases[] = {
         {"default rate", "Default", "NA", "", false, false, "", "", "Default", " -framerate 25",
@@ -578,8 +603,15 @@ TEST_F(ModeBranchesTest, ImagesToMovieOptions)
          " -user -vf fps=25 -pix_fmt yuv420p -flags +loop"},
         {"numbered run", "Default", "0001", "0250", false, false, "", "", "Default",
          " -framerate 25 -start_number 0001 -start_number_range 249", " -user -vf fps=25 -pix_fmt yuv420p -flags +loop"},
-        {"loop, default length", "Default", "NA", "", true, false, "", "", "Default", " -framerate 25 -loop 1 ",
-         " -user -vf fps=25 -pix_fmt yuv420p -flags +loop -shortest"},
+        {"numbered run to its end image", "Default", "0001", "0250", false, false, "", "", "Default",
+         " -framerate 25 -start_number 0001 -start_number_range 249",
+         " -user -vf trim=end_frame=250,fps=25 -pix_fmt yuv420p -flags +loop", 250},
+        {"numbered run looped for ten seconds", "Default", "0001", "0050", true, false, "", "", "10 seconds",
+         " -framerate 25 -start_number 0001 -start_number_range 49",
+         " -user -vf trim=end_frame=50,loop=loop=-1:size=50:start=0,fps=25 -pix_fmt yuv420p -flags +loop -t 10", 50},
+        // A loop without a length of its own would never end: it plays once.
+        {"loop, default length", "Default", "NA", "", true, false, "", "", "Default", " -framerate 25",
+         " -user -vf fps=25 -pix_fmt yuv420p -flags +loop"},
         {"loop, a minute", "Default", "NA", "", true, false, "", "", "60 seconds", " -framerate 25 -loop 1 ",
          " -user -vf fps=25 -pix_fmt yuv420p -flags +loop -t 60"},
         {"transparency", "Default", "NA", "", false, true, "", "", "Default", " -framerate 25",
@@ -601,7 +633,7 @@ TEST_F(ModeBranchesTest, ImagesToMovieOptions)
         item->EncodeGeneralObject[0]->EncodeOption_Customdecodeoptions = "-dropped";
         item->EncodeGeneralObject[0]->EncodeOption_CustomEncodeoptions = "-user";
         AssemblyRequest request;
-        request.imagesToMovie = {"25", c.movieLength};
+        request.imagesToMovie = {"25", c.movieLength, c.frames};
         ASSERT_TRUE(Build("ITM", request));
         EXPECT_EQ(S(Line(item)), S(c.decode + " -i \"/imgs/img_%03d.png\" <MAP> <AC> <VC> <SUB> <GEN> <ADV> <CONT> <AF> <VF>"
                                              " -sn <META>" + c.encode + " -y " + Q(Out("img_001.mp4"))));

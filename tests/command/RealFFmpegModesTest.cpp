@@ -261,6 +261,32 @@ TEST_F(RealFFmpegModesTest, ComplexFilterMergeJoinsTheClips)
     EXPECT_FALSE(ProbeValue(probe, "audio", "codec_name").isEmpty());
 }
 
+// Clips of different sizes and rates re-encoded into one: every picture is
+// made to the first clip's size and rate, and the whole of each is there.
+TEST_F(RealFFmpegModesTest, ComplexFilterMergeFitsADifferentClipToTheFirst)
+{
+    QV_REQUIRE_FFMPEG();
+    const QString folder = MediaFixtures::instance().newOutputFolder();
+    const QString small = folder + QStringLiteral("/small clip.mp4");
+    ASSERT_TRUE(MediaFixtures::instance().runFFmpeg(
+        {"-y", "-f", "lavfi", "-i", "testsrc2=size=160x90:rate=30:duration=3", "-f", "lavfi", "-i",
+         "sine=frequency=300:sample_rate=44100:duration=3", "-c:v", "libx264", "-c:a", "aac", "-shortest", small}));
+    auto first = RealItem(MediaFixtures::instance().mp4());
+    first->VideoResolution = QStringLiteral("320X240"); // as the import stores the probe's size
+    auto second = RealItem(small);
+    second->VideoResolution = QStringLiteral("160X90");
+    second->VideoFPS = QStringLiteral("30");
+    ASSERT_TRUE(BuildFFmpegCommandLine(0, "ComplexFilterMerge"));
+    const QString line = first->encode_FFmpegCommandLine;
+    EXPECT_FALSE(line.contains("unsafe=1")) << S(line);
+    ExpectClean(Run(line), line);
+    const QString probe = Probe(first->outputFile);
+    EXPECT_EQ(ProbeValue(probe, "video", "width"), QStringLiteral("320")) << S(line);
+    EXPECT_EQ(ProbeValue(probe, "video", "height"), QStringLiteral("240"));
+    EXPECT_EQ(ProbeValue(probe, "video", "r_frame_rate"), QStringLiteral("25/1"));
+    EXPECT_NEAR(ProbeValue(probe, "format", "duration").toDouble(), 5.0, 0.3);
+}
+
 TEST_F(RealFFmpegModesTest, ConcatMergeOfHostileNamesCopiesEveryClip)
 {
     QV_REQUIRE_FFMPEG();

@@ -137,6 +137,11 @@ QString DialogRecorder::SaveFile(const QString &title, const QString &suggestedP
     return Record(DialogKind::SaveFile, {title, suggestedPath, filter}).texts.value(0);
 }
 
+QString DialogRecorder::SaveFileWithSuffix(const QString &title, const QString &suggestedPath, const QString &suffix)
+{
+    return Record(DialogKind::SaveFile, {title, suggestedPath, suffix}).texts.value(0);
+}
+
 QString DialogRecorder::ChooseFolder(const QString &title, const QString &startFolder)
 {
     return Record(DialogKind::ChooseFolder, {title, startFolder}).texts.value(0);

@@ -20,7 +20,7 @@ struct RecordedDialog {
     // The texts in the order of the handler's parameters: (text, explanation)
     // for a message or confirmation, (title, filter, startFolder) for the open
     // choosers, (title, suggestedPath, filter) to save, (title, startFolder)
-    // for a folder, (prompt, default) to ask, (prompt, the start colour's
+    // for a folder, (title, suggestedPath, suffix) to save with a suffix, (prompt, default) to ask, (prompt, the start colour's
     // name) for a colour, the entries of a menu; a
     // confirmation with a check box adds the check box's caption as a third
     // text, one with captioned buttons the two captions.
@@ -61,6 +61,7 @@ public:
     QStringList OpenFiles(const QString &title, const QString &filter, const QString &startFolder) override;
     QString OpenFile(const QString &title, const QString &filter, const QString &startFolder) override;
     QString SaveFile(const QString &title, const QString &suggestedPath, const QString &filter) override;
+    QString SaveFileWithSuffix(const QString &title, const QString &suggestedPath, const QString &suffix) override;
     QString ChooseFolder(const QString &title, const QString &startFolder) override;
     QString Ask(const QString &prompt, const QString &defaultText) override;
     QColor ChooseColour(const QColor &start, const QString &prompt) override;

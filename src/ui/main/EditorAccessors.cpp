@@ -3,7 +3,6 @@
 #include "engine/SliderImages.h"
 #include "model/BatchGlobals.h"
 #include "model/batchObject.h"
-#include "probe/MediaInfo.h"
 #include "settings_files/Preferences.h"
 #include "settings_files/PreferencesFile.h"
 #include "tools/preview/WindowPreview.h"
@@ -17,11 +16,17 @@
 #include "tools/quality/WindowVMAF.h"
 #include "ui/main/EditorStandIn.h"
 #include "ui/main/ProductUpdateCheck.h"
+#include "ui/main/MainWindow.h"
 #include "ui/main/SettingsEditorWindow.h"
+#include "tools/dialogs/WindowCheckIntegrity.h"
+#include "tools/dialogs/WindowExtractSubtitles.h"
+#include "tools/dialogs/WindowITM.h"
+#include "tools/dialogs/WindowMediaInfo.h"
+#include "tools/dialogs/WindowMTI.h"
+#include "tools/dialogs/WindowWait.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QPlainTextEdit>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
@@ -57,7 +62,6 @@ const StandInRow StandIns[] = {
     {EditorKind::Overlay, Form::Window, "Overlay"},
     {EditorKind::ColorAdjustments, Form::Window, "Color Adjustments"},
     {EditorKind::StreamWizard, Form::Window, "Stream Wizard"},
-    {EditorKind::CheckIntegrity, Form::Window, "Check Integrity"},
     {EditorKind::Preferences, Form::Message, "Options",
      [] { return NotAvailable(QStringLiteral("The Options window")); },
      [] {
@@ -72,13 +76,6 @@ const StandInRow StandIns[] = {
      LaterVersion},
     {EditorKind::MakeISO, Form::Message, "Make DVD", [] { return NotAvailable(QStringLiteral("Making a DVD")); },
      LaterVersion},
-    {EditorKind::MovieToImages, Form::Message, "Movie to Images",
-     [] { return NotAvailable(QStringLiteral("Converting a movie to images")); }, LaterVersion},
-    {EditorKind::ImagesToMovie, Form::Message, "Images to Movie",
-     [] { return NotAvailable(QStringLiteral("Converting images to a movie")); }, LaterVersion},
-    {EditorKind::ExtractSubtitles, Form::Message, "Extract Subtitles",
-     [] { return NotAvailable(QStringLiteral("Extracting subtitles")); }, LaterVersion},
-    {EditorKind::Wait, Form::Nothing, "Please Wait"},
 };
 
 const StandInRow *StandInRowOf(EditorKind kind)
@@ -158,58 +155,81 @@ public:
     void BuildSliderImages(const std::shared_ptr<batchObject> &item) override { ::BuildSliderImages(item); }
 };
 
-// The MediaInfo report of a file in a plain read-only text window.
-class MediaInfoWindow final : public EditorWindow
+// The subtitle extraction window takes the opener's stream rows and format.
+class ExtractSubtitlesEditorWindow final : public RealEditorWindow<WindowExtractSubtitles>
+{
+public:
+    ExtractSubtitlesEditorWindow()
+        : RealEditorWindow(EditorKind::ExtractSubtitles, WindowExtractSubtitlesInstance,
+                           ExistingWindowExtractSubtitles)
+    {
+    }
+    void SetSubtitleStreams(const QStringList &streamRows, int formatRow) override
+    {
+        WindowExtractSubtitlesInstance().SetSubtitleStreams(streamRows, formatRow);
+    }
+};
+
+// The please-wait box goes over the main window and takes no focus.
+class WaitEditorWindow final : public RealEditorWindow<WindowWait>
+{
+public:
+    WaitEditorWindow()
+        : RealEditorWindow(EditorKind::Wait, WindowWaitInstance, ExistingWindowWait)
+    {
+    }
+    void ShowWindow() override { WindowWaitInstance().ShowOver(ExistingMainWindow()); }
+};
+
+// The MediaInfo reports: each opening is a new window of its own, gone
+// when it is closed; the registry answers for the one made last.
+class MediaInfoWindows final : public EditorWindow
 {
 public:
     EditorKind Kind() const override { return EditorKind::MediaInfo; }
-    bool IsVisible() const override { return m_text && m_text->isVisible(); }
+    bool IsVisible() const override { return m_pendingPath.isEmpty() && Last() && Last()->isVisible(); }
     void ShowWindow() override
     {
-        Text().show();
-        Text().raise();
+        if (!m_pendingPath.isEmpty())
+            OpenMediaInfoWindow(m_pendingPath);
+        else if (WindowMediaInfo *w = Last())
+            w->raise();
+        m_pendingPath.clear();
     }
     void CloseWindow() override
     {
-        if (m_text)
-            m_text->hide();
+        m_pendingPath.clear();
+        if (WindowMediaInfo *w = Last())
+            w->close();
     }
-    void SetWindowSize(int width, int height) override { Text().resize(width, height); }
-    QSize WindowSize() const override { return m_text ? m_text->size() : QSize(600, 700); }
-    void SetTitle(const QString &title) override { Text().setWindowTitle(title); }
-    QString Title() const override { return m_text ? m_text->windowTitle() : QString(); }
+    void SetWindowSize(int width, int height) override
+    {
+        if (WindowMediaInfo *w = Last())
+            w->resize(width, height);
+    }
+    QSize WindowSize() const override { return Last() ? Last()->size() : QSize(794, 458); }
+    void SetTitle(const QString &title) override
+    {
+        if (WindowMediaInfo *w = Last())
+            w->setWindowTitle(title);
+    }
+    QString Title() const override { return Last() ? Last()->windowTitle() : QString(); }
     void SetPage(int) override {}
     int Page() const override { return 0; }
-    QWidget *WindowWidget() override { return &Text(); }
+    QWidget *WindowWidget() override { return Last(); }
+    // Names the file of the next report (the source, or the output); the
+    // report's window is made when it is shown.
     void Load(const std::shared_ptr<batchObject> &item, int record) override
     {
         m_item = item;
-        if (!item)
-            return;
-        const MediaInfoReport report =
-            ShowMediaInfo(record == MediaInfoOfOutput ? item->outputFile : item->sourcePath);
-        QStringList lines;
-        for (const MediaInfoRow &row : report.rows)
-            lines.append(row.value.isEmpty() ? row.name : row.name + QLatin1Char(' ') + row.value);
-        if (lines.isEmpty())
-            lines.append(report.errorText);
-        Text().setWindowTitle(QDir::toNativeSeparators(report.title));
-        Text().setPlainText(lines.join(QLatin1Char('\n')));
+        m_pendingPath = item ? (record == MediaInfoOfOutput ? item->outputFile : item->sourcePath) : QString();
     }
     std::shared_ptr<batchObject> LoadedItem() const override { return m_item.lock(); }
 
 private:
-    QPlainTextEdit &Text()
-    {
-        if (!m_text) {
-            m_text = new QPlainTextEdit;
-            m_text->setReadOnly(true);
-            m_text->resize(600, 700);
-        }
-        return *m_text;
-    }
+    static WindowMediaInfo *Last() { return LastMediaInfoWindow(); }
 
-    QPointer<QPlainTextEdit> m_text;
+    QString m_pendingPath;
     std::weak_ptr<batchObject> m_item;
 };
 
@@ -289,7 +309,13 @@ EditorWindow *RealWindowOf(EditorKind kind)
                                                        ExistingWindowVideoSettings);
     static RealEditorWindow<WindowAudioSettings> audio(EditorKind::AudioSettings, WindowAudioSettingsInstance,
                                                        ExistingWindowAudioSettings);
-    static MediaInfoWindow mediaInfo;
+    static MediaInfoWindows mediaInfo;
+    static RealEditorWindow<WindowCheckIntegrity> integrity(EditorKind::CheckIntegrity, WindowCheckIntegrityInstance,
+                                                            ExistingWindowCheckIntegrity);
+    static ExtractSubtitlesEditorWindow extraction;
+    static RealEditorWindow<WindowMTI> movieToImages(EditorKind::MovieToImages, WindowMTIInstance, ExistingWindowMTI);
+    static RealEditorWindow<WindowITM> imagesToMovie(EditorKind::ImagesToMovie, WindowITMInstance, ExistingWindowITM);
+    static WaitEditorWindow wait;
     static QualityWindows quality;
     static TrimmingEditorWindow trimming;
     static RealEditorWindow<WindowPreview> preview(EditorKind::Preview, WindowPreviewInstance, ExistingWindowPreview);
@@ -304,6 +330,11 @@ EditorWindow *RealWindowOf(EditorKind kind)
     case EditorKind::Terminal: return &terminal;
     case EditorKind::Trimming: return &trimming;
     case EditorKind::Preview: return &preview;
+    case EditorKind::CheckIntegrity: return &integrity;
+    case EditorKind::ExtractSubtitles: return &extraction;
+    case EditorKind::Wait: return &wait;
+    case EditorKind::ImagesToMovie: return &imagesToMovie;
+    case EditorKind::MovieToImages: return &movieToImages;
     default: return nullptr;
     }
 }
@@ -537,7 +568,9 @@ void ResetEditorWindows()
         if (window)
             window->hide();
     RealWindowOf(EditorKind::MediaInfo)->CloseWindow();
-    RealWindowOf(EditorKind::Terminal)->CloseWindow();
+    for (EditorKind kind : {EditorKind::Terminal, EditorKind::CheckIntegrity, EditorKind::ExtractSubtitles,
+                            EditorKind::Wait, EditorKind::ImagesToMovie, EditorKind::MovieToImages})
+        RealWindowOf(kind)->CloseWindow();
 }
 
 QString AdvancedPageTitle(int row)

@@ -119,6 +119,22 @@ QString WidgetDialogHandler::SaveFile(const QString &title, const QString &sugge
     return QFileDialog::getSaveFileName(DialogParent(), title, suggestedPath, filter);
 }
 
+QString WidgetDialogHandler::SaveFileWithSuffix(const QString &title, const QString &suggestedPath,
+                                                const QString &suffix)
+{
+    QFileDialog dialog(DialogParent(), title, suggestedPath);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(suffix);
+    // The question about an existing file comes after the suffix is known.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    if (!suggestedPath.isEmpty())
+        dialog.selectFile(suggestedPath);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
 QString WidgetDialogHandler::ChooseFolder(const QString &title, const QString &startFolder)
 {
     return QFileDialog::getExistingDirectory(DialogParent(), title, startFolder);

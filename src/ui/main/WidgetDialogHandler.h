@@ -17,6 +17,7 @@ public:
     QStringList OpenFiles(const QString &title, const QString &filter, const QString &startFolder) override;
     QString OpenFile(const QString &title, const QString &filter, const QString &startFolder) override;
     QString SaveFile(const QString &title, const QString &suggestedPath, const QString &filter) override;
+    QString SaveFileWithSuffix(const QString &title, const QString &suggestedPath, const QString &suffix) override;
     QString ChooseFolder(const QString &title, const QString &startFolder) override;
     QString Ask(const QString &prompt, const QString &defaultText) override;
     QColor ChooseColour(const QColor &start, const QString &prompt) override;

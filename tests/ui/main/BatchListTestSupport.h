@@ -198,7 +198,7 @@ private:
 };
 
 // For its lifetime: every window not built yet, and the MediaInfo, console,
-// quality, trimming and preview windows, are recorders (what the openers ask
+// quality, trimming, preview and integrity windows, are recorders (what the openers ask
 // of them is logged); the notifier's status text, settings-list rebuilds and
 // applied containers, a watched list's own commands, the preset menu and the
 // pop-up menus are logged. Everything is put back when it goes.
@@ -211,7 +211,8 @@ public:
         for (int i = 0; i < EditorKindCount; ++i) {
             const auto kind = EditorKind(i);
             if (kind == EditorKind::MediaInfo || kind == EditorKind::Terminal || kind == EditorKind::QualityMetrics
-                || kind == EditorKind::Trimming || kind == EditorKind::Preview || EditorWindowOf(kind).IsStandIn()) {
+                || kind == EditorKind::Trimming || kind == EditorKind::Preview || kind == EditorKind::CheckIntegrity
+                || EditorWindowOf(kind).IsStandIn()) {
                 m_windows.push_back(std::make_unique<RecordingEditor>(kind, log, trimming));
                 SetEditorWindow(kind, m_windows.back().get());
             }

@@ -4,13 +4,14 @@
 #include "model/batchObject.h"
 #include "support/MediaFixtures.h"
 #include "probe/MediaInfo.h"
+#include "tools/dialogs/WindowMediaInfo.h"
 #include "ui/main/BatchListBox.h"
 #include "ui/main/EditorAccessors.h"
 #include "ui/main/MainWindow.h"
 
 #include <QDir>
 #include <QFile>
-#include <QPlainTextEdit>
+#include <QTreeWidget>
 #include <QPushButton>
 #include <QTest>
 #include <QStackedWidget>
@@ -92,10 +93,11 @@ TEST(ImportWithoutFFmpeg, TheNewItemIsSelectedAndShown)
     EXPECT_EQ(info.LoadedItem(), CurrentBatchItem());
     const MediaInfoReport report = ShowMediaInfo(second);
     EXPECT_GT(report.rows.size(), 10) << report.errorText.toStdString();
-    auto *text = qobject_cast<QPlainTextEdit *>(info.WindowWidget());
-    ASSERT_NE(text, nullptr);
-    EXPECT_EQ(text->toPlainText().count(u'\n') + 1, report.rows.size());
-    EXPECT_TRUE(text->toPlainText().contains(report.rows.first().name));
+    auto *window = qobject_cast<WindowMediaInfo *>(info.WindowWidget());
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([window] { return !window->Reporting(); }, 60000));
+    EXPECT_EQ(window->dtListBox1->topLevelItemCount(), report.rows.size());
+    EXPECT_EQ(window->dtListBox1->topLevelItem(0)->text(0), report.rows.first().name);
     EXPECT_EQ(info.Title(), QDir::toNativeSeparators(report.title)) << "the report of the current item's source";
     info.CloseWindow();
     w->ClickedRow = -1;

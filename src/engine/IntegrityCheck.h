@@ -1,0 +1,49 @@
+#pragma once
+// The integrity check of a file: ffmpeg decodes all of it into the null
+// muxer at a chosen log level, and everything it reports is the result (no
+// verdict of our own beyond how the run ended). The run goes in the
+// background with a stop ("q", then terminate, then kill) and a time-out.
+
+#include "engine/ToolProgramJob.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+// The rows of the log-level popup, least detail first, and their words.
+QStringList IntegrityLogLevelRows();
+// "error", "warning", "info", "verbose", "debug"; "warning" outside the rows.
+QString IntegrityLogLevel(int row);
+// The row a new window shows ("Show all warnings and errors").
+constexpr int IntegrityDefaultLogLevelRow = 1;
+
+// -v <level> -i <source> -hide_banner -f null -
+QStringList IntegrityCheckArguments(const QString &source, int levelRow);
+
+// What the log gets after a run: three line ends and the closing line, with
+// a line about a run that could not start, was stopped at the time-out or
+// ended abnormally before it.
+QString IntegrityCheckEndText(const ToolProgramResult &result);
+
+class IntegrityCheckRun : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit IntegrityCheckRun(QObject *parent = nullptr);
+
+    // False when a check is running already or there is no source.
+    bool Start(const QString &source, int levelRow, double playSeconds);
+    // The check ends soon after, with "Checking cancelled by user.".
+    void Stop();
+    bool IsRunning() const;
+    ToolProgramJob &Job() { return m_job; }
+
+signals:
+    void Output(const QString &text);
+    // The text the log gets at the end (IntegrityCheckEndText).
+    void Ended(const QString &endText, const ToolProgramResult &result);
+
+private:
+    ToolProgramJob m_job;
+};

@@ -1,0 +1,217 @@
+#include "engine/SubtitleExtraction.h"
+
+#include "command/filters/FilterText.h"
+#include "model/BatchGlobals.h"
+#include "model/TextRules.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+const SubtitleFormat Formats[] = {
+    {"ASS", "ass", "ass", "ass", true},
+    {"SRT", "srt", "srt", "srt", true},
+    {"SRT Without Styling Info", "srt", "text", "srt", true},
+    {"DVD_SUBTITLE", "sub", "dvd_subtitle", "vob", false},
+};
+constexpr int PictureFormatRow = 3;
+
+const QString ClosedCaptionRow = QStringLiteral("Embeded Closed Captions");
+
+// The last lines of ffmpeg's own output, for a message.
+QString ReasonOf(const QString &ownOutput)
+{
+    QStringList lines;
+    for (const QString &line : ownOutput.split(u'\n')) {
+        const QString trimmed = line.trimmed();
+        if (!trimmed.isEmpty() && !trimmed.startsWith(QLatin1String("size=")))
+            lines << trimmed;
+    }
+    return lines.mid(qMax(0, int(lines.size()) - 3)).join(u'\n');
+}
+
+} // namespace
+
+const SubtitleFormat *SubtitleFormatOfRow(int row)
+{
+    if (row < 0 || row >= int(std::size(Formats)))
+        return nullptr;
+    return &Formats[row];
+}
+
+QStringList SubtitleFormatRows()
+{
+    QStringList rows;
+    for (const SubtitleFormat &f : Formats)
+        rows << QLatin1String(f.row);
+    return rows;
+}
+
+bool IsPictureSubtitleRow(const QString &streamRow)
+{
+    return ContainsText(streamRow, QStringLiteral("dvd_subtitle")) || ContainsText(streamRow, QStringLiteral("pgs"));
+}
+
+int SubtitleFormatRowFor(const QStringList &streamRows, int savedRow)
+{
+    if (!streamRows.isEmpty() && IsPictureSubtitleRow(streamRows.first()))
+        return PictureFormatRow;
+    return SubtitleFormatOfRow(savedRow) ? savedRow : 0;
+}
+
+bool IsClosedCaptionRow(const QString &row)
+{
+    return SameText(row.trimmed(), ClosedCaptionRow);
+}
+
+int SubtitleStreamNumber(const QString &streamRow)
+{
+    const int at = streamRow.indexOf(QLatin1String("0:"));
+    if (at < 0)
+        return -1;
+    int end = at + 2;
+    while (end < streamRow.size() && streamRow.at(end).isDigit() && end - at < 11)
+        ++end;
+    bool ok = false;
+    const int number = streamRow.mid(at + 2, end - at - 2).toInt(&ok);
+    return ok ? number : -1;
+}
+
+QString SubtitleExtractionRefusal(const QString &streamRow, int formatRow)
+{
+    const SubtitleFormat *format = SubtitleFormatOfRow(formatRow);
+    if (!format)
+        return QStringLiteral("Choose the subtitle format first.");
+    if (IsClosedCaptionRow(streamRow)) {
+        if (!format->forCaptions)
+            return QStringLiteral("Closed captions can be written as ASS or SRT only.");
+        return {};
+    }
+    if (SubtitleStreamNumber(streamRow) < 0)
+        return QStringLiteral("This subtitle stream cannot be extracted: FFmpeg gave it no stream number.");
+    return {};
+}
+
+SubtitleCommand SubtitleExtractionArguments(const SubtitleExtractionRequest &request)
+{
+    SubtitleCommand command;
+    command.refusal = SubtitleExtractionRefusal(request.streamRow, request.formatRow);
+    if (!command.refusal.isEmpty())
+        return command;
+    const SubtitleFormat &format = *SubtitleFormatOfRow(request.formatRow);
+    QStringList &a = command.args;
+    a << QStringLiteral("-hide_banner") << QStringLiteral("-nostats");
+    if (IsClosedCaptionRow(request.streamRow)) {
+        // The movie source yields the video as stream 0 and the captions it
+        // finds in it as stream 1; the path is escaped for the option and
+        // the graph level, so that no name can end its option or its filter.
+        a << QStringLiteral("-f") << QStringLiteral("lavfi") << QStringLiteral("-i")
+          << QStringLiteral("movie='%1'[out+subcc]").arg(FilterOptionPath(request.source))
+          << QStringLiteral("-map") << QStringLiteral("0:1");
+    } else {
+        a << QStringLiteral("-i") << request.source << QStringLiteral("-map")
+          << QStringLiteral("0:%1").arg(SubtitleStreamNumber(request.streamRow));
+    }
+    // The output format is named, so that a name of any suffix gets the format chosen.
+    a << QStringLiteral("-vn") << QStringLiteral("-an") << QStringLiteral("-c:s") << QLatin1String(format.encoder)
+      << QStringLiteral("-f") << QLatin1String(format.muxer) << QStringLiteral("-y") << request.outputFile;
+    return command;
+}
+
+OutputFileBefore NoteOutputFile(const QString &path)
+{
+    OutputFileBefore before;
+    const QFileInfo info(path);
+    before.existed = info.exists();
+    if (before.existed) {
+        before.modified = info.lastModified();
+        before.size = info.size();
+    }
+    return before;
+}
+
+bool WrittenSince(const QString &path, const OutputFileBefore &before)
+{
+    QFileInfo info(path);
+    info.setCaching(false);
+    if (!info.exists() || !info.isFile() || info.size() < 2)
+        return false;
+    return !before.existed || info.lastModified() != before.modified || info.size() != before.size;
+}
+
+SubtitleExtractionRun::SubtitleExtractionRun(QObject *parent)
+    : QObject(parent)
+{
+    qRegisterMetaType<SubtitleExtractionOutcome>();
+    connect(&m_job, &ToolProgramJob::Ended, this, &SubtitleExtractionRun::JobEnded);
+}
+
+bool SubtitleExtractionRun::Start(const SubtitleExtractionRequest &request, double playSeconds)
+{
+    m_refusal.clear();
+    if (m_job.IsRunning()) {
+        m_refusal = QStringLiteral("An extraction is running already.");
+        return false;
+    }
+    const SubtitleCommand command = SubtitleExtractionArguments(request);
+    if (!command.refusal.isEmpty()) {
+        m_refusal = command.refusal;
+        return false;
+    }
+    m_request = request;
+    m_before = NoteOutputFile(request.outputFile);
+    ProgramRun run;
+    run.program = FFmpegExecutable;
+    run.args = command.args;
+    return m_job.Start(run, WholeFileRunTimeoutMs(playSeconds));
+}
+
+void SubtitleExtractionRun::Cancel()
+{
+    m_job.Stop();
+}
+
+bool SubtitleExtractionRun::IsRunning() const
+{
+    return m_job.IsRunning();
+}
+
+void SubtitleExtractionRun::JobEnded(const ToolProgramResult &result)
+{
+    SubtitleExtractionOutcome outcome;
+    const bool written = WrittenSince(m_request.outputFile, m_before);
+    outcome.succeeded = result.Succeeded() && written;
+    outcome.cancelled = result.stopped;
+    if (!outcome.succeeded) {
+        // What this run left (a partial or empty file) goes; an older file
+        // that it did not touch stays.
+        const QFileInfo info(m_request.outputFile);
+        if (info.exists() && (!m_before.existed || info.lastModified() != m_before.modified))
+            QFile::remove(m_request.outputFile);
+    }
+    if (!outcome.succeeded && !outcome.cancelled) {
+        const bool captions = IsClosedCaptionRow(m_request.streamRow);
+        QStringList explanation;
+        if (captions) {
+            outcome.message = QStringLiteral("Error extracting Closed Capsion.");
+            explanation << QStringLiteral("The video holds no closed captions FFmpeg can read.");
+        } else {
+            outcome.message = QStringLiteral("Error extracting subtitles.");
+            explanation << QStringLiteral("Extracting the embedded subtitle format (probably image subtitles) is "
+                                          "not supported by the FFmpeg in use.");
+        }
+        if (result.timedOut)
+            explanation << QStringLiteral("FFmpeg took too long and was stopped.");
+        const QString outcomeText = JobOutcomeText(result.run.outcome, result.run.facts);
+        if (!outcomeText.isEmpty() && !result.timedOut)
+            explanation << outcomeText;
+        else if (!written)
+            explanation << QStringLiteral("FFmpeg wrote no subtitles.");
+        const QString reason = ReasonOf(result.run.facts.ownOutput);
+        if (!reason.isEmpty())
+            explanation << reason;
+        outcome.explanation = explanation.join(QStringLiteral("\n\n"));
+    }
+    emit Ended(outcome);
+}

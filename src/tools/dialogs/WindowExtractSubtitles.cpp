@@ -1,0 +1,197 @@
+#include "tools/dialogs/WindowExtractSubtitles.h"
+
+#include "engine/QueueCommands.h"
+#include "model/BatchGlobals.h"
+#include "model/LoadingControlsGuard.h"
+#include "model/TimeText.h"
+#include "model/batchObject.h"
+#include "platform/Dialogs.h"
+#include "platform/Folders.h"
+#include "settings_files/Preferences.h"
+#include "tools/dialogs/DialogsControl.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+
+namespace {
+
+using W = WindowExtractSubtitles;
+using D = DialogsControl;
+using Row = ControlRow<>;
+constexpr auto Popup = ControlKind::PopupMenu;
+constexpr auto Button = ControlKind::PushButton;
+constexpr auto Label = ControlKind::Label;
+constexpr auto Custom = ControlKind::Custom;
+
+const Row kControls[] = {
+    {D::ListSubtitlesStreams, Popup, 0, 167, 27, 313, 20, true, true, false, false, nullptr, nullptr, {}, nullptr,
+     &AssignControl<&W::ListSubtitlesStreams>},
+    {D::ExtractToFormat, Popup, 0, 167, 66, 148, 20, true, true, false, false,
+     "ASS\nSRT\nSRT Without Styling Info\nDVD_SUBTITLE", nullptr, {}, nullptr, &AssignControl<&W::ExtractToFormat>},
+    {"PushButton1", Button, 0, 356, 118, 122, 26, false, false, true, true, "Extract Subtitles", nullptr, {}, nullptr,
+     &AssignControl<&W::PushButton1>},
+    {"Label1", Label, 0, 11, 28, 144, 20, true, true, false, false, "Subtitles Stream", nullptr, {}, nullptr,
+     &AssignControl<&W::Label1>},
+    {"Label2", Label, 0, 11, 67, 144, 20, true, true, false, false, "Subtitle Format", nullptr, {}, nullptr,
+     &AssignControl<&W::Label2>},
+    {"PushButton2", Button, 0, 253, 116, 91, 26, false, false, true, true, "Cancel", nullptr, {}, nullptr,
+     &AssignControl<&W::PushButton2>},
+    {"ProgressBar1", Custom, 0, 20, 118, 212, 22, true, true, false, false, nullptr, nullptr, {},
+     &MakeControl<QProgressBar>, &AssignControl<&W::ProgressBar1>},
+};
+
+QPointer<WindowExtractSubtitles> &TheWindow()
+{
+    static QPointer<WindowExtractSubtitles> window;
+    return window;
+}
+
+} // namespace
+
+WindowExtractSubtitles::WindowExtractSubtitles(QWidget *parent)
+    : HidingWindow(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint)
+{
+    setWindowTitle(QStringLiteral("Extract Subtitles"));
+    setFixedSize(500, 152);
+    setWindowModality(Qt::ApplicationModal);
+    auto *layout = new DesignLayout(this, QSize(500, 152));
+    m_controls = std::make_unique<ControlTable<>>(this, layout, this);
+    m_controls->Create(kControls);
+    for (QLabel *label : {Label1, Label2})
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // A busy sign, not a measure.
+    ProgressBar1->setRange(0, 0);
+    ProgressBar1->setTextVisible(false);
+    ProgressBar1->hide();
+    {
+        LoadingControlsGuard loading;
+        ExtractToFormat->setCurrentIndex(SubtitleFormatOfRow(Prefs().SubsExtractToFormat) ? Prefs().SubsExtractToFormat
+                                                                                           : 0);
+    }
+    m_controls->OnChange(D::ExtractToFormat, &W::ExtractToFormat_Change);
+    m_controls->BindChanges(this);
+    connect(PushButton1, &QPushButton::clicked, this, &W::PushButton1_Action);
+    connect(PushButton2, &QPushButton::clicked, this, &W::PushButton2_Action);
+    connect(&m_run, &SubtitleExtractionRun::Ended, this, &W::RunEnded);
+    if (QCoreApplication *app = QCoreApplication::instance())
+        connect(app, &QCoreApplication::aboutToQuit, this, [this] { m_quitting = true; });
+    FollowBatch(this);
+}
+
+WindowExtractSubtitles::~WindowExtractSubtitles() = default;
+
+void WindowExtractSubtitles::SetSubtitleStreams(const QStringList &streamRows, int formatRow)
+{
+    LoadingControlsGuard loading;
+    ListSubtitlesStreams->clear();
+    ListSubtitlesStreams->addItems(streamRows);
+    ListSubtitlesStreams->setCurrentIndex(streamRows.isEmpty() ? -1 : 0);
+    ExtractToFormat->setCurrentIndex(SubtitleFormatOfRow(formatRow) ? formatRow : 0);
+    PushButton1->setEnabled(!streamRows.isEmpty() && !m_run.IsRunning());
+}
+
+void WindowExtractSubtitles::Fill(batchObject &item, int)
+{
+    const QStringList rows = SubtitleStreamRows(item);
+    SetSubtitleStreams(rows, SubtitleFormatRowFor(rows, Prefs().SubsExtractToFormat));
+}
+
+void WindowExtractSubtitles::Empty()
+{
+    SetSubtitleStreams({}, Prefs().SubsExtractToFormat);
+}
+
+void WindowExtractSubtitles::ExtractToFormat_Change()
+{
+    if (LoadingControls || ExtractToFormat->currentIndex() < 0)
+        return;
+    Prefs().SubsExtractToFormat = ExtractToFormat->currentIndex();
+}
+
+void WindowExtractSubtitles::PushButton1_Action()
+{
+    const auto item = EditedItem();
+    if (!item || m_run.IsRunning() || ListSubtitlesStreams->currentIndex() < 0)
+        return;
+    const QString streamRow = ListSubtitlesStreams->currentText();
+    const int formatRow = ExtractToFormat->currentIndex();
+    const QString refusal = SubtitleExtractionRefusal(streamRow, formatRow);
+    if (!refusal.isEmpty()) {
+        ShowMessage(refusal);
+        return;
+    }
+    const QString suggested =
+        QDir(DesktopFolder()).filePath(QFileInfo(item->sourcePath).completeBaseName());
+    const QString output = AskSaveFileWithSuffix(QStringLiteral("Extract Subtitles"), suggested,
+                                                 QLatin1String(SubtitleFormatOfRow(formatRow)->suffix));
+    if (output.isEmpty()) {
+        close();
+        return;
+    }
+    SubtitleExtractionRequest request;
+    request.source = item->sourcePath;
+    request.streamRow = streamRow;
+    request.formatRow = formatRow;
+    request.outputFile = output;
+    SetBusy(true);
+    if (!m_run.Start(request, TimeTextToSeconds(item->PlayTime))) {
+        SetBusy(false);
+        ShowMessage(QStringLiteral("Error extracting subtitles."), m_run.Refusal());
+    }
+}
+
+void WindowExtractSubtitles::PushButton2_Action()
+{
+    if (m_run.IsRunning()) {
+        m_run.Cancel();
+        PushButton2->setEnabled(false);
+        return;
+    }
+    close();
+}
+
+void WindowExtractSubtitles::SetBusy(bool busy)
+{
+    ProgressBar1->setVisible(busy);
+    PushButton1->setEnabled(!busy);
+    PushButton2->setEnabled(true);
+    ListSubtitlesStreams->setEnabled(!busy);
+    ExtractToFormat->setEnabled(!busy);
+}
+
+void WindowExtractSubtitles::RunEnded(const SubtitleExtractionOutcome &outcome)
+{
+    SetBusy(false);
+    if (!outcome.succeeded && !outcome.cancelled)
+        ShowMessage(outcome.message, outcome.explanation);
+    close();
+}
+
+void WindowExtractSubtitles::closeEvent(QCloseEvent *event)
+{
+    // A running extraction is stopped by Cancel; quitting ends it.
+    if (m_run.IsRunning() && !m_quitting) {
+        event->ignore();
+        return;
+    }
+    HidingWindow::closeEvent(event);
+}
+
+WindowExtractSubtitles &WindowExtractSubtitlesInstance()
+{
+    if (!TheWindow())
+        TheWindow() = new WindowExtractSubtitles;
+    return *TheWindow();
+}
+
+WindowExtractSubtitles *ExistingWindowExtractSubtitles()
+{
+    return TheWindow();
+}
