@@ -13,6 +13,7 @@
 #include "model/VideoObject.h"
 #include "model/batchObject.h"
 #include "platform/ShellRunner.h"
+#include "support/StreamRecordsText.h"
 
 #include <QFileInfo>
 
@@ -43,24 +44,6 @@ std::shared_ptr<VideoObject> Video(const QString &codec, int stream = 0)
     record->codec = codec;
     record->SelectedstreamID = stream;
     return record;
-}
-
-// "codec@stream" per record, files as "file:name".
-QStringList AudioRecords(const batchObject &item)
-{
-    QStringList out;
-    for (const auto &record : item.EncodeAudioStreamsObjects)
-        out << (record->ExternalFile.isEmpty() ? QStringLiteral("%1@%2").arg(record->codec).arg(record->streamID)
-                                               : QStringLiteral("file:") + record->ExternalFile);
-    return out;
-}
-
-QStringList VideoRecords(const batchObject &item)
-{
-    QStringList out;
-    for (const auto &record : item.EncodeVideoStreamsObjects)
-        out << QStringLiteral("%1@%2").arg(record->codec).arg(record->SelectedstreamID);
-    return out;
 }
 
 const QStringList AacDtsLines{"Stream #0:1(eng): Audio: aac (LC), 48000 Hz, stereo, fltp",
