@@ -562,7 +562,6 @@ TEST_F(ImportRun, ARequestDuringARunWaitsForIt)
     const QString mp4 = Fixture(&MediaFixtures::mp4);
     const QString wav = Fixture(&MediaFixtures::wav);
     const int runsBefore = LastImportStats().runs;
-    Prefs().PrefShowPassthruWizard = true; // the wizard's wait is where the request comes
     int wizardCalls = 0;
     qsizetype itemsAfterNestedRequest = -1;
     QObject wizard;

@@ -11,9 +11,6 @@ void ResetProcessState()
 {
     ResetBatchGlobals();
     Prefs() = Preferences();
-    // A shown stream wizard waits for its user: the tests that want it on an
-    // import or a preset choice turn it on and answer it.
-    Prefs().PrefShowPassthruWizard = false;
     ResetCurrentPresetToDefault();
     SavingSettingsFile = false;
     PreferencesReset = false;
