@@ -197,8 +197,8 @@ private:
     TrimmingSetup &m_trimming;
 };
 
-// For its lifetime: every window not built yet, and the MediaInfo and console
-// windows, are recorders; the notifier's status text, settings-list rebuilds and
+// For its lifetime: every window not built yet, and the MediaInfo, console
+// and stream wizard windows, are recorders; the notifier's status text, settings-list rebuilds and
 // applied containers, a watched list's own commands, the preset menu and the
 // pop-up menus are logged. Everything is put back when it goes.
 class ActionLog final
@@ -209,7 +209,8 @@ public:
         ResetEditorWindows();
         for (int i = 0; i < EditorKindCount; ++i) {
             const auto kind = EditorKind(i);
-            if (kind == EditorKind::MediaInfo || kind == EditorKind::Terminal || EditorWindowOf(kind).IsStandIn()) {
+            if (kind == EditorKind::MediaInfo || kind == EditorKind::Terminal || kind == EditorKind::StreamWizard
+                || EditorWindowOf(kind).IsStandIn()) {
                 m_windows.push_back(std::make_unique<RecordingEditor>(kind, log, trimming));
                 SetEditorWindow(kind, m_windows.back().get());
             }
