@@ -30,27 +30,15 @@ QString FindAssociatedSubtitle(const QString &sourcePath)
 
 SubtitleAnswer AskSubtitleUse(const QString &question, bool canBurnIn, bool *dontShowAgain)
 {
-    auto ask = [&](const QString &explanation, DialogButtons buttons) {
-        if (!dontShowAgain)
-            return AskConfirm(question, explanation, buttons);
-        return AskConfirmWithCheckBox(question, explanation, buttons, QStringLiteral("Don't show anymore"),
-                                      dontShowAgain);
-    };
-    if (canBurnIn) {
-        switch (ask(QStringLiteral("Yes: Hardburn.  No: Soft Subtitles.  Cancel: Ignore."),
-                    DialogButtons::YesNoCancel)) {
-        case DialogAnswer::Yes:
-            return SubtitleAnswer::Hard;
-        case DialogAnswer::No:
-            return SubtitleAnswer::Soft;
-        case DialogAnswer::Cancel:
-            break;
-        }
-        return SubtitleAnswer::Ignore;
+    switch (AskSubtitleUseQuestion(question, canBurnIn, dontShowAgain)) {
+    case DialogAnswer::Yes:
+        return SubtitleAnswer::Hard;
+    case DialogAnswer::No:
+        return SubtitleAnswer::Soft;
+    case DialogAnswer::Cancel:
+        break;
     }
-    return ask(QStringLiteral("OK: Soft Subtitles.  Cancel: Ignore."), DialogButtons::OkCancel) == DialogAnswer::Yes
-               ? SubtitleAnswer::Soft
-               : SubtitleAnswer::Ignore;
+    return SubtitleAnswer::Ignore;
 }
 
 void AddAssociatedSubtitle(batchObject &item)

@@ -137,6 +137,29 @@ DialogAnswer AskConfirmWithCheckBox(const QString &text, const QString &explanat
     return answer;
 }
 
+DialogAnswer DialogHandler::ConfirmSubtitleUse(const QString &text, bool canBurnIn, bool *dontShowAgain)
+{
+    const QString explanation = canBurnIn ? QStringLiteral("Yes: Hardburn.  No: Soft Subtitles.  Cancel: Ignore.")
+                                          : QStringLiteral("OK: Soft Subtitles.  Cancel: Ignore.");
+    const DialogButtons buttons = canBurnIn ? DialogButtons::YesNoCancel : DialogButtons::OkCancel;
+    bool ticked = false;
+    const DialogAnswer answer =
+        dontShowAgain ? ConfirmWithCheckBox(text, explanation, buttons, QStringLiteral("Don't show anymore"), ticked)
+                      : Confirm(text, explanation, buttons);
+    if (dontShowAgain)
+        *dontShowAgain = ticked;
+    if (!canBurnIn)
+        return answer == DialogAnswer::Yes ? DialogAnswer::No : DialogAnswer::Cancel;
+    return answer;
+}
+
+DialogAnswer AskSubtitleUseQuestion(const QString &text, bool canBurnIn, bool *dontShowAgain)
+{
+    const DialogAnswer answer = CurrentDialogHandler().ConfirmSubtitleUse(text, canBurnIn, dontShowAgain);
+    // Burning in is never the answer when it was not offered.
+    return !canBurnIn && answer == DialogAnswer::Yes ? DialogAnswer::Cancel : answer;
+}
+
 DialogAnswer AskConfirmWithCaptions(const QString &text, const QString &explanation, const QString &accept,
                                     const QString &decline)
 {

@@ -41,6 +41,13 @@ public:
         Q_UNUSED(decline);
         return Confirm(text, explanation, DialogButtons::YesNo);
     }
+    // How a subtitle file is to be used (text: the question): Yes burns it
+    // into the picture, No adds it as soft subtitles, Cancel ignores it.
+    // Without canBurnIn only soft subtitles or ignoring it are offered. With
+    // dontShowAgain the question also offers "Don't show anymore", and
+    // *dontShowAgain tells whether it was ticked. A handler without a window
+    // of its own asks it as a three-button confirmation.
+    virtual DialogAnswer ConfirmSubtitleUse(const QString &text, bool canBurnIn, bool *dontShowAgain);
     // The chosen files; empty when cancelled.
     virtual QStringList OpenFiles(const QString &title, const QString &filter, const QString &startFolder) = 0;
     virtual QString OpenFile(const QString &title, const QString &filter, const QString &startFolder) = 0;
@@ -96,6 +103,8 @@ DialogAnswer AskConfirm(const QString &text, const QString &explanation = {},
 // was ticked.
 DialogAnswer AskConfirmWithCheckBox(const QString &text, const QString &explanation, DialogButtons buttons,
                                     const QString &checkBoxText, bool *ticked);
+// The subtitle question (see DialogHandler::ConfirmSubtitleUse).
+DialogAnswer AskSubtitleUseQuestion(const QString &text, bool canBurnIn, bool *dontShowAgain = nullptr);
 // The question with captioned buttons; every answer but Yes is a refusal.
 DialogAnswer AskConfirmWithCaptions(const QString &text, const QString &explanation, const QString &accept,
                                     const QString &decline);

@@ -17,6 +17,16 @@ void HidingWindow::KeepPlaceIn(int *top, int *left)
     m_left = left;
 }
 
+void HidingWindow::UseAppearanceBackground()
+{
+    if (palette().color(QPalette::Window).lightness() < 128)
+        return;
+    QPalette p = palette();
+    p.setColor(QPalette::Window, Qt::white);
+    setPalette(p);
+    setAutoFillBackground(true);
+}
+
 void HidingWindow::closeEvent(QCloseEvent *event)
 {
     if (m_quitting) {

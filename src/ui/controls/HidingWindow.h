@@ -13,6 +13,9 @@ public:
 protected:
     // The preferences the window's place is kept in.
     void KeepPlaceIn(int *top, int *left);
+    // A white background of its own in the light appearance; the system's
+    // window colour in the dark one (told by the palette's lightness).
+    void UseAppearanceBackground();
 
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;

@@ -14,7 +14,9 @@
 #include "ui/editors/advanced/WindowAdvancedSettings.h"
 #include "ui/main/BatchConsoleWindow.h"
 #include "tools/quality/WindowVMAF.h"
+#include "tools/wizard/WindowWizzard.h"
 #include "ui/main/EditorStandIn.h"
+#include "ui/main/MainEngineThumbnail.h"
 #include "ui/main/ProductUpdateCheck.h"
 #include "ui/main/MainWindow.h"
 #include "ui/main/SettingsEditorWindow.h"
@@ -61,7 +63,6 @@ const StandInRow StandIns[] = {
     {EditorKind::Cropping, Form::Window, "Cropping"},
     {EditorKind::Overlay, Form::Window, "Overlay"},
     {EditorKind::ColorAdjustments, Form::Window, "Color Adjustments"},
-    {EditorKind::StreamWizard, Form::Window, "Stream Wizard"},
     {EditorKind::Preferences, Form::Message, "Options",
      [] { return NotAvailable(QStringLiteral("The Options window")); },
      [] {
@@ -303,8 +304,49 @@ private:
     std::weak_ptr<batchObject> m_item;
 };
 
+// The stream wizard: showing it is a run for the item it was loaded for
+// (modal; the item's choice is written when the user continues), with the
+// item's thumbnail maker started for its canvas.
+class StreamWizardWindow final : public EditorWindow
+{
+public:
+    EditorKind Kind() const override { return EditorKind::StreamWizard; }
+    bool IsVisible() const override { return ExistingWindowWizzard() && ExistingWindowWizzard()->isVisible(); }
+    void ShowWindow() override
+    {
+        WindowWizzard &w = WindowWizzardInstance();
+        const auto item = w.LoadedItem();
+        if (!item || w.Running())
+            return;
+        if (item->screenshot.isNull())
+            MainEngineThumbnail::Create(item);
+        w.RunFor(item);
+    }
+    void CloseWindow() override
+    {
+        if (WindowWizzard *w = ExistingWindowWizzard())
+            w->close();
+    }
+    void SetWindowSize(int, int) override {} // a fixed size
+    QSize WindowSize() const override { return WindowWizzardInstance().size(); }
+    void SetTitle(const QString &title) override { WindowWizzardInstance().setWindowTitle(title); }
+    QString Title() const override { return WindowWizzardInstance().windowTitle(); }
+    void SetPage(int) override {}
+    int Page() const override { return 0; }
+    QWidget *WindowWidget() override { return &WindowWizzardInstance(); }
+    void Load(const std::shared_ptr<batchObject> &item, int record) override
+    {
+        WindowWizzardInstance().Load(item, record);
+    }
+    std::shared_ptr<batchObject> LoadedItem() const override
+    {
+        return ExistingWindowWizzard() ? ExistingWindowWizzard()->LoadedItem() : nullptr;
+    }
+};
+
 EditorWindow *RealWindowOf(EditorKind kind)
 {
+    static StreamWizardWindow streamWizard;
     static RealEditorWindow<WindowVideoSettings> video(EditorKind::VideoSettings, WindowVideoSettingsInstance,
                                                        ExistingWindowVideoSettings);
     static RealEditorWindow<WindowAudioSettings> audio(EditorKind::AudioSettings, WindowAudioSettingsInstance,
@@ -335,6 +377,7 @@ EditorWindow *RealWindowOf(EditorKind kind)
     case EditorKind::Wait: return &wait;
     case EditorKind::ImagesToMovie: return &imagesToMovie;
     case EditorKind::MovieToImages: return &movieToImages;
+    case EditorKind::StreamWizard: return &streamWizard;
     default: return nullptr;
     }
 }

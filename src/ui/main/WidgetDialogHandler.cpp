@@ -1,5 +1,7 @@
 #include "ui/main/WidgetDialogHandler.h"
 
+#include "tools/wizard/WindowSubtitlesWizard.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QColorDialog>
@@ -161,4 +163,9 @@ int WidgetDialogHandler::Menu(const QStringList &entries, QPoint at)
         actions.append(entry == QLatin1String("-") ? menu.addSeparator() : menu.addAction(entry));
     QAction *chosen = menu.exec(at);
     return chosen ? int(actions.indexOf(chosen)) : -1;
+}
+
+DialogAnswer WidgetDialogHandler::ConfirmSubtitleUse(const QString &text, bool canBurnIn, bool *dontShowAgain)
+{
+    return WindowSubtitlesWizardInstance().Ask(text, canBurnIn, dontShowAgain);
 }

@@ -14,6 +14,8 @@ public:
                                      const QString &checkBoxText, bool &ticked) override;
     DialogAnswer ConfirmWithCaptions(const QString &text, const QString &explanation, const QString &accept,
                                      const QString &decline) override;
+    // Asked in the subtitles wizard window.
+    DialogAnswer ConfirmSubtitleUse(const QString &text, bool canBurnIn, bool *dontShowAgain) override;
     QStringList OpenFiles(const QString &title, const QString &filter, const QString &startFolder) override;
     QString OpenFile(const QString &title, const QString &filter, const QString &startFolder) override;
     QString SaveFile(const QString &title, const QString &suggestedPath, const QString &filter) override;

@@ -24,6 +24,7 @@ AppSession::AppSession()
 {
     ResetProcessState();
     Quorvane::CheckForUpdatesAtStart = false;
+    m_previousRunner = SetWizardWindowRunner([](QWidget &window) { window.close(); });
 }
 
 AppSession::~AppSession()
@@ -31,6 +32,7 @@ AppSession::~AppSession()
     End();
     ResetProcessState();
     Quorvane::CheckForUpdatesAtStart = true;
+    SetWizardWindowRunner(m_previousRunner);
 }
 
 void AppSession::End()

@@ -5,6 +5,7 @@
 
 #include "support/DialogRecorder.h"
 #include "support/TempHome.h"
+#include "tools/wizard/WizardModalRun.h"
 
 #include <QString>
 #include <QStringList>
@@ -46,6 +47,9 @@ private:
 
     TempHome m_home;
     DialogRecorder m_recorder;
+    // A stream or subtitles wizard the program shows is skipped unless the
+    // test answers it itself (no modal loop waits in a test).
+    WizardWindowRunner m_previousRunner;
     std::unique_ptr<Quorvane> m_app;
     int m_quitRequests = 0;
 };

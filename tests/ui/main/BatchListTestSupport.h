@@ -198,8 +198,8 @@ private:
 };
 
 // For its lifetime: every window not built yet, and the MediaInfo, console,
-// quality, trimming, preview and integrity windows, are recorders (what the openers ask
-// of them is logged); the notifier's status text, settings-list rebuilds and
+// quality, trimming, preview, integrity and stream wizard windows, are
+// recorders (what the openers ask of them is logged); the notifier's status text, settings-list rebuilds and
 // applied containers, a watched list's own commands, the preset menu and the
 // pop-up menus are logged. Everything is put back when it goes.
 class ActionLog final
@@ -212,6 +212,7 @@ public:
             const auto kind = EditorKind(i);
             if (kind == EditorKind::MediaInfo || kind == EditorKind::Terminal || kind == EditorKind::QualityMetrics
                 || kind == EditorKind::Trimming || kind == EditorKind::Preview || kind == EditorKind::CheckIntegrity
+                || kind == EditorKind::StreamWizard
                 || EditorWindowOf(kind).IsStandIn()) {
                 m_windows.push_back(std::make_unique<RecordingEditor>(kind, log, trimming));
                 SetEditorWindow(kind, m_windows.back().get());

@@ -16,6 +16,7 @@
 #include "ui/filters/WindowFilters.h"
 #include "ui/editors/WindowSettings.h"
 #include "ui/editors/WindowVideoSettings.h"
+#include "tools/wizard/WizardModalRun.h"
 #include "ui/main/BatchListBox.h"
 #include "ui/main/BatchListModel.h"
 #include "ui/main/EditorAccessors.h"
@@ -170,16 +171,23 @@ TEST_F(MainWindowWiring, ThePresetSelectorAppliesTheChosenBuiltInPresetToTheCurr
 }
 
 // Every "Containers/Format" preset closes the open editors; with the wizard
-// preference on, the stream wizard is offered only once it is built: its
-// stand-in never pops up after a preset choice.
-TEST_F(MainWindowWiring, ContainerPresetsCloseTheEditorsAndOpenNoStandIn)
+// preference on, the stream wizard is shown after the twelve presets that
+// offer it (and not after the others), and a skipped wizard is gone.
+TEST_F(MainWindowWiring, ContainerPresetsCloseTheEditorsAndOfferTheWizard)
 {
     auto item = AddItem("H264");
     w->BatchListBox->SelectRow(0);
     Prefs().PrefShowPassthruWizard = true;
-    ASSERT_TRUE(EditorWindowOf(EditorKind::StreamWizard).IsStandIn());
+    ASSERT_FALSE(EditorWindowOf(EditorKind::StreamWizard).IsStandIn());
+    QStringList offered, expected;
+    const WizardWindowRunner previous = SetWizardWindowRunner([&](QWidget &window) {
+        offered << item->EncodePresetName;
+        window.close(); // Skip
+    });
     for (const BuiltInPresetRow *row : PresetMenuRows(PresetMenuCategory::Containers)) {
         SCOPED_TRACE(row->menuText.toStdString());
+        if (row->steps.contains(PresetStep::OfferStreamWizard))
+            expected << row->menuText;
         EditorWindowOf(EditorKind::VideoSettings).ShowWindow();
         PresetMenuPopUp() = [&](QMenu &menu, QPoint) { return FindAction(menu, row->menuText); };
         QTest::mouseClick(w->CanvasPresetSelectorLeftPage, Qt::LeftButton, Qt::NoModifier, QPoint(20, 10));
@@ -187,6 +195,9 @@ TEST_F(MainWindowWiring, ContainerPresetsCloseTheEditorsAndOpenNoStandIn)
         EXPECT_FALSE(EditorWindowOf(EditorKind::VideoSettings).IsVisible());
         EXPECT_FALSE(EditorWindowOf(EditorKind::StreamWizard).IsVisible());
     }
+    SetWizardWindowRunner(previous);
+    EXPECT_EQ(expected.size(), 12);
+    EXPECT_EQ(offered, expected);
 }
 
 // The metadata page of the video filters window is filled from the item
