@@ -127,6 +127,8 @@ void MainEngine::Initialize()
     if (m_initialized)
         return;
     m_initialized = true;
+    m_outputWasThere = !m_item->outputFile.isEmpty() && QFileInfo::exists(m_item->outputFile)
+                       && !IsOutputReservation(m_item->outputFile);
 
     mTimer = new QTimer(this);
     mTimer->setInterval(TimerPeriod());
@@ -425,7 +427,7 @@ void MainEngine::FailedEnd()
     Notifier().NotifyItemChanged(m_item.get());
     CountDown();
     RemoveWorkFiles();
-    if (Prefs().PrefDeleteTargetFileafterError && !m_job->makeISO)
+    if (Prefs().PrefDeleteTargetFileafterError && !m_job->makeISO && !m_outputWasThere)
         DeleteDestination(m_item->outputFile, m_item->sourcePath);
     ReleaseUnwrittenOutput();
     if (!m_job->ITM && !m_job->makeISO)
@@ -444,7 +446,7 @@ void MainEngine::CancelledEnd()
     RemoveWorkFiles();
     if (!m_job->ITM && !m_job->makeISO)
         WatchFolderLog(QStringLiteral("Encoding cancelled by user."));
-    if (Prefs().PrefDeleteTargetFile && !m_job->makeISO)
+    if (Prefs().PrefDeleteTargetFile && !m_job->makeISO && !m_outputWasThere)
         DeleteDestination(m_item->outputFile, m_item->sourcePath);
     ReleaseUnwrittenOutput();
     CloseJob(EndKind::Cancelled);

@@ -5,6 +5,7 @@
 
 #include "engine/JobStarters.h"
 #include "command/MultiPassCommandLines.h"
+#include "command/OutputFileNaming.h"
 #include "engine/BatchDispatcher.h"
 #include "import/ImportFiles.h"
 #include "model/BatchNotifier.h"
@@ -136,11 +137,12 @@ TEST_F(EngineRunTest, CancelDuringAnAnalysisPassStopsAHungProbe)
     // the stop goes on to terminate and kill.
     const QString fifo = out + QStringLiteral("/silent.wav");
     ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-    const QString output = out + QStringLiteral("/never.mp4");
-    QFile reserved(output);
-    ASSERT_TRUE(reserved.open(QIODevice::WriteOnly)); // the name reserved at assembly
-    reserved.close();
-    const auto item = NewItem(fifo, output, Line(fifo, QStringLiteral("-af ***LUFS*** -c:a aac"), output));
+    const QString wanted = out + QStringLiteral("/never.mp4");
+    auto item = NewItem(fifo, wanted, Line(fifo, QStringLiteral("-af ***LUFS*** -c:a aac"), wanted));
+    // The name reserved at assembly: an empty file of this program.
+    const QString output = MakeUniqueOutputFile(wanted, item, QStringLiteral("never"), OutputReservation::Reserve);
+    ASSERT_EQ(output, wanted);
+    ASSERT_TRUE(QFileInfo::exists(output));
     auto filter = std::make_shared<FilterObject>();
     filter->filterType = QStringLiteral("EBU R128");
     item->EncodeFilterObjects << filter;

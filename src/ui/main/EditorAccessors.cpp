@@ -4,7 +4,6 @@
 #include "model/batchObject.h"
 #include "probe/MediaInfo.h"
 #include "settings_files/Preferences.h"
-#include "settings_files/PreferencesFile.h"
 #include "ui/editors/WindowAudioSettings.h"
 #include "ui/editors/WindowSettings.h"
 #include "ui/editors/WindowVideoSettings.h"
@@ -14,6 +13,7 @@
 #include "ui/main/EditorStandIn.h"
 #include "ui/main/ProductUpdateCheck.h"
 #include "ui/main/SettingsEditorWindow.h"
+#include "ui/prefs/WindowPreferences.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -59,12 +59,6 @@ const StandInRow StandIns[] = {
     {EditorKind::CheckIntegrity, Form::Window, "Check Integrity"},
     {EditorKind::QualityMetrics, Form::Message, "Video Quality Metrics",
      [] { return NotAvailable(QStringLiteral("Measuring the video quality")); }, LaterVersion},
-    {EditorKind::Preferences, Form::Message, "Options",
-     [] { return NotAvailable(QStringLiteral("The Options window")); },
-     [] {
-         return QStringLiteral("The preferences are kept in %1.")
-             .arg(QDir::toNativeSeparators(PreferencesFilePath()));
-     }},
     {EditorKind::About, Form::Message, "About Quorvane", [] { return QStringLiteral("Quorvane ") + ShortVersion; },
      [] { return QStringLiteral("A batch audio and video converter that drives FFmpeg."); }},
     {EditorKind::WatchFolders, Form::Message, "Watch Folders",
@@ -82,6 +76,7 @@ const StandInRow StandIns[] = {
     {EditorKind::ExtractSubtitles, Form::Message, "Extract Subtitles",
      [] { return NotAvailable(QStringLiteral("Extracting subtitles")); }, LaterVersion},
     {EditorKind::Wait, Form::Nothing, "Please Wait"},
+    {EditorKind::SheetCreator, Form::Window, "Video Thumbnail Contact Sheet Creator"},
 };
 
 const StandInRow *StandInRowOf(EditorKind kind)
@@ -193,6 +188,20 @@ private:
     std::weak_ptr<batchObject> m_item;
 };
 
+// The Options window, whose "Edit" button opens the contact-sheet window
+// through this registry.
+WindowPreferences &PreferencesWindow()
+{
+    static QPointer<WindowPreferences> connected;
+    WindowPreferences &window = WindowPreferencesInstance();
+    if (connected != &window) {
+        QObject::connect(&window, &WindowPreferences::SheetEditorWanted, &window,
+                         [] { EditorWindowOf(EditorKind::SheetCreator).ShowWindow(); });
+        connected = &window;
+    }
+    return window;
+}
+
 EditorWindow *RealWindowOf(EditorKind kind)
 {
     static RealEditorWindow<WindowVideoSettings> video(EditorKind::VideoSettings, WindowVideoSettingsInstance,
@@ -202,8 +211,11 @@ EditorWindow *RealWindowOf(EditorKind kind)
     static MediaInfoWindow mediaInfo;
     static RealEditorWindow<BatchConsoleWindow> terminal(EditorKind::Terminal, BatchConsoleWindowInstance,
                                                          ExistingBatchConsoleWindow);
+    static RealEditorWindow<WindowPreferences> preferences(EditorKind::Preferences, PreferencesWindow,
+                                                           ExistingWindowPreferences);
     switch (kind) {
     case EditorKind::Settings: return &SettingsEditor();
+    case EditorKind::Preferences: return &preferences;
     case EditorKind::VideoSettings: return &video;
     case EditorKind::AudioSettings: return &audio;
     case EditorKind::MediaInfo: return &mediaInfo;
@@ -251,7 +263,7 @@ QString EditorKindName(EditorKind kind)
         "Cropping",      "Overlay",        "ColorAdjustments", "Trimming",        "Preview",          "StreamWizard",
         "CheckIntegrity", "QualityMetrics", "MediaInfo",      "Terminal",         "Preferences",      "About",
         "WatchFolders",  "FFmpegManager",  "Merge",           "MakeISO",          "MovieToImages",    "ImagesToMovie",
-        "ExtractSubtitles", "Wait"};
+        "ExtractSubtitles", "Wait", "SheetCreator"};
     const int i = int(kind);
     return i >= 0 && i < EditorKindCount ? QLatin1String(names[i]) : QString();
 }
@@ -427,6 +439,7 @@ void ResetEditorWindows()
         if (window)
             window->hide();
     RealWindowOf(EditorKind::MediaInfo)->CloseWindow();
+    RealWindowOf(EditorKind::Preferences)->CloseWindow();
     RealWindowOf(EditorKind::Terminal)->CloseWindow();
 }
 
