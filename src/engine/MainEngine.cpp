@@ -1,6 +1,7 @@
 #include "engine/MainEngine.h"
 
 #include "command/MultiPassCommandLines.h"
+#include "engine/AfterFinished.h"
 #include "command/OutputFileNaming.h"
 #include "engine/BatchDispatcher.h"
 #include "engine/FFmpegEngine.h"
@@ -519,33 +520,23 @@ void MainEngine::PreviewEnd()
 void MainEngine::AfterFinishedAction(const QString &shownFile)
 {
     Preferences &prefs = Prefs();
-    const bool othersBusy = AnyItemBusy();
-    switch (prefs.PrefAfterFinished) {
-    case 1: // "Show Converted File"
+    switch (AfterFinishedFor(prefs.PrefAfterFinished, AnyItemBusy())) {
+    case AfterFinishedStep::RevealOutput:
         RevealFile(shownFile);
         break;
-    case 2: // "Show All Converted Files": once the batch is done
-        if (!othersBusy)
-            RevealFile(shownFile);
+    case AfterFinishedStep::Quit:
+        SavePreferences();
+        EngineUi().QuitApplication();
         break;
-    case 3: // "Quit Quorvane"
-        if (!othersBusy) {
-            SavePreferences();
-            EngineUi().QuitApplication();
-        }
+    case AfterFinishedStep::ShutDownOnce:
+        prefs.PrefAfterFinished = 0;
+        SavePreferences();
+        [[fallthrough]];
+    case AfterFinishedStep::ShutDown:
+        // Asked once this job's end has run: the question waits for no job.
+        QTimer::singleShot(0, &TheShutdownCountdown(), [] { TheShutdownCountdown().Start(); });
         break;
-    case 4: // "Shutdown System"
-        if (!othersBusy)
-            ShutDown();
-        break;
-    case 5: // "Shutdown System Ones"
-        if (!othersBusy) {
-            prefs.PrefAfterFinished = 0;
-            SavePreferences();
-            ShutDown();
-        }
-        break;
-    default:
+    case AfterFinishedStep::Nothing:
         break;
     }
 }

@@ -103,7 +103,10 @@
     /* material) and whether its window goes without a border. */                            \
     F(int, Prefffplaysettings, 1, QV_NOPRESET, "")                                           \
     F(int, PrefffPlayWidth, 800, QV_NOPRESET, "")                                            \
-    F(bool, PrefSwitchShowPreviewBorder, true, QV_NOPRESET, "")
+    F(bool, PrefSwitchShowPreviewBorder, true, QV_NOPRESET, "")                              \
+    /* The FFmpeg download page the release check reads (https); empty: */                   \
+    /* no check, and its button stays hidden. */                                             \
+    F(QString, FFmpegDownloadPage, QString(), QV_NOPRESET, "")
 
 struct Preferences {
     QV_FIELDS_Preferences(QV_DECLARE_FIELD)

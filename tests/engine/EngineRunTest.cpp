@@ -3,6 +3,7 @@
 #include "EngineTestSupport.h"
 #include "model/WatchFolderState.h"
 
+#include "engine/AfterFinished.h"
 #include "engine/JobStarters.h"
 #include "command/MultiPassCommandLines.h"
 #include "command/OutputFileNaming.h"
@@ -535,9 +536,41 @@ TEST_F(EngineRunTest, AfterFinishedActionsWaitForTheWholeBatch)
     const QString output2 = out + QStringLiteral("/last2.mkv");
     const auto again = NewItem(source, output2, Line(source, X264(), output2));
     Prefs().PrefAfterFinished = 5; // "Shutdown System Ones"
+    // The countdown asks; "Shut Down Now" shuts down at once.
+    dialogs.AnswerNext(DialogAnswer::Yes);
     EXPECT_EQ(Run(again), MainEngine::EndKind::Succeeded);
-    EXPECT_EQ(actions.shutdowns, 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return actions.shutdowns == 1; }, 5000));
+    EXPECT_TRUE(dialogs.Saw(QStringLiteral("The system shuts down in 60 seconds.")));
     EXPECT_EQ(Prefs().PrefAfterFinished, 0);
+    // Cancelled: the system keeps running, and the row stays for the next batch.
+    const QString output3 = out + QStringLiteral("/last3.mkv");
+    const auto third = NewItem(source, output3, Line(source, X264(), output3));
+    Prefs().PrefAfterFinished = 4;
+    dialogs.AnswerNext(DialogAnswer::No);
+    EXPECT_EQ(Run(third), MainEngine::EndKind::Succeeded);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return dialogs.Count(DialogKind::Confirm) == 2; }, 5000));
+    EXPECT_FALSE(TheShutdownCountdown().Running());
+    EXPECT_EQ(actions.shutdowns, 1);
+    EXPECT_EQ(Prefs().PrefAfterFinished, 4);
+}
+
+TEST(AfterFinished, EveryRowWithAndWithoutOtherWork)
+{
+    using S = AfterFinishedStep;
+    struct Case {
+        int row;
+        S alone, othersBusy;
+    };
+    const Case cases[] = {
+        {0, S::Nothing, S::Nothing},           {1, S::RevealOutput, S::RevealOutput},
+        {2, S::RevealOutput, S::Nothing},      {3, S::Quit, S::Nothing},
+        {4, S::ShutDown, S::Nothing},          {5, S::ShutDownOnce, S::Nothing},
+        {6, S::Nothing, S::Nothing},           {-1, S::Nothing, S::Nothing},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(AfterFinishedFor(c.row, false), c.alone) << c.row;
+        EXPECT_EQ(AfterFinishedFor(c.row, true), c.othersBusy) << c.row;
+    }
 }
 
 TEST_F(EngineRunTest, CoverArtKeepsEveryStreamAndNeverLosesTheOutput)

@@ -90,9 +90,7 @@ ProductUpdateCheck::ProductUpdateCheck(QObject *parent)
 
 bool ProductUpdateCheck::AddressUsable() const
 {
-    const QUrl url(m_address);
-    const bool local = url.host() == QLatin1String("127.0.0.1") || url.host() == QLatin1String("localhost");
-    return url.isValid() && !url.host().isEmpty() && (url.scheme() == QLatin1String("https") || local);
+    return SafeFetchAddress(m_address);
 }
 
 bool ProductUpdateCheck::Pending() const

@@ -3,6 +3,8 @@
 #include "model/BatchNotifier.h"
 #include "model/LoadingControlsGuard.h"
 #include "platform/Dialogs.h"
+#include "platform/Http.h"
+#include "probe/FFmpegOnlineVersion.h"
 #include "settings_files/PreferencesRows.h"
 #include "settings_files/UserPresetList.h"
 #include "ui/prefs/WindowPreferencesRows.h"
@@ -83,7 +85,6 @@ WindowPreferences::WindowPreferences(QWidget *parent)
     PrefffPlayWidth->setAlignment(Qt::AlignCenter);
     PrefOutputFolder->setReadOnly(true);
     PagePanel1->setFocusPolicy(Qt::NoFocus);
-    PushButton5->hide();
     // Above the visible area, and hidden: the switch does nothing.
     PrefSUsePreemtiveThreadsGUI->hide();
     for (QLabel *tab : {Label5, Label6, Label8}) {
@@ -106,6 +107,10 @@ WindowPreferences::WindowPreferences(QWidget *parent)
     connect(PushButton7, &QPushButton::clicked, this, &WindowPreferences::PushButton7_Action);
     connect(PushButton2, &QPushButton::clicked, this, &WindowPreferences::PushButton2_Action);
     connect(PushButton6, &QPushButton::clicked, this, &WindowPreferences::PushButton6_Action);
+    connect(PushButton5, &QPushButton::clicked, this, &WindowPreferences::PushButton5_Action);
+    m_versionChecker = new FFmpegOnlineVersionChecker(this);
+    connect(m_versionChecker, &FFmpegOnlineVersionChecker::Finished, this,
+            [](const QString &message) { ShowMessage(message); });
     UserPresetList->installEventFilter(this);
     connect(m_table.get(), &ControlTableBase::Edited, this, [] { Notifier().NotifyPreferencesChanged(); });
     connect(PushButton8, &QPushButton::clicked, this, &WindowPreferences::SheetEditorWanted);
@@ -143,6 +148,7 @@ void WindowPreferences::LoadFromRecord()
 {
     m_table->Load(Prefs());
     LoadingControlsGuard loading;
+    PushButton5->setVisible(SafeFetchAddress(Prefs().FFmpegDownloadPage));
     Prefffplaysettings_Change();
     for (const C id : {C::PrefProbeSize, C::PrefAnalyzeduration, C::PrefffPlayWidth, C::PrefSubFolderName,
                        C::PrefPrefixText, C::PrefSuffixText, C::PrefCreateThumbnailWidth, C::PrefCreateThumbnailHeight})

@@ -37,6 +37,7 @@ class QPushButton;
 class QStackedWidget;
 class QTreeWidget;
 class batchObject;
+class FFmpegOnlineVersionChecker;
 
 class WindowPreferences : public HidingWindow
 {
@@ -61,6 +62,8 @@ public:
     QWidget *Control(PrefsControl id) const;
     // Why the typed text of a field was refused; empty when it is stored.
     QString RefusalOf(PrefsControl id) const;
+    // The release check of "Check For Latest FFmpeg" (a child of the window).
+    FFmpegOnlineVersionChecker *VersionChecker() const { return m_versionChecker; }
 
     QStackedWidget *PagePanel1 = nullptr;
     QPushButton *PushButton7 = nullptr;
@@ -129,6 +132,9 @@ private:
     void PushButton2_Action();
     // "Open Preset Folder".
     void PushButton6_Action();
+    // "Check For Latest FFmpeg": the release on the download page beside
+    // the version in use.
+    void PushButton5_Action();
     // The text of a bound line edit or editable popup.
     QString TextOf(PrefsControl id) const;
     // Stores a typed text through its check (store gets the checked text),
@@ -139,6 +145,7 @@ private:
 
     std::unique_ptr<ControlTable<Preferences>> m_table;
     QHash<int, QString> m_refusals; // by PrefsControl
+    FFmpegOnlineVersionChecker *m_versionChecker = nullptr;
 };
 
 WindowPreferences &WindowPreferencesInstance();

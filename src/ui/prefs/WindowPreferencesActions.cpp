@@ -12,6 +12,7 @@
 #include "platform/Folders.h"
 #include "platform/SystemActions.h"
 #include "platform/Trash.h"
+#include "probe/FFmpegOnlineVersion.h"
 #include "settings_files/PreferencesFile.h"
 #include "settings_files/PresetGlobals.h"
 
@@ -141,4 +142,11 @@ void WindowPreferences::PushButton2_Action()
 void WindowPreferences::PushButton6_Action()
 {
     OpenFile(ApplicationDataFolder());
+}
+
+void WindowPreferences::PushButton5_Action()
+{
+    if (!m_versionChecker->Start(Prefs().FFmpegDownloadPage, FFmpegExecutable))
+        ShowMessage(QStringLiteral("The latest FFmpeg version cannot be looked up."),
+                    QStringLiteral("No secure address is set for the FFmpeg download page."));
 }

@@ -42,7 +42,9 @@ constexpr auto Panel = ControlKind::PagePanel;
 constexpr int Window = 0;
 constexpr int General = 1;
 constexpr int Converting = 2;
-constexpr int Hidden = 3;
+// The third page holds nothing now: "Check For Latest FFmpeg" stands on
+// the General page, shown while a download page is set.
+[[maybe_unused]] constexpr int Hidden = 3;
 constexpr int Presets = 4;
 
 QWidget *MakeSeparatorLine(QWidget *parent)
@@ -149,7 +151,7 @@ const Row kRows[] = {
      StoredByHandler(TextField(&P::PrefOutputFolder)), nullptr, &AssignControl<&W::PrefOutputFolder>},
     {"PushButton1", Button, Converting, 11, 40, 153, 24, true, true, false, false, "Destination Folder", nullptr, {},
      nullptr, &AssignControl<&W::PushButton1>},
-    {"PushButton5", Button, Hidden, 165, 608, 209, 25, true, true, false, false, "Check For Latest FFmpeg", nullptr,
+    {"PushButton5", Button, General, 150, 624, 251, 24, true, true, false, false, "Check For Latest FFmpeg", nullptr,
      {}, nullptr, &AssignControl<&W::PushButton5>},
     {"PushButton2", Button, Presets, 406, 664, 129, 24, true, true, false, false, "Remove Preset", nullptr, {},
      nullptr, &AssignControl<&W::PushButton2>},

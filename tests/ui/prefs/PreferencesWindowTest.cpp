@@ -11,6 +11,7 @@
 #include "command/PreviewCommandLine.h"
 #include "command/AssemblyRequest.h"
 #include "platform/Folders.h"
+#include "probe/FFmpegOnlineVersion.h"
 
 #include <QDir>
 #include <QFile>
@@ -299,6 +300,29 @@ TEST_F(PreferencesWindowTest, TheSingleWindowIsMadeOnce)
     EXPECT_EQ(first.size(), QSize(550, 700));
     delete &first;
     EXPECT_EQ(ExistingWindowPreferences(), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PreferencesWindowTest, LatestFFmpegButtonShowsOnlyWithAnAddress)
+{
+    window->show();
+    EXPECT_FALSE(window->PushButton5->isVisible());
+    Prefs().FFmpegDownloadPage = QStringLiteral("http://ffmpeg.example/download.html"); // not secure
+    window->hide();
+    window->show();
+    EXPECT_FALSE(window->PushButton5->isVisible());
+    // A port of this machine where nothing listens: the check fails at once.
+    Prefs().FFmpegDownloadPage = QStringLiteral("http://127.0.0.1:1/download.html");
+    window->hide();
+    window->show();
+    ASSERT_TRUE(window->PushButton5->isVisible());
+    QSignalSpy finished(window->VersionChecker(), &FFmpegOnlineVersionChecker::Finished);
+    QTest::mouseClick(window->PushButton5, Qt::LeftButton);
+    ASSERT_TRUE(finished.wait(20000));
+    EXPECT_TRUE(dialogs.Saw(QStringLiteral("Error retrieving online data.")));
 }
 
 } // namespace
