@@ -13,6 +13,7 @@
 #include "ui/main/EditorStandIn.h"
 #include "ui/main/ProductUpdateCheck.h"
 #include "ui/main/SettingsEditorWindow.h"
+#include "ui/prefs/WindowAbout.h"
 #include "ui/prefs/WindowPreferences.h"
 
 #include <QDir>
@@ -59,8 +60,6 @@ const StandInRow StandIns[] = {
     {EditorKind::CheckIntegrity, Form::Window, "Check Integrity"},
     {EditorKind::QualityMetrics, Form::Message, "Video Quality Metrics",
      [] { return NotAvailable(QStringLiteral("Measuring the video quality")); }, LaterVersion},
-    {EditorKind::About, Form::Message, "About Quorvane", [] { return QStringLiteral("Quorvane ") + ShortVersion; },
-     [] { return QStringLiteral("A batch audio and video converter that drives FFmpeg."); }},
     {EditorKind::WatchFolders, Form::Message, "Watch Folders",
      [] { return NotAvailable(QStringLiteral("The Watch Folder window")); }, LaterVersion},
     {EditorKind::FFmpegManager, Form::Message, "FFmpeg", [] { return QStringLiteral("FFmpeg in use"); },
@@ -213,9 +212,11 @@ EditorWindow *RealWindowOf(EditorKind kind)
                                                          ExistingBatchConsoleWindow);
     static RealEditorWindow<WindowPreferences> preferences(EditorKind::Preferences, PreferencesWindow,
                                                            ExistingWindowPreferences);
+    static RealEditorWindow<WindowAbout> about(EditorKind::About, WindowAboutInstance, ExistingWindowAbout);
     switch (kind) {
     case EditorKind::Settings: return &SettingsEditor();
     case EditorKind::Preferences: return &preferences;
+    case EditorKind::About: return &about;
     case EditorKind::VideoSettings: return &video;
     case EditorKind::AudioSettings: return &audio;
     case EditorKind::MediaInfo: return &mediaInfo;
@@ -440,6 +441,7 @@ void ResetEditorWindows()
             window->hide();
     RealWindowOf(EditorKind::MediaInfo)->CloseWindow();
     RealWindowOf(EditorKind::Preferences)->CloseWindow();
+    RealWindowOf(EditorKind::About)->CloseWindow();
     RealWindowOf(EditorKind::Terminal)->CloseWindow();
 }
 
