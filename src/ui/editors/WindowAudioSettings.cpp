@@ -1,5 +1,6 @@
 #include "ui/editors/WindowAudioSettings.h"
 
+#include "engine/ExternalAudioProbe.h"
 #include "import/MediaFileTypes.h"
 #include "model/BatchGlobals.h"
 #include "model/BatchNotifier.h"
@@ -10,7 +11,6 @@
 #include "platform/Folders.h"
 #include "platform/Tools.h"
 #include "probe/ProbeMediaFile.h"
-#include "ui/editors/ExternalAudioProbe.h"
 #include "ui/editors/SettingsConflicts.h"
 #include "ui/editors/StreamControls.h"
 #include "ui/editors/StreamWindowRules.h"
