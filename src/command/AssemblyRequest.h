@@ -17,6 +17,11 @@ struct ToolPreviewState {
     double handlePosition = 0.0;
 };
 
+// The preview player options of the preferences record (Prefs()).
+int PreferredPlayerSizeRow();
+int PreferredPlayerWidth();
+bool PreferredPlayerBorderHidden();
+
 struct PreviewRequest {
     // The preview window's start time (hours, minutes, seconds; the frames
     // field plays no part) and its length label ("02" initially).
@@ -28,11 +33,12 @@ struct PreviewRequest {
     ToolPreviewState colorAdjustments;
     ToolPreviewState cropping;
     ToolPreviewState overlay;
-    // The player size popup of the preferences: 0 "Original", 1 "Custom.."
-    // (a width of 800).
-    int playerSizeRow = 1;
-    // "Hide Preview Window Border".
-    bool hidePlayerBorder = true;
+    // The pipe player's window, from the preferences in force when the
+    // request is made: the size popup (0 "Original", 1 "Custom.." with
+    // playerWidth) and "Hide Preview Window Border".
+    int playerSizeRow = PreferredPlayerSizeRow();
+    int playerWidth = PreferredPlayerWidth();
+    bool hidePlayerBorder = PreferredPlayerBorderHidden();
 };
 
 struct MergeRequest {

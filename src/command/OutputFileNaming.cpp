@@ -5,6 +5,7 @@
 #include "model/TextRules.h"
 #include "model/VideoObject.h"
 #include "model/batchObject.h"
+#include "settings_files/PreferenceChecks.h"
 #include "settings_files/Preferences.h"
 
 #include <QDate>
@@ -171,18 +172,20 @@ QString ExpandOutputNameTemplate(const QString &name, batchObject &item, const P
     };
     const auto firstCodec = [&]() -> QString {
         const auto video = item.EncodeVideoStreamsObjects.value(0);
-        return video ? video->codec : QString();
+        return video ? SafePathPart(video->codec) : QString();
     };
     const bool hasVideo = !item.EncodeVideoStreamsObjects.isEmpty() && item.EncodeVideoStreamsObjects[0];
 
     QString result = name;
+    // Every piece added is one safe name part: a prefix, a suffix, a preset
+    // name or a codec never leads out of the output folder.
     if (prefs.PrefSuffix) {
-        const QString tmpl = prefs.PrefSuffixText;
+        const QString tmpl = SafePathPart(prefs.PrefSuffixText);
         const bool codecTag = SameText(tmpl, videoCodecTag);
         const bool presetTagged = SameText(tmpl, presetTag);
         if (codecTag || presetTagged) {
             if (presetTagged || hasVideo) {
-                const QString value = codecTag ? firstCodec() : item.EncodePresetName;
+                const QString value = codecTag ? firstCodec() : SafePathPart(item.EncodePresetName);
                 if (!item.Suffix.isEmpty() && InStr(result, u'_' + item.Suffix) > 0)
                     result = ReplaceText(result, u'_' + item.Suffix, QString());
                 result += u'_' + value;
@@ -195,12 +198,12 @@ QString ExpandOutputNameTemplate(const QString &name, batchObject &item, const P
         }
     }
     if (prefs.PrefPrefix) {
-        const QString tmpl = prefs.PrefPrefixText;
+        const QString tmpl = SafePathPart(prefs.PrefPrefixText);
         const bool codecTag = SameText(tmpl, videoCodecTag);
         const bool presetTagged = SameText(tmpl, presetTag);
         if (codecTag || presetTagged) {
             if (presetTagged || hasVideo) {
-                const QString value = codecTag ? firstCodec() : item.EncodePresetName;
+                const QString value = codecTag ? firstCodec() : SafePathPart(item.EncodePresetName);
                 if (!item.Suffix.isEmpty() && StartsText(result, item.Suffix + u'_'))
                     result = result.mid(item.Suffix.size() + 1);
                 result = value + u'_' + result;

@@ -9,6 +9,7 @@
 #include "model/batchObject.h"
 #include "platform/CommandLine.h"
 #include "platform/Tools.h"
+#include "settings_files/PreferenceChecks.h"
 #include "settings_files/PreferencesRows.h"
 
 namespace {
@@ -28,8 +29,10 @@ QString PreviewPlayerForRow(int row)
     const QString text = rows[row];
     if (SameText(text, QStringLiteral("FFmpeg-Pipe")))
         return QStringLiteral("FFmpeg-Pipe");
+    // This system has no Windows Media Player: its row, kept so that stored
+    // rows keep their meaning, shows the preview in the pipe player.
     if (SameText(text, QStringLiteral("WM Player")))
-        return QStringLiteral("WM");
+        return QStringLiteral("FFmpeg-Pipe");
     if (SameText(text, QStringLiteral("VLC Player")))
         return QStringLiteral("VLC");
     return QString();
@@ -56,8 +59,10 @@ void ApplyPreviewPipeTail(AssemblyContext &ctx, CommandLinePieces &p, const batc
     ctx.TrimDurationArgument.clear();
     p.trailingOutputs.clear();
 
+    // A width that is no window size falls back to the usual 800.
     const bool customSize = preview.playerSizeRow == 1;
-    const QString sizeOption = QStringLiteral(" -x 800");
+    const int width = preview.playerWidth >= 1 && preview.playerWidth <= kMaxPlayerWidth ? preview.playerWidth : 800;
+    const QString sizeOption = QStringLiteral(" -x ") + QString::number(width);
     QString container = QStringLiteral("nut");
     QString size;
     const QString &video = ctx.VideoFilterString;

@@ -10,7 +10,8 @@ struct CommandLinePieces;
 struct PreviewRequest;
 
 // The preview players of the preferences' popup, by the text of its row:
-// "FFmpeg-Pipe", "WM" (the "WM Player" row) or "VLC"; empty for no row.
+// "FFmpeg-Pipe" (also for the "WM Player" row: there is no such player
+// here) or "VLC"; empty for no row.
 QString PreviewPlayerForRow(int row);
 
 // Start and length of the preview. The start comes from the preview window,

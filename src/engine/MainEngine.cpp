@@ -1,6 +1,7 @@
 #include "engine/MainEngine.h"
 
 #include "command/MultiPassCommandLines.h"
+#include "engine/AfterFinished.h"
 #include "command/OutputFileNaming.h"
 #include "engine/BatchDispatcher.h"
 #include "engine/FFmpegEngine.h"
@@ -127,6 +128,8 @@ void MainEngine::Initialize()
     if (m_initialized)
         return;
     m_initialized = true;
+    m_outputWasThere = !m_item->outputFile.isEmpty() && QFileInfo::exists(m_item->outputFile)
+                       && !IsOutputReservation(m_item->outputFile);
 
     mTimer = new QTimer(this);
     mTimer->setInterval(TimerPeriod());
@@ -425,7 +428,7 @@ void MainEngine::FailedEnd()
     Notifier().NotifyItemChanged(m_item.get());
     CountDown();
     RemoveWorkFiles();
-    if (Prefs().PrefDeleteTargetFileafterError && !m_job->makeISO)
+    if (Prefs().PrefDeleteTargetFileafterError && !m_job->makeISO && !m_outputWasThere)
         DeleteDestination(m_item->outputFile, m_item->sourcePath);
     ReleaseUnwrittenOutput();
     if (!m_job->ITM && !m_job->makeISO)
@@ -444,7 +447,7 @@ void MainEngine::CancelledEnd()
     RemoveWorkFiles();
     if (!m_job->ITM && !m_job->makeISO)
         WatchFolderLog(QStringLiteral("Encoding cancelled by user."));
-    if (Prefs().PrefDeleteTargetFile && !m_job->makeISO)
+    if (Prefs().PrefDeleteTargetFile && !m_job->makeISO && !m_outputWasThere)
         DeleteDestination(m_item->outputFile, m_item->sourcePath);
     ReleaseUnwrittenOutput();
     CloseJob(EndKind::Cancelled);
@@ -517,33 +520,23 @@ void MainEngine::PreviewEnd()
 void MainEngine::AfterFinishedAction(const QString &shownFile)
 {
     Preferences &prefs = Prefs();
-    const bool othersBusy = AnyItemBusy();
-    switch (prefs.PrefAfterFinished) {
-    case 1: // "Show Converted File"
+    switch (AfterFinishedFor(prefs.PrefAfterFinished, AnyItemBusy())) {
+    case AfterFinishedStep::RevealOutput:
         RevealFile(shownFile);
         break;
-    case 2: // "Show All Converted Files": once the batch is done
-        if (!othersBusy)
-            RevealFile(shownFile);
+    case AfterFinishedStep::Quit:
+        SavePreferences();
+        EngineUi().QuitApplication();
         break;
-    case 3: // "Quit Quorvane"
-        if (!othersBusy) {
-            SavePreferences();
-            EngineUi().QuitApplication();
-        }
+    case AfterFinishedStep::ShutDownOnce:
+        prefs.PrefAfterFinished = 0;
+        SavePreferences();
+        [[fallthrough]];
+    case AfterFinishedStep::ShutDown:
+        // Asked once this job's end has run: the question waits for no job.
+        QTimer::singleShot(0, &TheShutdownCountdown(), [] { TheShutdownCountdown().Start(); });
         break;
-    case 4: // "Shutdown System"
-        if (!othersBusy)
-            ShutDown();
-        break;
-    case 5: // "Shutdown System Ones"
-        if (!othersBusy) {
-            prefs.PrefAfterFinished = 0;
-            SavePreferences();
-            ShutDown();
-        }
-        break;
-    default:
+    case AfterFinishedStep::Nothing:
         break;
     }
 }

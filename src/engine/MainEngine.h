@@ -109,6 +109,9 @@ private:
     FFmpegEngine *m_worker = nullptr;
     int counter = 0;
     bool m_initialized = false;
+    // The output existed before this job and is no reservation of this
+    // program: a file the user chose as the target. It is never deleted.
+    bool m_outputWasThere = false;
     bool m_ending = false;
     bool m_countedDown = false;
     EndKind m_end = EndKind::None;

@@ -46,6 +46,8 @@ public:
     void NotifyItemChanged(const batchObject *item);
     void NotifyStatusText(const QString &text);
     void NotifySettingsChanged() { emit SettingsChanged(); }
+    // A preference of the record was changed by the user.
+    void NotifyPreferencesChanged() { emit PreferencesChanged(); }
     // The item at CurrentBatchIndex is the current one now (row -1 when the
     // index names no item).
     void NotifyCurrentItemChanged();
@@ -85,6 +87,10 @@ signals:
     // The current item's settings changed: the settings list is rebuilt from
     // them.
     void SettingsChanged();
+    // The user changed a preference (Prefs()): what applies it at once (the
+    // progress refresh period, the batch list's thumbnail margin) reads the
+    // record again.
+    void PreferencesChanged();
     // The current item is the one at row now (-1: none). The batch list
     // selects that row; every open editor window that was loaded for another
     // item shows this one (its first stream, subtitle and filter), or nothing

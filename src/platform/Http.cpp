@@ -4,6 +4,14 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 
+bool SafeFetchAddress(const QString &address)
+{
+    const QUrl url(address.trimmed());
+    const bool local = url.host() == QLatin1String("127.0.0.1") || url.host() == QLatin1String("localhost");
+    return url.isValid() && !url.host().isEmpty()
+           && (url.scheme() == QLatin1String("https") || (local && url.scheme() == QLatin1String("http")));
+}
+
 HttpGet::HttpGet(QObject *parent)
     : QObject(parent)
     , m_network(new QNetworkAccessManager(this))

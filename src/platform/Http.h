@@ -11,6 +11,10 @@
 class QNetworkAccessManager;
 class QNetworkReply;
 
+// Whether an address may be fetched for a notice the user trusts: https,
+// or plain http to this machine (127.0.0.1, localhost) only.
+bool SafeFetchAddress(const QString &address);
+
 struct HttpAnswer {
     int status = 0;      // the HTTP status; 0 when no server answered
     QByteArray body;     // at most the cap's bytes of the body

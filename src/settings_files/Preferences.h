@@ -97,7 +97,16 @@
     /* Not stored: preemptive worker threads (a hidden check box) and the */                 \
     /* extended stream descriptions of the stream selectors (off at start). */               \
     F(bool, PrefSUsePreemtiveThreadsGUI, false, QV_NOPRESET, "")                             \
-    F(bool, PrefShowExtendendInfo, false, QV_NOPRESET, "")
+    F(bool, PrefShowExtendendInfo, false, QV_NOPRESET, "")                                   \
+    /* Not stored either: the pipe player's window size (row 0 "Original", */                \
+    /* 1 "Custom.." with the width below, for DV, DNxHD and AVC-Intra */                     \
+    /* material) and whether its window goes without a border. */                            \
+    F(int, Prefffplaysettings, 1, QV_NOPRESET, "")                                           \
+    F(int, PrefffPlayWidth, 800, QV_NOPRESET, "")                                            \
+    F(bool, PrefSwitchShowPreviewBorder, true, QV_NOPRESET, "")                              \
+    /* The FFmpeg download page the release check reads (https); empty: */                   \
+    /* no check, and its button stays hidden. */                                             \
+    F(QString, FFmpegDownloadPage, QString(), QV_NOPRESET, "")
 
 struct Preferences {
     QV_FIELDS_Preferences(QV_DECLARE_FIELD)

@@ -525,7 +525,7 @@ TEST_F(AssemblerTest, HostileNamesComeBackWholeFromEveryMode)
             SCOPED_TRACE(S(name + " / " + mode));
             ResetBatchGlobals();
             QDir(OutputFolderPath()).removeRecursively();
-            Prefs().PrefPreviewPlayer = 1;
+            Prefs().PrefPreviewPlayer = kFilePreviewRow;
             auto item = Item(name);
             Item("second " + name);
             AssemblyRequest request;

@@ -16,6 +16,10 @@
 
 class batchObject;
 
+// A player row that names no player of this system: the preview is written
+// to its work file, as for the players that show a file (VLC).
+inline constexpr int kFilePreviewRow = 7;
+
 // Readable QString values in failure messages.
 inline void PrintTo(const QString &s, std::ostream *os)
 {

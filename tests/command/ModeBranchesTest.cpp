@@ -223,7 +223,7 @@ TEST_F(ModeBranchesTest, DashManifestArgumentsKeepEveryPathWhole)
 TEST_F(ModeBranchesTest, PreviewTimeRangeFromThePreviewWindow)
 {
     auto item = Item();
-    Prefs().PrefPreviewPlayer = 1; // a file preview
+    Prefs().PrefPreviewPlayer = kFilePreviewRow;
     AssemblyBuilders().Trim = [](AssemblyContext &ctx) {
         ctx.TrimStartArgument = " -ss 99";
         ctx.TrimDurationArgument = " -t 99";
@@ -314,8 +314,13 @@ TEST_F(ModeBranchesTest, PreviewPipeTail)
     bordered.preview.hidePlayerBorder = false;
     ASSERT_TRUE(Build("Preview", bordered));
     EXPECT_TRUE(Line(BatchItems[0]).endsWith(" -i pipe:0 -x 800 -autoexit -window_title \"Preview\""));
-    // A file preview keeps its container tag.
+    // The "WM Player" row has no player here: the pipe player shows it.
     Prefs().PrefPreviewPlayer = 1;
+    ASSERT_TRUE(Build("Preview"));
+    EXPECT_TRUE(Line(BatchItems[0]).contains(" pipe:1 | ")) << S(Line(BatchItems[0]));
+    EXPECT_FALSE(Line(BatchItems[0]).contains("-tag:v hvc1"));
+    // A row of no player writes the preview to a file, which keeps its tag.
+    Prefs().PrefPreviewPlayer = kFilePreviewRow;
     ASSERT_TRUE(Build("Preview"));
     EXPECT_TRUE(Line(BatchItems[0]).contains("-tag:v hvc1"));
 }

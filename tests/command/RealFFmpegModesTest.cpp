@@ -202,7 +202,7 @@ TEST_F(RealFFmpegModesTest, FilePreviewWritesItsWorkFile)
 {
     QV_REQUIRE_FFMPEG();
     auto item = RealItem(MediaFixtures::instance().mp4());
-    Prefs().PrefPreviewPlayer = 1;
+    Prefs().PrefPreviewPlayer = kFilePreviewRow;
     AssemblyRequest request = JobRequest();
     request.preview.startSeconds = 1;
     request.preview.lengthText = "01";
@@ -401,7 +401,7 @@ TEST_F(RealFFmpegModesTest, HostileNamesSurviveEveryFileMode)
         RemovePassLogFiles(item->outputFile);
         item->EncodeGeneralObject[0]->EncodeOption_XPassEncoding = 0;
 
-        Prefs().PrefPreviewPlayer = 1;
+        Prefs().PrefPreviewPlayer = kFilePreviewRow;
         ASSERT_TRUE(BuildFFmpegCommandLine(0, "Preview", JobRequest()));
         line = item->encode_FFmpegCommandLine;
         ExpectClean(Run(line), line);

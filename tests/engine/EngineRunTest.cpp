@@ -3,8 +3,10 @@
 #include "EngineTestSupport.h"
 #include "model/WatchFolderState.h"
 
+#include "engine/AfterFinished.h"
 #include "engine/JobStarters.h"
 #include "command/MultiPassCommandLines.h"
+#include "command/OutputFileNaming.h"
 #include "engine/BatchDispatcher.h"
 #include "import/ImportFiles.h"
 #include "model/BatchNotifier.h"
@@ -136,11 +138,12 @@ TEST_F(EngineRunTest, CancelDuringAnAnalysisPassStopsAHungProbe)
     // the stop goes on to terminate and kill.
     const QString fifo = out + QStringLiteral("/silent.wav");
     ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-    const QString output = out + QStringLiteral("/never.mp4");
-    QFile reserved(output);
-    ASSERT_TRUE(reserved.open(QIODevice::WriteOnly)); // the name reserved at assembly
-    reserved.close();
-    const auto item = NewItem(fifo, output, Line(fifo, QStringLiteral("-af ***LUFS*** -c:a aac"), output));
+    const QString wanted = out + QStringLiteral("/never.mp4");
+    auto item = NewItem(fifo, wanted, Line(fifo, QStringLiteral("-af ***LUFS*** -c:a aac"), wanted));
+    // The name reserved at assembly: an empty file of this program.
+    const QString output = MakeUniqueOutputFile(wanted, item, QStringLiteral("never"), OutputReservation::Reserve);
+    ASSERT_EQ(output, wanted);
+    ASSERT_TRUE(QFileInfo::exists(output));
     auto filter = std::make_shared<FilterObject>();
     filter->filterType = QStringLiteral("EBU R128");
     item->EncodeFilterObjects << filter;
@@ -533,9 +536,41 @@ TEST_F(EngineRunTest, AfterFinishedActionsWaitForTheWholeBatch)
     const QString output2 = out + QStringLiteral("/last2.mkv");
     const auto again = NewItem(source, output2, Line(source, X264(), output2));
     Prefs().PrefAfterFinished = 5; // "Shutdown System Ones"
+    // The countdown asks; "Shut Down Now" shuts down at once.
+    dialogs.AnswerNext(DialogAnswer::Yes);
     EXPECT_EQ(Run(again), MainEngine::EndKind::Succeeded);
-    EXPECT_EQ(actions.shutdowns, 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return actions.shutdowns == 1; }, 5000));
+    EXPECT_TRUE(dialogs.Saw(QStringLiteral("The system shuts down in 60 seconds.")));
     EXPECT_EQ(Prefs().PrefAfterFinished, 0);
+    // Cancelled: the system keeps running, and the row stays for the next batch.
+    const QString output3 = out + QStringLiteral("/last3.mkv");
+    const auto third = NewItem(source, output3, Line(source, X264(), output3));
+    Prefs().PrefAfterFinished = 4;
+    dialogs.AnswerNext(DialogAnswer::No);
+    EXPECT_EQ(Run(third), MainEngine::EndKind::Succeeded);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return dialogs.Count(DialogKind::Confirm) == 2; }, 5000));
+    EXPECT_FALSE(TheShutdownCountdown().Running());
+    EXPECT_EQ(actions.shutdowns, 1);
+    EXPECT_EQ(Prefs().PrefAfterFinished, 4);
+}
+
+TEST(AfterFinished, EveryRowWithAndWithoutOtherWork)
+{
+    using S = AfterFinishedStep;
+    struct Case {
+        int row;
+        S alone, othersBusy;
+    };
+    const Case cases[] = {
+        {0, S::Nothing, S::Nothing},           {1, S::RevealOutput, S::RevealOutput},
+        {2, S::RevealOutput, S::Nothing},      {3, S::Quit, S::Nothing},
+        {4, S::ShutDown, S::Nothing},          {5, S::ShutDownOnce, S::Nothing},
+        {6, S::Nothing, S::Nothing},           {-1, S::Nothing, S::Nothing},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(AfterFinishedFor(c.row, false), c.alone) << c.row;
+        EXPECT_EQ(AfterFinishedFor(c.row, true), c.othersBusy) << c.row;
+    }
 }
 
 TEST_F(EngineRunTest, CoverArtKeepsEveryStreamAndNeverLosesTheOutput)

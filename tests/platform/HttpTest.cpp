@@ -1,4 +1,5 @@
 #include "platform/Http.h"
+#include "support/LoopbackServer.h"
 
 #include <QHostAddress>
 #include <QPointer>
@@ -12,43 +13,6 @@
 #include <optional>
 
 namespace {
-
-// A loopback server: answers each request with head + body, then (when
-// endless) keeps writing filler for as long as the connection stays open,
-// or (when silent) never answers.
-class LoopbackServer
-{
-public:
-    enum class Mode { Answer, Endless, Silent };
-    LoopbackServer(Mode mode, QByteArray answer)
-    {
-        m_server.listen(QHostAddress::LocalHost, 0);
-        QObject::connect(&m_server, &QTcpServer::newConnection, &m_server, [this, mode, answer] {
-            QPointer<QTcpSocket> socket = m_server.nextPendingConnection();
-            QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket, mode, answer] {
-                socket->readAll();
-                if (mode == Mode::Silent)
-                    return;
-                socket->write(answer);
-                if (mode == Mode::Answer) {
-                    socket->disconnectFromHost();
-                    return;
-                }
-                auto *filler = new QTimer(socket);
-                QObject::connect(filler, &QTimer::timeout, socket, [socket] {
-                    if (socket && socket->bytesToWrite() < 256 * 1024)
-                        socket->write(QByteArray(64 * 1024, 'x'));
-                });
-                filler->start(20);
-            });
-            QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-        });
-    }
-    QUrl Address() const { return QUrl(QStringLiteral("http://127.0.0.1:%1/v.dat").arg(m_server.serverPort())); }
-
-private:
-    QTcpServer m_server;
-};
 
 std::optional<HttpAnswer> Fetch(HttpGet &http, const QUrl &url, int timeoutMs, qint64 limit)
 {

@@ -15,6 +15,7 @@
 #include <memory>
 
 class BarCanvas;
+class batchObject;
 class QLabel;
 struct Preferences;
 
@@ -23,6 +24,10 @@ class WindowSheetCreator : public HidingWindow
     Q_OBJECT
 
 public:
+    // The window edits the preferences, no batch item (the registry's calls).
+    void Load(const std::shared_ptr<batchObject> &, int) {}
+    std::shared_ptr<batchObject> LoadedItem() const { return nullptr; }
+
     explicit WindowSheetCreator(QWidget *parent = nullptr);
     ~WindowSheetCreator() override;
 

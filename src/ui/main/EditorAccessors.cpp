@@ -6,6 +6,7 @@
 #include "settings_files/Preferences.h"
 #include "settings_files/PreferencesFile.h"
 #include "tools/preview/WindowPreview.h"
+#include "tools/preview/WindowSheetCreator.h"
 #include "tools/trim/WindowTrimming.h"
 #include "ui/editors/WindowAudioSettings.h"
 #include "ui/editors/WindowSettings.h"
@@ -26,6 +27,8 @@
 #include "tools/dialogs/WindowMediaInfo.h"
 #include "tools/dialogs/WindowMTI.h"
 #include "tools/dialogs/WindowWait.h"
+#include "ui/prefs/WindowAbout.h"
+#include "ui/prefs/WindowPreferences.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -63,14 +66,6 @@ const StandInRow StandIns[] = {
     {EditorKind::Cropping, Form::Window, "Cropping"},
     {EditorKind::Overlay, Form::Window, "Overlay"},
     {EditorKind::ColorAdjustments, Form::Window, "Color Adjustments"},
-    {EditorKind::Preferences, Form::Message, "Options",
-     [] { return NotAvailable(QStringLiteral("The Options window")); },
-     [] {
-         return QStringLiteral("The preferences are kept in %1.")
-             .arg(QDir::toNativeSeparators(PreferencesFilePath()));
-     }},
-    {EditorKind::About, Form::Message, "About Quorvane", [] { return QStringLiteral("Quorvane ") + ShortVersion; },
-     [] { return QStringLiteral("A batch audio and video converter that drives FFmpeg."); }},
     {EditorKind::FFmpegManager, Form::Message, "FFmpeg", [] { return QStringLiteral("FFmpeg in use"); },
      [] { return QDir::toNativeSeparators(FFmpegExecutable); }},
     {EditorKind::Merge, Form::Message, "Merge", [] { return NotAvailable(QStringLiteral("Merging")); },
@@ -343,6 +338,19 @@ public:
         return ExistingWindowWizzard() ? ExistingWindowWizzard()->LoadedItem() : nullptr;
     }
 };
+// The Options window, whose "Edit" button opens the contact-sheet window
+// through this registry.
+WindowPreferences &PreferencesWindow()
+{
+    static QPointer<WindowPreferences> connected;
+    WindowPreferences &window = WindowPreferencesInstance();
+    if (connected != &window) {
+        QObject::connect(&window, &WindowPreferences::SheetEditorWanted, &window,
+                         [] { EditorWindowOf(EditorKind::SheetCreator).ShowWindow(); });
+        connected = &window;
+    }
+    return window;
+}
 
 EditorWindow *RealWindowOf(EditorKind kind)
 {
@@ -363,8 +371,16 @@ EditorWindow *RealWindowOf(EditorKind kind)
     static RealEditorWindow<WindowPreview> preview(EditorKind::Preview, WindowPreviewInstance, ExistingWindowPreview);
     static RealEditorWindow<BatchConsoleWindow> terminal(EditorKind::Terminal, BatchConsoleWindowInstance,
                                                          ExistingBatchConsoleWindow);
+    static RealEditorWindow<WindowPreferences> preferences(EditorKind::Preferences, PreferencesWindow,
+                                                           ExistingWindowPreferences);
+    static RealEditorWindow<WindowAbout> about(EditorKind::About, WindowAboutInstance, ExistingWindowAbout);
+    static RealEditorWindow<WindowSheetCreator> sheetCreator(EditorKind::SheetCreator, WindowSheetCreatorInstance,
+                                                             ExistingWindowSheetCreator);
     switch (kind) {
     case EditorKind::Settings: return &SettingsEditor();
+    case EditorKind::Preferences: return &preferences;
+    case EditorKind::About: return &about;
+    case EditorKind::SheetCreator: return &sheetCreator;
     case EditorKind::VideoSettings: return &video;
     case EditorKind::AudioSettings: return &audio;
     case EditorKind::MediaInfo: return &mediaInfo;
@@ -421,7 +437,7 @@ QString EditorKindName(EditorKind kind)
         "Cropping",      "Overlay",        "ColorAdjustments", "Trimming",        "Preview",          "StreamWizard",
         "CheckIntegrity", "QualityMetrics", "MediaInfo",      "Terminal",         "Preferences",      "About",
         "WatchFolders",  "FFmpegManager",  "Merge",           "MakeISO",          "MovieToImages",    "ImagesToMovie",
-        "ExtractSubtitles", "Wait"};
+        "ExtractSubtitles", "Wait", "SheetCreator"};
     const int i = int(kind);
     return i >= 0 && i < EditorKindCount ? QLatin1String(names[i]) : QString();
 }
@@ -614,6 +630,8 @@ void ResetEditorWindows()
     for (EditorKind kind : {EditorKind::Terminal, EditorKind::CheckIntegrity, EditorKind::ExtractSubtitles,
                             EditorKind::Wait, EditorKind::ImagesToMovie, EditorKind::MovieToImages})
         RealWindowOf(kind)->CloseWindow();
+    RealWindowOf(EditorKind::Preferences)->CloseWindow();
+    RealWindowOf(EditorKind::About)->CloseWindow();
 }
 
 QString AdvancedPageTitle(int row)

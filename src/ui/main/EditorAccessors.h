@@ -54,8 +54,9 @@ enum class EditorKind {
     ImagesToMovie,
     ExtractSubtitles,
     Wait,             // the please-wait window over the main window
+    SheetCreator,     // the contact-sheet settings ("Video Thumbnail Contact Sheet Creator")
 };
-constexpr int EditorKindCount = int(EditorKind::Wait) + 1;
+constexpr int EditorKindCount = int(EditorKind::SheetCreator) + 1;
 // The kind's name as written above ("AdvancedSettings").
 QString EditorKindName(EditorKind kind);
 

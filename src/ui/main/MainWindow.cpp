@@ -342,6 +342,7 @@ QSize MainWindow::MinimumSizeWithin(const QSize &available)
 void MainWindow::ApplyWindowPreferences(const QRect &available)
 {
     const Preferences &prefs = Prefs();
+    leftMargin = prefs.PrefHideVideoThumbnail ? 32 : 158;
     // The frame the window system adds (none known before the first show).
     const QSize frame = isVisible() ? frameGeometry().size() - size() : QSize(0, 0);
     const QSize room = available.isValid() ? available.size() - frame : QSize();
@@ -559,6 +560,13 @@ void MainWindow::ConnectNotifier()
         SettingsListbox->viewport()->update();
     });
     connect(core, &BatchNotifier::SettingsChanged, this, [] { UpdateSettingsListbox(); });
+    // The preferences that act at once: the refresh period (the timer keeps
+    // running or not as it did) and the thumbnail column of the batch list.
+    connect(core, &BatchNotifier::PreferencesChanged, this, [this] {
+        ProgressUpdateTimer->setInterval(ProgressUpdatePeriodMs());
+        leftMargin = Prefs().PrefHideVideoThumbnail ? 32 : 158;
+        BatchListBox->viewport()->update();
+    });
     connect(core, &BatchNotifier::CurrentItemChanged, this, [this](int row) {
         // The list follows a current item chosen elsewhere (an import).
         if (row < 0 || BatchListBox->currentIndex().row() == row)

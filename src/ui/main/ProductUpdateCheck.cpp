@@ -5,6 +5,7 @@
 #include "platform/Http.h"
 #include "platform/SystemActions.h"
 #include "ui/main/UpdateAddress.h"
+#include "ui/prefs/WindowUpdate.h"
 
 #include <QRegularExpression>
 #include <QUrl>
@@ -90,9 +91,7 @@ ProductUpdateCheck::ProductUpdateCheck(QObject *parent)
 
 bool ProductUpdateCheck::AddressUsable() const
 {
-    const QUrl url(m_address);
-    const bool local = url.host() == QLatin1String("127.0.0.1") || url.host() == QLatin1String("localhost");
-    return url.isValid() && !url.host().isEmpty() && (url.scheme() == QLatin1String("https") || local);
+    return SafeFetchAddress(m_address);
 }
 
 bool ProductUpdateCheck::Pending() const
@@ -134,14 +133,10 @@ void ProductUpdateCheck::PageReceived(const HttpAnswer &answer)
     const UpdateNotice notice = UpdateNoticeFor(ReadVersionPage(answer.status, answer.body), m_quiet);
     if (notice.IsEmpty())
         return;
-    if (!notice.showDownloadButton) {
-        ShowMessage(notice.line1, notice.line2);
-        return;
-    }
-    // The notice that offers the download opens the product's site.
+    // The notice, with the download page only where a newer version is
+    // offered; the page opens only when its button is clicked.
     const QUrl site = QUrl(m_address).resolved(QUrl(QStringLiteral("/")));
-    if (AskConfirm(notice.line1, notice.line2 + QStringLiteral("\n\nOpen the download page?"))
-            == DialogAnswer::Yes
-        && !site.host().isEmpty())
-        OpenUrl(site.toString());
+    WindowUpdateInstance().ShowNotice(notice.line1, notice.line2,
+                                      notice.showDownloadButton && !site.host().isEmpty() ? site.toString()
+                                                                                          : QString());
 }

@@ -3,6 +3,8 @@
 // with the running version. The file is a text whose first "<version>" is
 // followed by the newest version as dotted numbers and the closing mark "</>".
 
+#include "model/ProductVersion.h"
+
 #include <QByteArray>
 #include <QObject>
 #include <QString>
@@ -10,11 +12,6 @@
 class HttpGet;
 struct HttpAnswer;
 
-// The running version.
-inline constexpr int MajorVersion = 1;
-inline constexpr int MinorVersion = 1;
-inline constexpr int BugVersion = 1;
-inline const QString ShortVersion = QStringLiteral("1.1.1");
 
 // The address the version file is fetched from (HTTPS): the build setting
 // QUORVANE_UPDATE_URL; empty (the default) switches the check off.
@@ -50,9 +47,9 @@ struct UpdateNotice {
 UpdateNotice UpdateNoticeFor(const VersionPage &page, bool quiet);
 
 // One update check at a time over HTTP: a newer request replaces the pending
-// one. Notices and the failures of an asked check go to the dialog handler
-// (a notice that offers the download asks whether to open the product's
-// site); a quiet check reports only a newer version.
+// one. A notice is shown in the "Software Update" window (whose button alone
+// opens the product's site); the failures of an asked check go to the dialog
+// handler; a quiet check reports only a newer version.
 class ProductUpdateCheck : public QObject
 {
     Q_OBJECT

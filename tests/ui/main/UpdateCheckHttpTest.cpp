@@ -1,10 +1,14 @@
 #include "AppSession.h"
 #include "platform/SystemActions.h"
+#include "support/OpenedUrls.h"
 
 #include "ui/main/MainWindow.h"
 #include "ui/main/ProductUpdateCheck.h"
+#include "ui/prefs/WindowUpdate.h"
 
 #include <QHostAddress>
+#include <QLabel>
+#include <QPushButton>
 #include <QPointer>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -16,29 +20,20 @@
 namespace {
 
 // The first texts of the messages and questions shown.
+// The notices shown: messages, and the "Software Update" window's first
+// line while it is shown (it is hidden again for the next case).
 QStringList Notices(const DialogRecorder &dialogs)
 {
     QStringList texts;
     for (const RecordedDialog &d : dialogs.Calls())
         texts << d.texts.value(0);
+    if (WindowUpdate *notice = ExistingWindowUpdate(); notice && notice->isVisible()) {
+        texts << notice->UploadLabel1->text();
+        notice->hide();
+    }
     return texts;
 }
 
-// Records the web pages opened instead of opening them.
-class OpenedUrls final : public SystemActionHandler
-{
-public:
-    OpenedUrls() : m_previous(SetSystemActionHandler(this)) {}
-    ~OpenedUrls() override { SetSystemActionHandler(m_previous); }
-    bool RevealFile(const QString &) override { return true; }
-    void OpenFile(const QString &) override {}
-    void OpenUrl(const QString &url) override { urls << url; }
-    void ShutDown() override {}
-    QStringList urls;
-
-private:
-    SystemActionHandler *m_previous;
-};
 
 
 // A one-page web server on the loopback address.
@@ -168,12 +163,23 @@ TEST(UpdateCheckOverHttp, AnAnswerThatNeverEndsIsReadOnlyToItsStart)
     EndlessServer server;
     w->DataSocket->SetAddress(QString::fromUtf8(server.Address()));
     app.Dialogs().Clear();
-    app.Dialogs().AnswerNext(DialogAnswer::Yes); // to the offer of the download page
     w->StartUpdateCheck(false);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !w->UpdateCheckPending(); }, 15000));
-    EXPECT_EQ(Notices(app.Dialogs()), QStringList{QStringLiteral("A new version of Quorvane is available!")});
-    EXPECT_EQ(app.Dialogs().Last().kind, DialogKind::Confirm);
+    ASSERT_NE(ExistingWindowUpdate(), nullptr);
+    WindowUpdate &notice = *ExistingWindowUpdate();
+    EXPECT_TRUE(notice.isVisible());
+    EXPECT_TRUE(notice.PushButton2->isVisible());
+    // Nothing opens by itself: Escape only closes the notice.
+    EXPECT_TRUE(opened.urls.isEmpty());
+    QTest::keyClick(&notice, Qt::Key_Escape);
+    EXPECT_FALSE(notice.isVisible());
+    EXPECT_TRUE(opened.urls.isEmpty());
+    // The button opens the site of the configured address.
+    notice.show();
+    notice.PushButton2->click();
     EXPECT_EQ(opened.urls, QStringList{QString::fromUtf8(server.Address()).section(u'/', 0, 2) + u'/'});
+    EXPECT_FALSE(notice.isVisible());
+    EXPECT_EQ(Notices(app.Dialogs()), QStringList());
     }
 
 TEST(UpdateCheckOverHttp, WithoutAnAddressTheCheckIsOffAndSaysSoOnlyWhenAsked)

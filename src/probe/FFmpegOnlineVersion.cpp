@@ -1,0 +1,142 @@
+#include "probe/FFmpegOnlineVersion.h"
+
+#include "platform/Http.h"
+#include "platform/ShellRunner.h"
+
+#include <QFutureWatcher>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QtConcurrent>
+
+namespace {
+
+const QString kLineEnd = QStringLiteral("\r\n");
+constexpr int kVersionRunTimeoutMs = 15000;
+
+// The dotted numbers of a version text ("ffmpeg-7.1" -> 7, 1); empty when none.
+QList<int> VersionNumbers(const QString &text)
+{
+    static const QRegularExpression dotted(QStringLiteral("(\\d+(?:\\.\\d+)*)"));
+    const QRegularExpressionMatch m = dotted.match(text);
+    QList<int> numbers;
+    if (m.hasMatch())
+        for (const QString &part : m.captured(1).split(u'.'))
+            numbers.append(part.left(6).toInt());
+    return numbers;
+}
+
+bool Older(const QList<int> &current, const QList<int> &release)
+{
+    if (current.isEmpty() || release.isEmpty())
+        return false;
+    for (qsizetype i = 0; i < qMax(current.size(), release.size()); ++i) {
+        const int a = current.value(i), b = release.value(i);
+        if (a != b)
+            return a < b;
+    }
+    return false;
+}
+
+} // namespace
+
+std::optional<QString> FFmpegReleaseOnPage(int httpStatus, const QByteArray &page)
+{
+    if (httpStatus != 200)
+        return std::nullopt;
+    const QString text = QString::fromUtf8(page);
+    const qsizetype start = text.indexOf(QLatin1String("<small>"), 0, Qt::CaseInsensitive);
+    if (start < 0)
+        return std::nullopt;
+    const qsizetype from = start + 7;
+    const qsizetype end = text.indexOf(QLatin1String("</small>"), from, Qt::CaseInsensitive);
+    if (end < 0)
+        return std::nullopt;
+    const QString inner = text.mid(from, end - from);
+    const qsizetype tar = inner.indexOf(QLatin1String(".tar."));
+    if (tar < 0)
+        return std::nullopt;
+    const QString release = inner.left(tar).trimmed();
+    // A name, never markup or a sentence of an error page.
+    static const QRegularExpression name(QStringLiteral("^[A-Za-z0-9][A-Za-z0-9._+~-]{0,63}$"));
+    if (!name.match(release).hasMatch())
+        return std::nullopt;
+    return release;
+}
+
+QString FirstVersionLine(const QString &report)
+{
+    for (const QString &line : report.split(u'\n')) {
+        const QString trimmed = line.trimmed();
+        if (!trimmed.isEmpty())
+            return trimmed;
+    }
+    return QString();
+}
+
+QString FFmpegVersionMessage(const std::optional<QString> &release, const QString &currentLine)
+{
+    QString message = release ? QStringLiteral("The latest version is ") + *release
+                              : QStringLiteral("The latest version was not found on the download page.");
+    message += kLineEnd + kLineEnd + QStringLiteral("The current activated FFmpeg version is : ")
+               + (currentLine.isEmpty() ? QStringLiteral("unknown (no FFmpeg answered)") : currentLine);
+    if (release && Older(VersionNumbers(currentLine.section(QLatin1String("version"), 1)), VersionNumbers(*release)))
+        message += kLineEnd + kLineEnd
+                   + QStringLiteral("On this system FFmpeg comes with the distribution's package: a newer release "
+                                    "arrives through the distribution's updates.");
+    return message;
+}
+
+QString FFmpegVersionCheckFailedMessage()
+{
+    return QStringLiteral("Error retrieving online data.") + kLineEnd + kLineEnd
+           + QStringLiteral("Make sure you have internet connection.");
+}
+
+FFmpegOnlineVersionChecker::FFmpegOnlineVersionChecker(QObject *parent) : QObject(parent), m_http(new HttpGet(this))
+{
+    connect(m_http, &HttpGet::Finished, this, &FFmpegOnlineVersionChecker::PageReceived);
+}
+
+bool FFmpegOnlineVersionChecker::Start(const QString &address, const QString &ffmpeg)
+{
+    if (!SafeFetchAddress(address))
+        return false;
+    ++m_generation;
+    m_ffmpeg = ffmpeg;
+    m_running = true;
+    m_http->Start(QUrl(address.trimmed()), TimeoutMs, PageLimit);
+    return true;
+}
+
+bool FFmpegOnlineVersionChecker::Pending() const
+{
+    return m_running;
+}
+
+void FFmpegOnlineVersionChecker::PageReceived(const HttpAnswer &answer)
+{
+    if (answer.NoConnection()) {
+        m_running = false;
+        emit Finished(FFmpegVersionCheckFailedMessage(), false);
+        return;
+    }
+    const std::optional<QString> release = FFmpegReleaseOnPage(answer.failed ? 0 : answer.status, answer.body);
+    // The version in use: its own "-version" run, off this thread.
+    const QString ffmpeg = m_ffmpeg;
+    const int generation = m_generation;
+    auto *watcher = new QFutureWatcher<QString>(this);
+    connect(watcher, &QFutureWatcher<QString>::finished, this, [this, watcher, release, generation] {
+        const QString line = watcher->result();
+        watcher->deleteLater();
+        if (generation != m_generation)
+            return; // a newer check was started meanwhile
+        m_running = false;
+        emit Finished(FFmpegVersionMessage(release, line), true);
+    });
+    watcher->setFuture(QtConcurrent::run([ffmpeg] {
+        if (ffmpeg.isEmpty())
+            return QString();
+        const ShellResult run = ShellRunner::Run(ffmpeg, {QStringLiteral("-version")}, kVersionRunTimeoutMs);
+        return run.started && !run.timedOut && run.exitCode == 0 ? FirstVersionLine(run.output) : QString();
+    }));
+}
