@@ -10,7 +10,7 @@
 #include "ui/editors/WindowVideoSettings.h"
 #include "ui/editors/advanced/AdvancedPages.h"
 #include "ui/editors/advanced/WindowAdvancedSettings.h"
-#include "ui/main/BatchConsoleWindow.h"
+#include "tools/ffmpeg/TerminalWindow.h"
 #include "ui/main/EditorStandIn.h"
 #include "ui/main/ProductUpdateCheck.h"
 #include "ui/main/SettingsEditorWindow.h"
@@ -193,6 +193,52 @@ private:
     std::weak_ptr<batchObject> m_item;
 };
 
+// The terminal kind: every item has a window of its own; the registry's
+// window is the one of the item it was last loaded for.
+class TerminalEditorWindow final : public EditorWindow
+{
+public:
+    EditorKind Kind() const override { return EditorKind::Terminal; }
+    bool IsVisible() const override
+    {
+        const auto item = m_item.lock();
+        const TerminalWindow *w = item ? ExistingTerminalWindow(*item) : nullptr;
+        return w && w->isVisible();
+    }
+    void ShowWindow() override
+    {
+        TerminalWindow &w = Current();
+        w.show();
+        w.raise();
+        w.activateWindow();
+    }
+    void CloseWindow() override
+    {
+        const auto item = m_item.lock();
+        if (TerminalWindow *w = item ? ExistingTerminalWindow(*item) : nullptr)
+            w->hide();
+    }
+    void SetWindowSize(int width, int height) override { Current().resize(width, height); }
+    QSize WindowSize() const override { return Current().size(); }
+    void SetTitle(const QString &title) override { Current().setWindowTitle(title); }
+    QString Title() const override { return Current().windowTitle(); }
+    void SetPage(int) override {}
+    int Page() const override { return 0; }
+    QWidget *WindowWidget() override { return &Current(); }
+    void Load(const std::shared_ptr<batchObject> &item, int record) override
+    {
+        m_item = item;
+        if (item)
+            TerminalWindowOf(item).Load(item, record);
+    }
+    std::shared_ptr<batchObject> LoadedItem() const override { return m_item.lock(); }
+
+private:
+    TerminalWindow &Current() const { return TerminalWindowOf(m_item.lock()); }
+
+    std::weak_ptr<batchObject> m_item;
+};
+
 EditorWindow *RealWindowOf(EditorKind kind)
 {
     static RealEditorWindow<WindowVideoSettings> video(EditorKind::VideoSettings, WindowVideoSettingsInstance,
@@ -200,8 +246,7 @@ EditorWindow *RealWindowOf(EditorKind kind)
     static RealEditorWindow<WindowAudioSettings> audio(EditorKind::AudioSettings, WindowAudioSettingsInstance,
                                                        ExistingWindowAudioSettings);
     static MediaInfoWindow mediaInfo;
-    static RealEditorWindow<BatchConsoleWindow> terminal(EditorKind::Terminal, BatchConsoleWindowInstance,
-                                                         ExistingBatchConsoleWindow);
+    static TerminalEditorWindow terminal;
     switch (kind) {
     case EditorKind::Settings: return &SettingsEditor();
     case EditorKind::VideoSettings: return &video;
@@ -427,7 +472,7 @@ void ResetEditorWindows()
         if (window)
             window->hide();
     RealWindowOf(EditorKind::MediaInfo)->CloseWindow();
-    RealWindowOf(EditorKind::Terminal)->CloseWindow();
+    HideTerminalWindows();
 }
 
 QString AdvancedPageTitle(int row)

@@ -1,5 +1,7 @@
 #include "ui/main/WidgetDialogHandler.h"
 
+#include "tools/ffmpeg/WindowFFMPGLineEdit.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QColorDialog>
@@ -145,4 +147,9 @@ int WidgetDialogHandler::Menu(const QStringList &entries, QPoint at)
         actions.append(entry == QLatin1String("-") ? menu.addSeparator() : menu.addAction(entry));
     QAction *chosen = menu.exec(at);
     return chosen ? int(actions.indexOf(chosen)) : -1;
+}
+
+bool WidgetDialogHandler::EditCommandLine(const QString &line, const std::function<QString(const QString &)> &use)
+{
+    return WindowFFMPGLineEditInstance().Edit(line, use);
 }
