@@ -5,6 +5,7 @@
 
 #include "ui/controls/ControlTable.h"
 
+#include <QKeyEvent>
 #include <QPointer>
 #include <QPushButton>
 
@@ -52,4 +53,19 @@ void ReleaseWindow(W *window)
     if (OpenWindowOf<W>() == window)
         OpenWindowOf<W>() = nullptr;
     window->deleteLater();
+}
+
+// The keys of a setup dialog without a cancel button: Escape presses
+// nothing, Return and Enter run the default button's handler. True when the
+// key was one of them.
+template <class W>
+bool DefaultButtonKeys(const QKeyEvent *event, W *window, void (W::*defaultAction)())
+{
+    if (event->key() == Qt::Key_Escape)
+        return true;
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        (window->*defaultAction)();
+        return true;
+    }
+    return false;
 }

@@ -3,6 +3,8 @@
 #include "FFmpegWindowsFixture.h"
 
 #include "support/XvfbScreenshot.h"
+#include "tools/ffmpeg/WindowAddFFmpeg.h"
+#include "tools/ffmpeg/WindowInstallFFmpeg.h"
 
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -37,6 +39,23 @@ TEST_F(FFmpegWindowsScreenshot, DISABLED_CaptureUnderX)
     const QString target = qEnvironmentVariable("QV_SCREENSHOT_PATH");
     if (target.isEmpty())
         GTEST_SKIP() << "started by FFmpegWindowsScreenshot.UnderXvfb only";
+
+    // The add window with the real ffmpeg chosen, and the install guide.
+    {
+        WindowAddFFmpeg &add = WindowAddFFmpegInstance();
+        add.Choose(MediaFixtures::ffmpeg());
+        add.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&add));
+        QTest::qWait(300);
+        EXPECT_TRUE(Save(add, target, "-add"));
+        delete &add;
+        WindowInstallFFmpeg &guide = WindowInstallFFmpegInstance();
+        guide.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&guide));
+        QTest::qWait(300);
+        EXPECT_TRUE(Save(guide, target, "-guide"));
+        delete &guide;
+    }
 
     // The editor with the item's assembled line, as a start shows it.
     dialogs.script = [&target](WindowFFMPGLineEdit &w) {
@@ -92,7 +111,7 @@ TEST(FFmpegWindowsScreenshotRun, UnderXvfb)
         GTEST_SKIP() << shot.skipReason.toStdString();
     ASSERT_TRUE(shot.failure.isEmpty()) << shot.failure.toStdString();
     EXPECT_GE(shot.picture.width(), 746);
-    std::cout << "screenshots: " << shot.target.toStdString() << " (-logs, -terminal)" << std::endl;
+    std::cout << "screenshots: " << shot.target.toStdString() << " (-add, -guide, -logs, -terminal)" << std::endl;
 }
 
 } // namespace
