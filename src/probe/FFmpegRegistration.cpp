@@ -146,3 +146,48 @@ QString SystemFFmpegInstallAdvice()
     return QStringLiteral("No FFmpeg of the system was found. On Debian and Ubuntu, install it with "
                           "\"sudo apt-get install ffmpeg\", then press this button again.");
 }
+
+bool UseFFmpegRow(int row)
+{
+    if (!SelectFFmpegRow(row))
+        return false;
+    EnsureFFmpegCapabilities();
+    SavePreferences();
+    return true;
+}
+
+bool IsApplicationDataCopy(const QString &path)
+{
+    const QString folder = QDir(ApplicationDataFolder()).canonicalPath();
+    const QString file = QFileInfo(path).canonicalFilePath();
+    return !folder.isEmpty() && !file.isEmpty() && QFileInfo(file).absolutePath() == folder;
+}
+
+FFmpegRemovalResult RemoveFFmpegRow(int row, bool deleteFile)
+{
+    FFmpegRemovalResult result;
+    Preferences &prefs = Prefs();
+    if (row < 0 || row >= prefs.FFmpegBinaryPaths.size())
+        return result;
+    const QString path = prefs.FFmpegBinaryPaths.at(row);
+    if (deleteFile) {
+        if (!IsApplicationDataCopy(path))
+            result.failure = QStringLiteral("Only a copy in the Quorvane folder is deleted; %1 stays where it is.")
+                                 .arg(QDir::toNativeSeparators(path));
+        else if (QFile file(path); !file.remove())
+            result.failure = QStringLiteral("%1 could not be deleted: %2")
+                                 .arg(QDir::toNativeSeparators(path), file.errorString());
+    }
+    prefs.FFmpegBinaryPaths.removeAt(row);
+    if (row < prefs.FFmpegBinaryNames.size())
+        prefs.FFmpegBinaryNames.removeAt(row);
+    result.removed = true;
+    if (prefs.FFmpegBinaryPaths.isEmpty()) {
+        prefs.FFmpegSelectedRow = -1;
+        FFmpegExecutable.clear();
+        SavePreferences();
+    } else {
+        UseFFmpegRow(0);
+    }
+    return result;
+}

@@ -47,3 +47,24 @@ QString FindSystemFFmpeg(const QString &root = QStringLiteral("/"));
 
 // What the user is told to do when no system ffmpeg is found.
 QString SystemFFmpegInstallAdvice();
+
+// Makes the row's executable the one in use (the selected row, one notion),
+// applies its capability flags and saves the preferences. False (nothing
+// changed) for a row the list does not have.
+bool UseFFmpegRow(int row);
+
+// Whether the file is a copy inside the application-data folder (the only
+// files the program may delete).
+bool IsApplicationDataCopy(const QString &path);
+
+// Removes the row; with deleteFile its file goes too, but only a copy
+// inside the application-data folder. Row 0 of what remains becomes the one
+// in use; with none left no ffmpeg is in use and conversions are refused
+// until one is added. The batch is never touched; the preferences are
+// saved. failure tells why the file could not be deleted (the row is gone
+// all the same).
+struct FFmpegRemovalResult {
+    bool removed = false;
+    QString failure;
+};
+FFmpegRemovalResult RemoveFFmpegRow(int row, bool deleteFile);

@@ -11,6 +11,7 @@
 #include "ui/editors/advanced/AdvancedPages.h"
 #include "ui/editors/advanced/WindowAdvancedSettings.h"
 #include "tools/ffmpeg/TerminalWindow.h"
+#include "tools/ffmpeg/WindowFFmpegManager.h"
 #include "ui/main/EditorStandIn.h"
 #include "ui/main/ProductUpdateCheck.h"
 #include "ui/main/SettingsEditorWindow.h"
@@ -69,8 +70,6 @@ const StandInRow StandIns[] = {
      [] { return QStringLiteral("A batch audio and video converter that drives FFmpeg."); }},
     {EditorKind::WatchFolders, Form::Message, "Watch Folders",
      [] { return NotAvailable(QStringLiteral("The Watch Folder window")); }, LaterVersion},
-    {EditorKind::FFmpegManager, Form::Message, "FFmpeg", [] { return QStringLiteral("FFmpeg in use"); },
-     [] { return QDir::toNativeSeparators(FFmpegExecutable); }},
     {EditorKind::Merge, Form::Message, "Merge", [] { return NotAvailable(QStringLiteral("Merging")); },
      LaterVersion},
     {EditorKind::MakeISO, Form::Message, "Make DVD", [] { return NotAvailable(QStringLiteral("Making a DVD")); },
@@ -247,12 +246,15 @@ EditorWindow *RealWindowOf(EditorKind kind)
                                                        ExistingWindowAudioSettings);
     static MediaInfoWindow mediaInfo;
     static TerminalEditorWindow terminal;
+    static RealEditorWindow<WindowFFmpegManager> manager(EditorKind::FFmpegManager, WindowFFmpegManagerInstance,
+                                                         ExistingWindowFFmpegManager);
     switch (kind) {
     case EditorKind::Settings: return &SettingsEditor();
     case EditorKind::VideoSettings: return &video;
     case EditorKind::AudioSettings: return &audio;
     case EditorKind::MediaInfo: return &mediaInfo;
     case EditorKind::Terminal: return &terminal;
+    case EditorKind::FFmpegManager: return &manager;
     default: return nullptr;
     }
 }
@@ -473,6 +475,8 @@ void ResetEditorWindows()
             window->hide();
     RealWindowOf(EditorKind::MediaInfo)->CloseWindow();
     HideTerminalWindows();
+    if (WindowFFmpegManager *manager = ExistingWindowFFmpegManager())
+        manager->hide();
 }
 
 QString AdvancedPageTitle(int row)

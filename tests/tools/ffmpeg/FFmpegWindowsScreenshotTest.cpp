@@ -3,7 +3,10 @@
 #include "FFmpegWindowsFixture.h"
 
 #include "support/XvfbScreenshot.h"
+#include "engine/FFmpegManagerRuns.h"
+#include "probe/FFmpegRegistration.h"
 #include "tools/ffmpeg/WindowAddFFmpeg.h"
+#include "tools/ffmpeg/WindowFFmpegManager.h"
 #include "tools/ffmpeg/WindowInstallFFmpeg.h"
 
 #include <QPainter>
@@ -55,6 +58,25 @@ TEST_F(FFmpegWindowsScreenshot, DISABLED_CaptureUnderX)
         QTest::qWait(300);
         EXPECT_TRUE(Save(guide, target, "-guide"));
         delete &guide;
+    }
+
+    // The manager with two builds and a finished diagnosis.
+    {
+        const QString copy = MediaFixtures::instance().newOutputFolder() + QStringLiteral("/ffmpeg-copy");
+        ASSERT_TRUE(QFile::copy(MediaFixtures::ffmpeg(), copy));
+        ASSERT_EQ(RegisterFFmpegExecutable({copy, false, {}, 5000}).end, FFmpegRegistrationEnd::Registered);
+        ASSERT_EQ(RegisterFFmpegExecutable({MediaFixtures::ffmpeg(), false, {}, 5000}).end,
+                  FFmpegRegistrationEnd::Registered);
+        WindowFFmpegManager &manager = WindowFFmpegManagerInstance();
+        manager.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&manager));
+        ASSERT_TRUE(QTest::qWaitFor([&manager] { return !manager.Runs().Busy(); }, 30000));
+        QTest::mouseClick(manager.PushButton3, Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([&manager] { return !manager.Runs().Busy(); }, 60000));
+        QTest::qWait(300);
+        EXPECT_TRUE(manager.FFmpegInfoScreen->toPlainText().startsWith(QStringLiteral("Diagnostic results")));
+        EXPECT_TRUE(Save(manager, target, "-manager"));
+        manager.hide();
     }
 
     // The editor with the item's assembled line, as a start shows it.
@@ -111,7 +133,7 @@ TEST(FFmpegWindowsScreenshotRun, UnderXvfb)
         GTEST_SKIP() << shot.skipReason.toStdString();
     ASSERT_TRUE(shot.failure.isEmpty()) << shot.failure.toStdString();
     EXPECT_GE(shot.picture.width(), 746);
-    std::cout << "screenshots: " << shot.target.toStdString() << " (-add, -guide, -logs, -terminal)" << std::endl;
+    std::cout << "screenshots: " << shot.target.toStdString() << " (-add, -guide, -manager, -logs, -terminal)" << std::endl;
 }
 
 } // namespace
