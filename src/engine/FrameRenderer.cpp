@@ -1,7 +1,9 @@
 #include "engine/FrameRenderer.h"
 
+#include "engine/ChildOwners.h"
 #include "model/BatchGlobals.h"
 #include "platform/Folders.h"
+#include "platform/ShellRunner.h"
 
 #include <QDeadlineTimer>
 #include <QFile>
@@ -11,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtConcurrent>
+
+#include <algorithm>
 
 namespace {
 
@@ -73,7 +77,7 @@ FrameResult RenderFrame(const FrameRequest &request, const QString &folder, cons
 {
     FrameResult result;
     const QString program = request.program.isEmpty() ? FFmpegExecutable : request.program;
-    if (program.isEmpty())
+    if (program.isEmpty() || request.args.isEmpty())
         return result;
 
     std::unique_ptr<QTemporaryDir> ownFolder;
@@ -97,6 +101,7 @@ FrameResult RenderFrame(const FrameRequest &request, const QString &folder, cons
     process.setInputChannelMode(QProcess::ManagedInputChannel);
     if (request.output == FrameOutput::File)
         process.setStandardOutputFile(QProcess::nullDevice());
+    ShellRunner::ReportStart(program, args);
     process.start(program, args);
     if (!process.waitForStarted(KillWaitMs)) {
         result.lastLine = process.errorString();
@@ -191,10 +196,12 @@ FrameRenderer::FrameRenderer(QObject *parent)
     qRegisterMetaType<std::vector<FrameResult>>();
     m_debounce.setSingleShot(true);
     connect(&m_debounce, &QTimer::timeout, this, &FrameRenderer::StartNewest);
+    ChildOwners::Add(this, [this] { Cancel(); }, [this] { CancelAndWait(); });
 }
 
 FrameRenderer::~FrameRenderer()
 {
+    ChildOwners::Remove(this);
     CancelAndWait();
 }
 
@@ -257,7 +264,11 @@ void FrameRenderer::StartNewest()
     m_runningToken = token;
     if (!m_folder)
         m_folder = std::make_unique<QTemporaryDir>(TemporaryFolder() + QStringLiteral("/quorvane-frames-XXXXXX"));
-    if (!m_folder->isValid() || pending.requests.empty()) {
+    // A request without arguments (one its owner could not build) runs
+    // nothing and fails as not started.
+    const bool nothingToRun = std::all_of(pending.requests.begin(), pending.requests.end(),
+                                          [](const FrameRequest &request) { return request.args.isEmpty(); });
+    if (!m_folder->isValid() || nothingToRun) {
         std::vector<FrameResult> failed(pending.requests.size());
         for (FrameResult &result : failed)
             result.token = token;

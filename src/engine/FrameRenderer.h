@@ -44,6 +44,8 @@ enum class FrameOutput {
 struct FrameRequest {
     // The program to run; empty: the ffmpeg in use (FFmpegExecutable).
     QString program;
+    // No arguments: a request its owner could not build; it runs nothing and
+    // fails as not started (after the debounce, as any other).
     QStringList args;
     FrameOutput output = FrameOutput::File;
     // The file's suffix for FrameOutput::File, which also names its format.

@@ -131,6 +131,11 @@ bool AskEditCommandLine(const QString &line, const std::function<QString(const Q
     return CurrentDialogHandler().EditCommandLine(line, use);
 }
 
+bool AskInstallFFmpegGuide()
+{
+    return CurrentDialogHandler().InstallFFmpegGuide();
+}
+
 QColor AskColour(const QColor &start, const QString &prompt)
 {
     return CurrentDialogHandler().ChooseColour(start, prompt);

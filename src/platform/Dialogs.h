@@ -75,6 +75,10 @@ public:
     // quit. A handler without an editor asks a line of text (an empty answer
     // quits) and tells a refusal as a message.
     virtual bool EditCommandLine(const QString &line, const std::function<QString(const QString &text)> &use);
+    // The FFmpeg install guide, shown modally until the user leaves it;
+    // true when an ffmpeg was taken into use through it. A handler without
+    // windows shows none.
+    virtual bool InstallFFmpegGuide() { return false; }
 };
 
 // Installs a handler (not owned: it must stay alive while installed) and
@@ -100,6 +104,8 @@ QString AskFolder(const QString &title, const QString &startFolder = {});
 QString AskText(const QString &prompt, const QString &defaultText = {});
 // The command-line editor (DialogHandler::EditCommandLine).
 bool AskEditCommandLine(const QString &line, const std::function<QString(const QString &text)> &use);
+// The FFmpeg install guide (DialogHandler::InstallFFmpegGuide).
+bool AskInstallFFmpegGuide();
 // The colour chosen, invalid when cancelled.
 QColor AskColour(const QColor &start, const QString &prompt);
 // The index of the menu entry chosen, -1 when none.

@@ -100,14 +100,19 @@ void ShellRunner::Reset()
     m_errorText.clear();
 }
 
+void ShellRunner::ReportStart(const QString &program, const QStringList &args)
+{
+    if (const StartObserver observer = startObserver.load())
+        observer(program, args);
+}
+
 bool ShellRunner::StartProcess(QProcess &process, const QString &program, const QStringList &args)
 {
     if (program.isEmpty()) {
         m_errorText = QStringLiteral("No program was given to start.");
         return false;
     }
-    if (const StartObserver observer = startObserver.load())
-        observer(program, args);
+    ReportStart(program, args);
     if (m_hasEnvironment)
         process.setProcessEnvironment(m_environment);
     process.start(program, args, QIODevice::ReadWrite);

@@ -65,6 +65,10 @@ public:
     // nullptr reports nothing. Returns the observer it replaced.
     using StartObserver = void (*)(const QString &program, const QStringList &args);
     static StartObserver ObserveStarts(StartObserver observer);
+    // Reports a start to the observer: for the one runner that starts its
+    // child itself (the frame renderer, which reads a picture from standard
+    // output apart from standard error).
+    static void ReportStart(const QString &program, const QStringList &args);
 
     // Text that arrived since the last read, decoded as UTF-8; a character
     // cut between two reads comes out whole with the later one.

@@ -285,8 +285,9 @@ void ReadRecord(const SettingsElements &elements, F &record, const QString &inde
 }
 
 // The records of the filter section, or nothing when it cannot be read
-// whole (the reason is added to the notices then). Records of an unknown
-// type are left out with a notice.
+// whole or yields no record (the reason is added to the notices then).
+// Records of an unknown type, or of a kind that is not their type's, are
+// left out with a notice.
 std::optional<QList<std::shared_ptr<F>>> ReadRecords(const SettingsElements &elements, const QString &countText,
                                                      QStringList *notices)
 {
@@ -329,16 +330,30 @@ std::optional<QList<std::shared_ptr<F>>> ReadRecords(const SettingsElements &ele
         }
         // A record is of a known type, and of that type's kind where it names one.
         std::shared_ptr<F> record = CreateFilter(type->value.trimmed());
-        if (record && kind && !SameText(kind->value.trimmed(), record->filterKind))
-            record.reset();
         if (!record) {
             *notices << QStringLiteral("Filter %1, \"%2\", is not a filter this program knows; it was left out.")
                             .arg(i + 1)
                             .arg(CutForMessage(type->value, 60));
             continue;
         }
+        if (kind && !SameText(kind->value.trimmed(), record->filterKind)) {
+            const QString marked = kind->value.trimmed();
+            const QString as = SameText(marked, QStringLiteral("Audio"))   ? QStringLiteral("an audio filter")
+                               : SameText(marked, QStringLiteral("Video")) ? QStringLiteral("a video filter")
+                                   : QStringLiteral("a \"%1\" filter").arg(CutForMessage(marked, 30));
+            *notices << QStringLiteral("Filter %1, a %2 record marked as %3, was left out.")
+                            .arg(i + 1)
+                            .arg(CutForMessage(type->value.trimmed(), 60), as);
+            continue;
+        }
         ReadRecord(elements, *record, index);
         records << record;
+    }
+    // A section that names filters and yields none is damaged as a whole:
+    // it never takes away the item's own.
+    if (count > 0 && records.isEmpty()) {
+        notices->prepend(QStringLiteral("None of the preset's %1 filters could be used.").arg(count));
+        return std::nullopt;
     }
     return records;
 }

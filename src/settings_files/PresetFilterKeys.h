@@ -35,8 +35,9 @@ inline constexpr int kMaxPresetFilters = 256;
 // type is unknown, or whose stored kind is not its type's, is left out with
 // a notice. A filter section that cannot be read
 // whole (a count that is not a number, negative or above kMaxPresetFilters,
-// a record without its type, a text cut off inside the section) is not
-// applied: the item keeps its filters and the user is told. Only records are
+// a record without its type, a text cut off inside the section) or that
+// names filters of which none can be used is not applied: the item keeps its
+// filters and the user is told in one message. Only records are
 // written, never a window. False when there is no current item.
 bool ReadPresetFilterKeys(const SettingsElements &elements);
 // The filter lines of the batch item at batchIndex, each ended by CR; empty

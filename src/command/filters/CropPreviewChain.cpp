@@ -124,9 +124,12 @@ QStringList CropPreviewArguments(const QString &source, const QString &chain, co
 {
     // "-update 1" writes the one file as named: a "%" in the folder's name is
     // no frame-number pattern.
-    return {QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-ss"),
+    QStringList args {QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-ss"),
         QStringLiteral("00:00:01.00"), QStringLiteral("-i"), source, QStringLiteral("-an"), QStringLiteral("-vf"),
         chain, QStringLiteral("-r"), QStringLiteral("1"), QStringLiteral("-frames:v"), QStringLiteral("1"),
         QStringLiteral("-f"), QStringLiteral("image2"), QStringLiteral("-update"), QStringLiteral("1"),
-        QStringLiteral("-y"), picture};
+        QStringLiteral("-y")};
+    if (!picture.isEmpty())
+        args << picture;
+    return args;
 }

@@ -41,8 +41,9 @@ struct CropPreviewSettings
 std::optional<QString> CropPreviewChain(const CropPreviewSettings &settings, QString *reason = nullptr);
 
 // ffmpeg's arguments: seek to one second, the chain, one frame written as a
-// single PNG file at picture, no audio, quiet.
-QStringList CropPreviewArguments(const QString &source, const QString &chain, const QString &picture);
+// single PNG file at picture, no audio, quiet. Without a picture the list
+// ends before it, for the frame renderer, which appends its own file.
+QStringList CropPreviewArguments(const QString &source, const QString &chain, const QString &picture = {});
 
 // The standard aspect ratio nearest to a ratio, for aligning a crop: 4/3 for
 // ratios above 1.26 and below 4/3, else the nearest of 1.2, 1.25, 4/3, 1.5,

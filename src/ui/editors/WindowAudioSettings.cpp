@@ -10,7 +10,7 @@
 #include "platform/Folders.h"
 #include "platform/Tools.h"
 #include "probe/ProbeMediaFile.h"
-#include "ui/editors/ExternalAudioProbe.h"
+#include "engine/ExternalAudioProbe.h"
 #include "ui/editors/SettingsConflicts.h"
 #include "ui/editors/StreamControls.h"
 #include "ui/editors/StreamWindowRules.h"

@@ -1,10 +1,7 @@
 #include "ui/filters/FilterRowForm.h"
 
-#include "ui/controls/ColourSwatch.h"
-
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRegularExpressionValidator>
 
 void ApplyFilterRowLooks(unsigned traits, QWidget *control)
@@ -37,12 +34,4 @@ void ApplyFilterRowLooks(unsigned traits, QWidget *control)
             font.setPointSizeF(font.pointSizeF() * 0.85);
         control->setFont(font);
     }
-}
-
-void ConnectFilterRowClick(QWidget *control, QObject *context, std::function<void()> handler)
-{
-    if (auto *button = qobject_cast<QPushButton *>(control))
-        QObject::connect(button, &QPushButton::clicked, context, std::move(handler));
-    else if (auto *swatch = qobject_cast<ColourSwatch *>(control))
-        QObject::connect(swatch, &ColourSwatch::clicked, context, std::move(handler));
 }

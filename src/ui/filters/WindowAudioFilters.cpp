@@ -183,7 +183,7 @@ void ReplaceRows(QComboBox &popup, const QStringList &rows)
 
 QString ControlIdName(AudioFilterControl control)
 {
-    return FilterRowControlName(control, &AllPageRows, AudioFilterControlCount);
+    return PageRowControlName(control, &AllPageRows, AudioFilterControlCount);
 }
 
 WindowAudioFilters::WindowAudioFilters(QWidget *parent)
@@ -237,7 +237,7 @@ void WindowAudioFilters::CreateControls()
     m_table->BindChanges(this, [this] { return EditedFilter(); });
     for (const AudioFilterPageRow &row : m_rows)
         if (row.id != AudioFilterControl::None)
-            ConnectFilterRowHandlers(this, row, m_controls[size_t(row.id)]);
+            ConnectPageRowHandlers(this, row, m_controls[size_t(row.id)]);
     // A slider that opens shows its plain value again: the scaled ones take
     // their scale back.
     for (const C id : {C::LoudNormI, C::LoudNormLRA, C::LoudNormTP, C::ExciterDrive})

@@ -14,8 +14,8 @@
 #include "ui/controls/SliderHUD.h"
 #include "ui/controls/SliderHUDCenter.h"
 #include "ui/editors/MetadataPage.h"
-#include "ui/filters/CropPreviewRenderer.h"
-#include "ui/filters/CropSizeDetection.h"
+#include "engine/CropPreviewRenderer.h"
+#include "engine/CropSizeDetection.h"
 #include "ui/filters/FileFieldState.h"
 #include "ui/filters/FilterFileChecks.h"
 #include "ui/filters/VideoFilterLaterPages.h"
@@ -57,7 +57,7 @@ std::vector<FilterPageRow> AllPageRows()
 
 QString ControlIdName(FilterControl control)
 {
-    return FilterRowControlName(control, &AllPageRows, FilterControlCount);
+    return PageRowControlName(control, &AllPageRows, FilterControlCount);
 }
 
 WindowFilters::WindowFilters(QWidget *parent)
@@ -149,7 +149,7 @@ void WindowFilters::ApplyTraits(const FilterPageRow &row, QWidget *control)
 
 void WindowFilters::ConnectHandlers(const FilterPageRow &row, QWidget *control)
 {
-    ConnectFilterRowHandlers(this, row, control);
+    ConnectPageRowHandlers(this, row, control);
 }
 
 namespace {

@@ -19,7 +19,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPlainTextEdit>
+#include <QGuiApplication>
 #include <QPointer>
+#include <QScreen>
 
 #include <array>
 
@@ -413,6 +415,20 @@ void PlaceEditorWindows(const QRect &available)
         advanced->move(advancedAt);
     if (EditorStandIn *advanced = w.standIns[int(EditorKind::AdvancedSettings)])
         PlaceStandIn(*advanced, available);
+}
+
+QPoint InsideScreenArea(QPoint at)
+{
+    QRect area = TheWindows().area;
+    if (!area.isValid())
+        if (const QScreen *screen = QGuiApplication::primaryScreen())
+            area = screen->availableGeometry();
+    return Inside(area, at);
+}
+
+bool HasStandInRow(EditorKind kind)
+{
+    return StandInRowOf(kind) != nullptr;
 }
 
 void CloseVisibleEditors(std::initializer_list<EditorKind> kinds)

@@ -4,7 +4,6 @@
 #include "platform/Tools.h"
 #include "probe/FFmpegRegistration.h"
 #include "tools/ffmpeg/FFmpegSetupFinish.h"
-#include "tools/ffmpeg/WindowInstallFFmpeg.h"
 
 #include <QDir>
 
@@ -31,5 +30,7 @@ void InstallFFmpegPrompt()
 
 void ShowInstallFFmpeg()
 {
-    ShowInstallFFmpegGuide(0);
+    // Through the dialog handler: the running program shows the guide
+    // window, tests answer it.
+    AskInstallFFmpegGuide();
 }

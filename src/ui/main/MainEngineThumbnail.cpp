@@ -1,17 +1,13 @@
 #include "ui/main/MainEngineThumbnail.h"
 
+#include "engine/ThumbnailMaker.h"
 #include "model/BatchGlobals.h"
-#include "model/TextRules.h"
 #include "model/batchObject.h"
 #include "ui/main/BatchRowGeometry.h"
 
-#include <QFileInfo>
 #include <QFutureWatcher>
 #include <QGuiApplication>
 #include <QPointer>
-#include <QProcess>
-#include <QThreadPool>
-#include <QtConcurrent>
 
 int MainEngineThumbnail::TimeOutMs = 20000;
 
@@ -41,49 +37,6 @@ void MainEngineThumbnail::Create(const std::shared_ptr<batchObject> &item)
     item->ThumbnailCreator = std::shared_ptr<MainEngineThumbnail>(new MainEngineThumbnail(item),
                                                                   [](MainEngineThumbnail *t) { t->deleteLater(); });
     item->ThumbnailCreator->Initialize();
-}
-
-QThreadPool &MainEngineThumbnail::Pool()
-{
-    static QThreadPool *pool = [] {
-        auto *p = new QThreadPool(QCoreApplication::instance());
-        p->setMaxThreadCount(3);
-        return p;
-    }();
-    return *pool;
-}
-
-QStringList MainEngineThumbnail::ThumbnailArguments(const QString &source)
-{
-    QStringList args{QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("quiet"),
-                     QStringLiteral("-hide_banner")};
-    if (ContainsText(source, QStringLiteral(".exr")))
-        args << QStringLiteral("-apply_trc") << QStringLiteral("iec61966_2_1");
-    args << QStringLiteral("-i") << source << QStringLiteral("-vf")
-         << QStringLiteral("thumbnail,scale='if(gt(iw,ih),240,trunc(oh*a/2)*2)':'if(gt(iw,ih),trunc(ow/a/2)*2,80)'")
-         << QStringLiteral("-frames:v") << QStringLiteral("1") << QStringLiteral("-an") << QStringLiteral("-f")
-         << QStringLiteral("image2pipe") << QStringLiteral("-c:v") << QStringLiteral("png")
-         << QStringLiteral("pipe:1");
-    return args;
-}
-
-QImage MainEngineThumbnail::MakeThumbnail(const QString &ffmpeg, const QString &source, int timeoutMs)
-{
-    if (ffmpeg.isEmpty() || source.isEmpty() || !QFileInfo::exists(source))
-        return {};
-    QProcess process;
-    process.setStandardErrorFile(QProcess::nullDevice());
-    process.start(ffmpeg, ThumbnailArguments(source), QIODevice::ReadOnly);
-    if (!process.waitForStarted(5000))
-        return {};
-    if (!process.waitForFinished(timeoutMs)) {
-        process.kill();
-        process.waitForFinished(2000);
-        return {};
-    }
-    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-        return {};
-    return QImage::fromData(process.readAllStandardOutput(), "PNG");
 }
 
 namespace {
@@ -142,11 +95,9 @@ void MainEngineThumbnail::Initialize()
         Deliver(watcher->result());
         watcher->deleteLater();
     });
-    const int timeout = TimeOutMs;
     const qreal dpr = qobject_cast<QGuiApplication *>(QCoreApplication::instance()) ? qGuiApp->devicePixelRatio() : 1.0;
-    watcher->setFuture(QtConcurrent::run(&Pool(), [ffmpeg, source, timeout, dpr] {
-        return RowThumbnail(MakeThumbnail(ffmpeg, source, timeout), dpr);
-    }));
+    watcher->setFuture(ThumbnailWorkers::Start(ffmpeg, source, TimeOutMs,
+                                               [dpr](const QImage &grab) { return RowThumbnail(grab, dpr); }));
 }
 
 void MainEngineThumbnail::Deliver(const QImage &picture)

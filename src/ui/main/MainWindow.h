@@ -36,6 +36,8 @@ template <class Record>
 class ControlTable;
 class ProductUpdateCheck;
 enum class EditorKind;
+struct ToolAction;
+class QUrl;
 
 class MainWindow : public QWidget
 {
@@ -164,7 +166,7 @@ public:
     // Sends the update check; quiet checks report only a newer version.
     void StartUpdateCheck(bool quiet);
     bool UpdateCheckPending() const;
-    // The choice of the help menu, by its text.
+    // The choice of the help menu, by its text (a row of the tool actions).
     void HelpMenuChoice(const QString &choice);
     // The window's opening: the frame, drops, splash, theme, editor windows,
     // empty batch and the busy animation's frames.
@@ -196,11 +198,10 @@ public slots:
     void CanvasLeftPane_MouseExit();
     void CanvasLeftPane_MouseDown(int x, int y);
     void CanvasLeftPane_MouseUp(int x, int y);
-    void CanvasSettings_MouseDown(int x, int y);
-    void CanvasSettings1_MouseDown(int x, int y);
-    void CanvasSettings2_MouseDown(int x, int y);
-    void CanvasSettings3_MouseUp(int x, int y);
-    void CanvasSettings4_MouseUp(int x, int y);
+    // The help menu's actions.
+    void CheckForUpdateNow();
+    void VisitWebsite();
+    void OpenTutorials();
     void Canvas1_Paint(QPainter &g);
     void Canvas2_Paint(QPainter &g);
     void Canvas2_MouseMove(int x, int y);
@@ -254,6 +255,13 @@ private:
     // The toolbar button (or pane toggle) under the pointer, null for none;
     // every toolbar button is drawn again.
     void ToolbarHover(QWidget *canvas);
+    // The toolbar buttons run the rows of the tool actions: a button's own
+    // row, or the menu of its entries.
+    void BindToolActions();
+    void ToolbarPress(EventCanvas *canvas);
+    void RunToolAction(const ToolAction &row);
+    // The site of this copy; empty (and the user told) when it has none.
+    QUrl WebsiteAddress();
     void BatchListBox_SelectionChanged();
     // Connects to the core notifier and installs the window's engine
     // handler; the connections go with the window, so the engine's start

@@ -204,15 +204,11 @@ void MainWindow::_CreateControls1()
     connect(CanvasLeftPane, &EventCanvas::MouseUp, this, &MainWindow::CanvasLeftPane_MouseUp);
 
     BindToolbarButton(CanvasSettings, &IconConfig32, true);
-    connect(CanvasSettings, &EventCanvas::MouseDown, this, &MainWindow::CanvasSettings_MouseDown);
     BindToolbarButton(CanvasSettings1, &IconHelp32, false);
-    connect(CanvasSettings1, &EventCanvas::MouseDown, this, &MainWindow::CanvasSettings1_MouseDown);
     BindToolbarButton(CanvasSettings2, &RightToolBarWatchFolder, false);
-    connect(CanvasSettings2, &EventCanvas::MouseDown, this, &MainWindow::CanvasSettings2_MouseDown);
     BindToolbarButton(CanvasSettings3, &IconFFmpegLogo32, false);
-    connect(CanvasSettings3, &EventCanvas::MouseUp, this, &MainWindow::CanvasSettings3_MouseUp);
     BindToolbarButton(CanvasSettings4, &IconVMAF32, false);
-    connect(CanvasSettings4, &EventCanvas::MouseUp, this, &MainWindow::CanvasSettings4_MouseUp);
+    BindToolActions();
 
     Label1->setFont(LightFont(30));
     Label2->setFont(LightFont(14));

@@ -1,5 +1,7 @@
 #include "ui/main/Quorvane.h"
 
+#include "engine/ChildOwners.h"
+#include "engine/ThumbnailMaker.h"
 #include "import/ShowOpenFilesDialog.h"
 #include "model/BatchGlobals.h"
 #include "model/ThemeAssets.h"
@@ -88,6 +90,11 @@ private:
 
 void Quorvane::RequestQuit()
 {
+    // Every road out ends here: every child the program started (jobs,
+    // thumbnails, previews, probes) is ended and waited for before the
+    // event loop ends.
+    StopFFmpegCapabilityCheck();
+    EndEveryChildAndWait();
     if (Running())
         emit Running()->QuitRequested();
     else
@@ -98,6 +105,8 @@ Quorvane::Quorvane(bool installDialogs, QObject *parent)
     : QObject(parent)
 {
     Running() = this;
+    // A new run of the program makes thumbnails again.
+    ThumbnailWorkers::Resume();
     if (installDialogs) {
         m_dialogs = new WidgetDialogHandler;
         SetDialogHandler(m_dialogs);
@@ -108,6 +117,7 @@ Quorvane::Quorvane(bool installDialogs, QObject *parent)
         if (MainWindow *window = ExistingMainWindow())
             window->SavePreferencesOnQuit();
         StopFFmpegCapabilityCheck();
+        EndEveryChildAndWait();
     });
     m_quitSignals = new QuitSignals(this);
     connect(m_quitSignals, &QuitSignals::QuitRequested, this, [] {

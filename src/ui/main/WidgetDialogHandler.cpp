@@ -1,6 +1,7 @@
 #include "ui/main/WidgetDialogHandler.h"
 
 #include "tools/ffmpeg/WindowFFMPGLineEdit.h"
+#include "tools/ffmpeg/WindowInstallFFmpeg.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -152,4 +153,9 @@ int WidgetDialogHandler::Menu(const QStringList &entries, QPoint at)
 bool WidgetDialogHandler::EditCommandLine(const QString &line, const std::function<QString(const QString &)> &use)
 {
     return WindowFFMPGLineEditInstance().Edit(line, use);
+}
+
+bool WidgetDialogHandler::InstallFFmpegGuide()
+{
+    return ShowInstallFFmpegGuide(0);
 }

@@ -23,4 +23,6 @@ public:
     int Menu(const QStringList &entries, QPoint at) override;
     // The command-line editor window, modal.
     bool EditCommandLine(const QString &line, const std::function<QString(const QString &)> &use) override;
+    // The install guide window, modal.
+    bool InstallFFmpegGuide() override;
 };

@@ -9,7 +9,7 @@
 
 namespace {
 
-enum class Act { Type, Restore, Use, Quit, RemoveItem };
+enum class Act { Type, Restore, Use, Quit, Escape, RemoveItem };
 // What a typed text is made of: the assembled line changed one way.
 enum class Text { None, Edited, MultiLine, OpenQuote, NamesProgram };
 
@@ -45,6 +45,7 @@ const EditCase EditCases[] = {
     {"restore then use", {{Act::Type, Text::Edited}, {Act::Restore}, {Act::Restore}, {Act::Use}}, Text::None, false,
      false},
     {"quit after editing", {{Act::Type, Text::Edited}, {Act::Quit}}, Text::None, true, false},
+    {"escape leaves the job", {{Act::Type, Text::Edited}, {Act::Escape}}, Text::None, true, false},
     {"a line break is refused", {{Act::Type, Text::MultiLine}, {Act::Use}, {Act::Quit}}, Text::None, true, true},
     {"an open quote is refused", {{Act::Type, Text::OpenQuote}, {Act::Use}, {Act::Quit}}, Text::None, true, true},
     {"naming the program is refused", {{Act::Type, Text::NamesProgram}, {Act::Use}, {Act::Quit}}, Text::None, true,
@@ -99,6 +100,7 @@ TEST_F(CommandLineEditorTest, WhatTheUserDoesDecidesTheLineAndTheJob)
                         stayedOpen = stayedOpen && w.isVisible();
                     break;
                 case Act::Quit: QTest::mouseClick(w.PushButton1, Qt::LeftButton); break;
+                case Act::Escape: QTest::keyClick(w.FFmpegCommandLineText, Qt::Key_Escape); break;
                 case Act::RemoveItem: RemoveFromBatch(item); break;
                 }
             }

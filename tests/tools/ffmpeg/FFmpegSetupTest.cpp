@@ -268,7 +268,11 @@ TEST_F(FFmpegSetupTest, TheChecksumLabelAndTheExpectedChecksum)
     EXPECT_FALSE(add.PushButton1->isEnabled() || add.PushButton2->isEnabled());
     EXPECT_TRUE(add.ChecksumVerdict->text().contains(QStringLiteral("does not match")));
     QTest::mouseClick(add.PushButton2, Qt::LeftButton); // a disabled button does nothing
+    QTest::keyClick(&add, Qt::Key_Return);                // nor does Return then
     EXPECT_TRUE(Prefs().FFmpegBinaryPaths.isEmpty());
+    // Escape presses no button: the window keeps its file.
+    QTest::keyClick(&add, Qt::Key_Escape);
+    EXPECT_EQ(add.addFFmpegPath, file);
     add.ExpectedChecksum->setText(QStringLiteral("900150983CD24FB0D6963F7D28E17F72"));
     EXPECT_TRUE(add.PushButton1->isEnabled() && add.PushButton2->isEnabled());
     EXPECT_TRUE(add.ChecksumVerdict->text().contains(QStringLiteral("matches")));

@@ -10,7 +10,7 @@
 #include "platform/CommandLine.h"
 #include "support/DialogRecorder.h"
 #include "support/MediaFixtures.h"
-#include "ui/filters/CropSizeDetection.h"
+#include "engine/CropSizeDetection.h"
 
 #include <QDir>
 #include <QFile>

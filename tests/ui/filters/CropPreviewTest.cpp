@@ -12,8 +12,8 @@
 #include "platform/ShellRunner.h"
 #include "support/DialogRecorder.h"
 #include "support/TempHome.h"
-#include "ui/filters/CropPreviewRenderer.h"
-#include "ui/filters/CropSizeDetection.h"
+#include "engine/CropPreviewRenderer.h"
+#include "engine/CropSizeDetection.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -14,6 +14,7 @@
 #include "model/GeneralObject.h"
 #include "model/VideoObject.h"
 #include "model/batchObject.h"
+#include "support/HangingProgram.h"
 #include "support/ImportedClip.h"
 #include "support/MediaFixtures.h"
 #include "support/XvfbScreenshot.h"
@@ -62,19 +63,6 @@ inline QString LetterboxedClip()
         MediaFixtures::instance().runFFmpeg(
             {"-f", "lavfi", "-i", "testsrc2=size=320x180:rate=25:d=2,pad=320:240:0:30:black", "-c:v",
                 "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p", "-y", path});
-    return path;
-}
-
-// A stand-in for ffmpeg that runs until it is stopped, in the folder.
-inline QString HangingProgram(const QString &folder)
-{
-    const QString path = folder + QStringLiteral("/hanging-ffmpeg");
-    QFile script(path);
-    if (script.open(QIODevice::WriteOnly)) {
-        script.write("#!/bin/sh\nexec sleep 30\n");
-        script.close();
-        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    }
     return path;
 }
 

@@ -10,7 +10,7 @@
 #include "support/MediaFixtures.h"
 #include "support/TempHome.h"
 #include "support/XvfbScreenshot.h"
-#include "ui/filters/CropSizeDetection.h"
+#include "engine/CropSizeDetection.h"
 
 #include <QFile>
 #include <QPainter>

@@ -13,6 +13,7 @@
 #include "ui/main/EditorAccessors.h"
 #include "ui/main/EditorStandIn.h"
 #include "ui/main/MainWindow.h"
+#include "ui/main/ToolWindowRegistry.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -118,6 +119,13 @@ TEST(EditorRegistry, EveryOperationAtItsDefaultBelongsToAKindWithoutARealWindow)
                             EditorKind::MediaInfo}) {
         EXPECT_FALSE(EditorWindowOf(kind).IsStandIn()) << EditorKindName(kind).toStdString();
         EXPECT_EQ(EditorWindowOf(kind).LoadedItem(), item) << EditorKindName(kind).toStdString();
+    }
+
+    // A tool window that registered took its stand-in's place: no row of
+    // the stand-ins' table is left for it.
+    for (const EditorKind kind : ToolWindowKinds()) {
+        EXPECT_FALSE(HasStandInRow(kind)) << EditorKindName(kind).toStdString() << " keeps its stand-in row";
+        EXPECT_FALSE(EditorWindowOf(kind).IsStandIn()) << EditorKindName(kind).toStdString();
     }
 
     // Every window of the program is the registry's window of its kind.

@@ -429,6 +429,9 @@ TEST(MainWindowShell, FirstRunWithoutFFmpegOnThePathShowsTheInstallPrompt)
                 if (WindowInstallFFmpeg *guide = ExistingWindowInstallFFmpeg())
                     QTest::mouseClick(guide->PushButton1, Qt::LeftButton);
             });
+            // (The recorder answers the guide of the button; the real guide
+            // is shown here as the button shows it in the program.)
+            EXPECT_TRUE(ShowInstallFFmpegGuide(0));
             QTest::mouseClick(w->PushButton1, Qt::LeftButton);
             EXPECT_EQ(FFmpegExecutable, ffmpeg);
             EXPECT_EQ(w->PagePanel1->currentIndex(), 0);

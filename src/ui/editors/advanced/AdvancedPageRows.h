@@ -15,9 +15,11 @@
 
 #include "model/AdvancedObject.h"
 #include "ui/controls/ControlTable.h"
+#include "ui/controls/PageRowForm.h"
 #include "ui/editors/advanced/AdvancedControl.h"
 
 #include <QRect>
+#include <QString>
 
 #include <span>
 
@@ -40,39 +42,31 @@ struct AdvancedRowTraits {
     };
 };
 
+// The hexadecimal value of a text (-1 when it is none).
+inline int HexValue(const QString &text)
+{
+    bool ok = false;
+    const int value = text.trimmed().toInt(&ok, 16);
+    return ok ? value : -1;
+}
+
+// The PIDs the muxer takes and the labels name.
+inline constexpr int PmtFirst = 0x20, PmtLast = 0x1F00;
+inline constexpr int PidFirst = 0x100, PidLast = 0xF00;
+
 // The speed modifier's slider runs 1 to 32 with the encoder's 0 at 16.
 inline constexpr int VP8CpuUsedCentre = 16;
 
-struct AdvancedControlRow {
-    AdvancedControl id = AdvancedControl::None;
-    const char *name = nullptr;
-    ControlKind kind = ControlKind::Label;
-    int page = 0; // the page of the page panel that holds the control (0-27)
-    QRect at;
-    const char *caption = nullptr; // caption, popup rows or a slider's range (one per line)
-    const char *tooltip = nullptr;
-    FieldRef<AdvancedObject> field = {};
-    unsigned traits = AdvancedRowTraits::None;
-    int digits = 0; // a text field typed as digits only, at most this many
-    // A rule beyond the plain store: runs after every change of the
-    // control, also while a loader fills the page (it tests LoadingControls
-    // itself before it stores).
-    void (WindowAdvancedSettings::*onChange)() = nullptr;
-    QWidget *(*make)(QWidget *parent) = nullptr; // Custom kinds
-};
+// One row of the advanced pages (PageRowForm.h); its panel is the page of
+// the page panel that holds the control (0-27).
+using AdvancedControlRow = PageRowOf<AdvancedObject, WindowAdvancedSettings, AdvancedControl>;
 
 // The short names the page tables are written with.
 namespace AdvancedPageKinds {
 using C = AdvancedControl;
 using A = AdvancedObject;
 using T = AdvancedRowTraits;
-inline constexpr auto Label = ControlKind::Label;
-inline constexpr auto Edit = ControlKind::LineEdit;
-inline constexpr auto Check = ControlKind::CheckBox;
-inline constexpr auto Popup = ControlKind::PopupMenu;
-inline constexpr auto Slider = ControlKind::Slider;
-inline constexpr auto Centre = ControlKind::CentreSlider;
-inline constexpr auto Custom = ControlKind::Custom;
+using namespace PageRowKinds;
 
 // The pages' grid (window coordinates; the page panel starts at x 50): a
 // label at the left, right-aligned against its control beside it; a check

@@ -1,9 +1,14 @@
 // The MOV/MP4 page (7) and the VVenC page (8) of the advanced settings
 // window. The MOV/MP4 flags belong to the item's general record: the window
 // keeps them through MovGeneralFlags() and its two MOV handlers.
+#include "model/BatchGlobals.h"
 #include "model/GeneralObject.h"
+#include "model/batchObject.h"
 #include "ui/editors/advanced/AdvancedPageRows.h"
 #include "ui/editors/advanced/WindowAdvancedSettings.h"
+
+#include <QCheckBox>
+#include <QComboBox>
 
 namespace {
 
@@ -16,7 +21,7 @@ using W = WindowAdvancedSettings;
 
 constexpr AdvancedControlRow MovFlag(C id, const char *name, int top, const char *caption, const char *tooltip)
 {
-    return {.id = id, .name = name, .kind = Check, .page = Mov, .at = AcrossAt(top), .caption = caption,
+    return {.id = id, .name = name, .kind = Check, .panel = Mov, .at = AcrossAt(top), .caption = caption,
             .tooltip = tooltip, .onChange = &W::MovFlags_Action};
 }
 
@@ -40,8 +45,8 @@ const AdvancedControlRow kRows[] = {
             "FFmpeg option: -movflags +write_colr"),
     MovFlag(C::Convert_write_writegama, "Convert_write_writegama", 176, "Write deprecated gama atom",
             "FFmpeg option: -movflags +write_gama"),
-    {.name = "Label21", .page = Mov, .at = LabelAt(204), .caption = "Gamma value for gama atom"},
-    {.id = C::Convert_mov_gamma, .name = "Convert_mov_gamma", .kind = Popup, .page = Mov, .at = FieldAt(204),
+    {.name = "Label21", .panel = Mov, .at = LabelAt(204), .caption = "Gamma value for gama atom"},
+    {.id = C::Convert_mov_gamma, .name = "Convert_mov_gamma", .kind = Popup, .panel = Mov, .at = FieldAt(204),
      .caption = "Disable\n1.0\n1.2\n1.4\n1.6\n1.8\n2.0\n2.2\n2.4\n2.6\n2.8\n3.0\n3.2\n3.4\n3.6\n3.8\n4.0",
      .tooltip = "FFmpeg option: -movflags +write_gama -gamma; a value also writes the colr atom",
      .onChange = &W::Convert_mov_gamma_SelectionChanged},
@@ -65,14 +70,14 @@ const AdvancedControlRow kRows[] = {
             "Write zero-length name string in hdlr atoms within mdia and minf atoms", "FFmpeg option: -empty_hdlr_name"),
 
     // VVenC: preset, tier and the perceptual optimisation.
-    {.name = "Label47", .page = VVenC, .at = LabelAt(20), .caption = "Preset"},
-    {.id = C::VideoVVEncPreset, .name = "VideoVVEncPreset", .kind = Popup, .page = VVenC, .at = FieldAt(20),
+    {.name = "Label47", .panel = VVenC, .at = LabelAt(20), .caption = "Preset"},
+    {.id = C::VideoVVEncPreset, .name = "VideoVVEncPreset", .kind = Popup, .panel = VVenC, .at = FieldAt(20),
      .caption = "Faster\nFast\nMedium\nSlow\nSlower", .tooltip = "FFmpeg command: -preset",
      .field = RowField(&A::EncodeOptionVVencPreset)},
-    {.name = "Label48", .page = VVenC, .at = LabelAt(52), .caption = "Tier"},
-    {.id = C::VideoVVEncTier, .name = "VideoVVEncTier", .kind = Popup, .page = VVenC, .at = FieldAt(52),
+    {.name = "Label48", .panel = VVenC, .at = LabelAt(52), .caption = "Tier"},
+    {.id = C::VideoVVEncTier, .name = "VideoVVEncTier", .kind = Popup, .panel = VVenC, .at = FieldAt(52),
      .caption = "Main\nHigh", .tooltip = "FFmpeg command: -tier", .field = RowField(&A::EncodeOptionVVencTier)},
-    {.id = C::VideoVVEncQPA, .name = "VideoVVEncQPA", .kind = Check, .page = VVenC, .at = AcrossAt(88),
+    {.id = C::VideoVVEncQPA, .name = "VideoVVEncQPA", .kind = Check, .panel = VVenC, .at = AcrossAt(88),
      .caption = "Set subjective (perceptually motivated) optimization", .tooltip = "FFmpeg command: -qpa",
      .field = FlagField(&A::EncodeOptionVVencQPA)},
 };
@@ -105,4 +110,37 @@ std::span<const MovGeneralFlag> MovGeneralFlags()
         {C::Convert_empty_hdlr_name, &GeneralObject::Convert_empty_hdlr_name},
     };
     return flags;
+}
+
+// The page's handlers.
+
+GeneralObject *WindowAdvancedSettings::GeneralRecord() const
+{
+    const auto item = EditedItem();
+    if (!Record() || item->EncodeGeneralObject.isEmpty())
+        return nullptr;
+    return item->EncodeGeneralObject.first().get();
+}
+
+void WindowAdvancedSettings::MovFlags_Action()
+{
+    GeneralObject *general = GeneralRecord();
+    if (LoadingControls || !general)
+        return;
+    for (const MovGeneralFlag &flag : MovGeneralFlags())
+        general->*flag.field = Get<QCheckBox>(flag.id)->isChecked();
+}
+
+void WindowAdvancedSettings::Convert_mov_gamma_SelectionChanged()
+{
+    GeneralObject *general = GeneralRecord();
+    if (LoadingControls || !general)
+        return;
+    const int row = Get<QComboBox>(C::Convert_mov_gamma)->currentIndex();
+    general->Convert_mov_gamma = qMax(0, row);
+    if (row > 0) {
+        // Each tick stores the switches.
+        Get<QCheckBox>(C::Convert_write_colr)->setChecked(true);
+        Get<QCheckBox>(C::Convert_write_writegama)->setChecked(true);
+    }
 }

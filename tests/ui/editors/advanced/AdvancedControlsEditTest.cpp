@@ -180,21 +180,21 @@ Reader ReaderOf(C id, const AdvancedControlRow &row)
 {
     if (const auto found = kReaders.find(id); found != kReaders.end())
         return found->second;
-    if (row.page == 12)
+    if (row.panel == 12)
         return {"VP9", "WEBM"};
-    if (row.page == 11)
+    if (row.panel == 11)
         return {"H264", "MPEG TS"};
-    if (row.page == 14)
+    if (row.panel == 14)
         return {"MPEG4", "MP4", WithAudio<"AAC">};
-    if (row.page == 16)
+    if (row.panel == 16)
         return {"GIF", "GIF"};
-    if (row.page == 17)
+    if (row.panel == 17)
         return {"MPEG4", "MP4", WithSegments};
-    if (row.page == 21)
+    if (row.panel == 21)
         return {"WEBP", "WEBP"};
-    if (row.page == 8)
+    if (row.panel == 8)
         return {"H266", "MP4"};
-    if (row.page == 6)
+    if (row.panel == 6)
         return {"MPEG4", "MP4", WithDash};
     return {"MPEG4"};
 }

@@ -1,31 +1,26 @@
 #pragma once
-// The crop page's preview frame, rendered off the user-interface thread.
+// The crop page's preview frame: one request of the frame renderer, built
+// here from the page's settings (the source at one second, cropped as the
+// settings say, 400 wide).
 //
 // A request waits a short while (the debounce): a burst of requests, one per
 // key release or setting change, gives one ffmpeg run, of the newest. A
 // request that comes while a run is going ends that run's child (our own,
 // never another process) once the debounce has passed, and the older result
-// is dropped. ffmpeg is started directly with an argument list on a worker
-// thread, with a time-out; it writes the frame into a private temporary
-// folder, where the worker reads it into a picture and removes the file.
-// A failed run (no source, margins that are no numbers, ffmpeg's error, a
-// time-out) gives a null picture and no message: a preview is never worth
-// interrupting the user for.
+// is dropped. A failed run (no source, margins that are no numbers, ffmpeg's
+// error, a time-out) gives a null picture and no message: a preview is never
+// worth interrupting the user for.
 
 #include "command/filters/CropPreviewChain.h"
+#include "engine/FrameRenderer.h"
 
 #include <QImage>
 #include <QObject>
 #include <QString>
-#include <QTimer>
 
-#include <atomic>
-#include <memory>
-#include <optional>
-
-class QTemporaryDir;
-template <class T>
-class QFutureWatcher;
+// The renderer's request for the frame; no arguments (a request that runs
+// nothing and fails) when the settings make no chain or there is no source.
+FrameRequest CropPreviewRequest(const QString &source, const CropPreviewSettings &settings);
 
 class CropPreviewRenderer : public QObject
 {
@@ -39,6 +34,8 @@ public:
     void Request(const QString &source, const CropPreviewSettings &settings);
     // Drops a waiting request and ends a running child: nothing is reported.
     void Cancel();
+    // As Cancel, and waits until the child has ended.
+    void CancelAndWait();
     // A request waits or a run is going.
     bool IsBusy() const;
     bool IsRunning() const;
@@ -56,19 +53,5 @@ signals:
     void Finished(const QImage &picture);
 
 private:
-    struct Pending
-    {
-        QString source;
-        CropPreviewSettings settings;
-    };
-
-    void StartNewest();
-    void RunEnded();
-
-    QTimer m_debounce;
-    std::optional<Pending> m_pending;
-    std::unique_ptr<QTemporaryDir> m_folder;
-    std::unique_ptr<QFutureWatcher<QImage>> m_watcher;
-    std::shared_ptr<std::atomic<bool>> m_stop;
-    quint64 m_runs = 0;
+    FrameRenderer m_renderer;
 };

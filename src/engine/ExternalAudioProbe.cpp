@@ -1,5 +1,6 @@
-#include "ui/editors/ExternalAudioProbe.h"
+#include "engine/ExternalAudioProbe.h"
 
+#include "engine/ChildOwners.h"
 #include "model/TextRules.h"
 #include "probe/ProbeMediaFile.h"
 #include "settings_files/Preferences.h"
@@ -11,6 +12,13 @@ ExternalAudioProbe::ExternalAudioProbe(QObject *parent)
     : QObject(parent)
     , m_timer(new QTimer(this))
 {
+    ChildOwners::Add(this, [this] {
+        if (m_process)
+            m_process->kill(); // finished follows and reports nothing
+    }, [this] {
+        if (m_process)
+            m_process->waitForFinished(2000);
+    });
     m_timer->setSingleShot(true);
     connect(m_timer, &QTimer::timeout, this, [this] {
         if (m_process)
@@ -20,6 +28,7 @@ ExternalAudioProbe::ExternalAudioProbe(QObject *parent)
 
 ExternalAudioProbe::~ExternalAudioProbe()
 {
+    ChildOwners::Remove(this);
     if (m_process) {
         m_process->disconnect(this);
         m_process->kill();

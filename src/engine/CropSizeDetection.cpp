@@ -1,6 +1,7 @@
-#include "ui/filters/CropSizeDetection.h"
+#include "engine/CropSizeDetection.h"
 
 #include "engine/AnalysisResults.h"
+#include "engine/ChildOwners.h"
 #include "engine/ProgramRunner.h"
 #include "model/BatchGlobals.h"
 #include "model/FilterObject.h"
@@ -117,10 +118,16 @@ std::optional<CropMargins> CropMarginsFromReport(
 
 CropSizeDetection::CropSizeDetection(QObject *parent)
     : QObject(parent)
-{ }
+{
+    ChildOwners::Add(this, [this] { Cancel(); }, [this] {
+        if (m_watcher && m_watcher->isRunning())
+            m_watcher->waitForFinished();
+    });
+}
 
 CropSizeDetection::~CropSizeDetection()
 {
+    ChildOwners::Remove(this);
     // The worker is ours until it has ended.
     if (m_watcher && m_watcher->isRunning()) {
         m_cancel->store(true);

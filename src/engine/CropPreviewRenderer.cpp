@@ -1,0 +1,53 @@
+#include "engine/CropPreviewRenderer.h"
+
+FrameRequest CropPreviewRequest(const QString &source, const CropPreviewSettings &settings)
+{
+    FrameRequest request;
+    request.output = FrameOutput::File;
+    request.fileSuffix = QStringLiteral("png");
+    const std::optional<QString> chain = CropPreviewChain(settings);
+    if (chain && !source.isEmpty())
+        request.args = CropPreviewArguments(source, *chain);
+    return request;
+}
+
+CropPreviewRenderer::CropPreviewRenderer(QObject *parent)
+    : QObject(parent)
+{
+    connect(&m_renderer, &FrameRenderer::Finished, this,
+            [this](const FrameResult &result) { emit Finished(result.picture); });
+}
+
+CropPreviewRenderer::~CropPreviewRenderer()
+{
+    m_renderer.CancelAndWait();
+}
+
+void CropPreviewRenderer::Request(const QString &source, const CropPreviewSettings &settings)
+{
+    FrameRequest request = CropPreviewRequest(source, settings);
+    request.program = ffmpeg;
+    request.timeoutMs = timeoutMs;
+    m_renderer.debounceMs = debounceMs;
+    m_renderer.Request(request);
+}
+
+void CropPreviewRenderer::Cancel()
+{
+    m_renderer.Cancel();
+}
+
+void CropPreviewRenderer::CancelAndWait()
+{
+    m_renderer.CancelAndWait();
+}
+
+bool CropPreviewRenderer::IsBusy() const
+{
+    return m_renderer.IsBusy();
+}
+
+bool CropPreviewRenderer::IsRunning() const
+{
+    return m_renderer.IsRunning();
+}
