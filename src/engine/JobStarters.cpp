@@ -4,6 +4,7 @@
 #include "command/BuildFFmpegCommandLine.h"
 #include "options/containers/ConformStoredValues.h"
 #include "engine/BatchDispatcher.h"
+#include "engine/CommandLineEdit.h"
 #include "engine/MainEngine.h"
 #include "command/MergeCommandLines.h"
 #include "command/OutputFileNaming.h"
@@ -124,10 +125,10 @@ bool Assemble(int row, const QString &mode, const AssemblyRequest &request, Asse
 // Offers the row's line for editing; false when the user quit the editor.
 bool OfferLineForEditing(int row)
 {
-    CommandLineEditCancelled = false;
+    CommandLineEditQuit = false;
     if (!EditCommandLine(row))
-        CommandLineEditCancelled = true;
-    return !CommandLineEditCancelled;
+        CommandLineEditQuit = true;
+    return !CommandLineEditQuit;
 }
 
 bool ItemIsBusy(const batchObject &item)
@@ -200,7 +201,7 @@ bool StartMerge(int row, const MergeRequest &mergeRequest, bool concat)
 } // namespace
 
 bool SaveAsRequested = false;
-bool CommandLineEditCancelled = false;
+bool CommandLineEditQuit = false;
 bool ToolDialogOpen = false;
 
 void CloseVisibleEditors()
@@ -213,11 +214,18 @@ bool EditCommandLine(int row)
     const auto item = BatchItemAt(row);
     if (!item)
         return false;
-    const QString text = AskText(QStringLiteral("FFmpeg Command Line"), item->encode_FFmpegCommandLine.get());
-    if (text.trimmed().isEmpty())
-        return false;
-    item->encode_FFmpegCommandLine = text;
-    return true;
+    // The editor edits this item, whatever happens to the rows meanwhile: an
+    // item that has left the batch gets nothing stored and its job does not
+    // start.
+    const bool used = AskEditCommandLine(item->encode_FFmpegCommandLine.get(), [item](const QString &text) {
+        if (!BatchItems.contains(item))
+            return QString();
+        const QString refusal = CommandLineEditRefusal(text);
+        if (refusal.isEmpty())
+            item->encode_FFmpegCommandLine = text;
+        return refusal;
+    });
+    return used && BatchItems.contains(item);
 }
 
 void AskSaveAsOutputFile(int row)

@@ -19,18 +19,19 @@
 // conversion start then shows the command-line editor. Each start reads it
 // and clears it, so a later automatic start does not open the editor.
 extern bool SaveAsRequested;
-// True after the command-line editor was quit.
-extern bool CommandLineEditCancelled;
+// True after the command-line editor was quit (or its item left the batch
+// while it was open): the job was abandoned.
+extern bool CommandLineEditQuit;
 // The left pane ignores clicks while a merge or DVD ISO dialog or job is open.
 extern bool ToolDialogOpen;
 
 // Asks the editor windows to close (the notifier's EditorsCloseWanted).
 void CloseVisibleEditors();
 
-// Shows the row's command line for editing (a text question through the
-// dialog handler); an accepted text is stored in the item's
-// encode_FFmpegCommandLine. False when the user quit the editor (an empty
-// answer counts as quitting) or the row names no item.
+// Shows the row's command line in the command-line editor (through the
+// dialog handler); a used text that CommandLineEditRefusal accepts is stored
+// in the item's encode_FFmpegCommandLine. False when the user quit the
+// editor, the row names no item, or the item left the batch meanwhile.
 bool EditCommandLine(int row);
 
 // The Save As dialog of a conversion: stores a chosen file in the item's

@@ -54,6 +54,20 @@ QStringList SplitCommandLine(const QString &line)
     return args;
 }
 
+bool QuotesBalanced(const QString &line)
+{
+    // The walk sees the state before each character; a quote that ends the
+    // line is judged here.
+    bool inQuote = false;
+    WalkLine(line, nullptr, [&inQuote](qsizetype, QChar, bool quoted) { inQuote = quoted; });
+    qsizetype run = 0;
+    for (qsizetype i = line.size() - 1; i >= 0 && line.at(i) == u'"'; --i)
+        ++run;
+    if (run % 3 == 1)
+        inQuote = !inQuote;
+    return !inQuote;
+}
+
 QString QuotePath(const QString &path)
 {
     QString quoted = path;

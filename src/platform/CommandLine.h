@@ -14,6 +14,10 @@
 // The arguments of a command line (never run through a shell).
 QStringList SplitCommandLine(const QString &line);
 
+// Whether every double-quoted group of the line is closed again (by the
+// split's rule, three quotes in a row being one literal quote).
+bool QuotesBalanced(const QString &line);
+
 // The full path between double quotes; a double quote in it is written as three.
 QString QuotePath(const QString &path);
 

@@ -227,6 +227,28 @@ QString AskText(const QString &prompt, const QString &defaultText)
     return CurrentDialogHandler().Ask(prompt, defaultText);
 }
 
+bool DialogHandler::EditCommandLine(const QString &line, const std::function<QString(const QString &)> &use)
+{
+    const QString text = Ask(QStringLiteral("FFmpeg Command Line"), line);
+    if (text.isEmpty())
+        return false;
+    const QString refusal = use(text);
+    if (refusal.isEmpty())
+        return true;
+    Message(refusal, QString());
+    return false;
+}
+
+bool AskEditCommandLine(const QString &line, const std::function<QString(const QString &)> &use)
+{
+    return CurrentDialogHandler().EditCommandLine(line, use);
+}
+
+bool AskInstallFFmpegGuide()
+{
+    return CurrentDialogHandler().InstallFFmpegGuide();
+}
+
 QColor AskColour(const QColor &start, const QString &prompt)
 {
     return CurrentDialogHandler().ChooseColour(start, prompt);

@@ -10,6 +10,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 enum class DialogAnswer { Yes, No, Cancel };
 // The buttons of a confirmation; OK answers Yes.
 enum class DialogButtons { YesNo, YesNoCancel, OkCancel };
@@ -81,6 +83,18 @@ public:
         Q_UNUSED(at);
         return -1;
     }
+    // The command-line editor of a job about to start, shown until the user
+    // uses a text or quits. line: the assembled line (what Restore puts
+    // back). use: checks and stores an edited text, answering an empty text
+    // when it was stored, else why it was refused (the editor then stays
+    // open and says so). True when a text was used, false when the user
+    // quit. A handler without an editor asks a line of text (an empty answer
+    // quits) and tells a refusal as a message.
+    virtual bool EditCommandLine(const QString &line, const std::function<QString(const QString &text)> &use);
+    // The FFmpeg install guide, shown modally until the user leaves it;
+    // true when an ffmpeg was taken into use through it. A handler without
+    // windows shows none.
+    virtual bool InstallFFmpegGuide() { return false; }
 };
 
 // Installs a handler (not owned: it must stay alive while installed) and
@@ -123,6 +137,10 @@ QString AskSaveFileWithSuffix(const QString &title, const QString &suggestedPath
 QString PathWithDefaultSuffix(const QString &chosen, const QString &suffix, const QStringList &keptSuffixes = {});
 QString AskFolder(const QString &title, const QString &startFolder = {});
 QString AskText(const QString &prompt, const QString &defaultText = {});
+// The command-line editor (DialogHandler::EditCommandLine).
+bool AskEditCommandLine(const QString &line, const std::function<QString(const QString &text)> &use);
+// The FFmpeg install guide (DialogHandler::InstallFFmpegGuide).
+bool AskInstallFFmpegGuide();
 // The colour chosen, invalid when cancelled.
 QColor AskColour(const QColor &start, const QString &prompt);
 // The index of the menu entry chosen, -1 when none.

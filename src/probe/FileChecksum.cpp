@@ -4,6 +4,7 @@
 #include "platform/Digest.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 
 #include <optional>
 
@@ -36,4 +37,26 @@ QString GetFileChecksum(const QString &algorithm, const QString &file)
     if (hash.isEmpty())
         return QStringLiteral("Error");
     return u'\n' + hash;
+}
+
+QString ChecksumAlgorithmOfRow(int row)
+{
+    static const char *const names[] = {"SHA1", "SHA256", "SHA512", "MD5"};
+    return QLatin1String(row >= 0 && row < 4 ? names[row] : names[1]);
+}
+
+QString ChecksumLabelText(const QString &file, int algorithmRow)
+{
+    const QString algorithm = ChecksumAlgorithmOfRow(algorithmRow);
+    const QString hash = GetFileChecksum(algorithm, file);
+    const QString shown = hash.startsWith(u'\n') ? hash : QStringLiteral("could not read the file");
+    return QDir::toNativeSeparators(file) + QStringLiteral("\n\n") + algorithm + QStringLiteral(" Checksum: ") + shown
+           + QStringLiteral("\n(for information: compare it with the checksum its provider publishes)");
+}
+
+bool ChecksumMatches(const QString &file, int algorithmRow, const QString &expected)
+{
+    const QString hash = GetFileChecksum(ChecksumAlgorithmOfRow(algorithmRow), file);
+    return hash.startsWith(u'\n') && !expected.trimmed().isEmpty()
+           && SameText(hash.mid(1), expected.trimmed());
 }

@@ -74,7 +74,7 @@ void AssemblyTest::SetUp()
     Prefs() = Preferences();
     WindowJobState() = AssemblyRequest();
     SaveAsRequested = false;
-    CommandLineEditCancelled = false;
+    CommandLineEditQuit = false;
     ToolDialogOpen = false;
     AssemblyBuilders() = MarkerBuilders();
     QDir().mkpath(SourceFolder());

@@ -22,6 +22,7 @@
 #include <QList>
 
 #include <algorithm>
+#include <functional>
 #include <QStringList>
 #include <QTest>
 
@@ -178,7 +179,7 @@ TEST_F(JobStartersTest, QuittingTheEditorQueuesNothing)
     Prefs().PrefEditCommandLine = true;
     editAccepts = false;
     EXPECT_FALSE(StartBatchItemConversion(0));
-    EXPECT_TRUE(CommandLineEditCancelled);
+    EXPECT_TRUE(CommandLineEditQuit);
     EXPECT_EQ(item->Status(), BatchItemStatus::Idle);
     EXPECT_FALSE(item->encode_FFmpegCommandLine.isEmpty()); // the assembled line stays
     EXPECT_FALSE(events.contains("started 0"));
@@ -516,4 +517,116 @@ TEST_F(JobStartersTest, AnUnknownPixelFormatOrEncoderOrAShellOperatorIsRefusedBe
     TakeEveryJobSlot();
     EXPECT_TRUE(StartBatchItemConversion(0));
     EXPECT_EQ(item->Status(), BatchItemStatus::Queued);
+}
+
+namespace {
+
+// The editor's answer as a script: what the user did, given the line shown
+// and the store of its item.
+class ScriptedEditor final : public DialogHandler
+{
+public:
+    using Script = std::function<bool(const QString &, const std::function<QString(const QString &)> &)>;
+    explicit ScriptedEditor(Script script)
+        : m_script(std::move(script))
+        , m_previous(SetDialogHandler(this))
+    {
+    }
+    ~ScriptedEditor() override { SetDialogHandler(m_previous); }
+    void Message(const QString &text, const QString &) override { messages << text; }
+    DialogAnswer Confirm(const QString &, const QString &, DialogButtons) override { return DialogAnswer::Cancel; }
+    QStringList OpenFiles(const QString &, const QString &, const QString &) override { return {}; }
+    QString OpenFile(const QString &, const QString &, const QString &) override { return {}; }
+    QString SaveFile(const QString &, const QString &, const QString &) override { return {}; }
+    QString ChooseFolder(const QString &, const QString &) override { return {}; }
+    QString Ask(const QString &, const QString &) override { return {}; }
+    bool EditCommandLine(const QString &line, const std::function<QString(const QString &)> &use) override
+    {
+        return m_script(line, use);
+    }
+    QStringList messages;
+
+private:
+    Script m_script;
+    DialogHandler *m_previous;
+};
+
+} // namespace
+
+// Every starter that offers its line goes on with the used text, and stops
+// (its item untouched, its dialog reset) when the user quits, when the text
+// is refused, or when the item left the batch while the editor was open.
+TEST_F(JobStartersTest, EveryStarterFollowsTheEditor)
+{
+    Prefs().PrefEditCommandLine = true;
+    const QString edited = QStringLiteral(" -i edited.mp4 -y edited-out.mp4");
+    enum class Answer { Use, Quit, Refused, ItemRemoved };
+    const struct {
+        const char *name;
+        Answer answer;
+    } answers[] = {{"use", Answer::Use}, {"quit", Answer::Quit}, {"refused", Answer::Refused},
+                   {"removed", Answer::ItemRemoved}};
+    const struct {
+        const char *name;
+        int items;
+        std::function<bool()> start;
+    } starters[] = {
+        {"conversion", 1, [] { return StartBatchItemConversion(0); }},
+        {"images to movie", 1,
+         [this] {
+             const auto item = BatchItems[0];
+             item->ITMInputFileForITM = "\"" + SourceFolder() + "/img_%03d.png\"";
+             item->ITMImageSourceFrameDuration = "Default";
+             item->ITMImageSourceStart = "NA";
+             item->ITM = true;
+             return StartImagesToMovie(0, ImagesToMovieRequest());
+         }},
+        {"dvd iso", 2,
+         [this] {
+             MakeISORequest dvd;
+             dvd.isoFile = home->path() + "/a-DVD.iso";
+             return StartMakeISO(0, dvd);
+         }},
+        {"concat merge", 2, [] { return StartConcatMerge(0, MergeRequest()); }},
+        {"complex merge", 2, [] { return StartComplexFilterMerge(0, MergeRequest()); }},
+    };
+    for (const auto &starter : starters) {
+        for (const auto &a : answers) {
+            SCOPED_TRACE(std::string(starter.name) + ", " + a.name);
+            ASSERT_TRUE(WaitForJobs());
+            BatchItems.clear();
+            RunningJobCount = 0;
+            for (int i = 0; i < starter.items; ++i)
+                Item(i == 0 ? QStringLiteral("a.mkv") : QStringLiteral("b.mkv"));
+            const auto first = BatchItems[0];
+            QString shown;
+            ScriptedEditor editor([&](const QString &line, const std::function<QString(const QString &)> &use) {
+                shown = line;
+                switch (a.answer) {
+                case Answer::Use: return use(edited).isEmpty();
+                case Answer::Quit: return false;
+                case Answer::Refused: return use(edited + "\n -t 1").isEmpty();
+                case Answer::ItemRemoved:
+                    BatchItems.removeAll(first);
+                    return use(edited).isEmpty();
+                }
+                return false;
+            });
+            const bool started = starter.start();
+            const bool goesOn = a.answer == Answer::Use;
+            EXPECT_EQ(started, goesOn);
+            EXPECT_EQ(CommandLineEditQuit, !goesOn);
+            ASSERT_FALSE(shown.isEmpty());
+            EXPECT_EQ(S(first->encode_FFmpegCommandLine), S(goesOn ? edited : shown));
+            const bool running = std::any_of(BatchItems.cbegin(), BatchItems.cend(), [](const auto &i) {
+                return i->Engine || i->Status() == BatchItemStatus::Queued;
+            });
+            EXPECT_EQ(running || first->Engine, goesOn);
+            if (!goesOn)
+                EXPECT_EQ(RunningJobCount.load(), 0);
+            BatchItems.removeAll(nullptr);
+            if (!BatchItems.contains(first))
+                BatchItems.prepend(first); // its job (if any) ends with the batch
+        }
+    }
 }

@@ -217,3 +217,36 @@ TEST(CommandLine, PipesOnlyIntoTheNamedPlayerAtTheLastUnquotedBar)
 }
 
 } // namespace
+
+// A line is balanced when a word added after a blank stands alone: no open
+// group swallows it. Checked on fixed lines and on many random ones.
+TEST(CommandLine, QuotesBalancedFollowsTheSplit)
+{
+    const struct {
+        const char *line;
+        bool balanced;
+    } cases[] = {
+        {"", true},
+        {R"( -i "a b.mp4" -y "c.mp4")", true},
+        {R"( -i "a b.mp4)", false},
+        {R"(")", false},
+        {R"("")", true},
+        {R"(""")", true},  // one literal quote
+        {R"("""")", false}, // a literal quote, then an open group
+        {R"(-metadata title="it's """quoted"""")", true},
+        {R"(-metadata title="it's """quoted""")", false},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(QuotesBalanced(QString::fromUtf8(c.line)), c.balanced) << c.line;
+
+    const QString alphabet = QStringLiteral("a \"\"\"\\");
+    QRandomGenerator random(20261228);
+    for (int n = 0; n < 20000; ++n) {
+        QString line;
+        const int length = random.bounded(16);
+        for (int i = 0; i < length; ++i)
+            line += alphabet.at(random.bounded(int(alphabet.size())));
+        const QStringList args = SplitCommandLine(line + QStringLiteral(" zz"));
+        ASSERT_EQ(QuotesBalanced(line), !args.isEmpty() && args.last() == QStringLiteral("zz")) << qPrintable(line);
+    }
+}

@@ -13,9 +13,10 @@
 #include "ui/editors/WindowVideoSettings.h"
 #include "ui/editors/advanced/AdvancedPages.h"
 #include "ui/editors/advanced/WindowAdvancedSettings.h"
-#include "ui/main/BatchConsoleWindow.h"
 #include "tools/quality/WindowVMAF.h"
 #include "tools/wizard/WindowWizzard.h"
+#include "tools/ffmpeg/TerminalWindow.h"
+#include "tools/ffmpeg/WindowFFmpegManager.h"
 #include "ui/main/EditorStandIn.h"
 #include "ui/main/MainEngineThumbnail.h"
 #include "ui/main/ProductUpdateCheck.h"
@@ -66,8 +67,6 @@ const StandInRow StandIns[] = {
     {EditorKind::Cropping, Form::Window, "Cropping"},
     {EditorKind::Overlay, Form::Window, "Overlay"},
     {EditorKind::ColorAdjustments, Form::Window, "Color Adjustments"},
-    {EditorKind::FFmpegManager, Form::Message, "FFmpeg", [] { return QStringLiteral("FFmpeg in use"); },
-     [] { return QDir::toNativeSeparators(FFmpegExecutable); }},
     {EditorKind::Merge, Form::Message, "Merge", [] { return NotAvailable(QStringLiteral("Merging")); },
      LaterVersion},
     {EditorKind::MakeISO, Form::Message, "Make DVD", [] { return NotAvailable(QStringLiteral("Making a DVD")); },
@@ -352,6 +351,52 @@ WindowPreferences &PreferencesWindow()
     return window;
 }
 
+// The terminal kind: every item has a window of its own; the registry's
+// window is the one of the item it was last loaded for.
+class TerminalEditorWindow final : public EditorWindow
+{
+public:
+    EditorKind Kind() const override { return EditorKind::Terminal; }
+    bool IsVisible() const override
+    {
+        const auto item = m_item.lock();
+        const TerminalWindow *w = item ? ExistingTerminalWindow(*item) : nullptr;
+        return w && w->isVisible();
+    }
+    void ShowWindow() override
+    {
+        TerminalWindow &w = Current();
+        w.show();
+        w.raise();
+        w.activateWindow();
+    }
+    void CloseWindow() override
+    {
+        const auto item = m_item.lock();
+        if (TerminalWindow *w = item ? ExistingTerminalWindow(*item) : nullptr)
+            w->hide();
+    }
+    void SetWindowSize(int width, int height) override { Current().resize(width, height); }
+    QSize WindowSize() const override { return Current().size(); }
+    void SetTitle(const QString &title) override { Current().setWindowTitle(title); }
+    QString Title() const override { return Current().windowTitle(); }
+    void SetPage(int) override {}
+    int Page() const override { return 0; }
+    QWidget *WindowWidget() override { return &Current(); }
+    void Load(const std::shared_ptr<batchObject> &item, int record) override
+    {
+        m_item = item;
+        if (item)
+            TerminalWindowOf(item).Load(item, record);
+    }
+    std::shared_ptr<batchObject> LoadedItem() const override { return m_item.lock(); }
+
+private:
+    TerminalWindow &Current() const { return TerminalWindowOf(m_item.lock()); }
+
+    std::weak_ptr<batchObject> m_item;
+};
+
 EditorWindow *RealWindowOf(EditorKind kind)
 {
     static StreamWizardWindow streamWizard;
@@ -369,13 +414,14 @@ EditorWindow *RealWindowOf(EditorKind kind)
     static QualityWindows quality;
     static TrimmingEditorWindow trimming;
     static RealEditorWindow<WindowPreview> preview(EditorKind::Preview, WindowPreviewInstance, ExistingWindowPreview);
-    static RealEditorWindow<BatchConsoleWindow> terminal(EditorKind::Terminal, BatchConsoleWindowInstance,
-                                                         ExistingBatchConsoleWindow);
     static RealEditorWindow<WindowPreferences> preferences(EditorKind::Preferences, PreferencesWindow,
                                                            ExistingWindowPreferences);
     static RealEditorWindow<WindowAbout> about(EditorKind::About, WindowAboutInstance, ExistingWindowAbout);
     static RealEditorWindow<WindowSheetCreator> sheetCreator(EditorKind::SheetCreator, WindowSheetCreatorInstance,
                                                              ExistingWindowSheetCreator);
+    static TerminalEditorWindow terminal;
+    static RealEditorWindow<WindowFFmpegManager> manager(EditorKind::FFmpegManager, WindowFFmpegManagerInstance,
+                                                         ExistingWindowFFmpegManager);
     switch (kind) {
     case EditorKind::Settings: return &SettingsEditor();
     case EditorKind::Preferences: return &preferences;
@@ -394,6 +440,7 @@ EditorWindow *RealWindowOf(EditorKind kind)
     case EditorKind::ImagesToMovie: return &imagesToMovie;
     case EditorKind::MovieToImages: return &movieToImages;
     case EditorKind::StreamWizard: return &streamWizard;
+    case EditorKind::FFmpegManager: return &manager;
     default: return nullptr;
     }
 }
@@ -627,11 +674,14 @@ void ResetEditorWindows()
         if (window)
             window->hide();
     RealWindowOf(EditorKind::MediaInfo)->CloseWindow();
-    for (EditorKind kind : {EditorKind::Terminal, EditorKind::CheckIntegrity, EditorKind::ExtractSubtitles,
+    for (EditorKind kind : {EditorKind::CheckIntegrity, EditorKind::ExtractSubtitles,
                             EditorKind::Wait, EditorKind::ImagesToMovie, EditorKind::MovieToImages})
         RealWindowOf(kind)->CloseWindow();
     RealWindowOf(EditorKind::Preferences)->CloseWindow();
     RealWindowOf(EditorKind::About)->CloseWindow();
+    HideTerminalWindows();
+    if (WindowFFmpegManager *manager = ExistingWindowFFmpegManager())
+        manager->hide();
 }
 
 QString AdvancedPageTitle(int row)

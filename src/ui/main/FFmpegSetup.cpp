@@ -2,20 +2,25 @@
 
 #include "platform/Dialogs.h"
 #include "platform/Tools.h"
-#include "settings_files/Preferences.h"
-#include "settings_files/PreferencesFile.h"
+#include "probe/FFmpegRegistration.h"
+#include "tools/ffmpeg/FFmpegSetupFinish.h"
 
 #include <QDir>
-#include <QFileInfo>
 
 void InstallFFmpegPrompt()
 {
+    // The ffmpeg on the PATH; the guide also looks in the usual places.
     const QString found = FindFFmpeg();
     if (!found.isEmpty()) {
         if (AskConfirm(QStringLiteral("FFmpeg was found on this computer."),
                        QStringLiteral("Use %1 to encode media files?").arg(QDir::toNativeSeparators(found)))
-            == DialogAnswer::Yes)
-            RegisterFFmpegExecutable(found);
+            != DialogAnswer::Yes)
+            return;
+        FFmpegSetupCaller = 1;
+        const FFmpegRegistrationResult result = RegisterFFmpegExecutable({found, false, {}, CapabilityTimeoutMs});
+        if (!result.message.isEmpty())
+            ShowMessage(result.message, result.explanation);
+        FinishFFmpegSetup(result);
         return;
     }
     ShowMessage(QStringLiteral("FFmpeg is not installed."),
@@ -25,27 +30,7 @@ void InstallFFmpegPrompt()
 
 void ShowInstallFFmpeg()
 {
-    const QString found = FindFFmpeg();
-    const QString start = found.isEmpty() ? QStringLiteral("/usr/bin") : QFileInfo(found).absolutePath();
-    const QString chosen = AskOpenFile(QStringLiteral("Locate the ffmpeg executable"), QString(), start);
-    if (chosen.isEmpty())
-        return;
-    const QFileInfo info(chosen);
-    if (!info.isFile() || !info.isExecutable()) {
-        ShowMessage(QStringLiteral("This file is not a program."),
-                    QStringLiteral("Please choose the ffmpeg executable."));
-        return;
-    }
-    RegisterFFmpegExecutable(info.absoluteFilePath());
-}
-
-void RegisterFFmpegExecutable(const QString &path)
-{
-    const QStringList &paths = Prefs().FFmpegBinaryPaths;
-    const int known = paths.indexOf(path);
-    if (known >= 0)
-        SelectFFmpegRow(int(known));
-    else
-        AddFFmpegExecutable(QFileInfo(path).fileName(), path);
-    SavePreferences();
+    // Through the dialog handler: the running program shows the guide
+    // window, tests answer it.
+    AskInstallFFmpegGuide();
 }

@@ -1,18 +1,12 @@
 #pragma once
-// Setting up the ffmpeg the program uses, until the FFmpeg manager's own
-// windows exist: the prompt that offers the ffmpeg found on the PATH, the
-// guide that lets the user locate an executable, and the registration of an
-// executable (made the one in use and saved). All questions go through
-// platform/Dialogs. User-interface thread only.
+// Setting up the ffmpeg the program uses, from the main window: the
+// first-run prompt that offers the ffmpeg found on the system, and the
+// install guide of the "Install FFmpeg" buttons. Both take an executable
+// into use through the one registration routine (probe/FFmpegRegistration).
+// All questions go through platform/Dialogs. User-interface thread only.
 
-#include <QString>
-
-// Offers the ffmpeg found on the PATH and registers it when the user agrees,
+// Offers the ffmpeg of the system and registers it when the user agrees,
 // else says how to install one.
 void InstallFFmpegPrompt();
-// The installation guide of the "Install FFmpeg" buttons: the user locates
-// an ffmpeg executable, which is registered.
+// The install guide, shown modally.
 void ShowInstallFFmpeg();
-// The executable becomes the one in use (added to the known ones when new)
-// and the preferences are saved.
-void RegisterFFmpegExecutable(const QString &path);

@@ -22,13 +22,14 @@
 #include "tools/watch/WatchFolders.h"
 #include "settings_files/PreferencesFile.h"
 #include "settings_files/PresetGlobals.h"
+#include "tools/ffmpeg/TerminalWindow.h"
+#include "tools/ffmpeg/WindowFFmpegLog.h"
 #include "ui/controls/ControlTable.h"
 #include "ui/controls/DesignLayout.h"
 #include "ui/editors/StreamWindowsTarget.h"
 #include "ui/editors/WindowAudioSettings.h"
 #include "ui/editors/WindowVideoSettings.h"
-#include "ui/main/Appearance.h"
-#include "ui/main/BatchConsoleWindow.h"
+#include "ui/controls/Appearance.h"
 #include "engine/BatchDispatcher.h"
 #include "ui/main/BatchListBox.h"
 #include "ui/main/BatchQueueCommands.h"
@@ -93,24 +94,17 @@ public:
         : m_window(window)
     {
     }
-    void ShowErrorLog(const QString &text) override
-    {
-        // A new log per failure, shown without waiting.
-        auto *box = new QMessageBox(QMessageBox::Warning, QStringLiteral("FFmpeg Error Log"),
-                                    QStringLiteral("The conversion did not succeed."), QMessageBox::Close);
-        box->setAttribute(Qt::WA_DeleteOnClose);
-        box->setDetailedText(text);
-        box->setModal(false);
-        box->show();
-    }
+    void ShowErrorLog(const QString &text) override { ShowFFmpegErrorLog(text); }
     bool ConsoleVisible(const batchObject &item) override
     {
-        const BatchConsoleWindow *console = ExistingBatchConsoleWindow();
-        return console && console->ShowsItem(item);
+        const TerminalWindow *terminal = ExistingTerminalWindow(item);
+        return terminal && terminal->isVisible();
     }
-    void SetConsoleText(const batchObject &item, const QString &text) override
+    void SetConsoleText(const batchObject &item, const QString &text) override { SetTerminalText(item, text); }
+    void SetConsoleTitle(const batchObject &item, const QString &title, int) override
     {
-        BatchConsoleWindowInstance().SetText(item, text);
+        if (TerminalWindow *terminal = ExistingTerminalWindow(item))
+            terminal->setWindowTitle(title);
     }
     void ShowNotification(const QString &file) override
     {

@@ -5,7 +5,7 @@
 
 #include "model/BatchGlobals.h"
 #include "model/ThemeAssets.h"
-#include "ui/main/Appearance.h"
+#include "ui/controls/Appearance.h"
 #include "ui/main/BatchListBox.h"
 #include "ui/main/DropAreaLayout.h"
 #include "ui/main/EditorAccessors.h"

@@ -13,7 +13,7 @@
 #include "settings_files/PreferencesFile.h"
 #include "settings_files/PresetFileCache.h"
 #include "settings_files/PresetGlobals.h"
-#include "ui/main/Appearance.h"
+#include "ui/controls/Appearance.h"
 #include "ui/main/FFmpegSetup.h"
 #include "ui/main/MainWindow.h"
 #include "ui/main/ProductUpdateCheck.h"

@@ -1,6 +1,8 @@
 #include "ui/main/WidgetDialogHandler.h"
 
 #include "tools/wizard/WindowSubtitlesWizard.h"
+#include "tools/ffmpeg/WindowFFMPGLineEdit.h"
+#include "tools/ffmpeg/WindowInstallFFmpeg.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -168,4 +170,14 @@ int WidgetDialogHandler::Menu(const QStringList &entries, QPoint at)
 DialogAnswer WidgetDialogHandler::ConfirmSubtitleUse(const QString &text, bool canBurnIn, bool *dontShowAgain)
 {
     return WindowSubtitlesWizardInstance().Ask(text, canBurnIn, dontShowAgain);
+}
+
+bool WidgetDialogHandler::EditCommandLine(const QString &line, const std::function<QString(const QString &)> &use)
+{
+    return WindowFFMPGLineEditInstance().Edit(line, use);
+}
+
+bool WidgetDialogHandler::InstallFFmpegGuide()
+{
+    return ShowInstallFFmpegGuide(0);
 }

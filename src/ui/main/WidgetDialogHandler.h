@@ -24,4 +24,8 @@ public:
     QString Ask(const QString &prompt, const QString &defaultText) override;
     QColor ChooseColour(const QColor &start, const QString &prompt) override;
     int Menu(const QStringList &entries, QPoint at) override;
+    // The command-line editor window, modal.
+    bool EditCommandLine(const QString &line, const std::function<QString(const QString &)> &use) override;
+    // The install guide window, modal.
+    bool InstallFFmpegGuide() override;
 };

@@ -13,6 +13,8 @@
 #include "support/MediaFixtures.h"
 #include "ui/main/BatchListBox.h"
 #include "ui/main/EventCanvas.h"
+#include "tools/ffmpeg/WindowAddFFmpeg.h"
+#include "tools/ffmpeg/WindowInstallFFmpeg.h"
 #include "ui/main/MainWindow.h"
 #include "ui/main/EditorAccessors.h"
 #include "ui/editors/WindowSettings.h"
@@ -418,6 +420,18 @@ TEST(MainWindowShell, FirstRunWithoutFFmpegOnThePathShowsTheInstallPrompt)
         const QString ffmpeg = MediaFixtures::ffmpeg();
         if (!ffmpeg.isEmpty()) {
             app.Dialogs().AnswerNext(ffmpeg);
+            // In the guide, a file of the user's own, used where it lies.
+            QTimer::singleShot(0, [] {
+                QTimer::singleShot(0, [] {
+                    if (WindowAddFFmpeg *add = ExistingWindowAddFFmpeg())
+                        QTest::mouseClick(add->PushButton2, Qt::LeftButton);
+                });
+                if (WindowInstallFFmpeg *guide = ExistingWindowInstallFFmpeg())
+                    QTest::mouseClick(guide->PushButton1, Qt::LeftButton);
+            });
+            // (The recorder answers the guide of the button; the real guide
+            // is shown here as the button shows it in the program.)
+            EXPECT_TRUE(ShowInstallFFmpegGuide(0));
             QTest::mouseClick(w->PushButton1, Qt::LeftButton);
             EXPECT_EQ(FFmpegExecutable, ffmpeg);
             EXPECT_EQ(w->PagePanel1->currentIndex(), 0);

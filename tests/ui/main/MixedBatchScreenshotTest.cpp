@@ -11,7 +11,7 @@
 #include "model/GeneralObject.h"
 #include "model/batchObject.h"
 #include "support/MediaFixtures.h"
-#include "ui/main/BatchConsoleWindow.h"
+#include "tools/ffmpeg/TerminalWindow.h"
 #include "ui/main/BatchListBox.h"
 #include "ui/main/BatchListModel.h"
 #include "ui/main/BatchRowGeometry.h"
@@ -85,7 +85,7 @@ TEST(MixedBatchScreenshot, DISABLED_CaptureUnderX)
     const QRect cell = list->visualRect(list->Model()->index(1));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
                       cell.topLeft() + BatchRowControlRect(BatchRowControl::Terminal, true, cell.width()).center());
-    BatchConsoleWindow &console = BatchConsoleWindowInstance();
+    TerminalWindow &console = TerminalWindowOf(BatchItemAt(1));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&console));
     w->raise();
     QTest::qWait(600);

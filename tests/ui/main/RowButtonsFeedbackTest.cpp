@@ -8,7 +8,7 @@
 #include "model/batchObject.h"
 #include "platform/SystemActions.h"
 #include "support/MediaFixtures.h"
-#include "ui/main/BatchConsoleWindow.h"
+#include "tools/ffmpeg/TerminalWindow.h"
 #include "ui/main/BatchListBox.h"
 #include "ui/main/BatchListModel.h"
 #include "ui/main/BatchRowGeometry.h"
@@ -65,9 +65,9 @@ TEST(RowButtonsFeedback, ConsoleAndFolderButtonsAnswerAfterAConversion)
 
     // The console shows what ffmpeg wrote for the job, after its end.
     click(BatchRowControl::Terminal);
-    BatchConsoleWindow &console = BatchConsoleWindowInstance();
+    TerminalWindow &console = TerminalWindowOf(item);
     ASSERT_TRUE(console.isVisible());
-    EXPECT_EQ(console.ShownItem(), item.get());
+    EXPECT_EQ(console.LoadedItem(), item);
     EXPECT_TRUE(console.ShownText().contains(QStringLiteral("Output #0"))) << console.ShownText().toStdString();
     console.hide();
 

@@ -1,0 +1,71 @@
+#pragma once
+// What the FFmpeg tool windows share: their buttons' handlers as rows (the
+// control's id and the window's member), and the one window of a kind that
+// is open at a time. User-interface thread only.
+
+#include "ui/controls/ControlTable.h"
+
+#include <QKeyEvent>
+#include <QPointer>
+#include <QPushButton>
+
+#include <span>
+
+template <class W, class E>
+struct ButtonAction {
+    E id;
+    void (W::*action)();
+};
+
+// Connects each row's button to its handler; no button presses itself on Return.
+template <class W, class E>
+void ConnectButtonActions(const ControlTableBase &table, W *window, std::span<const ButtonAction<W, E>> actions)
+{
+    for (const ButtonAction<W, E> &row : actions) {
+        auto *button = table.Get<QPushButton>(row.id);
+        button->setAutoDefault(false);
+        QObject::connect(button, &QPushButton::clicked, window, row.action);
+    }
+}
+
+// The open window of the kind (null when none); each kind has its own.
+template <class W>
+QPointer<W> &OpenWindowOf()
+{
+    static QPointer<W> window;
+    return window;
+}
+
+// The open window of the kind, or a new one.
+template <class W>
+W &WindowInstanceOf()
+{
+    if (!OpenWindowOf<W>())
+        OpenWindowOf<W>() = new W;
+    return *OpenWindowOf<W>();
+}
+
+// Lets the window go after it closed: the next request makes a new one,
+// never this one while its deletion waits for the event loop.
+template <class W>
+void ReleaseWindow(W *window)
+{
+    if (OpenWindowOf<W>() == window)
+        OpenWindowOf<W>() = nullptr;
+    window->deleteLater();
+}
+
+// The keys of a setup dialog without a cancel button: Escape presses
+// nothing, Return and Enter run the default button's handler. True when the
+// key was one of them.
+template <class W>
+bool DefaultButtonKeys(const QKeyEvent *event, W *window, void (W::*defaultAction)())
+{
+    if (event->key() == Qt::Key_Escape)
+        return true;
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        (window->*defaultAction)();
+        return true;
+    }
+    return false;
+}
