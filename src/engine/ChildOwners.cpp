@@ -16,14 +16,16 @@ struct Owner {
 
 std::mutex &Lock()
 {
-    static std::mutex lock;
-    return lock;
+    static auto *lock = new std::mutex;
+    return *lock;
 }
 
+// Never destroyed: an owner that outlives the exit handlers (a window held
+// until the very end) still leaves the list safely.
 std::vector<Owner> &Owners()
 {
-    static std::vector<Owner> owners;
-    return owners;
+    static auto *owners = new std::vector<Owner>;
+    return *owners;
 }
 
 } // namespace

@@ -362,7 +362,7 @@ void Enqueue(ImportRequest request)
 void ImportFiles(const QStringList &files, bool fromWatchFolder, const QStringList &unreadableNames)
 {
     ImportFromWatchFolder = false;
-    Enqueue({files, fromWatchFolder, CurrentImportPreset(), unreadableNames});
+    Enqueue({files, fromWatchFolder, CurrentImportPreset(), unreadableNames, {}});
 }
 
 void ImportFiles()

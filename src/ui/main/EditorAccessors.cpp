@@ -259,8 +259,8 @@ public:
         m_item = item;
         if (record == QualityOfSettingsButton || !item) {
             if (!m_button)
-                m_button = std::make_unique<WindowVMAF>();
-            m_shown = m_button.get();
+                m_button = new WindowVMAF;
+            m_shown = m_button;
             // The current item's source is the reference; the processed file stays the user's.
             if (item && !m_button->Measurement().IsRunning())
                 m_button->SetReferenceFile(item->sourcePath);
@@ -287,13 +287,15 @@ private:
     {
         if (!m_shown) {
             if (!m_button)
-                m_button = std::make_unique<WindowVMAF>();
-            m_shown = m_button.get();
+                m_button = new WindowVMAF;
+            m_shown = m_button;
         }
         return *m_shown;
     }
 
-    std::unique_ptr<WindowVMAF> m_button;
+    // Made once and kept for the run, as the other single windows (never
+    // destroyed after the application object).
+    QPointer<WindowVMAF> m_button;
     QPointer<WindowVMAF> m_shown;
     std::weak_ptr<batchObject> m_item;
 };

@@ -212,8 +212,14 @@ TEST_F(WindowWatchFolders, ClearLogEmptiesItAndItsFilesAndKeepsWhatWaits)
     const QString in = NewFolder(QStringLiteral("In"));
     AddByButton(in);
     folders.AppendLog(QStringLiteral("an old line\n"));
-    WatchQueueRow sent {0, WatchSent, in + QStringLiteral("/gone.mp4"), QStringLiteral("10")};
-    WatchQueueRow waiting {0, WatchAdded, in + QStringLiteral("/waiting.mp4"), QStringLiteral("0")};
+    WatchQueueRow sent;
+    sent.status = WatchSent;
+    sent.path = in + QStringLiteral("/gone.mp4");
+    sent.size = QStringLiteral("10");
+    WatchQueueRow waiting;
+    waiting.status = WatchAdded;
+    waiting.path = in + QStringLiteral("/waiting.mp4");
+    waiting.size = QStringLiteral("0");
     folders.Queue().Restore(sent);
     folders.Queue().Restore(waiting);
     folders.saveWatchFolder();

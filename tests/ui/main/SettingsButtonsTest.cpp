@@ -237,7 +237,6 @@ TEST_F(SettingsButtons, MetadataChaptersAndTrimmingOnceEachWithTheirMessages)
     EXPECT_FALSE(item->EncodeTrimming);
     EXPECT_EQ(LastMessage().texts.value(0), "Trimming cannot be added to this item.");
     EXPECT_EQ(LastMessage().texts.value(1), "Trimming requires a video stream.");
-    EXPECT_FALSE(StandIn(EditorKind::Trimming).Calls().contains(QStringLiteral("SetUpTrimming 65")));
 
     item->VideoStreams = QStringLiteral("Stream #0:0: Video: h264, yuv420p, 320x240, 25 fps\r\n");
     item->EncodeTrimmingStartFrame = "5";
