@@ -578,7 +578,8 @@ TEST_F(ModeBranchesTest, ImagesToMovieStillImageExample)
     item->ITMImageSourceStart = "NA";
     item->ITMImageSourceLoop = true;
     AssemblyRequest request;
-    request.imagesToMovie = {"25", "10 seconds"};
+    request.imagesToMovie.framesPerSecond = "25";
+    request.imagesToMovie.movieLength = "10 seconds";
     AssemblyBuilders().AudioSplit = [](AssemblyContext &, const QString &) { return QStringLiteral(" <SPLIT>"); };
     item->EncodeAudioSplitChannels = true;
     ASSERT_TRUE(Build("ITM", request));
@@ -638,7 +639,9 @@ TEST_F(ModeBranchesTest, ImagesToMovieOptions)
         item->EncodeGeneralObject[0]->EncodeOption_Customdecodeoptions = "-dropped";
         item->EncodeGeneralObject[0]->EncodeOption_CustomEncodeoptions = "-user";
         AssemblyRequest request;
-        request.imagesToMovie = {"25", c.movieLength, c.frames};
+        request.imagesToMovie.framesPerSecond = "25";
+        request.imagesToMovie.movieLength = c.movieLength;
+        request.imagesToMovie.frameCount = c.frames;
         ASSERT_TRUE(Build("ITM", request));
         EXPECT_EQ(S(Line(item)), S(c.decode + " -i \"/imgs/img_%03d.png\" <MAP> <AC> <VC> <SUB> <GEN> <ADV> <CONT> <AF> <VF>"
                                              " -sn <META>" + c.encode + " -y " + Q(Out("img_001.mp4"))));

@@ -92,7 +92,7 @@ const QHash<QString, Maker> &AudioMakers()
 // The output file and format of each container the table knows.
 struct OutputForm {
     QString extension;
-    QStringList format;
+    QStringList format = {};
 };
 const QHash<QString, OutputForm> &OutputForms()
 {
@@ -119,10 +119,10 @@ struct CopyCase {
     QString codec;
     QString companion;
     // filled by the run
-    QString source;
+    QString source = {};
     int exitCode = -1;
-    QString kept; // what ffprobe names the stream of that kind in the copy
-    QString output;
+    QString kept = {}; // what ffprobe names the stream of that kind in the copy
+    QString output = {};
 };
 
 QString Describe(const CopyCase &c)

@@ -207,7 +207,7 @@ protected:
     {
         if (WindowITM *w = ExistingWindowITM())
             w->hide();
-        QTest::qWaitFor([] { return std::none_of(BatchItems.cbegin(), BatchItems.cend(),
+        (void)QTest::qWaitFor([] { return std::none_of(BatchItems.cbegin(), BatchItems.cend(),
                                                  [](const auto &i) { return i->Engine || i->IsConverting; }); },
                         30000);
         ResetProcessState();

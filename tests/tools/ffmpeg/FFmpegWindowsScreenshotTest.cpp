@@ -81,7 +81,7 @@ TEST_F(FFmpegWindowsScreenshot, DISABLED_CaptureUnderX)
 
     // The editor with the item's assembled line, as a start shows it.
     dialogs.script = [&target](WindowFFMPGLineEdit &w) {
-        QTest::qWaitForWindowExposed(&w);
+        (void)QTest::qWaitForWindowExposed(&w);
         QTest::qWait(300);
         EXPECT_TRUE(Save(w, target, ""));
         QTest::mouseClick(w.PushButton1, Qt::LeftButton);
