@@ -7,6 +7,7 @@
 // grab keeps the last good one), and the window follows a resize.
 #include "OverlayWindowTestSupport.h"
 
+#include "model/BatchNotifier.h"
 #include "settings_files/PresetFilterKeys.h"
 #include "support/DialogRecorder.h"
 #include "support/RecordDifferences.h"
@@ -341,4 +342,30 @@ TEST_F(WindowOverlayTest, AResizePlacesTheOverlayAgainFromItsFrameValues)
     EXPECT_EQ(window.FrameValues(), values);
     EXPECT_EQ(*window.DrawRectangle(), window.Geometry().PlaceStored(0, QSize(64, 32), 100, 50));
     EXPECT_EQ(window.minimumSize(), QSize(954, 700));
+}
+
+TEST_F(WindowOverlayTest, ItFollowsItsRecordByIdentityAndDoesNothingWithoutAnItem)
+{
+    record->WatermarkFile = red;
+    ASSERT_TRUE(OpenOverlayWindow(window, item));
+    // Another record put before it: the window keeps showing this one.
+    item->EncodeFilterObjects.prepend(CreateFilter(QStringLiteral("Deblock")));
+    QSignalSpy loaded(&window, &WindowOverlay::OverlayLoaded);
+    Notifier().NotifyRecordsChanged(item.get());
+    ASSERT_TRUE(loaded.wait(30000));
+    EXPECT_EQ(window.Record(), record);
+    EXPECT_TRUE(window.DrawRectangle());
+
+    // No current item: the window empties and no control acts.
+    const FilterObject before = *record;
+    CurrentBatchIndex = -1;
+    Notifier().NotifyCurrentItemChanged();
+    EXPECT_FALSE(window.Record());
+    EXPECT_FALSE(window.DrawRectangle());
+    window.PushButton1_Action();
+    window.ButtonRemove_Pressed();
+    window.ButtonPreview_Pressed();
+    EXPECT_EQ(dialogs.Count(DialogKind::OpenFile), 0);
+    EXPECT_TRUE(dialogs.Saw(QStringLiteral("No batch file selected to preview")));
+    EXPECT_TRUE(DifferentFields(before, *record).isEmpty());
 }
