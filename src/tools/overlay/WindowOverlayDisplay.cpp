@@ -49,12 +49,11 @@ void WindowOverlay::getOverlayMovieImage()
     const auto item = EditedItem();
     if (!item)
         return;
+    m_backgroundItem = item;
     if (FFmpegExecutable.isEmpty()) {
-        m_frameMessage = QStringLiteral("The frame could not be read");
         BackgroundFinished(FrameResult{});
         return;
     }
-    m_backgroundItem = item;
     m_backgrounds.Request(OverlayBackgroundRequest(*item, OverlayTimelineSeconds(item->PlayTime, m_startPunt)));
 }
 

@@ -158,6 +158,19 @@ public:
         : RealEditorWindow(EditorKind::Overlay, WindowOverlayInstance, ExistingWindowOverlay)
     {
     }
+    // Shown inside the screen's area; closed as by its close box, so that the
+    // preview it started ends with it.
+    void ShowWindow() override
+    {
+        WindowOverlay &w = WindowOverlayInstance();
+        w.move(InsideScreenArea(w.pos()));
+        RealEditorWindow::ShowWindow();
+    }
+    void CloseWindow() override
+    {
+        if (WindowOverlay *w = ExistingWindowOverlay(); w && w->isVisible())
+            w->close();
+    }
     void Initialise() override { WindowOverlayInstance().Initialise(); }
     void BuildSliderImages(const std::shared_ptr<batchObject> &item) override { ::BuildSliderImages(item); }
 };
