@@ -81,6 +81,21 @@ int OverlayGeometry::CentredTop(int areaHeight, int canvasHeight)
     return Trunc(areaHeight * 0.5 - canvasHeight * 0.5);
 }
 
+QRect OverlayGeometry::DisplayRectFor(QSize frame, QSize window, bool live)
+{
+    constexpr int Left = 8;
+    constexpr int Column = 954 - 713;
+    constexpr int Timeline = 110;
+    const int width = std::max(1, window.width() - Column);
+    const int room = std::max(2, window.height() - Timeline);
+    int h = live ? LiveDisplayHeightFor(frame, width) : DisplayHeightFor(frame, width);
+    if (h <= room || frame.isEmpty())
+        return QRect(Left, CentredTop(window.height(), h), width, h);
+    h = room - room % 2;
+    const int w = std::clamp(Round(double(frame.width()) * h / frame.height()), 1, width);
+    return QRect(Left + (width - w) / 2, CentredTop(window.height(), h), w, h);
+}
+
 int OverlayGeometry::TimelineLeft(int canvasWidth)
 {
     return Trunc(canvasWidth * 0.5 - 350);

@@ -22,6 +22,7 @@
 #include "ui/controls/CanvasHandles.h"
 
 #include <QLineF>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -72,6 +73,13 @@ public:
     // The top of a canvas of that height centred in an area of areaHeight:
     // half the area minus half the canvas, the fraction dropped.
     static int CentredTop(int areaHeight, int canvasHeight);
+    // The display canvas of a frame in a window of that size: as wide as the
+    // window less its settings column (713 of 954), the frame's height for
+    // that width (DisplayHeightFor, or LiveDisplayHeightFor while resizing),
+    // centred in the window's height. A frame too tall for the room above
+    // the timeline (the window's height less 110) is shown that high
+    // instead, as wide as its aspect gives, centred in the width.
+    static QRect DisplayRectFor(QSize frame, QSize window, bool live);
     // The timeline's left edge under a canvas of that width: half of it
     // minus 350, the fraction dropped toward zero.
     static int TimelineLeft(int canvasWidth);

@@ -356,8 +356,11 @@ void WindowOverlay::ShowPreviewRunning()
 
 void WindowOverlay::Activated()
 {
-    ButtonPreview->setVisible(PipePlayerChosen());
-    ButtonPreview->setEnabled(true);
+    try {
+        ButtonPreview->setVisible(PipePlayerChosen());
+        ButtonPreview->setEnabled(true);
+    } catch (...) {
+    }
 }
 
 void WindowOverlay::changeEvent(QEvent *event)
@@ -369,12 +372,15 @@ void WindowOverlay::changeEvent(QEvent *event)
 
 void WindowOverlay::closeEvent(QCloseEvent *event)
 {
-    setCursor(Qt::ArrowCursor);
-    // Only the preview this window started ends; a conversion goes on.
-    m_preview->Stop();
-    ShowPreviewIdle();
-    m_backgrounds.Cancel();
-    killall();
+    try {
+        setCursor(Qt::ArrowCursor);
+        // Only the preview this window started ends; a conversion goes on.
+        m_preview->Stop();
+        ShowPreviewIdle();
+        m_backgrounds.Cancel();
+        killall();
+    } catch (...) {
+    }
     HidingWindow::closeEvent(event);
 }
 

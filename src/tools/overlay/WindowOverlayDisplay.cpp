@@ -90,10 +90,9 @@ void WindowOverlay::LayOutDisplay(bool live)
         m_movieImage = QImage();
         return;
     }
-    const int h = live ? OverlayGeometry::LiveDisplayHeightFor(m_background.size(), width)
-                       : OverlayGeometry::DisplayHeightFor(m_background.size(), width);
-    CanvasDisplay->setGeometry(CanvasLeft, OverlayGeometry::CentredTop(height(), h), width, h);
-    m_movieImage = m_background.scaled(width, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QRect area = OverlayGeometry::DisplayRectFor(m_background.size(), size(), live);
+    CanvasDisplay->setGeometry(area);
+    m_movieImage = m_background.scaled(area.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 // The overlay.
@@ -148,9 +147,10 @@ void WindowOverlay::AddImageFile(const QString &path, bool restore)
     QImageReader reader(path);
     const QImage picture = reader.read();
     if (picture.isNull()) {
-        LoadingControlsGuard loading(LoadingControls);
-        if (restore)
+        if (restore) {
+            LoadingControlsGuard loading;
             ClearOverlay();
+        }
         ShowMessage(QStringLiteral("The selected image file could not be read."), path);
         emit OverlayLoaded(false);
         return;

@@ -197,6 +197,11 @@ TEST(OverlayGeometry, TheDisplayOfAResizedWindow)
     EXPECT_EQ(OverlayGeometry::DisplayHeightFor(QSize(320, 240), 713), 536);
     EXPECT_EQ(OverlayGeometry::DisplayHeightFor(QSize(), 713), 2);
     EXPECT_EQ(OverlayGeometry::LiveDisplayHeightFor(QSize(0, 0), 713), 1);
+    // The canvas in the window: as wide as the window allows, centred in its height...
+    EXPECT_EQ(OverlayGeometry::DisplayRectFor(QSize(1920, 1080), QSize(954, 700), false), QRect(8, 149, 713, 402));
+    EXPECT_EQ(OverlayGeometry::DisplayRectFor(QSize(1920, 1080), QSize(954, 720), true), QRect(8, 159, 713, 401));
+    // ...but a tall frame is shown whole above the timeline.
+    EXPECT_EQ(OverlayGeometry::DisplayRectFor(QSize(1080, 1920), QSize(954, 700), false), QRect(198, 55, 332, 590));
 }
 
 TEST(OverlayGeometry, OutputSizeAndWholeNumbers)

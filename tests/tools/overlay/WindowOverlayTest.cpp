@@ -8,6 +8,10 @@
 #include "OverlayWindowTestSupport.h"
 
 #include "model/BatchNotifier.h"
+#include "command/PreviewCommandLine.h"
+#include "settings_files/Preferences.h"
+#include "settings_files/PreferencesRows.h"
+#include "model/LoadingControlsGuard.h"
 #include "settings_files/PresetFilterKeys.h"
 #include "support/DialogRecorder.h"
 #include "support/RecordDifferences.h"
@@ -368,4 +372,55 @@ TEST_F(WindowOverlayTest, ItFollowsItsRecordByIdentityAndDoesNothingWithoutAnIte
     EXPECT_EQ(dialogs.Count(DialogKind::OpenFile), 0);
     EXPECT_TRUE(dialogs.Saw(QStringLiteral("No batch file selected to preview")));
     EXPECT_TRUE(DifferentFields(before, *record).isEmpty());
+}
+
+TEST_F(WindowOverlayTest, SwitchesStoreTheirFieldsOnlyOutsideALoadAndDisplaySwitchesStoreNothing)
+{
+    record->WatermarkFile = red;
+    ASSERT_TRUE(OpenOverlayWindow(window, item));
+    const FilterObject before = *record;
+    window.CheckBoxHideRaster->setChecked(true);
+    window.CheckBoxHideBounderies->setChecked(true);
+    window.PopupMenuRasterSize->setCurrentIndex(1);
+    EXPECT_TRUE(DifferentFields(before, *record).isEmpty());
+    {
+        LoadingControlsGuard loading;
+        window.CheckBoxLoop->setChecked(true);
+        window.SliderTransparancy->setValue(70);
+    }
+    EXPECT_FALSE(record->WatermarkLoop);
+    EXPECT_EQ(record->watermarkTransparency, 0);
+    window.CheckBoxLoop->setChecked(false);
+    window.CheckBoxLoop->setChecked(true);
+    EXPECT_TRUE(record->WatermarkLoop);
+    window.SliderTransparancy->setValue(40);
+    EXPECT_EQ(record->watermarkTransparency, 40);
+
+    // Keeping the aspect ratio of a rescaled overlay: the display shows the
+    // height the conversion gives it.
+    record->WatermarkRescale = true;
+    record->WatermarkScaleX = QStringLiteral("128");
+    record->WatermarkScaleY = QStringLiteral("20");
+    window.CheckBoxKeepAspectRatio->setChecked(true);
+    EXPECT_TRUE(record->WatermarkKeepAspectRatio);
+    EXPECT_EQ(window.FrameValues().width, 128);
+    EXPECT_EQ(window.FrameValues().height, 64);
+}
+
+TEST_F(WindowOverlayTest, ThePreviewButtonShowsForThePipePlayerOnly)
+{
+    ASSERT_TRUE(OpenOverlayWindow(window, item));
+    const QStringList rows = PrefPreviewPlayerRows();
+    // VLC where it is installed, else a row that names no player.
+    const int vlc = int(rows.indexOf(QStringLiteral("VLC Player")));
+    Prefs().PrefPreviewPlayer = vlc >= 0 ? vlc : int(rows.size());
+    QEvent activation(QEvent::ActivationChange);
+    window.activateWindow();
+    if (!QTest::qWaitForWindowActive(&window))
+        GTEST_SKIP() << "this platform activates no window";
+    QApplication::sendEvent(&window, &activation);
+    EXPECT_FALSE(window.ButtonPreview->isVisible());
+    Prefs().PrefPreviewPlayer = int(rows.indexOf(QStringLiteral("FFmpeg-Pipe")));
+    QApplication::sendEvent(&window, &activation);
+    EXPECT_TRUE(window.ButtonPreview->isVisible());
 }
