@@ -94,3 +94,10 @@ void OwnedPreview::JobEnded()
     if (next)
         Start(m_item.lock(), *next);
 }
+
+bool ItemHasOtherJob(const batchObject &item)
+{
+    const BatchItemStatus status = item.Status();
+    return (item.Engine && !item.Engine->Job().preview) || status == BatchItemStatus::Queued
+           || (!item.Engine && (status == BatchItemStatus::Encoding || status == BatchItemStatus::CancelRequested));
+}

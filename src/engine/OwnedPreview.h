@@ -60,3 +60,7 @@ private:
 // window started); never a job of another kind. False when the item has no
 // running preview.
 bool StopItemPreview(const batchObject &item);
+
+// The item is queued or converting (a job that is no preview): a preview is
+// refused and the job is left alone.
+bool ItemHasOtherJob(const batchObject &item);

@@ -3,6 +3,7 @@
 #include "command/filters/FilterText.h"
 #include "command/filters/FilterValues.h"
 #include "model/FilterObject.h"
+#include "model/OverlayPlacement.h"
 #include "model/TextRules.h"
 #include "model/batchObject.h"
 
@@ -19,17 +20,16 @@ qsizetype RecordIndex(const FilterChainRun &run, const FilterObject &filter)
     return 0;
 }
 
-// The overlay's place: the offsets count from the chosen corner.
+// The overlay's place: the offsets count from the chosen reference point,
+// by the rule the overlay editor places its display with.
 QString OverlayPosition(int code, const QString &x, const QString &y)
 {
-    switch (code) {
-    case 0: return QStringLiteral("x=") + x + QStringLiteral(":y=") + y;
-    case 1: return QStringLiteral("x=main_w-overlay_w-") + x + QStringLiteral(":y=") + y;
-    case 2: return QStringLiteral("x=main_w/2-overlay_w/2-") + x + QStringLiteral(":y=main_h/2-overlay_h/2-") + y;
-    case 3: return QStringLiteral("x=") + x + QStringLiteral(":y=main_h-overlay_h-") + y;
-    case 4: return QStringLiteral("x=main_w-overlay_w-") + x + QStringLiteral(":y=main_h-overlay_h-") + y;
-    default: return QString();
-    }
+    const std::optional<OverlayPointRule> rule = OverlayPointRuleOf(code);
+    if (!rule)
+        return QString();
+    return QStringLiteral("x=") + OverlayAxisExpression(rule->x, QStringLiteral("main_w"), QStringLiteral("overlay_w"), x)
+           + QStringLiteral(":y=")
+           + OverlayAxisExpression(rule->y, QStringLiteral("main_h"), QStringLiteral("overlay_h"), y);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #pragma once
-// The canvas of a time bar (and of the trimming window's frame): a plain
+// The canvas of a time bar (and of the trimming window's frame, and the
+// overlay editor's display): a plain
 // widget whose painting and mouse events go to its owner's handlers. A press
 // sends its drag and release to the same owner, also one that hit nothing.
 // It takes no focus.
@@ -21,6 +22,12 @@ public:
     std::function<void(double x)> MouseUp;
     std::function<void(double x)> MouseMove; // no button held
     std::function<void()> MouseExit;
+    // The same events with the whole point (a picture canvas that places a
+    // rectangle rather than a time).
+    std::function<void(QPoint)> PointDown;
+    std::function<void(QPoint)> PointDrag;
+    std::function<void(QPoint)> PointUp;
+    std::function<void(QPoint)> PointMove; // no button held
 
 protected:
     void paintEvent(QPaintEvent *event) override;

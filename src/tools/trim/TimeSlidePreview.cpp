@@ -121,19 +121,7 @@ void TimeSlidePreview::SliderCanvas_Paint(QPainter &p)
     const auto item = m_host ? m_host->BarItem() : nullptr;
     if (!item)
         return;
-    const int w = m_canvas->width();
-    const int h = m_canvas->height();
-    if (item->sliderImages.isNull()) {
-        PaintStripPlaceholder(p, w, h, 220);
-    } else {
-        p.fillRect(0, 0, w, h, Qt::black);
-        p.drawImage(QRectF(0, 0, 600, h), item->sliderImages, QRectF(0, 0, 800, h));
-    }
-    p.fillRect(0, 0, w, h, Shade);
-    p.fillRect(QRectF(m_startPunt, 0, 5, h), Marker);
-    p.setPen(Qt::NoPen);
-    p.setBrush(Grip);
-    p.drawRoundedRect(QRectF(m_startPunt + 1, 28, 3, 3), 1.5, 1.5);
+    PaintMarkedStrip(p, item->sliderImages, m_canvas->size(), 600, 220, m_startPunt);
     const QImage still = m_host->StillFrame();
     if (!still.isNull())
         p.drawImage(QPointF(m_startPunt + 4, 0), still);
@@ -205,4 +193,22 @@ void TimeSlidePreview::TextFieldStartTime_Changed()
 void TimeSlidePreview::TextFieldStopTime_Changed()
 {
     updateSlider();
+}
+
+void PaintMarkedStrip(QPainter &p, const QImage &strip, QSize size, double drawnWidth, double placeholderTextX,
+                      double marker)
+{
+    const int w = size.width();
+    const int h = size.height();
+    if (strip.isNull()) {
+        PaintStripPlaceholder(p, w, h, placeholderTextX);
+    } else {
+        p.fillRect(0, 0, w, h, Qt::black);
+        p.drawImage(QRectF(0, 0, drawnWidth, h), strip, QRectF(0, 0, strip.width(), h));
+    }
+    p.fillRect(0, 0, w, h, Shade);
+    p.fillRect(QRectF(marker, 0, 5, h), Marker);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Grip);
+    p.drawRoundedRect(QRectF(marker + 1, 28, 3, 3), 1.5, 1.5);
 }

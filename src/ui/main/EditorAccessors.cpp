@@ -5,6 +5,7 @@
 #include "model/batchObject.h"
 #include "settings_files/Preferences.h"
 #include "settings_files/PreferencesFile.h"
+#include "tools/overlay/WindowOverlay.h"
 #include "tools/preview/WindowPreview.h"
 #include "tools/preview/WindowSheetCreator.h"
 #include "tools/trim/WindowTrimming.h"
@@ -65,7 +66,6 @@ struct StandInRow {
 
 const StandInRow StandIns[] = {
     {EditorKind::Cropping, Form::Window, "Cropping"},
-    {EditorKind::Overlay, Form::Window, "Overlay"},
     {EditorKind::ColorAdjustments, Form::Window, "Color Adjustments"},
     {EditorKind::Merge, Form::Message, "Merge", [] { return NotAvailable(QStringLiteral("Merging")); },
      LaterVersion},
@@ -147,6 +147,31 @@ public:
                            seconds(setup.stopHours, setup.stopMinutes, setup.stopSeconds), setup.leftOrRight);
     }
     void PreviewTrim() override { WindowTrimmingInstance().previewTrim(); }
+    void BuildSliderImages(const std::shared_ptr<batchObject> &item) override { ::BuildSliderImages(item); }
+};
+
+// The overlay editor is initialised for its record after it is shown.
+class OverlayEditorWindow final : public RealEditorWindow<WindowOverlay>
+{
+public:
+    OverlayEditorWindow()
+        : RealEditorWindow(EditorKind::Overlay, WindowOverlayInstance, ExistingWindowOverlay)
+    {
+    }
+    // Shown inside the screen's area; closed as by its close box, so that the
+    // preview it started ends with it.
+    void ShowWindow() override
+    {
+        WindowOverlay &w = WindowOverlayInstance();
+        w.move(InsideScreenArea(w.pos()));
+        RealEditorWindow::ShowWindow();
+    }
+    void CloseWindow() override
+    {
+        if (WindowOverlay *w = ExistingWindowOverlay(); w && w->isVisible())
+            w->close();
+    }
+    void Initialise() override { WindowOverlayInstance().Initialise(); }
     void BuildSliderImages(const std::shared_ptr<batchObject> &item) override { ::BuildSliderImages(item); }
 };
 
@@ -415,6 +440,7 @@ EditorWindow *RealWindowOf(EditorKind kind)
     static WaitEditorWindow wait;
     static QualityWindows quality;
     static TrimmingEditorWindow trimming;
+    static OverlayEditorWindow overlay;
     static RealEditorWindow<WindowPreview> preview(EditorKind::Preview, WindowPreviewInstance, ExistingWindowPreview);
     static RealEditorWindow<WindowPreferences> preferences(EditorKind::Preferences, PreferencesWindow,
                                                            ExistingWindowPreferences);
@@ -435,6 +461,7 @@ EditorWindow *RealWindowOf(EditorKind kind)
     case EditorKind::QualityMetrics: return &quality;
     case EditorKind::Terminal: return &terminal;
     case EditorKind::Trimming: return &trimming;
+    case EditorKind::Overlay: return &overlay;
     case EditorKind::Preview: return &preview;
     case EditorKind::CheckIntegrity: return &integrity;
     case EditorKind::ExtractSubtitles: return &extraction;

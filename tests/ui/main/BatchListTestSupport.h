@@ -197,7 +197,7 @@ private:
     TrimmingSetup &m_trimming;
 };
 
-// For its lifetime: every window not built yet, and the MediaInfo, console,
+// For its lifetime: every window not built yet, and the MediaInfo, console, overlay,
 // quality, trimming, preview, integrity and stream wizard windows, are
 // recorders (what the openers ask of them is logged); the notifier's status text, settings-list rebuilds and
 // applied containers, a watched list's own commands, the preset menu and the
@@ -212,7 +212,7 @@ public:
             const auto kind = EditorKind(i);
             if (kind == EditorKind::MediaInfo || kind == EditorKind::Terminal || kind == EditorKind::QualityMetrics
                 || kind == EditorKind::Trimming || kind == EditorKind::Preview || kind == EditorKind::CheckIntegrity
-                || kind == EditorKind::StreamWizard
+                || kind == EditorKind::StreamWizard || kind == EditorKind::Overlay
                 || EditorWindowOf(kind).IsStandIn()) {
                 m_windows.push_back(std::make_unique<RecordingEditor>(kind, log, trimming));
                 SetEditorWindow(kind, m_windows.back().get());

@@ -159,7 +159,7 @@ TEST(EditorRegistry, ARealWindowThatLeavesAnOperationAtItsDefaultIsFound)
     auto item = std::make_shared<batchObject>();
     CallEveryOperation(item);
     EXPECT_EQ(DefaultsOfRealWindows(), QStringList{QStringLiteral("Cropping.UpdateDisplay")});
-    EXPECT_TRUE(DefaultedEditorCalls().contains(QStringLiteral("Overlay.Initialise")));
+    EXPECT_TRUE(DefaultedEditorCalls().contains(QStringLiteral("ColorAdjustments.Initialise")));
     ResetEditorWindows();
 }
 

@@ -119,7 +119,7 @@ TEST_F(SettingsButtons, WhatIsNotBuiltYetSaysSoInWords)
         EditorKind kind;
         const char *title; // as the opener sets it
         int page;
-    } cases[] = {{EditorKind::ColorAdjustments, "Color Adjustments", 2}, {EditorKind::Overlay, "Overlay", 7}};
+    } cases[] = {{EditorKind::ColorAdjustments, "Color Adjustments", 2}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.title);
         auto *standIn = dynamic_cast<EditorStandIn *>(&EditorWindowOf(c.kind));

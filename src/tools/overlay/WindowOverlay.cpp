@@ -1,0 +1,505 @@
+#include "tools/overlay/WindowOverlay.h"
+
+#include "command/AssemblyRequest.h"
+#include "command/PreviewCommandLine.h"
+#include "engine/OverlayFrames.h"
+#include "engine/OwnedPreview.h"
+#include "engine/SliderImages.h"
+#include "model/BatchGlobals.h"
+#include "model/BatchNotifier.h"
+#include "model/FilterObject.h"
+#include "model/GeneralObject.h"
+#include "model/TextRules.h"
+#include "model/batchObject.h"
+#include "platform/Dialogs.h"
+#include "settings_files/Preferences.h"
+#include "tools/overlay/OverlayPreviewPress.h"
+#include "tools/trim/BarCanvas.h"
+#include "tools/trim/TimeSlidePreview.h"
+#include "ui/controls/SliderHUD.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPointer>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+
+namespace {
+
+using C = OverlayControl;
+using F = FilterObject;
+using Row = ControlRow<FilterObject>;
+
+constexpr int CanvasLeft = 8;
+
+bool IsOverlayRecord(const FilterObject &f)
+{
+    return SameText(f.filterType, QStringLiteral("Overlay"));
+}
+
+bool PipePlayerChosen()
+{
+    return SameText(PreviewPlayerForRow(Prefs().PrefPreviewPlayer), QStringLiteral("FFmpeg-Pipe"));
+}
+
+} // namespace
+
+WindowOverlay::WindowOverlay(QWidget *parent)
+    : HidingWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint)
+    , m_preview(std::make_unique<OwnedPreview>())
+{
+    setObjectName(QStringLiteral("WindowOverlay"));
+    setWindowTitle(QStringLiteral("Overlay"));
+    resize(DesignWidth, DesignHeight);
+    setMinimumSize(DesignWidth, DesignHeight);
+    setMaximumSize(32000, 32000);
+    UseAppearanceBackground();
+    setAutoFillBackground(true);
+
+    m_layout = std::make_unique<DesignLayout>(this, QSize(DesignWidth, DesignHeight));
+    m_table = std::make_unique<ControlTable<FilterObject>>(this, m_layout.get(), this);
+    // Positions in window pixels; the right column follows the right edge.
+    const Row rows[] = {
+        {C::GroupBox1, ControlKind::Custom, 0, 730, -12, 227, 714, false, true, true, true, nullptr, nullptr, {},
+         &MakeControl<QGroupBox>, &AssignControl<&WindowOverlay::GroupBox1>},
+        {C::Label16, ControlKind::Label, 0, 749, 365, 74, 20, false, true, true, false, "Raster Size", nullptr, {},
+         nullptr, &AssignControl<&WindowOverlay::Label16>},
+        {C::CheckBoxHideRaster, ControlKind::CheckBox, 0, 746, 335, 120, 20, false, true, true, false, "Hide Raster",
+         nullptr, {}, nullptr, &AssignControl<&WindowOverlay::CheckBoxHideRaster>},
+        {C::CheckBoxHideBounderies, ControlKind::CheckBox, 0, 746, 309, 140, 20, false, true, true, false,
+         "Hide boundaries", nullptr, {}, nullptr, &AssignControl<&WindowOverlay::CheckBoxHideBounderies>},
+        {C::ButtonPreview, ControlKind::PushButton, 0, 739, 662, 208, 24, false, false, true, true, "Preview",
+         nullptr, {}, nullptr, &AssignControl<&WindowOverlay::ButtonPreview>},
+        {C::TextFieldPath, ControlKind::Label, 0, 745, 419, 193, 32, false, true, true, false, "N/A", nullptr, {},
+         nullptr, &AssignControl<&WindowOverlay::TextFieldPath>},
+        {C::LabelFileType, ControlKind::Label, 0, 745, 395, 187, 20, false, true, true, false, "File type", nullptr,
+         {}, nullptr, &AssignControl<&WindowOverlay::LabelFileType>},
+        {C::PopupMenuRasterSize, ControlKind::PopupMenu, 0, 835, 365, 106, 22, false, true, true, false, "3x3\n4x4",
+         nullptr, {}, nullptr, &AssignControl<&WindowOverlay::PopupMenuRasterSize>},
+        {C::CheckBoxLoop, ControlKind::CheckBox, 0, 745, 282, 80, 20, false, true, true, false, "Loop", nullptr,
+         FlagField(&F::WatermarkLoop), nullptr, &AssignControl<&WindowOverlay::CheckBoxLoop>},
+        {C::CheckBoxKeepAspectRatio, ControlKind::CheckBox, 0, 745, 255, 150, 20, false, true, true, false,
+         "Keep Aspect Ratio", nullptr, FlagField(&F::WatermarkKeepAspectRatio), nullptr,
+         &AssignControl<&WindowOverlay::CheckBoxKeepAspectRatio>},
+        {C::PushButton1, ControlKind::PushButton, 0, 782, 18, 141, 24, false, true, true, false, "Add Image/Movie",
+         nullptr, {}, nullptr, &AssignControl<&WindowOverlay::PushButton1>},
+        {C::CanvasDisplay, ControlKind::Custom, 0, CanvasLeft, 20, 713, 590, true, true, false, false, nullptr,
+         nullptr, {}, &MakeControl<BarCanvas>, &AssignControl<&WindowOverlay::CanvasDisplay>},
+        {C::SliderTransparancy, ControlKind::Slider, 0, 734, 52, 206, 22, false, true, true, false, "0\n100", nullptr,
+         NumberField(&F::watermarkTransparency), nullptr, &AssignControl<&WindowOverlay::SliderTransparancy>},
+        {C::Label13, ControlKind::Label, 0, 734, 86, 96, 20, false, true, true, false, "Reference point", nullptr, {},
+         nullptr, &AssignControl<&WindowOverlay::Label13>},
+        {C::PopupMenuPosition, ControlKind::PopupMenu, 0, 835, 85, 106, 22, false, true, true, false,
+         "Top Left\nTop right\nMiddle\nBottom left\nBottom right", nullptr, RowField(&F::WatermarkPosition), nullptr,
+         &AssignControl<&WindowOverlay::PopupMenuPosition>},
+        {C::TextFieldOffsetX, ControlKind::LineEdit, 0, 835, 118, 106, 22, false, true, true, false, nullptr, nullptr,
+         StoredByHandler(TextField(&F::watermarkXOffset)), nullptr, &AssignControl<&WindowOverlay::TextFieldOffsetX>},
+        {C::TextFieldOffsetY, ControlKind::LineEdit, 0, 835, 147, 106, 22, false, true, true, false, nullptr, nullptr,
+         StoredByHandler(TextField(&F::watermarkYOffset)), nullptr, &AssignControl<&WindowOverlay::TextFieldOffsetY>},
+        {C::Label8, ControlKind::Label, 0, 765, 148, 60, 20, false, true, true, false, "Offset Y", nullptr, {},
+         nullptr, &AssignControl<&WindowOverlay::Label8>},
+        {C::Label12, ControlKind::Label, 0, 765, 119, 60, 20, false, true, true, false, "Offset X", nullptr, {},
+         nullptr, &AssignControl<&WindowOverlay::Label12>},
+        {C::CheckBoxScale, ControlKind::CheckBox, 0, 745, 228, 130, 20, false, true, true, false, "Apply Scaling",
+         nullptr, FlagField(&F::WatermarkRescale), nullptr, &AssignControl<&WindowOverlay::CheckBoxScale>},
+        {C::Label10, ControlKind::Label, 0, 734, 200, 88, 20, false, true, true, false, "New Size", nullptr, {},
+         nullptr, &AssignControl<&WindowOverlay::Label10>},
+        {C::Label11, ControlKind::Label, 0, 734, 177, 88, 20, false, true, true, false, "Original size", nullptr, {},
+         nullptr, &AssignControl<&WindowOverlay::Label11>},
+        {C::LabelOriginalSize, ControlKind::Label, 0, 831, 177, 108, 20, false, true, true, false, nullptr, nullptr,
+         {}, nullptr, &AssignControl<&WindowOverlay::LabelOriginalSize>},
+        {C::LabelNewSize, ControlKind::Label, 0, 831, 200, 108, 20, false, true, true, false, nullptr, nullptr, {},
+         nullptr, &AssignControl<&WindowOverlay::LabelNewSize>},
+        {C::ButtonRemove, ControlKind::PushButton, 0, 738, 630, 208, 24, false, false, true, true, "Remove overlay",
+         nullptr, {}, nullptr, &AssignControl<&WindowOverlay::ButtonRemove>},
+        {C::SliderCanvasOverlay, ControlKind::Custom, 0, 20, 634, 698, 60, true, false, false, true, nullptr, nullptr,
+         {}, &MakeControl<BarCanvas>, &AssignControl<&WindowOverlay::SliderCanvasOverlay>},
+    };
+    m_table->Create(rows);
+
+    GroupBox1->lower();
+    for (QLabel *label : {Label16, Label13, Label8, Label12, Label10, Label11})
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QFont small = TextFieldPath->font();
+    small.setPointSize(10);
+    TextFieldPath->setFont(small);
+    TextFieldPath->setWordWrap(true);
+    TextFieldPath->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    LabelFileType->setFont(small);
+    SliderTransparancy->setFocusPolicy(Qt::NoFocus);
+    SliderTransparancy->setValue(36);
+    SliderTransparancy->setSliderName(QStringLiteral("Transparency"));
+    // Offsets are whole numbers: nothing else can be typed.
+    for (QLineEdit *field : {TextFieldOffsetX, TextFieldOffsetY})
+        field->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[+-]?[0-9]{0,9}")), field));
+    for (QWidget *w : std::initializer_list<QWidget *>{CheckBoxLoop, CheckBoxKeepAspectRatio, CheckBoxScale,
+                                                       PopupMenuPosition, TextFieldOffsetX, TextFieldOffsetY})
+        w->setEnabled(false);
+
+    CanvasDisplay->Paint = [this](QPainter &p) { CanvasDisplay_Paint(p); };
+    CanvasDisplay->PointDown = [this](QPoint at) { CanvasDisplay_MouseDown(at); };
+    CanvasDisplay->PointDrag = [this](QPoint at) { CanvasDisplay_MouseDrag(at); };
+    CanvasDisplay->PointUp = [this](QPoint at) { CanvasDisplay_MouseUp(at); };
+    CanvasDisplay->PointMove = [this](QPoint at) { CanvasDisplay_MouseMove(at); };
+    SliderCanvasOverlay->Paint = [this](QPainter &p) { SliderCanvasOverlay_Paint(p); };
+    SliderCanvasOverlay->MouseDown = [this](double x) { SliderCanvasOverlay_MouseDown(x); };
+    SliderCanvasOverlay->MouseDrag = [this](double x) { SliderCanvasOverlay_MouseDrag(x); };
+    SliderCanvasOverlay->MouseUp = [this](double x) { SliderCanvasOverlay_MouseUp(x); };
+    SliderCanvasOverlay->MouseMove = [this](double x) { SliderCanvasOverlay_MouseMove(x); };
+    SliderCanvasOverlay->MouseExit = [this] { SliderCanvasOverlay->setCursor(Qt::ArrowCursor); };
+
+    m_table->BindChanges(this, [this] { return Record().get(); });
+    m_table->OnChange(C::PopupMenuPosition, &WindowOverlay::PositionChanged);
+    m_table->OnChange(C::TextFieldOffsetX, &WindowOverlay::OffsetChanged);
+    m_table->OnChange(C::TextFieldOffsetY, &WindowOverlay::OffsetChanged);
+    m_table->OnChange(C::CheckBoxScale, &WindowOverlay::ScaleChanged);
+    m_table->OnChange(C::CheckBoxKeepAspectRatio, &WindowOverlay::ScaleChanged);
+    m_table->OnChange(C::SliderTransparancy, &WindowOverlay::TransparencyChanged);
+    connect(CheckBoxHideRaster, &QCheckBox::toggled, this, &WindowOverlay::DisplaySwitchChanged);
+    connect(CheckBoxHideBounderies, &QCheckBox::toggled, this, &WindowOverlay::DisplaySwitchChanged);
+    connect(PopupMenuRasterSize, &QComboBox::currentIndexChanged, this, &WindowOverlay::DisplaySwitchChanged);
+    connect(ButtonPreview, &QPushButton::pressed, this, &WindowOverlay::ButtonPreview_Pressed);
+    connect(PushButton1, &QPushButton::clicked, this, &WindowOverlay::PushButton1_Action);
+    connect(ButtonRemove, &QPushButton::clicked, this, &WindowOverlay::ButtonRemove_Pressed);
+    connect(m_preview.get(), &OwnedPreview::Ended, this, [this] {
+        if (!m_preview->IsRunning())
+            ShowPreviewIdle();
+    });
+    connect(m_preview.get(), &OwnedPreview::Started, this, &WindowOverlay::ShowPreviewRunning);
+
+    m_backgrounds.debounceMs = 40;
+    m_movieFrames.debounceMs = 0;
+    connect(&m_backgrounds, &FrameRenderer::Finished, this, &WindowOverlay::BackgroundFinished);
+    connect(&m_movieFrames, &FrameRenderer::Finished, this, &WindowOverlay::MovieFrameFinished);
+    connect(&Notifier(), &BatchNotifier::RowChanged, this, &WindowOverlay::RowChanged);
+    m_resizeEnd.setSingleShot(true);
+    m_resizeEnd.setInterval(150);
+    connect(&m_resizeEnd, &QTimer::timeout, this, &WindowOverlay::ResizeEnded);
+    FollowBatch(this);
+    LayOutDisplay(false);
+    hide();
+}
+
+WindowOverlay::~WindowOverlay() = default;
+
+std::shared_ptr<FilterObject> WindowOverlay::Record() const
+{
+    const auto record = m_record.lock();
+    const auto item = EditedItem();
+    if (!record || !item || !item->EncodeFilterObjects.contains(record))
+        return nullptr;
+    return record;
+}
+
+int WindowOverlay::ShownRecord() const
+{
+    const auto record = m_record.lock();
+    const auto item = LoadedItem();
+    if (!record || !item)
+        return LoadedSub();
+    const qsizetype i = item->EncodeFilterObjects.indexOf(record);
+    return i < 0 ? LoadedSub() : int(i);
+}
+
+void WindowOverlay::Fill(batchObject &item, int sub)
+{
+    // Another item's frame is not this one's.
+    if (m_backgroundItem.lock().get() != &item) {
+        m_backgrounds.Cancel();
+        m_background = QImage();
+        m_movieImage = QImage();
+        m_frameMessage.clear();
+    }
+    std::shared_ptr<FilterObject> record;
+    const auto &filters = item.EncodeFilterObjects;
+    if (sub >= 0 && sub < filters.size() && filters.at(sub) && IsOverlayRecord(*filters.at(sub)))
+        record = filters.at(sub);
+    for (qsizetype i = 0; !record && i < filters.size(); ++i)
+        if (filters.at(i) && IsOverlayRecord(*filters.at(i)))
+            record = filters.at(i);
+    m_record = record;
+    if (record)
+        m_table->Load(*record);
+    if (isVisible())
+        Initialise();
+    else
+        killall();
+}
+
+void WindowOverlay::Empty()
+{
+    m_record.reset();
+    m_backgrounds.Cancel();
+    m_movieFrames.Cancel();
+    m_pendingMovie.clear();
+    m_background = QImage();
+    m_movieImage = QImage();
+    m_frameMessage.clear();
+    killall();
+    EnableOverlayControls(false);
+    ButtonRemove->hide();
+    CanvasDisplay->update();
+    SliderCanvasOverlay->update();
+}
+
+void WindowOverlay::Initialise()
+{
+    LoadingControlsGuard loading;
+    EnableOverlayControls(false);
+    LabelOriginalSize->clear();
+    LabelNewSize->clear();
+    TextFieldPath->clear();
+    LabelFileType->setText(QStringLiteral("File type"));
+    ButtonRemove->hide();
+    killall();
+    m_values = {};
+    InitialiseOverlayStrip();
+    if (!LoadedItem() || !Record())
+        return;
+    m_restoreWhenShown = true;
+    getOverlayMovieImage();
+}
+
+void WindowOverlay::EnableOverlayControls(bool enabled)
+{
+    for (QWidget *w : std::initializer_list<QWidget *>{SliderTransparancy, PopupMenuPosition, TextFieldOffsetX,
+                                                       TextFieldOffsetY, CheckBoxScale, CheckBoxKeepAspectRatio,
+                                                       CheckBoxLoop, CheckBoxHideBounderies, CheckBoxHideRaster,
+                                                       PopupMenuRasterSize})
+        w->setEnabled(enabled);
+    ButtonRemove->setVisible(enabled);
+}
+
+void WindowOverlay::killall()
+{
+    m_movieFrames.Cancel();
+    m_pendingMovie.clear();
+    m_rect.reset();
+    m_overlayOriginal = QImage();
+    m_overlayImage = QImage();
+    m_press = {};
+    m_pressing = false;
+}
+
+void WindowOverlay::DisplaySwitchChanged()
+{
+    CanvasDisplay->update();
+}
+
+void WindowOverlay::TransparencyChanged()
+{
+    CanvasDisplay->update();
+}
+
+// The preview.
+
+void WindowOverlay::ButtonPreview_Pressed()
+{
+    const auto item = EditedItem();
+    OverlayPreviewFacts facts;
+    facts.hasItem = bool(item);
+    facts.ownPreviewRunning = m_preview->IsRunning();
+    if (item) {
+        facts.itemHasOtherJob = ItemHasOtherJob(*item);
+        facts.extraPasses = item->EncodeGeneralObject.isEmpty() || !item->EncodeGeneralObject.at(0)
+                                ? 0
+                                : item->EncodeGeneralObject.at(0)->EncodeOption_XPassEncoding;
+        facts.itemHasOtherPreview = item->Engine && !facts.ownPreviewRunning;
+    }
+    switch (OverlayPreviewPress(facts)) {
+    case OverlayPreviewAction::RefuseNoItem:
+        ShowMessage(QStringLiteral("No batch file selected to preview"), QStringLiteral("Please select a batchfile."));
+        return;
+    case OverlayPreviewAction::Stop:
+        m_preview->Stop();
+        ShowPreviewIdle();
+        return;
+    case OverlayPreviewAction::RefuseConverting:
+        ShowMessage(QStringLiteral("The selected batch file is being converted."),
+                    QStringLiteral("Preview it when its conversion has ended."));
+        return;
+    case OverlayPreviewAction::RefuseMultiPass:
+        ShowMessage(QStringLiteral("Preview is not available when 2-pass or 3-pass encoding is enabled."));
+        return;
+    case OverlayPreviewAction::EndOtherPreview:
+        StopItemPreview(*item);
+        ShowPreviewIdle();
+        return;
+    case OverlayPreviewAction::Start:
+        break;
+    }
+    // The caption tells the state before the line is built.
+    ButtonPreview->setText(QStringLiteral("Stop"));
+    PreviewRequest request;
+    request.overlay = {.running = true, .handlePosition = m_startPunt};
+    if (!m_preview->Start(item, request)) {
+        ShowPreviewIdle();
+        ShowMessage(QStringLiteral("The preview could not be started."),
+                    QStringLiteral("Check the item's settings and the preview player in the preferences."));
+    }
+}
+
+void WindowOverlay::ShowPreviewIdle()
+{
+    ButtonPreview->setText(QStringLiteral("Preview"));
+}
+
+void WindowOverlay::ShowPreviewRunning()
+{
+    ButtonPreview->setText(QStringLiteral("Stop"));
+}
+
+void WindowOverlay::Activated()
+{
+    try {
+        ButtonPreview->setVisible(PipePlayerChosen());
+        ButtonPreview->setEnabled(true);
+    } catch (...) {
+    }
+}
+
+void WindowOverlay::changeEvent(QEvent *event)
+{
+    HidingWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        Activated();
+}
+
+void WindowOverlay::closeEvent(QCloseEvent *event)
+{
+    try {
+        setCursor(Qt::ArrowCursor);
+        // Only the preview this window started ends; a conversion goes on.
+        m_preview->Stop();
+        ShowPreviewIdle();
+        m_backgrounds.Cancel();
+        killall();
+    } catch (...) {
+    }
+    HidingWindow::closeEvent(event);
+}
+
+// The timeline.
+
+void WindowOverlay::InitialiseOverlayStrip()
+{
+    m_breedte = SliderCanvasOverlay->width() - 5;
+    m_startPunt = 0;
+    m_stopPunt = m_breedte;
+    m_draggingStart = false;
+    SliderCanvasOverlay->update();
+    if (const auto item = LoadedItem(); item && item->sliderImages.isNull() && !FFmpegExecutable.isEmpty())
+        BuildSliderImages(item);
+}
+
+void WindowOverlay::SliderCanvasOverlay_Paint(QPainter &p)
+{
+    const auto item = LoadedItem();
+    if (!item)
+        return;
+    PaintMarkedStrip(p, item->sliderImages, SliderCanvasOverlay->size(), OverlayTimelineScale, 260, m_startPunt);
+}
+
+void WindowOverlay::SliderCanvasOverlay_MouseDown(double x)
+{
+    if (LoadedItem() && StartMarkerAt(x, m_startPunt))
+        m_draggingStart = true;
+}
+
+void WindowOverlay::SliderCanvasOverlay_MouseDrag(double x)
+{
+    if (!m_draggingStart)
+        return;
+    m_startPunt = DraggedMarker(x, m_stopPunt);
+    SliderCanvasOverlay->repaint();
+}
+
+void WindowOverlay::SliderCanvasOverlay_MouseUp(double)
+{
+    const bool dragged = m_draggingStart;
+    m_draggingStart = false;
+    SliderCanvasOverlay->setCursor(Qt::ArrowCursor);
+    const auto item = EditedItem();
+    if (!item || !dragged)
+        return;
+    getOverlayMovieImage();
+    // A preview this window started follows the new start (the pipe player only).
+    if (m_preview->IsRunning() && m_preview->Item() == item && PipePlayerChosen()) {
+        PreviewRequest request;
+        request.overlay = {.running = true, .handlePosition = m_startPunt};
+        m_preview->Restart(item, request);
+    }
+}
+
+void WindowOverlay::SliderCanvasOverlay_MouseMove(double x)
+{
+    const Qt::CursorShape wanted = StartMarkerAt(x, m_startPunt) ? Qt::SizeHorCursor : Qt::ArrowCursor;
+    if (SliderCanvasOverlay->cursor().shape() != wanted)
+        SliderCanvasOverlay->setCursor(wanted);
+}
+
+void WindowOverlay::MoveTimelineTo(double position)
+{
+    m_draggingStart = true;
+    SliderCanvasOverlay_MouseDrag(position);
+    SliderCanvasOverlay_MouseUp(position);
+}
+
+void WindowOverlay::RowChanged(int row)
+{
+    const auto item = LoadedItem();
+    if (item && BatchItemAt(row) == item)
+        SliderCanvasOverlay->update();
+}
+
+// Resizing: while the edge is dragged the frame is rescaled and drawn
+// alone; when it rests, the overlay is placed again from its frame values.
+
+void WindowOverlay::resizeEvent(QResizeEvent *event)
+{
+    HidingWindow::resizeEvent(event);
+    try {
+        m_resizing = true;
+        LayOutDisplay(true);
+        SliderCanvasOverlay->move(OverlayGeometry::TimelineLeft(CanvasDisplay->width()), SliderCanvasOverlay->y());
+        m_resizeEnd.start();
+    } catch (...) {
+        m_resizing = false;
+    }
+}
+
+void WindowOverlay::ResizeEnded()
+{
+    m_resizing = false;
+    try {
+        LayOutDisplay(false);
+        updateDisplayOverlay();
+    } catch (...) {
+    }
+    CanvasDisplay->update();
+}
+
+namespace {
+QPointer<WindowOverlay> &TheWindow()
+{
+    static QPointer<WindowOverlay> window;
+    return window;
+}
+} // namespace
+
+WindowOverlay &WindowOverlayInstance()
+{
+    if (!TheWindow())
+        TheWindow() = new WindowOverlay;
+    return *TheWindow();
+}
+
+WindowOverlay *ExistingWindowOverlay()
+{
+    return TheWindow();
+}
