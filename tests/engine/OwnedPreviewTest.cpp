@@ -26,7 +26,7 @@ protected:
     }
     void TearDown() override
     {
-        QTest::qWaitFor([] { return std::none_of(BatchItems.cbegin(), BatchItems.cend(), [](const auto &i) {
+        (void)QTest::qWaitFor([] { return std::none_of(BatchItems.cbegin(), BatchItems.cend(), [](const auto &i) {
                              return i->Engine;
                          }); },
                         30000);

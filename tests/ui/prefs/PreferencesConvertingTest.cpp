@@ -11,10 +11,12 @@
 #include "model/VideoObject.h"
 #include "model/batchObject.h"
 #include "platform/Folders.h"
+#include "platform/SystemActions.h"
 #include "settings_files/PreferenceChecks.h"
 #include "settings_files/PreferencesFile.h"
 #include "settings_files/PresetGlobals.h"
 #include "support/MediaFixtures.h"
+#include "support/StandInFFmpeg.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -44,6 +46,22 @@ public:
 
 private:
     EngineUiHandler *m_previous;
+};
+
+// Records what the desktop is asked to open.
+class OpenedFiles final : public SystemActionHandler
+{
+public:
+    OpenedFiles() : m_previous(SetSystemActionHandler(this)) {}
+    ~OpenedFiles() override { SetSystemActionHandler(m_previous); }
+    bool RevealFile(const QString &) override { return true; }
+    void OpenFile(const QString &path) override { files << path; }
+    void OpenUrl(const QString &) override {}
+    void ShutDown() override {}
+    QStringList files;
+
+private:
+    SystemActionHandler *m_previous;
 };
 
 class ConvertingPageTest : public PreferencesWindowTest
@@ -195,6 +213,29 @@ TEST_F(ConvertingPageTest, ResetAsksThenDeletesTheFileAndNothingIsSavedAfter)
     EXPECT_FALSE(QFileInfo::exists(PreferencesFilePath()));
 }
 
+// The question says what is lost; while a file converts the quit is refused
+// and the window says that nothing will be saved in this run.
+TEST_F(ConvertingPageTest, ResetWhileConvertingSavesNothingForTheRestOfTheRun)
+{
+    QuitRecorder quit;
+    ASSERT_TRUE(SavePreferences());
+    auto busy = std::make_shared<batchObject>();
+    busy->IsConverting.store(true);
+    BatchItems << busy;
+    dialogs.AnswerNext(DialogAnswer::Yes);
+    window->PushButton7->click();
+    EXPECT_TRUE(dialogs.Saw(QStringLiteral("The list of FFmpeg executables, the destination folder and every "
+                                           "preference are lost")));
+    EXPECT_FALSE(QFileInfo::exists(PreferencesFilePath()));
+    EXPECT_EQ(quit.quits, 0);
+    EXPECT_TRUE(dialogs.Saw(QStringLiteral("No preferences will be saved in this run.")));
+    // A job's end, a change in the window: still nothing is written.
+    Click(C::PrefKeepDate);
+    EXPECT_FALSE(SavePreferences());
+    EXPECT_FALSE(QFileInfo::exists(PreferencesFilePath()));
+    busy->IsConverting.store(false);
+}
+
 TEST_F(ConvertingPageTest, PresetsAreListedAndRemovedToTheTrash)
 {
     const QString folder = ApplicationDataFolder();
@@ -214,6 +255,12 @@ TEST_F(ConvertingPageTest, PresetsAreListedAndRemovedToTheTrash)
         return names;
     };
     ASSERT_EQ(listed(), (QStringList{"Fast.prf", "OLD.PRF", "Slow.prf"}));
+    // "Open Preset Folder" opens the folder itself.
+    {
+        OpenedFiles opened;
+        window->PushButton6->click();
+        EXPECT_EQ(opened.files, QStringList{folder});
+    }
     const auto select = [&](const QString &name) {
         list->clearSelection();
         for (int i = 0; i < list->topLevelItemCount(); ++i)
@@ -263,22 +310,6 @@ TEST_F(ConvertingPageTest, PresetsAreListedAndRemovedToTheTrash)
 
 namespace {
 
-// A stand-in ffmpeg that writes a partial output (its last argument, a .mov
-// file) and then fails, or keeps running until it is stopped.
-QString PartialFFmpeg(const QString &folder, bool fails)
-{
-    const QString path = folder + (fails ? QStringLiteral("/failing-ffmpeg") : QStringLiteral("/endless-ffmpeg"));
-    QFile script(path);
-    if (!script.open(QIODevice::WriteOnly))
-        return QString();
-    // Only an output of the job is written, never a file named by another run.
-    script.write("#!/bin/sh\nfor a; do last=\"$a\"; done\ncase \"$last\" in /*.mov) echo partial > \"$last\";; esac\n");
-    script.write(fails ? "echo 'Conversion failed!' >&2\nexit 1\n" : "exec sleep 60\n");
-    script.close();
-    script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
-    return path;
-}
-
 QByteArray Contents(const QString &path)
 {
     QFile file(path);
@@ -293,8 +324,8 @@ TEST_F(ConvertingPageTest, TargetFilesByTheEndOfTheJob)
     QV_REQUIRE_FFMPEG();
     const auto item = ImportClip();
     ASSERT_TRUE(item);
-    const QString failing = PartialFFmpeg(home.path(), true);
-    const QString endless = PartialFFmpeg(home.path(), false);
+    const QString failing = StandInFFmpeg(home.path(), StandInEnd::Fails, "/*.mov");
+    const QString endless = StandInFFmpeg(home.path(), StandInEnd::RunsOn, "/*.mov");
     ASSERT_FALSE(failing.isEmpty() || endless.isEmpty());
     Click(C::PrefAskForFileName);
     FFmpegEngine::GraceMs = 300;
