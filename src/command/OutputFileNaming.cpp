@@ -134,6 +134,33 @@ bool ReserveFile(const QString &path)
                                  .toStdString());
 }
 
+// With "Always overwrite files": an existing file that this item may write
+// over. Never a folder or a link, never the source of any batch item, never
+// a name another item of this run was given.
+bool MayOverwrite(const QString &path, const batchObject &item)
+{
+    const QFileInfo info(path);
+    if (!info.isFile() || info.isSymLink())
+        return false;
+    const QString canonical = info.canonicalFilePath();
+    const auto isSource = [&](const batchObject &other) {
+        return !other.sourcePath.isEmpty() && QFileInfo(other.sourcePath).canonicalFilePath() == canonical;
+    };
+    if (isSource(item))
+        return false;
+    for (const auto &other : std::as_const(BatchItems)) {
+        if (other && isSource(*other))
+            return false;
+    }
+    const auto it = Reservations().constFind(path);
+    if (it != Reservations().constEnd()) {
+        const auto holder = it->owner.lock();
+        if (holder && holder.get() != &item)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 bool IsOutputExtension(const QString &extension)
@@ -266,16 +293,15 @@ QString BuildOutputFile(const QString &source, const std::shared_ptr<batchObject
     QString destination = item->destinationPath;
     if (destination.isEmpty())
         destination = !OutputFolder.isEmpty() ? OutputFolder : FolderOf(item->sourcePath);
-    if (useSubFolder && !EnsureFolder(JoinPath(destination, subFolderName)))
-        throw std::runtime_error(QStringLiteral("The folder %1 could not be created.")
-                                     .arg(QDir::toNativeSeparators(JoinPath(destination, subFolderName)))
-                                     .toStdString());
 
     QString rawBase;
     QString folder;
+    // Only the sub folder the output really goes to is created.
+    bool intoSubFolder = false;
     if (item->outputFile.isEmpty()) {
         rawBase = QFileInfo(source).completeBaseName();
         folder = useSubFolder ? JoinPath(destination, subFolderName) : destination;
+        intoSubFolder = useSubFolder;
     } else {
         const QString previous = item->outputFile;
         const auto known = Reservations().constFind(previous);
@@ -297,16 +323,25 @@ QString BuildOutputFile(const QString &source, const std::shared_ptr<batchObject
     if (prefs.PrefOutputFolderSameAsSource) {
         const QString sourceFolder = FolderOf(item->sourcePath);
         folder = useSubFolder ? JoinPath(sourceFolder, subFolderName) : sourceFolder;
-        if (useSubFolder && !EnsureFolder(folder))
-            throw std::runtime_error(QStringLiteral("The folder %1 could not be created.")
-                                         .arg(QDir::toNativeSeparators(folder))
-                                         .toStdString());
+        intoSubFolder = useSubFolder;
     }
+    if (intoSubFolder && !EnsureFolder(folder))
+        throw std::runtime_error(QStringLiteral("The folder %1 could not be created.")
+                                     .arg(QDir::toNativeSeparators(folder))
+                                     .toStdString());
 
-    const QString chosen = MakeUniqueOutputFile(JoinPath(folder, expanded + extension), item, expanded, reservation);
+    const QString candidate = JoinPath(folder, expanded + extension);
+    // "Always overwrite files": an existing file of that name is written over
+    // (the line's -y does it) instead of being kept beside a new name.
+    const bool overwrite = prefs.PrefOverwriteFiles && !IsSegmented(*item) && MayOverwrite(candidate, *item);
+    const QString chosen = overwrite ? candidate : MakeUniqueOutputFile(candidate, item, expanded, reservation);
     Reservation &entry = Reservations()[chosen];
     entry.owner = item;
     entry.rawBase = rawBase;
+    // A file written over was there before the job: it is no reservation,
+    // unless it is still this item's own empty one.
+    if (overwrite && QFileInfo(chosen).size() != 0)
+        entry.created = false;
     return chosen;
 }
 

@@ -3,7 +3,11 @@
 // user's suffix and prefix templates and a name that no existing file has.
 //
 // A chosen name is reserved on disk by an empty file before the line exists,
-// so two jobs never write the same file and nothing is ever overwritten. The
+// so two jobs never write the same file, and the line's -y only ever writes
+// over that empty file of its own. An existing file of the name is kept and
+// the output gets a unique name, unless "Always overwrite files" is on: then
+// the existing file is the output and is written over, except when it is a
+// batch item's source or a name another item of this run was given. The
 // program remembers each reservation: rebuilding the line of the same item
 // starts again from the name the item was first given (no "clip-0-0"), and
 // takes back its own reservation while it is still empty.

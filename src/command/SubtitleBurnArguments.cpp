@@ -5,6 +5,7 @@
 #include "model/SubtitleObject.h"
 #include "model/TextRules.h"
 #include "platform/CommandLine.h"
+#include "settings_files/PreferencesRows.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -42,15 +43,18 @@ QString SubtitlesFilterText(const QString &escapedPath, const SubtitleObject &re
     QString text = QStringLiteral("\"subtitles='") + escapedPath + QStringLiteral("'\"");
     const QString &encoding = record.CharsetEncoding;
     if (!encoding.isEmpty() && !SameText(encoding, QStringLiteral("Auto"))) {
-        static const QRegularExpression name(QStringLiteral("^[A-Za-z0-9_.-]+$"));
-        if (!name.match(encoding).hasMatch()) {
+        const QString listed = ListedSubtitleCharset(encoding).toLower();
+        if (listed.isEmpty()) {
             if (why)
                 *why = QStringLiteral("The character encoding \"%1\" of the burned-in subtitles is not an encoding "
                                       "name.\r\n\r\nHardburning subitles will be skipped.")
                            .arg(encoding);
             return QString();
         }
-        text += QStringLiteral(":charenc=") + encoding.toLower();
+        // A name with a colon (big5-hkscs:2004) is quoted, so that the
+        // colon stays in the name instead of starting another option.
+        text += QStringLiteral(":charenc=")
+                + (listed.contains(u':') ? u'\'' + FilterOptionPath(listed) + u'\'' : listed);
     }
     return text;
 }

@@ -9,6 +9,7 @@
 #include "model/batchObject.h"
 #include "platform/CommandLine.h"
 #include "probe/StreamMapID.h"
+#include "settings_files/PreferencesRows.h"
 
 #include <QFileInfo>
 
@@ -183,9 +184,17 @@ SubtitleStreamPlan PlanSoftSubtitleStreams(const batchObject &item, int firstInp
             }
             const int input = firstInput + plan.inputsUsed++;
             stream.map = QStringLiteral(" -map ") + QString::number(input) + QStringLiteral(":0");
-            if (!SameText(record->ExternalSubtitleCharEncoding, QStringLiteral("Auto"))
-                && !record->ExternalSubtitleCharEncoding.isEmpty())
-                stream.extraInput += QStringLiteral(" -sub_charenc ") + OneArgumentText(record->ExternalSubtitleCharEncoding);
+            const QString &encoding = record->ExternalSubtitleCharEncoding;
+            if (!SameText(encoding, QStringLiteral("Auto")) && !encoding.isEmpty()) {
+                // Only a name of the character-set list reaches the line.
+                const QString listed = ListedSubtitleCharset(encoding);
+                if (listed.isEmpty())
+                    plan.notices << QStringLiteral("The character encoding \"%1\" of the subtitle file %2 is not an "
+                                                   "encoding name.\r\n\r\nThe file is read without it.")
+                                        .arg(encoding, QFileInfo(file).fileName());
+                else
+                    stream.extraInput += QStringLiteral(" -sub_charenc ") + OneArgumentText(listed);
+            }
             if (!record->SubtitleOffset.isEmpty() && record->SubtitleOffset != QLatin1String("0"))
                 stream.extraInput += QStringLiteral(" -itsoffset ") + OneArgumentText(record->SubtitleOffset);
             stream.extraInput += QStringLiteral(" -i ") + QuotePath(file);

@@ -30,7 +30,8 @@ public:
     // record WatchFolder()).
     virtual void AppendWatchFolderLog(const QString &) {}
     virtual void SaveWatchFolder() {}
-    virtual void ShowNotification(const QString &) {}
+    // A desktop notification: its first line and the file it tells of.
+    virtual void ShowNotification(const QString &, const QString &) {}
     // Puts the preview buttons of the preview, crop, overlay and colour
     // windows back to "Preview".
     virtual void ResetPreviewButtons() {}

@@ -22,6 +22,7 @@
 #include "platform/Tools.h"
 #include "probe/FFmpegCapabilities.h"
 #include "probe/StreamMapID.h"
+#include "settings_files/PreferenceChecks.h"
 
 #include <QDir>
 #include <QFile>
@@ -255,14 +256,12 @@ void FFmpegEngine::ThumbnailStep()
     if (!JobPreferences.PrefCreateThumbnail || !QFileInfo(output).isFile())
         return;
     m_item->StatusText = QStringLiteral("Creating Thumbnail..");
-    // Only two positive whole numbers are used; anything else gives 320x180.
-    bool widthOk = false;
-    bool heightOk = false;
-    const int width = JobPreferences.PrefCreateThumbnailWidth.trimmed().toInt(&widthOk);
-    const int height = JobPreferences.PrefCreateThumbnailHeight.trimmed().toInt(&heightOk);
-    const QString size = widthOk && heightOk && width > 0 && height > 0
-                             ? QString::number(width) + QLatin1Char(':') + QString::number(height)
-                             : QStringLiteral("320:180");
+    // Only two sides the window would store (whole numbers from 16 to
+    // 4096) are used, whatever a preferences file held; else 320x180.
+    const PreferenceCheck width = CheckThumbnailSide(JobPreferences.PrefCreateThumbnailWidth);
+    const PreferenceCheck height = CheckThumbnailSide(JobPreferences.PrefCreateThumbnailHeight);
+    const QString size = width.accepted && height.accepted ? width.stored + QLatin1Char(':') + height.stored
+                                                           : QStringLiteral("320:180");
     const QFileInfo info(output);
     const QString picture = info.absolutePath() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral(".png");
     // The thumbnail never replaces a file that is there already: the source

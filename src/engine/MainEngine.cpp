@@ -413,6 +413,32 @@ QString MainEngine::EndStatusText(EndKind kind, const QString &detail)
     return {};
 }
 
+QString MainEngine::EndNotificationTitle(EndKind kind)
+{
+    switch (kind) {
+    case EndKind::Succeeded:
+        return QStringLiteral("Finished Processing");
+    case EndKind::Cancelled:
+        return QStringLiteral("Processing Stopped");
+    case EndKind::Failed:
+        return QStringLiteral("Processing Failed");
+    case EndKind::None:
+        break;
+    }
+    return {};
+}
+
+void MainEngine::Announce(EndKind kind, const QString &file)
+{
+    // Every end of a job is told, not only a successful one: the output's
+    // name says which job it was (the source's when there is no output).
+    if (!Prefs().PrefShowNotification)
+        return;
+    const QString named = !file.isEmpty() ? file : m_item->sourcePath;
+    if (!named.isEmpty())
+        EngineUi().ShowNotification(EndNotificationTitle(kind), named);
+}
+
 void MainEngine::FailedEnd()
 {
     StopTimers();
@@ -433,6 +459,7 @@ void MainEngine::FailedEnd()
     ReleaseUnwrittenOutput();
     if (!m_job->ITM && !m_job->makeISO)
         WatchFolderLog(QStringLiteral("Error encoding."));
+    Announce(EndKind::Failed, m_job->makeISO ? m_job->dvdisoFileName : m_item->outputFile);
     CloseJob(EndKind::Failed);
 }
 
@@ -450,6 +477,7 @@ void MainEngine::CancelledEnd()
     if (Prefs().PrefDeleteTargetFile && !m_job->makeISO && !m_outputWasThere)
         DeleteDestination(m_item->outputFile, m_item->sourcePath);
     ReleaseUnwrittenOutput();
+    Announce(EndKind::Cancelled, m_job->makeISO ? m_job->dvdisoFileName : m_item->outputFile);
     CloseJob(EndKind::Cancelled);
 }
 
@@ -479,8 +507,7 @@ void MainEngine::SuccessfulEnd()
         if (modified.isValid() && file.open(QIODevice::Append))
             file.setFileTime(modified, QFileDevice::FileModificationTime);
     }
-    if (prefs.PrefShowNotification && !output.isEmpty())
-        EngineUi().ShowNotification(output);
+    Announce(EndKind::Succeeded, output);
     if (conversionEnd)
         WatchFolderLog(QStringLiteral("Encoded to ") + QDir::toNativeSeparators(output));
     if (prefs.PrefSendtoTrash && IsConversion()) {

@@ -59,6 +59,9 @@ public:
     // "Failed: <why>"); detail is the first line of the failure or the note
     // of the end (what happened to the source). A preview leaves none.
     static QString EndStatusText(EndKind kind, const QString &detail = {});
+    // The first line of the desktop notification at the end of a job
+    // ("Finished Processing", "Processing Failed", "Processing Stopped").
+    static QString EndNotificationTitle(EndKind kind);
 
     // The clean-up of files that jobs leave behind. removeTempFiles: the pass
     // logs ffmpeg wrote for the output (every file of its pass-log prefix,
@@ -90,6 +93,8 @@ private:
     void Decide();
     bool IsConversion() const;
     void ReleaseUnwrittenOutput();
+    // With "Show Notification": tells the desktop how the job ended.
+    void Announce(EndKind kind, const QString &file);
     void FailedEnd();
     void CancelledEnd();
     void SuccessfulEnd();

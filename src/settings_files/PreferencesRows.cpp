@@ -59,6 +59,15 @@ const QStringList &PrefSubsCharsetEncodingRows()
     return rows;
 }
 
+QString ListedSubtitleCharset(const QString &name)
+{
+    for (const QString &row : PrefSubsCharsetEncodingRows()) {
+        if (row.compare(name, Qt::CaseInsensitive) == 0)
+            return row;
+    }
+    return QString();
+}
+
 const QStringList &PrefSubsAutoAddingRows()
 {
     static const QStringList rows{QStringLiteral("Ignore"), QStringLiteral("Ask to Add as Soft or Hard burning subtitles"),

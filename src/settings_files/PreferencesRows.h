@@ -15,6 +15,10 @@ const QStringList &PrefUpdateFrequencyRows();
 QStringList PrefPreviewPlayerRows();
 const QStringList &PrefAfterFinishedRows();
 const QStringList &PrefSubsCharsetEncodingRows(); // 98 character sets
+// The row of the character sets that name is (letter case aside), in the
+// list's own spelling; empty when name is none of them. A subtitle's
+// encoding reaches a command line only as such a row, never as free text.
+QString ListedSubtitleCharset(const QString &name);
 const QStringList &PrefSubsAutoAddingRows();
 const QStringList &PrefNamingTemplateRows();     // the rows of the prefix and suffix combo boxes
 const QStringList &SubsExtractToFormatRows();    // "ASS", "SRT", ...

@@ -189,14 +189,75 @@ TEST_F(OutputFileNamingTest, ChosenNameLosesItsExtensionWhateverItsLength)
     }
 }
 
-TEST_F(OutputFileNamingTest, SameFolderAsSourceWithSubFolderCreatesBoth)
+// Only the sub folder the output goes to is made: none in the destination
+// when the output goes beside its source, none for a name chosen in Save As.
+TEST_F(OutputFileNamingTest, OnlyTheSubFolderUsedIsCreated)
 {
-    AddTestItem(SourceFolder() + "/clip.mkv", OutputFolderPath());
-    Prefs().PrefOutputFolderSameAsSource = true;
+    auto item = AddTestItem(SourceFolder() + "/clip.mkv", OutputFolderPath());
     Prefs().PrefUseSubFolder = true;
     Prefs().PrefSubFolderName = "conv";
+    Prefs().PrefOutputFolderSameAsSource = true;
     EXPECT_EQ(S(Build()), S(SourceFolder() + "/conv/clip.mp4"));
-    EXPECT_TRUE(QFileInfo(OutputFolderPath() + "/conv").isDir());
+    EXPECT_TRUE(QFileInfo(SourceFolder() + "/conv").isDir());
+    EXPECT_FALSE(QFileInfo::exists(OutputFolderPath() + "/conv"));
+
+    Prefs().PrefOutputFolderSameAsSource = false;
+    const QString chosen = home->path() + "/Chosen";
+    ASSERT_TRUE(QDir().mkpath(chosen));
+    item->outputFile = chosen + "/mine.mkv";
+    EXPECT_EQ(S(Build()), S(chosen + "/mine.mp4"));
+    EXPECT_FALSE(QFileInfo::exists(OutputFolderPath() + "/conv"));
+    EXPECT_FALSE(QFileInfo::exists(chosen + "/conv"));
+}
+
+// "Always overwrite files": off, an existing file keeps its content and the
+// output gets a new name; on, the existing file is the output, except when
+// it is a source of the batch or another item's output of this run.
+TEST_F(OutputFileNamingTest, OverwritingTakesTheExistingNameOnlyWhenAllowed)
+{
+    struct Case {
+        const char *what;
+        bool overwrite;
+        const char *existing; // in the output folder, with "old" in it
+        bool existingIsASource;
+        bool otherItemNamedIt;
+        const char *expected;
+    };
+    const Case cases[] = {
+        {"off", false, "clip.mp4", false, false, "clip-0.mp4"},
+        {"on", true, "clip.mp4", false, false, "clip.mp4"},
+        {"on, nothing there", true, nullptr, false, false, "clip.mp4"},
+        {"on, a source of the batch", true, "clip.mp4", true, false, "clip-0.mp4"},
+        {"on, another item's output", true, nullptr, false, true, "clip-0.mp4"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        BatchItems.clear();
+        QDir(OutputFolderPath()).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(OutputFolderPath()));
+        Prefs().PrefOverwriteFiles = c.overwrite;
+        auto item = AddTestItem(SourceFolder() + "/clip.mkv", OutputFolderPath());
+        const QString existing = c.existing ? OutputFolderPath() + '/' + c.existing : QString();
+        if (c.existing)
+            WriteFile(existing, "old");
+        if (c.existingIsASource)
+            AddTestItem(existing, OutputFolderPath(), ".mov");
+        if (c.otherItemNamedIt) {
+            auto other = AddTestItem(SourceFolder() + "/clip.mov", OutputFolderPath());
+            other->outputFile = BuildOutputFile(other->sourcePath, other);
+            WriteFile(other->outputFile, "converted by the other item");
+        }
+        const QString out = BuildOutputFile(item->sourcePath, item);
+        EXPECT_EQ(NameOf(out), c.expected);
+        if (c.existing) {
+            QFile old(existing);
+            ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+            EXPECT_EQ(old.readAll(), QByteArray("old")) << "nothing is written before the job runs";
+        }
+        // A file written over was there before the job: no reservation of
+        // it, so a failed or cancelled job does not delete it.
+        EXPECT_EQ(IsOutputReservation(out), !(c.overwrite && c.existing && !c.existingIsASource));
+    }
 }
 
 // A sub-folder name that climbs out of the output folder (set other than

@@ -8,6 +8,9 @@
 #include "command/SubtitleBurnArguments.h"
 #include "command/SubtitleStreamPlan.h"
 #include "command/filters/FontTable.h"
+#include "import/AddMatchedSubtitleRecord.h"
+#include "settings_files/Preferences.h"
+#include "settings_files/PreferencesRows.h"
 
 #include <QDir>
 #include <QFile>
@@ -518,4 +521,111 @@ TEST_F(SubtitleArguments, BurnedSrtChangesThePicture)
         }
     EXPECT_GT(changedBottom, 200);
     EXPECT_EQ(changedTop, 0);
+}
+
+// Every row of "Default Subs Charset Encoding" reaches the line through the
+// record the import makes and the builders, as the list's own name; "Auto"
+// passes none. A text that is not a name of the list never reaches it.
+TEST_F(SubtitleArguments, CharsetRowsReachTheLineAsListedNames)
+{
+    const QStringList &rows = PrefSubsCharsetEncodingRows();
+    ASSERT_EQ(rows.size(), 98);
+    for (int row = 0; row < int(rows.size()); ++row) {
+        const QString name = rows.at(row);
+        SCOPED_TRACE(name.toStdString());
+        Prefs().PrefSubsCharsetEncoding = row;
+        BatchItems.clear();
+        ctx = AssemblyContext();
+        batchObject &soft = Item(QStringLiteral("MKV"));
+        soft.EncodeSubtitleObjects << NewExternalSubtitleRecord(SubtitleKind::Soft, QStringLiteral("/s/a.srt"));
+        Subtitles();
+        const QStringList inputs = SplitCommandLine(ctx.ExtraInputArgs);
+        const QStringList expected = row == 0 ? QStringList{"-i", "/s/a.srt"}
+                                              : QStringList{"-sub_charenc", name, "-i", "/s/a.srt"};
+        EXPECT_EQ(inputs, expected);
+
+        BatchItems.clear();
+        ctx = AssemblyContext();
+        batchObject &hard = Item(QStringLiteral("MP4"));
+        hard.EncodeSubtitleObjects << NewExternalSubtitleRecord(SubtitleKind::Hard, QStringLiteral("/s/b.srt"));
+        Subtitles();
+        EXPECT_TRUE(ctx.Notices.isEmpty()) << ctx.Notices.join(" / ").toStdString();
+        const QString lower = name.toLower();
+        const QString charenc = row == 0           ? QString()
+                                : lower.contains(':') ? ":charenc='" + QString(lower).replace(":", "\\:") + "'"
+                                                      : ":charenc=" + lower;
+        EXPECT_EQ(ctx.SubtitleBurnFilter, "\"subtitles='/s/b.srt'\"" + charenc);
+    }
+    // Texts that are no name of the list: a soft file is read without an
+    // encoding, a burned-in one is skipped; each is told.
+    for (const char *text : {"UTF-8 -y /tmp/x", "utf-8:force_style=x", "../x", "WINDOWS-1252"}) {
+        SCOPED_TRACE(text);
+        BatchItems.clear();
+        ctx = AssemblyContext();
+        batchObject &item = Item(QStringLiteral("MKV"));
+        SoftFile(item, QStringLiteral("/s/a.srt")).ExternalSubtitleCharEncoding = QLatin1String(text);
+        SubtitleObject &burn = AddSubtitle(item, QStringLiteral("Hard"));
+        burn.HardburningUseExternalFile = true;
+        burn.ExternalHardburningSubtitleFile = QStringLiteral("/s/b.srt");
+        burn.CharsetEncoding = QLatin1String(text);
+        Subtitles();
+        EXPECT_EQ(SplitCommandLine(ctx.ExtraInputArgs), (QStringList{"-i", "/s/a.srt"}));
+        EXPECT_EQ(ctx.SubtitleBurnFilter, "");
+        EXPECT_EQ(ctx.Notices.size(), 2);
+    }
+    // A name in another letter case is the list's name.
+    BatchItems.clear();
+    ctx = AssemblyContext();
+    batchObject &item = Item(QStringLiteral("MKV"));
+    SoftFile(item, QStringLiteral("/s/a.srt")).ExternalSubtitleCharEncoding = QStringLiteral("iso-8859-15");
+    Subtitles();
+    EXPECT_EQ(SplitCommandLine(ctx.ExtraInputArgs), (QStringList{"-sub_charenc", "ISO-8859-15", "-i", "/s/a.srt"}));
+}
+
+// The real ffmpeg reads a Latin-1 subtitle file by the row chosen, and takes
+// a name with a colon whole in the burned-in filter.
+TEST_F(SubtitleArguments, CharsetRowsAreReadByFFmpeg)
+{
+    QV_REQUIRE_FFMPEG();
+    MediaFixtures &fixtures = MediaFixtures::instance();
+    const QString source = fixtures.mp4();
+    ASSERT_FALSE(source.isEmpty()) << fixtures.lastError().toStdString();
+    const QString folder = fixtures.newOutputFolder();
+    const QString latin = folder + QStringLiteral("/latin.srt");
+    ASSERT_TRUE(WriteText(latin, "1\n00:00:00,000 --> 00:00:01,900\nCaf\xe9 cr\xe8me\n\n"));
+    Prefs().PrefSubsCharsetEncoding = int(PrefSubsCharsetEncodingRows().indexOf(QStringLiteral("ISO-8859-1")));
+    batchObject &item = NewItem();
+    item.sourcePath = source;
+    item.EncodeContainer = QStringLiteral("MKV");
+    item.VideoStreams = QStringLiteral("Stream #0:0[0x1](und): Video: h264 (High), yuv420p, 320x240, 25 fps");
+    AddVideo(item, QStringLiteral("PassThru"));
+    item.EncodeSubtitleObjects << NewExternalSubtitleRecord(SubtitleKind::Soft, latin);
+    const QString line = SubtitleLine(AtRow(ctx, Row()), source);
+    SCOPED_TRACE(line.toStdString());
+    const QString out = folder + QStringLiteral("/latin.mkv");
+    const FFmpegRun run = RunFFmpegLine({}, line, {"-t", "1", out});
+    ASSERT_TRUE(run.clean()) << run.output.toStdString();
+    const QString back = folder + QStringLiteral("/back.srt");
+    ASSERT_TRUE(fixtures.runFFmpeg({"-i", out, "-map", "0:s:0", "-y", back}));
+    QFile text(back);
+    ASSERT_TRUE(text.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(text.readAll().contains("Caf\xc3\xa9 cr\xc3\xa8me")) << "read as Latin-1, written as UTF-8";
+
+    // "BIG5-HKSCS:2004" stays one name for the subtitles filter (whether
+    // this system's iconv knows it is another matter).
+    BatchItems.clear();
+    ctx = AssemblyContext();
+    Prefs().PrefSubsCharsetEncoding = int(PrefSubsCharsetEncodingRows().indexOf(QStringLiteral("BIG5-HKSCS:2004")));
+    batchObject &burn = NewItem();
+    burn.sourcePath = source;
+    burn.EncodeContainer = QStringLiteral("MP4");
+    burn.VideoStreams = QStringLiteral("Stream #0:0[0x1](und): Video: h264 (High), yuv420p, 320x240, 25 fps");
+    AddVideo(burn);
+    burn.EncodeSubtitleObjects << NewExternalSubtitleRecord(SubtitleKind::Hard, latin);
+    const QString burnLine = SubtitleLine(AtRow(ctx, Row()), source);
+    SCOPED_TRACE(burnLine.toStdString());
+    const FFmpegRun burned = RunFFmpegLine({}, burnLine, {"-frames:v", "1", "-f", "null", "-"});
+    EXPECT_TRUE(burned.clean() || burned.output.contains(QStringLiteral("\"big5-hkscs:2004\"")))
+        << burned.output.toStdString();
+    EXPECT_FALSE(burned.output.contains(QStringLiteral("Option '2004' not found"))) << burned.output.toStdString();
 }

@@ -639,7 +639,11 @@ TEST_F(EngineRunTest, ThumbnailBesideTheOutput)
         const char *width;
         const char *height;
         const char *size;
-    } cases[] = {{"64", "36", "width=64\nheight=36"}, {"640px", "360", "width=320\nheight=180"}, {"", "90", "width=320\nheight=180"}};
+    } cases[] = {{"64", "36", "width=64\nheight=36"},
+                 {"640px", "360", "width=320\nheight=180"},
+                 {"", "90", "width=320\nheight=180"},
+                 {"8", "90", "width=320\nheight=180"},
+                 {"64", "40000", "width=320\nheight=180"}};
     int n = 0;
     for (const auto &c : cases) {
         SCOPED_TRACE(c.width);

@@ -47,7 +47,11 @@ public:
     void ShowErrorLog(const QString &text) override { errorLogs << text; }
     void AppendWatchFolderLog(const QString &text) override { watchLog << text; }
     void SaveWatchFolder() override { ++watchSaves; }
-    void ShowNotification(const QString &file) override { notifications << file; }
+    // "<title>: <file>"
+    void ShowNotification(const QString &title, const QString &file) override
+    {
+        notifications << title + QStringLiteral(": ") + file;
+    }
     void ResetPreviewButtons() override { ++previewResets; }
     void QuitApplication() override { ++quits; }
 };

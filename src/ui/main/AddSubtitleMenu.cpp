@@ -1,5 +1,6 @@
 #include "ui/main/AddSubtitleMenu.h"
 
+#include "import/AddMatchedSubtitleRecord.h"
 #include "model/BatchGlobals.h"
 #include "model/SubtitleObject.h"
 #include "model/TextRules.h"
@@ -7,7 +8,6 @@
 #include "model/batchObject.h"
 #include "platform/Dialogs.h"
 #include "settings_files/Preferences.h"
-#include "settings_files/PreferencesRows.h"
 #include "ui/main/EditorAccessors.h"
 #include "ui/main/EventCanvas.h"
 #include "ui/main/MainWindow.h"
@@ -20,13 +20,6 @@ namespace {
 SettingsRefusal Refusal(const char *message, const char *explanation = "")
 {
     return {true, QString::fromUtf8(message), QString::fromUtf8(explanation)};
-}
-
-QString PreferredSubtitleCharset()
-{
-    const QStringList &rows = PrefSubsCharsetEncodingRows();
-    const int row = Prefs().PrefSubsCharsetEncoding;
-    return row >= 0 && row < rows.size() ? rows.at(row) : QStringLiteral("Auto");
 }
 
 } // namespace

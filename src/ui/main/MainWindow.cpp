@@ -106,10 +106,10 @@ public:
         if (TerminalWindow *terminal = ExistingTerminalWindow(item))
             terminal->setWindowTitle(title);
     }
-    void ShowNotification(const QString &file) override
+    void ShowNotification(const QString &title, const QString &file) override
     {
         if (m_window)
-            m_window->showNotification(file);
+            m_window->showNotification(file, title);
     }
     // A job's end while watching: its line in the watch folders' log, which
     // is saved with the queue.
@@ -280,12 +280,13 @@ int MainWindow::checkHoogte(int advancedPageIndex)
     return heights[advancedPageIndex];
 }
 
-void MainWindow::showNotification(const QString &file)
+void MainWindow::showNotification(const QString &file, const QString &title)
 {
-    // Every finished job is announced, not only the first of a run.
+    // Every end of a job is announced, not only the first of a run.
     if (file.isEmpty())
         return;
-    m_notifications->ShowNotification({QStringLiteral(":/icons/AboutIcon.png"), QStringLiteral("Finished Processing"),
+    m_notifications->ShowNotification({QStringLiteral(":/icons/AboutIcon.png"),
+                                       title.isEmpty() ? QStringLiteral("Finished Processing") : title,
                                        QFileInfo(file).fileName()});
 }
 

@@ -145,7 +145,8 @@ public:
     // The height of the advanced settings window for the page chosen in its
     // page selector (0 for an index outside the table).
     static int checkHoogte(int advancedPageIndex);
-    void showNotification(const QString &file);
+    // The desktop notification of a job's end: title, then the file's name.
+    void showNotification(const QString &file, const QString &title = {});
     void RemoveBatchFile();
     // Shows the settings pane with page, making it visible.
     void ShowRightPage(int page);

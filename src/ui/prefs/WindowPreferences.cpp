@@ -235,6 +235,7 @@ void WindowPreferences::LoadUserPresetsintoList()
     for (const UserPresetEntry &entry : ListUserPresets()) {
         auto *row = new QTreeWidgetItem(UserPresetList, {QFileInfo(entry.path).fileName()});
         row->setData(0, Qt::UserRole, entry.path);
+        row->setSizeHint(0, QSize(0, 24)); // rows of 24 pixels, as the list was laid out
     }
 }
 

@@ -243,7 +243,7 @@ TEST(MainWindowShell, LeftPaneHoverToolFreezeAndEveryJobAnnounced)
     EXPECT_FALSE(w->StartVlakHighlighted);
     ToolDialogOpen = false;
 
-    // Every finished job is told on the desktop, by its file's name.
+    // Every end of a job is told on the desktop, by its file's name.
     struct Announced final : UserNotificationSender {
         QStringList shown;
         bool Show(const QString &, const QString &, const UserNotification &n) override
@@ -257,9 +257,11 @@ TEST(MainWindowShell, LeftPaneHoverToolFreezeAndEveryJobAnnounced)
     w->showNotification(QStringLiteral("/out/a.mp4"));
     w->showNotification(QString());
     w->showNotification(QStringLiteral("/out/b.mp4"));
+    w->showNotification(QStringLiteral("/out/c.mp4"), QStringLiteral("Processing Failed"));
     SetUserNotificationSender(previous);
     EXPECT_EQ(announced.shown,
-              (QStringList{QStringLiteral("Finished Processing: a.mp4"), QStringLiteral("Finished Processing: b.mp4")}));
+              (QStringList{QStringLiteral("Finished Processing: a.mp4"), QStringLiteral("Finished Processing: b.mp4"),
+                           QStringLiteral("Processing Failed: c.mp4")}));
 }
 
 // The pointer over a toolbar button fades that button alone; leaving it, or

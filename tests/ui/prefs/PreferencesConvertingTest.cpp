@@ -4,16 +4,19 @@
 #include "PreferencesWindowSupport.h"
 
 #include "engine/EngineUi.h"
+#include "engine/FFmpegEngine.h"
 #include "engine/JobStarters.h"
 #include "import/ImportFiles.h"
 #include "model/BatchNotifier.h"
 #include "model/VideoObject.h"
 #include "model/batchObject.h"
 #include "platform/Folders.h"
+#include "platform/SystemActions.h"
 #include "settings_files/PreferenceChecks.h"
 #include "settings_files/PreferencesFile.h"
 #include "settings_files/PresetGlobals.h"
 #include "support/MediaFixtures.h"
+#include "support/StandInFFmpeg.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -43,6 +46,22 @@ public:
 
 private:
     EngineUiHandler *m_previous;
+};
+
+// Records what the desktop is asked to open.
+class OpenedFiles final : public SystemActionHandler
+{
+public:
+    OpenedFiles() : m_previous(SetSystemActionHandler(this)) {}
+    ~OpenedFiles() override { SetSystemActionHandler(m_previous); }
+    bool RevealFile(const QString &) override { return true; }
+    void OpenFile(const QString &path) override { files << path; }
+    void OpenUrl(const QString &) override {}
+    void ShutDown() override {}
+    QStringList files;
+
+private:
+    SystemActionHandler *m_previous;
 };
 
 class ConvertingPageTest : public PreferencesWindowTest
@@ -90,18 +109,28 @@ TEST_F(ConvertingPageTest, OutputsLandWhereTheChoicesSay)
         std::optional<C> marked;         // the field whose typed text was reduced
     };
     const Case cases[] = {
-        {"destination", [] {}, [&] { return out; }, "Holiday clip", "Holiday clip"},
+        {"destination", [] {}, [&] { return out; }, "Holiday clip", "Holiday clip", std::nullopt},
         {"sub folder", [&] { Click(C::PrefUseSubFolder); Type(C::PrefSubFolderName, "done"); },
-         [&] { return out + "/done"; }, "Holiday clip", "Holiday clip"},
+         [&] { return out + "/done"; }, "Holiday clip", "Holiday clip", std::nullopt},
         {"hostile sub folder", [&] { Paste(C::PrefSubFolderName, "../../escaped"); },
          [&] { return out + "/....escaped"; }, "Holiday clip", "Holiday clip", C::PrefSubFolderName},
         {"same as source", [&] { Click(C::PrefUseSubFolder); Click(C::PrefOutputFolderSameAsSource); },
-         [&] { return sourceFolder; }, "Holiday clip", "Holiday clip"},
+         [&] { return sourceFolder; }, "Holiday clip", "Holiday clip", std::nullopt},
         {"codec suffix", [&] { Click(C::PrefOutputFolderSameAsSource); Click(C::PrefSuffix); },
-         [&] { return out; }, "Holiday clip", "Holiday clip_" + codec},
-        {"codec suffix again", [] {}, [&] { return out; }, "Holiday clip", "Holiday clip_" + codec},
+         [&] { return out; }, "Holiday clip", "Holiday clip_" + codec, std::nullopt},
+        {"codec suffix again", [] {}, [&] { return out; }, "Holiday clip", "Holiday clip_" + codec, std::nullopt},
         {"hostile prefix", [&] { Click(C::PrefPrefix); Paste(C::PrefPrefixText, "../../up"); },
          [&] { return out; }, "....up_Holiday clip", "_" + codec, C::PrefPrefixText},
+        {"save as, sub folder on",
+         [&] {
+             Click(C::PrefPrefix);
+             Click(C::PrefSuffix);
+             Click(C::PrefUseSubFolder);
+             Click(C::PrefAskForFileName);
+             EXPECT_TRUE(QDir().mkpath(home.path() + "/picked"));
+             dialogs.AnswerNext(home.path() + "/picked/My name.mov");
+         },
+         [&] { return home.path() + "/picked"; }, "My name", "My name", std::nullopt},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -121,6 +150,8 @@ TEST_F(ConvertingPageTest, OutputsLandWhereTheChoicesSay)
         // Nothing is ever written outside the folders chosen.
         EXPECT_TRUE(QDir::cleanPath(output.absolutePath()).startsWith(home.path())) << item->outputFile.toStdString();
     }
+    // A name chosen in Save As goes where it was chosen: no sub folder is made.
+    EXPECT_EQ(QDir(home.path() + "/picked").entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList());
 }
 
 TEST_F(ConvertingPageTest, ThumbnailSizesAreChecked)
@@ -182,6 +213,29 @@ TEST_F(ConvertingPageTest, ResetAsksThenDeletesTheFileAndNothingIsSavedAfter)
     EXPECT_FALSE(QFileInfo::exists(PreferencesFilePath()));
 }
 
+// The question says what is lost; while a file converts the quit is refused
+// and the window says that nothing will be saved in this run.
+TEST_F(ConvertingPageTest, ResetWhileConvertingSavesNothingForTheRestOfTheRun)
+{
+    QuitRecorder quit;
+    ASSERT_TRUE(SavePreferences());
+    auto busy = std::make_shared<batchObject>();
+    busy->IsConverting.store(true);
+    BatchItems << busy;
+    dialogs.AnswerNext(DialogAnswer::Yes);
+    window->PushButton7->click();
+    EXPECT_TRUE(dialogs.Saw(QStringLiteral("The list of FFmpeg executables, the destination folder and every "
+                                           "preference are lost")));
+    EXPECT_FALSE(QFileInfo::exists(PreferencesFilePath()));
+    EXPECT_EQ(quit.quits, 0);
+    EXPECT_TRUE(dialogs.Saw(QStringLiteral("No preferences will be saved in this run.")));
+    // A job's end, a change in the window: still nothing is written.
+    Click(C::PrefKeepDate);
+    EXPECT_FALSE(SavePreferences());
+    EXPECT_FALSE(QFileInfo::exists(PreferencesFilePath()));
+    busy->IsConverting.store(false);
+}
+
 TEST_F(ConvertingPageTest, PresetsAreListedAndRemovedToTheTrash)
 {
     const QString folder = ApplicationDataFolder();
@@ -201,6 +255,12 @@ TEST_F(ConvertingPageTest, PresetsAreListedAndRemovedToTheTrash)
         return names;
     };
     ASSERT_EQ(listed(), (QStringList{"Fast.prf", "OLD.PRF", "Slow.prf"}));
+    // "Open Preset Folder" opens the folder itself.
+    {
+        OpenedFiles opened;
+        window->PushButton6->click();
+        EXPECT_EQ(opened.files, QStringList{folder});
+    }
     const auto select = [&](const QString &name) {
         list->clearSelection();
         for (int i = 0; i < list->topLevelItemCount(); ++i)
@@ -250,70 +310,84 @@ TEST_F(ConvertingPageTest, PresetsAreListedAndRemovedToTheTrash)
 
 namespace {
 
-// An ffmpeg that writes a partial output (its last argument) and fails.
-QString FailingFFmpeg(const QString &folder)
+QByteArray Contents(const QString &path)
 {
-    const QString path = folder + QStringLiteral("/failing-ffmpeg");
-    QFile script(path);
-    if (!script.open(QIODevice::WriteOnly))
-        return QString();
-    // Only an output of the job is written, never a file named by another run.
-    script.write("#!/bin/sh\nfor a; do last=\"$a\"; done\ncase \"$last\" in /*.mov) echo partial > \"$last\";; esac\n"
-                 "echo 'Conversion failed!' >&2\nexit 1\n");
-    script.close();
-    script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
-    return path;
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-TEST_F(ConvertingPageTest, AFailedJobDeletesOnlyAFileItCreated)
+// The target the user chose in Save As, by the end of the job and the
+// choices: what a cancelled or failed job deletes is only a file it created;
+// an existing file is written over only with "Always overwrite files".
+TEST_F(ConvertingPageTest, TargetFilesByTheEndOfTheJob)
 {
     QV_REQUIRE_FFMPEG();
     const auto item = ImportClip();
     ASSERT_TRUE(item);
-    const QString failing = FailingFFmpeg(home.path());
-    ASSERT_FALSE(failing.isEmpty());
+    const QString failing = StandInFFmpeg(home.path(), StandInEnd::Fails, "/*.mov");
+    const QString endless = StandInFFmpeg(home.path(), StandInEnd::RunsOn, "/*.mov");
+    ASSERT_FALSE(failing.isEmpty() || endless.isEmpty());
     Click(C::PrefAskForFileName);
+    FFmpegEngine::GraceMs = 300;
+    enum class End { Cancelled, Failed, Succeeded };
     struct Case {
         const char *what;
-        bool deleteAfterError;
+        End end;
+        bool deleteOn;      // both "Delete target file ..." boxes
+        bool overwrite;     // "Always overwrite files"
         bool userFileThere; // the chosen target existed before the job
-        bool kept;
+        bool outputIsTarget;
+        bool outputStays;
     };
     const Case cases[] = {
-        {"new file, delete on", true, false, false},
-        {"user's file, delete on", true, true, false},
-        {"new file, delete off", false, false, true},
+        {"cancelled, new partial file", End::Cancelled, true, false, false, true, false},
+        {"cancelled, delete off", End::Cancelled, false, false, false, true, true},
+        {"failed, new file", End::Failed, true, false, false, true, false},
+        {"failed, delete off", End::Failed, false, false, false, true, true},
+        {"failed over the user's file", End::Failed, true, true, true, true, true},
+        {"failed beside the user's file", End::Failed, true, false, true, false, false},
+        {"succeeded, delete on", End::Succeeded, true, false, false, true, true},
+        {"succeeded beside the user's file", End::Succeeded, true, false, true, false, true},
+        {"succeeded over the user's file", End::Succeeded, true, true, true, true, true},
     };
     int n = 0;
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        if (Prefs().PrefDeleteTargetFileafterError != c.deleteAfterError)
+        if (Prefs().PrefDeleteTargetFile != c.deleteOn)
+            Click(C::PrefDeleteTargetFile);
+        if (Prefs().PrefDeleteTargetFileafterError != c.deleteOn)
             Click(C::PrefDeleteTargetFileafterError);
+        if (Prefs().PrefOverwriteFiles != c.overwrite)
+            Click(C::PrefOverwriteFiles);
         const QString target = out + QStringLiteral("/chosen %1.mov").arg(++n);
+        const QByteArray users("the user's own file");
         if (c.userFileThere) {
             QFile mine(target);
             ASSERT_TRUE(mine.open(QIODevice::WriteOnly));
-            mine.write("the user's own file");
+            mine.write(users);
         }
         dialogs.AnswerNext(target);
-        FFmpegExecutable = failing;
+        FFmpegExecutable = c.end == End::Failed      ? failing
+                           : c.end == End::Cancelled ? endless
+                                                     : MediaFixtures::ffmpeg();
         QSignalSpy ended(&Notifier(), &BatchNotifier::JobEnded);
         item->outputFile.clear();
         ASSERT_TRUE(StartBatchItemConversion(0)) << dialogs.Last().texts.join(" / ").toStdString();
-        ASSERT_TRUE(ended.wait(60000));
-        EXPECT_FALSE(item->IsConverted.load());
-        if (c.userFileThere) {
-            // Overwriting is off: the job wrote a name of its own beside
-            // the user's file, which stays as it was.
-            EXPECT_NE(item->outputFile, target);
-            EXPECT_EQ(QFileInfo(item->outputFile).absolutePath(), out);
-            QFile mine(target);
-            ASSERT_TRUE(mine.open(QIODevice::ReadOnly));
-            EXPECT_EQ(mine.readAll(), QByteArray("the user's own file"));
-        } else {
-            EXPECT_EQ(item->outputFile.toStdString(), target.toStdString());
+        if (c.end == End::Cancelled) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return Contents(item->outputFile).startsWith("partial"); }, 20000));
+            item->SetStatus(BatchItemStatus::CancelRequested);
         }
-        EXPECT_EQ(QFileInfo::exists(item->outputFile), c.kept);
+        ASSERT_TRUE(ended.wait(120000));
+        EXPECT_EQ(item->IsConverted.load(), c.end == End::Succeeded);
+        EXPECT_EQ(item->outputFile == target, c.outputIsTarget) << item->outputFile.toStdString();
+        EXPECT_EQ(QFileInfo(item->outputFile).absolutePath(), out);
+        EXPECT_EQ(QFileInfo::exists(item->outputFile), c.outputStays);
+        if (c.userFileThere && !c.outputIsTarget)
+            EXPECT_EQ(Contents(target), users) << "the user's file beside the output is untouched";
+        if (c.userFileThere && c.outputIsTarget)
+            EXPECT_NE(Contents(target), users) << "written over";
+        if (c.end == End::Succeeded)
+            EXPECT_GT(QFileInfo(item->outputFile).size(), 1000);
     }
     FFmpegExecutable = MediaFixtures::ffmpeg();
 }

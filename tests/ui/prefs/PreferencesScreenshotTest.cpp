@@ -4,6 +4,7 @@
 #include "PreferencesWindowSupport.h"
 #include "platform/Folders.h"
 #include "settings_files/PreferencesFile.h"
+#include "settings_files/PreferencesRows.h"
 #include "support/XvfbScreenshot.h"
 
 #include <QApplication>
@@ -58,6 +59,10 @@ TEST(PreferencesScreenshot, DISABLED_CaptureUnderX)
     p.PrefSuffixText = QStringLiteral("<encoding date>");
     p.PrefSuffix = true;
     p.PrefCreateThumbnail = true;
+    p.PrefOverwriteFiles = true;
+    p.PrefShowNotification = true;
+    p.PrefSubsCharsetEncoding = int(PrefSubsCharsetEncodingRows().indexOf(QStringLiteral("ISO-8859-15")));
+    p.PrefSubsAutoAdding = 2;
     OutputFolder = home.path();
     ASSERT_TRUE(SavePreferences());
     Prefs() = Preferences();
