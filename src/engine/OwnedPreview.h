@@ -56,6 +56,10 @@ private:
     std::optional<PreviewRequest> m_restart;
 };
 
+// The item is queued for, or in, a job that is not a preview (a
+// conversion): a preview of it is refused.
+bool ItemHasOtherJob(const batchObject &item);
+
 // Ends the item's running preview through its own job (a preview another
 // window started); never a job of another kind. False when the item has no
 // running preview.

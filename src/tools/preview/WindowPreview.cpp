@@ -28,13 +28,6 @@ using Row = ControlRow<>;
 constexpr int WindowWidth = 600;
 constexpr int WindowHeight = 153;
 
-bool ItemHasOtherJob(const batchObject &item)
-{
-    const BatchItemStatus status = item.Status();
-    return (item.Engine && !item.Engine->Job().preview) || status == BatchItemStatus::Queued
-           || (!item.Engine && (status == BatchItemStatus::Encoding || status == BatchItemStatus::CancelRequested));
-}
-
 } // namespace
 
 WindowPreview::WindowPreview(QWidget *parent)

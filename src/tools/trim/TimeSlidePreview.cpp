@@ -121,19 +121,8 @@ void TimeSlidePreview::SliderCanvas_Paint(QPainter &p)
     const auto item = m_host ? m_host->BarItem() : nullptr;
     if (!item)
         return;
-    const int w = m_canvas->width();
-    const int h = m_canvas->height();
-    if (item->sliderImages.isNull()) {
-        PaintStripPlaceholder(p, w, h, 220);
-    } else {
-        p.fillRect(0, 0, w, h, Qt::black);
-        p.drawImage(QRectF(0, 0, 600, h), item->sliderImages, QRectF(0, 0, 800, h));
-    }
-    p.fillRect(0, 0, w, h, Shade);
-    p.fillRect(QRectF(m_startPunt, 0, 5, h), Marker);
-    p.setPen(Qt::NoPen);
-    p.setBrush(Grip);
-    p.drawRoundedRect(QRectF(m_startPunt + 1, 28, 3, 3), 1.5, 1.5);
+    PaintMarkerBar(p, item->sliderImages, m_canvas->size(), m_startPunt,
+                   {.drawnWidth = 600, .shade = Shade, .background = Qt::black, .marker = Marker, .grip = Grip});
     const QImage still = m_host->StillFrame();
     if (!still.isNull())
         p.drawImage(QPointF(m_startPunt + 4, 0), still);
