@@ -245,6 +245,15 @@ void WindowColorAdjustments::Fill(batchObject &item, int sub)
     }
 }
 
+int WindowColorAdjustments::ShownRecord() const
+{
+    const auto item = LoadedItem();
+    const auto record = m_record.lock();
+    if (!item || !record)
+        return LoadedSub();
+    return int(item->EncodeFilterObjects.indexOf(record));
+}
+
 void WindowColorAdjustments::Empty()
 {
     StopPictures();

@@ -101,6 +101,8 @@ public:
 protected:
     void Fill(batchObject &item, int sub) override;
     void Empty() override;
+    // The record shown, found again by identity (-1 when it has gone).
+    int ShownRecord() const override;
     void hideEvent(QHideEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     bool event(QEvent *event) override;

@@ -8,6 +8,7 @@
 
 #include "engine/JobStarters.h"
 #include "engine/OwnedPreview.h"
+#include "model/BatchNotifier.h"
 #include "model/GeneralObject.h"
 #include "model/LoadingControlsGuard.h"
 #include "settings_files/Preferences.h"
@@ -400,4 +401,61 @@ TEST_F(ColourWindowTest, ClosingDuringARenderWaitsForItAndTenCyclesKeepOneWorker
     QSignalSpy late(&window->Colour(), &ColourPreviewRenderer::Finished);
     EXPECT_FALSE(late.wait(800));
     EXPECT_EQ(record->ImageFXSaturation, 59);
+}
+
+TEST_F(ColourWindowTest, ABurstOfSliderStepsMakesOneRun)
+{
+    Open();
+    ASSERT_TRUE(Idle());
+    const int starts = window->Colour().Starts();
+    // A drag's steps, as fast as they come.
+    SliderHUDBase *exposure = window->Slider(ColourControl::ImageBrightness);
+    for (int v = 101; v <= 140; ++v)
+        exposure->setValue(v);
+    ASSERT_TRUE(Idle());
+    EXPECT_EQ(window->Colour().Starts(), starts + 1);
+    EXPECT_EQ(record->ImageFXBrightness, 140);
+    EXPECT_GT(qGray(window->PreviewPic().pixel(window->PreviewPic().width() / 2, window->PreviewPic().height() / 2)),
+              qGray(window->OriginalPic().pixel(window->OriginalPic().width() / 2, window->OriginalPic().height() / 2)));
+}
+
+TEST_F(ColourWindowTest, AResizeMovesTheTimelineThenGrabsAtTheNewWidth)
+{
+    Open();
+    ASSERT_TRUE(Idle());
+    EXPECT_EQ(window->SliderTimeImagePreview->x(), 6); // 713 / 2 - 350, cut
+    QSignalSpy base(&window->BaseFrames(), &FrameRenderer::Finished);
+    window->resize(954 + 287, 800);
+    EXPECT_EQ(window->CanvasPreview->width(), 1000);
+    EXPECT_EQ(window->SliderTimeImagePreview->x(), 150);
+    EXPECT_EQ(window->SliderTimeImagePreview->width(), 698);
+    EXPECT_EQ(window->SliderTimeImagePreview->y(), 800 - 60);
+    ASSERT_TRUE(base.wait(30000));
+    ASSERT_TRUE(Idle());
+    EXPECT_EQ(window->OriginalPic().width(), 1000);
+    EXPECT_EQ(window->PreviewPic().width(), 1000);
+    // A hidden window grabs nothing when resized.
+    window->hide();
+    QSignalSpy hidden(&window->BaseFrames(), &FrameRenderer::Finished);
+    window->resize(954, 700);
+    EXPECT_FALSE(hidden.wait(600));
+}
+
+TEST_F(ColourWindowTest, RecordsChangedElsewhereKeepTheWindowOnItsRecord)
+{
+    window->Load(item, RecordIndex());
+    window->show();
+    // A record put in front of it: the reload finds the colour record again.
+    item->EncodeFilterObjects.prepend(CreateFilter(QStringLiteral("ImageFX")));
+    const auto front = item->EncodeFilterObjects.front();
+    Notifier().NotifyRecordsChanged(item.get());
+    window->Slider(ColourControl::ImageVibrance)->setValue(300);
+    EXPECT_EQ(record->ImageFXVibrance, 300);
+    EXPECT_EQ(front->ImageFXVibrance, 200);
+    // Removed: the window writes nowhere.
+    item->EncodeFilterObjects.removeAll(record);
+    Notifier().NotifyRecordsChanged(item.get());
+    window->Slider(ColourControl::ImageVibrance)->setValue(100);
+    EXPECT_EQ(record->ImageFXVibrance, 300);
+    EXPECT_EQ(front->ImageFXVibrance, 200);
 }
