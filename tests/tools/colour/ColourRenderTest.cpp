@@ -215,6 +215,33 @@ TEST_F(ColourRuns, PreviewEqualsTheConvertedFrame)
     }
 }
 
+TEST_F(ColourRuns, AHostileLutNameReachesLut3dWholeInConversionAndPreview)
+{
+    const std::shared_ptr<batchObject> item = ImportedSecondsClip(MediaFixtures::instance().newOutputFolder());
+    ASSERT_TRUE(item);
+    FFmpegExecutable = MediaFixtures::ffmpeg();
+    const QString name = QStringLiteral("odd 'name' \"x\": y, [z];w");
+    const QString cube = ImageFXLutPath(name);
+    ASSERT_TRUE(WriteCube(cube, true));
+    struct Remove {
+        QString path;
+        ~Remove() { QFile::remove(path); }
+    } remove{cube};
+    auto record = AddColourRecord(*item);
+    record->ImageFXColorLUT = name;
+    const QString where = folder.path() + QStringLiteral("/hostile");
+    QDir().mkpath(where);
+    QString failure;
+    const QImage converted = ConvertedFrame(item, where, &failure);
+    ASSERT_FALSE(converted.isNull()) << qPrintable(failure);
+    const FrameResult preview = Render(*record);
+    ASSERT_TRUE(preview.Succeeded()) << qPrintable(FrameFailureText(preview));
+    EXPECT_LT(MeanDifference(preview.picture, converted), 4.0);
+    // Inverted: the red of one second (12) is near full.
+    EXPECT_GT(RedAtCentre(preview.picture), 200);
+    EXPECT_GT(RedAtCentre(converted), 200);
+}
+
 TEST_F(ColourRuns, AChangeDuringARenderGivesExactlyOneMoreOfTheNewestValues)
 {
     SlowFFmpeg slow(0.5);
