@@ -8,32 +8,22 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-FrameRequest ColourBaseFrameRequest(const QString &source, const QString &scanType, const QString &seconds, int width)
+FrameRequest ColourBaseFrameRequest(
+    const QString &source, const QString &scanType, const QString &seconds, int width)
 {
     FrameRequest request;
     request.fileSuffix = QStringLiteral("bmp");
     if (source.isEmpty() || width < 2)
         return request;
-    const QString deinterlace = SameText(scanType, QStringLiteral("Interlaced")) ? QStringLiteral("yadif=0:0:0,")
-                                                                                  : QString();
-    request.args = {QStringLiteral("-v"),
-                    QStringLiteral("error"),
-                    QStringLiteral("-hide_banner"),
-                    QStringLiteral("-ss"),
-                    seconds,
-                    QStringLiteral("-i"),
-                    source,
-                    QStringLiteral("-an"),
-                    QStringLiteral("-vf"),
-                    deinterlace + QStringLiteral("scale=iw*sar:ih,scale=") + QString::number(width)
-                        + QStringLiteral(":-2:sws_flags=neighbor:sws_dither=none"),
-                    QStringLiteral("-frames:v"),
-                    QStringLiteral("1"),
-                    QStringLiteral("-c:v"),
-                    QStringLiteral("bmp"),
-                    QStringLiteral("-f"),
-                    QStringLiteral("image2"),
-                    QStringLiteral("-y")};
+    const QString deinterlace =
+        SameText(scanType, QStringLiteral("Interlaced")) ? QStringLiteral("yadif=0:0:0,") : QString();
+    request.args = {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-hide_banner"),
+        QStringLiteral("-ss"), seconds, QStringLiteral("-i"), source, QStringLiteral("-an"),
+        QStringLiteral("-vf"),
+        deinterlace + QStringLiteral("scale=iw*sar:ih,scale=") + QString::number(width) +
+            QStringLiteral(":-2:sws_flags=neighbor:sws_dither=none"),
+        QStringLiteral("-frames:v"), QStringLiteral("1"), QStringLiteral("-c:v"), QStringLiteral("bmp"),
+        QStringLiteral("-f"), QStringLiteral("image2"), QStringLiteral("-y")};
     return request;
 }
 
@@ -51,11 +41,10 @@ FrameRequest ColourRenderRequest(const QString &baseFile, QSize baseSize, const 
     const QStringList graph = SplitCommandLine(chain);
     if (graph.size() != 1)
         return request;
-    request.args = {QStringLiteral("-v"),  QStringLiteral("error"), QStringLiteral("-hide_banner"),
-                    QStringLiteral("-i"),  baseFile,                QStringLiteral("-vf"),
-                    graph.front(),         QStringLiteral("-an"),   QStringLiteral("-frames:v"),
-                    QStringLiteral("1"),   QStringLiteral("-c:v"),  QStringLiteral("bmp"),
-                    QStringLiteral("-f"),  QStringLiteral("image2"), QStringLiteral("-y")};
+    request.args = {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-hide_banner"),
+        QStringLiteral("-i"), baseFile, QStringLiteral("-vf"), graph.front(), QStringLiteral("-an"),
+        QStringLiteral("-frames:v"), QStringLiteral("1"), QStringLiteral("-c:v"), QStringLiteral("bmp"),
+        QStringLiteral("-f"), QStringLiteral("image2"), QStringLiteral("-y")};
     return request;
 }
 
@@ -81,7 +70,8 @@ bool ColourPreviewRenderer::SetBase(const QImage &frame)
     if (frame.isNull())
         return false;
     if (!m_folder)
-        m_folder = std::make_unique<QTemporaryDir>(TemporaryFolder() + QStringLiteral("/quorvane-colour-XXXXXX"));
+        m_folder =
+            std::make_unique<QTemporaryDir>(TemporaryFolder() + QStringLiteral("/quorvane-colour-XXXXXX"));
     if (!m_folder->isValid())
         return false;
     m_baseFile = m_folder->path() + QStringLiteral("/base.bmp");

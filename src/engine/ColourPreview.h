@@ -28,7 +28,8 @@ class QTemporaryDir;
 // The base frame at seconds (as text after "-ss") of source, width pixels
 // wide with an even height, square pixels, deinterlaced first when the scan
 // type is "Interlaced" (any case). No arguments without a source or a width.
-FrameRequest ColourBaseFrameRequest(const QString &source, const QString &scanType, const QString &seconds, int width);
+FrameRequest ColourBaseFrameRequest(
+    const QString &source, const QString &scanType, const QString &seconds, int width);
 
 // The adjusted frame: baseFile (of baseSize) through the record's colour
 // chain; a picture of baseSize is expected. No arguments when the chain

@@ -9,9 +9,9 @@
 
 QStringList ColourSpaceRows()
 {
-    return {QStringLiteral("Disable"),      QStringLiteral("BT.470M"),    QStringLiteral("BT.470BG"),
-            QStringLiteral("BT.601-6 525"), QStringLiteral("BT.601-6 625"), QStringLiteral("BT.709"),
-            QStringLiteral("SMPTE-170M"),   QStringLiteral("SMPTE-240M"), QStringLiteral("BT.2020")};
+    return {QStringLiteral("Disable"), QStringLiteral("BT.470M"), QStringLiteral("BT.470BG"),
+        QStringLiteral("BT.601-6 525"), QStringLiteral("BT.601-6 625"), QStringLiteral("BT.709"),
+        QStringLiteral("SMPTE-170M"), QStringLiteral("SMPTE-240M"), QStringLiteral("BT.2020")};
 }
 
 namespace {
@@ -30,21 +30,16 @@ bool Has625Lines(const QString &resolution, const QString &framesPerSecond)
 
 } // namespace
 
-std::optional<int> PreselectedColourSpaceIn(const QString &matrix, const QString &resolution,
-                                            const QString &framesPerSecond)
+std::optional<int> PreselectedColourSpaceIn(
+    const QString &matrix, const QString &resolution, const QString &framesPerSecond)
 {
-    struct Row {
+    struct Row
+    {
         const char *text;
         int row; // -1: the list keeps its row
     };
-    static const Row rows[] = {{"RGB", -1},
-                               {"BT.709", 5},
-                               {"BT.470 BG", 2},
-                               {"BT.2020 non-constant", 8},
-                               {"BT.2020 constant", 8},
-                               {"SMPTE 170 M", 6},
-                               {"BT.601", 3},
-                               {"SMPTE 240 M", 7}};
+    static const Row rows[] = {{"RGB", -1}, {"BT.709", 5}, {"BT.470 BG", 2}, {"BT.2020 non-constant", 8},
+        {"BT.2020 constant", 8}, {"SMPTE 170 M", 6}, {"BT.601", 3}, {"SMPTE 240 M", 7}};
     for (const Row &r : rows) {
         if (!ContainsText(matrix, QLatin1String(r.text)))
             continue;
@@ -60,9 +55,9 @@ std::optional<int> PreselectedColourSpaceIn(const QString &matrix, const QString
 LutList ReadLutList(const QString &folder)
 {
     LutList list;
-    const QFileInfoList files =
-        QDir(folder).entryInfoList({QStringLiteral("*.cube"), QStringLiteral("*.CUBE"), QStringLiteral("*.Cube")},
-                                   QDir::Files | QDir::Readable | QDir::Hidden, QDir::Name | QDir::IgnoreCase);
+    const QFileInfoList files = QDir(folder).entryInfoList(
+        {QStringLiteral("*.cube"), QStringLiteral("*.CUBE"), QStringLiteral("*.Cube")},
+        QDir::Files | QDir::Readable | QDir::Hidden, QDir::Name | QDir::IgnoreCase);
     for (const QFileInfo &file : files) {
         if (file.suffix().compare(QStringLiteral("cube"), Qt::CaseInsensitive) != 0)
             continue;
@@ -74,7 +69,8 @@ LutList ReadLutList(const QString &folder)
         // The chain names the file "<name>.cube": another case of the
         // extension would not be found on a case-sensitive disk.
         if (file.suffix() != QLatin1String("cube")) {
-            list.refused << file.fileName() + QStringLiteral(": its extension must be \".cube\" in small letters.");
+            list.refused << file.fileName() +
+                    QStringLiteral(": its extension must be \".cube\" in small letters.");
             continue;
         }
         if (!list.names.contains(file.completeBaseName()))

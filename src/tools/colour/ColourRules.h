@@ -18,12 +18,13 @@ QStringList ColourSpaceRows();
 // BT.601 is the 625-line row for a source of 576 (or 288) lines, or of 25 or
 // 50 frames a second when the height tells nothing, else the 525-line row.
 // None: the list keeps its row.
-std::optional<int> PreselectedColourSpaceIn(const QString &matrixCoefficients, const QString &resolution,
-                                            const QString &framesPerSecond);
+std::optional<int> PreselectedColourSpaceIn(
+    const QString &matrixCoefficients, const QString &resolution, const QString &framesPerSecond);
 
 // The LUTs of a folder: the names (without ".cube") of its usable ".cube"
 // files in name order, and the files refused, each with its reason.
-struct LutList {
+struct LutList
+{
     QStringList names;
     QStringList refused; // "<file name>: <reason>"
 };
@@ -32,8 +33,9 @@ LutList ReadLutList(const QString &folder);
 // The LUT list's rows for a stored name: "Disable" first, then the names. A
 // stored name that is not among them is shown as a row of its own marked
 // missing, and selected (never silently another row).
-struct LutRows {
-    QStringList rows;   // the texts shown
+struct LutRows
+{
+    QStringList rows; // the texts shown
     QStringList values; // what each row stores
     int selected = 0;
     bool missing = false;

@@ -13,12 +13,13 @@
 struct FilterObject;
 
 enum class ColourSliderKind {
-    Centre,      // the centre-zero slider, its number counted from the middle
-    Plain,       // the plain slider, its number the value
+    Centre, // the centre-zero slider, its number counted from the middle
+    Plain, // the plain slider, its number the value
     Temperature, // the plain slider showing the kelvin ffmpeg is given
 };
 
-struct ColourSliderRow {
+struct ColourSliderRow
+{
     ColourControl id;
     const char *caption;
     int top, width, height;

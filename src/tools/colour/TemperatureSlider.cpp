@@ -4,8 +4,7 @@
 
 TemperatureSlider::TemperatureSlider(QWidget *parent)
     : SliderHUD(parent)
-{
-}
+{ }
 
 QString TemperatureSlider::displayText() const
 {

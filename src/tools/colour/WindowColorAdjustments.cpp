@@ -23,8 +23,8 @@
 #include "ui/controls/SliderHUDCenter.h"
 
 #include <QCheckBox>
-#include <QDir>
 #include <QComboBox>
+#include <QDir>
 #include <QEvent>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -74,8 +74,8 @@ QWidget *MakeGroupBox(QWidget *parent)
 
 bool MultiPass(const batchObject &item)
 {
-    return !item.EncodeGeneralObject.isEmpty() && item.EncodeGeneralObject.first()
-           && item.EncodeGeneralObject.first()->EncodeOption_XPassEncoding >= 1;
+    return !item.EncodeGeneralObject.isEmpty() && item.EncodeGeneralObject.first() &&
+        item.EncodeGeneralObject.first()->EncodeOption_XPassEncoding >= 1;
 }
 
 bool PipePlayerChosen()
@@ -86,7 +86,8 @@ bool PipePlayerChosen()
 } // namespace
 
 WindowColorAdjustments::WindowColorAdjustments(QWidget *parent)
-    : HidingWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint)
+    : HidingWindow(
+          parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint)
     , m_player(std::make_unique<OwnedPreview>())
 {
     setObjectName(QStringLiteral("WindowColorAdjustments"));
@@ -110,7 +111,8 @@ WindowColorAdjustments::WindowColorAdjustments(QWidget *parent)
         if (!m_player->IsRunning())
             ShowPlayerIdle();
     });
-    connect(m_player.get(), &OwnedPreview::Started, this, [this] { ButtonPreview->setText(QStringLiteral("Stop")); });
+    connect(m_player.get(), &OwnedPreview::Started, this,
+        [this] { ButtonPreview->setText(QStringLiteral("Stop")); });
     connect(&Notifier(), &BatchNotifier::RowChanged, this, &WindowColorAdjustments::RowChanged);
     FollowBatch(this);
 
@@ -133,42 +135,43 @@ void WindowColorAdjustments::CreateControls()
     m_layout = std::make_unique<DesignLayout>(this, QSize(WindowWidth, WindowHeight));
     m_table = std::make_unique<ControlTable<>>(this, m_layout.get(), this);
     std::vector<Row> rows = {
-        {C::CanvasPreview, ControlKind::Custom, 0, 8, 13, 713, 590, true, true, true, true, nullptr, nullptr, {},
-         &MakeControl<BarCanvas>, &AssignControl<&WindowColorAdjustments::CanvasPreview>},
-        {C::SliderTimeImagePreview, ControlKind::Custom, 0, 20, 640, 698, 60, true, false, false, true, nullptr,
-         nullptr, {}, &MakeControl<BarCanvas>, &AssignControl<&WindowColorAdjustments::SliderTimeImagePreview>},
-        {C::GroupBox1, ControlKind::Custom, 0, 730, -9, 225, 711, false, true, true, true, nullptr, nullptr, {},
-         &MakeGroupBox, &AssignControl<&WindowColorAdjustments::GroupBox1>},
+        {C::CanvasPreview, ControlKind::Custom, 0, 8, 13, 713, 590, true, true, true, true, nullptr, nullptr,
+            {}, &MakeControl<BarCanvas>, &AssignControl<&WindowColorAdjustments::CanvasPreview>},
+        {C::SliderTimeImagePreview, ControlKind::Custom, 0, 20, 640, 698, 60, true, false, false, true,
+            nullptr, nullptr, {}, &MakeControl<BarCanvas>,
+            &AssignControl<&WindowColorAdjustments::SliderTimeImagePreview>},
+        {C::GroupBox1, ControlKind::Custom, 0, 730, -9, 225, 711, false, true, true, true, nullptr, nullptr,
+            {}, &MakeGroupBox, &AssignControl<&WindowColorAdjustments::GroupBox1>},
     };
     for (const ColourSliderRow &s : ColourSliderRows()) {
-        rows.push_back({s.id, ControlKind::Custom, 0, 738, s.top, s.width, s.height, false, true, true, false, nullptr,
-                        nullptr, {}, SliderMaker(s.kind), nullptr});
+        rows.push_back({s.id, ControlKind::Custom, 0, 738, s.top, s.width, s.height, false, true, true, false,
+            nullptr, nullptr, {}, SliderMaker(s.kind), nullptr});
         if (s.id == C::ImageVignette)
-            rows.push_back({C::ImageVignetteFlicker, ControlKind::CheckBox, 0, 738, 398, 200, 20, false, true, true,
-                            false, "Random Flickering", nullptr, {}, nullptr,
-                            &AssignControl<&WindowColorAdjustments::ImageVignetteFlicker>});
+            rows.push_back({C::ImageVignetteFlicker, ControlKind::CheckBox, 0, 738, 398, 200, 20, false, true,
+                true, false, "Random Flickering", nullptr, {}, nullptr,
+                &AssignControl<&WindowColorAdjustments::ImageVignetteFlicker>});
     }
     // The two labels and the check box are wider than drawn for the
     // program's fonts here, which would cut their texts.
     const Row tail[] = {
-        {C::Label2, ControlKind::Label, 0, 738, 500, 200, 20, false, true, true, false, "Convert Colorspace", nullptr,
-         {}, nullptr, &AssignControl<&WindowColorAdjustments::Label2>},
-        {C::PopupMenuColorSpaceIN, ControlKind::PopupMenu, 0, 738, 521, 92, 20, false, true, true, false, nullptr,
-         nullptr, {}, nullptr, &AssignControl<&WindowColorAdjustments::PopupMenuColorSpaceIN>},
-        {C::Label3, ControlKind::Label, 0, 837, 519, 12, 20, false, true, true, false, ">", nullptr, {}, nullptr,
-         &AssignControl<&WindowColorAdjustments::Label3>},
-        {C::PopupMenuColorspaceOUT, ControlKind::PopupMenu, 0, 849, 521, 92, 20, false, true, true, false, nullptr,
-         nullptr, {}, nullptr, &AssignControl<&WindowColorAdjustments::PopupMenuColorspaceOUT>},
-        {C::Label4, ControlKind::Label, 0, 738, 553, 200, 20, false, true, true, false, "Apply LUT Preset", nullptr,
-         {}, nullptr, &AssignControl<&WindowColorAdjustments::Label4>},
-        {C::PopupMenuLUTS, ControlKind::PopupMenu, 0, 739, 574, 202, 20, false, true, true, false, "Disable", nullptr,
-         {}, nullptr, &AssignControl<&WindowColorAdjustments::PopupMenuLUTS>},
+        {C::Label2, ControlKind::Label, 0, 738, 500, 200, 20, false, true, true, false, "Convert Colorspace",
+            nullptr, {}, nullptr, &AssignControl<&WindowColorAdjustments::Label2>},
+        {C::PopupMenuColorSpaceIN, ControlKind::PopupMenu, 0, 738, 521, 92, 20, false, true, true, false,
+            nullptr, nullptr, {}, nullptr, &AssignControl<&WindowColorAdjustments::PopupMenuColorSpaceIN>},
+        {C::Label3, ControlKind::Label, 0, 837, 519, 12, 20, false, true, true, false, ">", nullptr, {},
+            nullptr, &AssignControl<&WindowColorAdjustments::Label3>},
+        {C::PopupMenuColorspaceOUT, ControlKind::PopupMenu, 0, 849, 521, 92, 20, false, true, true, false,
+            nullptr, nullptr, {}, nullptr, &AssignControl<&WindowColorAdjustments::PopupMenuColorspaceOUT>},
+        {C::Label4, ControlKind::Label, 0, 738, 553, 200, 20, false, true, true, false, "Apply LUT Preset",
+            nullptr, {}, nullptr, &AssignControl<&WindowColorAdjustments::Label4>},
+        {C::PopupMenuLUTS, ControlKind::PopupMenu, 0, 739, 574, 202, 20, false, true, true, false, "Disable",
+            nullptr, {}, nullptr, &AssignControl<&WindowColorAdjustments::PopupMenuLUTS>},
         {C::ButtonPreview, ControlKind::PushButton, 0, 738, 620, 208, 20, false, false, true, true, "Preview",
-         nullptr, {}, nullptr, &AssignControl<&WindowColorAdjustments::ButtonPreview>},
-        {C::PushButton4, ControlKind::PushButton, 0, 738, 646, 208, 20, false, false, true, true, "Compare", nullptr,
-         {}, nullptr, &AssignControl<&WindowColorAdjustments::PushButton4>},
-        {C::PushButton3, ControlKind::PushButton, 0, 738, 671, 208, 20, false, false, true, true, "Reset", nullptr,
-         {}, nullptr, &AssignControl<&WindowColorAdjustments::PushButton3>},
+            nullptr, {}, nullptr, &AssignControl<&WindowColorAdjustments::ButtonPreview>},
+        {C::PushButton4, ControlKind::PushButton, 0, 738, 646, 208, 20, false, false, true, true, "Compare",
+            nullptr, {}, nullptr, &AssignControl<&WindowColorAdjustments::PushButton4>},
+        {C::PushButton3, ControlKind::PushButton, 0, 738, 671, 208, 20, false, false, true, true, "Reset",
+            nullptr, {}, nullptr, &AssignControl<&WindowColorAdjustments::PushButton3>},
     };
     rows.insert(rows.end(), std::begin(tail), std::end(tail));
     m_table->Create(rows);
@@ -205,12 +208,13 @@ void WindowColorAdjustments::CreateControls()
     connect(PushButton3, &QPushButton::clicked, this, &WindowColorAdjustments::PushButton3_Pressed);
     connect(ButtonPreview, &QPushButton::pressed, this, &WindowColorAdjustments::ButtonPreview_MouseDown);
     connect(PopupMenuColorSpaceIN, &QComboBox::currentIndexChanged, this,
-            &WindowColorAdjustments::PopupMenuColorSpaceIN_Change);
+        &WindowColorAdjustments::PopupMenuColorSpaceIN_Change);
     connect(PopupMenuColorspaceOUT, &QComboBox::currentIndexChanged, this,
-            &WindowColorAdjustments::PopupMenuColorspaceOUT_Change);
-    connect(PopupMenuLUTS, &QComboBox::currentIndexChanged, this, &WindowColorAdjustments::PopupMenuLUTS_Change);
+        &WindowColorAdjustments::PopupMenuColorspaceOUT_Change);
+    connect(
+        PopupMenuLUTS, &QComboBox::currentIndexChanged, this, &WindowColorAdjustments::PopupMenuLUTS_Change);
     connect(ImageVignetteFlicker, &QCheckBox::toggled, this,
-            &WindowColorAdjustments::ImageVignetteFlicker_ValueChanged);
+        &WindowColorAdjustments::ImageVignetteFlicker_ValueChanged);
 }
 
 SliderHUDBase *WindowColorAdjustments::Slider(ColourControl id) const
@@ -222,8 +226,8 @@ std::shared_ptr<FilterObject> WindowColorAdjustments::EditedRecord() const
 {
     const auto item = EditedItem();
     const auto record = m_record.lock();
-    if (!item || !record || !item->EncodeFilterObjects.contains(record)
-        || !SameText(record->filterType, QStringLiteral("ImageFX")))
+    if (!item || !record || !item->EncodeFilterObjects.contains(record) ||
+        !SameText(record->filterType, QStringLiteral("ImageFX")))
         return nullptr;
     return record;
 }
@@ -291,8 +295,8 @@ void WindowColorAdjustments::FillLutList(const QString &stored)
         tip = QStringLiteral("The LUT \"%1\" is not in the LUT folder %2.")
                   .arg(stored, QDir::toNativeSeparators(ImageFXLutFolder()));
     if (!m_luts.refused.isEmpty())
-        tip += (tip.isEmpty() ? QString() : QStringLiteral("\n")) + QStringLiteral("Not offered:\n")
-               + m_luts.refused.join(u'\n');
+        tip += (tip.isEmpty() ? QString() : QStringLiteral("\n")) + QStringLiteral("Not offered:\n") +
+            m_luts.refused.join(u'\n');
     PopupMenuLUTS->setToolTip(tip);
 }
 
@@ -444,8 +448,8 @@ void WindowColorAdjustments::resizeEvent(QResizeEvent *event)
     // at the new width follows once the size has settled.
     if (!m_previewPic.isNull() && m_previewRatio > 0) {
         const int width = CanvasPreview->width();
-        m_previewPic = m_previewPic.scaled(width, int(width / m_previewRatio), Qt::IgnoreAspectRatio,
-                                           Qt::SmoothTransformation);
+        m_previewPic = m_previewPic.scaled(
+            width, int(width / m_previewRatio), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         CanvasPreview->update();
     }
     QRect strip = SliderTimeImagePreview->geometry();
@@ -496,8 +500,8 @@ void WindowColorAdjustments::CanvasPreview_Paint(QPainter &p)
     p.drawLine(box.topLeft(), box.bottomRight());
     p.drawLine(box.topRight(), box.bottomLeft());
     p.setFont(BarFont({QStringLiteral("Helvetica")}, 12));
-    p.drawText(QRectF(0, box.bottom() + 12, area.width(), 60), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
-               m_mark);
+    p.drawText(QRectF(0, box.bottom() + 12, area.width(), 60),
+        Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, m_mark);
 }
 
 void WindowColorAdjustments::SliderTimeImagePreview_Paint(QPainter &p)
@@ -506,8 +510,11 @@ void WindowColorAdjustments::SliderTimeImagePreview_Paint(QPainter &p)
     if (!item)
         return;
     PaintMarkerBar(p, item->sliderImages, SliderTimeImagePreview->size(), m_startPuntImagePreview,
-                   {.drawnWidth = ColourTimelineScale, .shade = {}, .background = {}, .marker = HandleYellow,
-                    .grip = GripDot});
+        {.drawnWidth = ColourTimelineScale,
+            .shade = {},
+            .background = {},
+            .marker = HandleYellow,
+            .grip = GripDot});
 }
 
 // --- the timeline ----------------------------------------------------------
@@ -673,7 +680,8 @@ void WindowColorAdjustments::ButtonPreview_MouseDown()
     }
     const auto item = EditedItem();
     if (!item) {
-        ShowMessage(QStringLiteral("No batch file selected to preview"), QStringLiteral("Please select a batchfile."));
+        ShowMessage(QStringLiteral("No batch file selected to preview"),
+            QStringLiteral("Please select a batchfile."));
         return;
     }
     if (MultiPass(*item)) {
@@ -682,7 +690,7 @@ void WindowColorAdjustments::ButtonPreview_MouseDown()
     }
     if (ItemHasOtherJob(*item)) {
         ShowMessage(QStringLiteral("The selected batch file is being converted."),
-                    QStringLiteral("Preview it when its conversion has ended."));
+            QStringLiteral("Preview it when its conversion has ended."));
         return;
     }
     // A preview another window started ends through its own job first.
@@ -694,7 +702,7 @@ void WindowColorAdjustments::ButtonPreview_MouseDown()
     request.colorAdjustments = {.running = true, .handlePosition = m_startPuntImagePreview};
     if (!m_player->Start(item, request)) {
         ShowMessage(QStringLiteral("The preview could not be started."),
-                    QStringLiteral("Check the item's settings and the preview player in the preferences."));
+            QStringLiteral("Check the item's settings and the preview player in the preferences."));
         ShowPlayerIdle();
     }
 }

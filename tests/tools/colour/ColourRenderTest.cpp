@@ -27,14 +27,17 @@ QString BaseFrameFilter(const FrameRequest &request)
 
 TEST(ColourBaseFrame, Arguments)
 {
-    const struct {
+    const struct
+    {
         const char *scanType;
         const char *seconds;
         int width;
         const char *filter;
     } cases[] = {
-        {"Interlaced", "1", 713, "yadif=0:0:0,scale=iw*sar:ih,scale=713:-2:sws_flags=neighbor:sws_dither=none"},
-        {"interlaced", "12.25", 713, "yadif=0:0:0,scale=iw*sar:ih,scale=713:-2:sws_flags=neighbor:sws_dither=none"},
+        {"Interlaced", "1", 713,
+            "yadif=0:0:0,scale=iw*sar:ih,scale=713:-2:sws_flags=neighbor:sws_dither=none"},
+        {"interlaced", "12.25", 713,
+            "yadif=0:0:0,scale=iw*sar:ih,scale=713:-2:sws_flags=neighbor:sws_dither=none"},
         {"Progressive", "1", 1000, "scale=iw*sar:ih,scale=1000:-2:sws_flags=neighbor:sws_dither=none"},
         {"", "0.5", 713, "scale=iw*sar:ih,scale=713:-2:sws_flags=neighbor:sws_dither=none"},
     };
@@ -53,7 +56,7 @@ TEST(ColourBaseFrame, Arguments)
         EXPECT_EQ(request.args.value(in + 1), source);
         EXPECT_TRUE(request.args.contains(QStringLiteral("-an")));
         EXPECT_EQ(request.args.mid(request.args.indexOf(QStringLiteral("-frames:v")), 2),
-                  (QStringList{"-frames:v", "1"}));
+            (QStringList {"-frames:v", "1"}));
         EXPECT_EQ(request.fileSuffix, QStringLiteral("bmp"));
     }
     EXPECT_TRUE(ColourBaseFrameRequest(QString(), QString(), QStringLiteral("1"), 713).args.isEmpty());
@@ -68,7 +71,8 @@ protected:
         QV_REQUIRE_FFMPEG();
         FFmpegExecutable = MediaFixtures::ffmpeg();
         ASSERT_TRUE(folder.isValid());
-        const FrameResult grab = RenderFrame(ColourBaseFrameRequest(SecondsClip(), {}, QStringLiteral("1"), 320));
+        const FrameResult grab =
+            RenderFrame(ColourBaseFrameRequest(SecondsClip(), {}, QStringLiteral("1"), 320));
         ASSERT_TRUE(grab.Succeeded()) << qPrintable(FrameFailureText(grab));
         base = grab.picture;
         baseFile = folder.path() + QStringLiteral("/base.bmp");
@@ -88,13 +92,15 @@ TEST_F(ColourRuns, ARealGrabIsAtTheWidthWithAnEvenHeight)
 {
     EXPECT_EQ(base.width(), 320);
     EXPECT_EQ(base.height(), 240);
-    const FrameResult odd = RenderFrame(ColourBaseFrameRequest(SecondsClip(), {}, QStringLiteral("2.5"), 301));
+    const FrameResult odd =
+        RenderFrame(ColourBaseFrameRequest(SecondsClip(), {}, QStringLiteral("2.5"), 301));
     ASSERT_TRUE(odd.Succeeded()) << qPrintable(FrameFailureText(odd));
     EXPECT_EQ(odd.picture.width(), 301);
     EXPECT_EQ(odd.picture.height() % 2, 0);
     EXPECT_NEAR(RedAtCentre(odd.picture), 24, 6);
     // Past the end there is no frame, and no earlier one instead.
-    const FrameResult past = RenderFrame(ColourBaseFrameRequest(SecondsClip(), {}, QStringLiteral("500"), 320));
+    const FrameResult past =
+        RenderFrame(ColourBaseFrameRequest(SecondsClip(), {}, QStringLiteral("500"), 320));
     EXPECT_FALSE(past.Succeeded());
     EXPECT_TRUE(past.picture.isNull());
 }
@@ -159,11 +165,10 @@ QImage ConvertedFrame(const std::shared_ptr<batchObject> &item, const QString &f
     const QString movie = folder + QStringLiteral("/converted.mkv");
     const QString frame = folder + QStringLiteral("/converted.png");
     QString output;
-    if (!MediaFixtures::instance().runFFmpeg(QStringList{"-ss", "1", "-i", item->sourcePath} + split
-                                                 + QStringList{"-t", "0.2", "-an", "-c:v", "ffv1", "-pix_fmt",
-                                                               "yuv420p", "-y", movie},
-                                             &output)
-        || !MediaFixtures::instance().runFFmpeg({"-i", movie, "-frames:v", "1", "-y", frame}, &output)) {
+    if (!MediaFixtures::instance().runFFmpeg(QStringList {"-ss", "1", "-i", item->sourcePath} + split +
+                QStringList {"-t", "0.2", "-an", "-c:v", "ffv1", "-pix_fmt", "yuv420p", "-y", movie},
+            &output) ||
+        !MediaFixtures::instance().runFFmpeg({"-i", movie, "-frames:v", "1", "-y", frame}, &output)) {
         *failure = output.right(1500);
         return {};
     }
@@ -172,7 +177,8 @@ QImage ConvertedFrame(const std::shared_ptr<batchObject> &item, const QString &f
 
 TEST_F(ColourRuns, PreviewEqualsTheConvertedFrame)
 {
-    const std::shared_ptr<batchObject> item = ImportedSecondsClip(MediaFixtures::instance().newOutputFolder());
+    const std::shared_ptr<batchObject> item =
+        ImportedSecondsClip(MediaFixtures::instance().newOutputFolder());
     ASSERT_TRUE(item);
     FFmpegExecutable = MediaFixtures::ffmpeg();
     const std::function<void(FilterObject &)> settings[] = {
@@ -217,16 +223,18 @@ TEST_F(ColourRuns, PreviewEqualsTheConvertedFrame)
 
 TEST_F(ColourRuns, AHostileLutNameReachesLut3dWholeInConversionAndPreview)
 {
-    const std::shared_ptr<batchObject> item = ImportedSecondsClip(MediaFixtures::instance().newOutputFolder());
+    const std::shared_ptr<batchObject> item =
+        ImportedSecondsClip(MediaFixtures::instance().newOutputFolder());
     ASSERT_TRUE(item);
     FFmpegExecutable = MediaFixtures::ffmpeg();
     const QString name = QStringLiteral("odd 'name' \"x\": y, [z];w");
     const QString cube = ImageFXLutPath(name);
     ASSERT_TRUE(WriteCube(cube, true));
-    struct Remove {
+    struct Remove
+    {
         QString path;
         ~Remove() { QFile::remove(path); }
-    } remove{cube};
+    } remove {cube};
     auto record = AddColourRecord(*item);
     record->ImageFXColorLUT = name;
     const QString where = folder.path() + QStringLiteral("/hostile");

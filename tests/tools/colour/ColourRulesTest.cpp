@@ -16,7 +16,8 @@ namespace {
 
 TEST(ColourRules, InputColourSpaceFromTheMatrixCoefficients)
 {
-    const struct {
+    const struct
+    {
         const char *matrix;
         const char *resolution;
         const char *fps;
@@ -28,9 +29,9 @@ TEST(ColourRules, InputColourSpaceFromTheMatrixCoefficients)
         {"BT.2020 non-constant", "3840x2160", "50", 8},
         {"BT.2020 constant", "3840x2160", "50", 8},
         {"SMPTE 170 M", "720x480", "29.97", 6},
-        {"BT.601", "720x576", "25", 4},   // 625 lines
+        {"BT.601", "720x576", "25", 4}, // 625 lines
         {"BT.601", "720x480", "29.97", 3}, // 525 lines
-        {"BT.601", "", "25", 4},           // no height: the rate tells
+        {"BT.601", "", "25", 4}, // no height: the rate tells
         {"BT.601", "", "29.97", 3},
         {"SMPTE 240 M", "1920x1035", "30", 7},
         {"RGB", "640x480", "30", -1},
@@ -40,8 +41,8 @@ TEST(ColourRules, InputColourSpaceFromTheMatrixCoefficients)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.matrix) + " " + c.resolution);
-        const std::optional<int> row = PreselectedColourSpaceIn(QLatin1String(c.matrix), QLatin1String(c.resolution),
-                                                                QLatin1String(c.fps));
+        const std::optional<int> row = PreselectedColourSpaceIn(
+            QLatin1String(c.matrix), QLatin1String(c.resolution), QLatin1String(c.fps));
         EXPECT_EQ(row.value_or(-1), c.row);
     }
     EXPECT_EQ(ColourSpaceRows().size(), 9);
@@ -64,13 +65,14 @@ TEST(ColourRules, LutListOffersTheUsableCubesAndShowsAMissingOneAsMissing)
     other.close();
 
     const LutList list = ReadLutList(folder.path());
-    EXPECT_EQ(list.names, (QStringList{QStringLiteral("A plain one"), QStringLiteral("Inverted")}));
+    EXPECT_EQ(list.names, (QStringList {QStringLiteral("A plain one"), QStringLiteral("Inverted")}));
     ASSERT_EQ(list.refused.size(), 1);
-    EXPECT_TRUE(list.refused.front().startsWith(QStringLiteral("Broken.cube: "))) << qPrintable(list.refused.front());
+    EXPECT_TRUE(list.refused.front().startsWith(QStringLiteral("Broken.cube: ")))
+        << qPrintable(list.refused.front());
     EXPECT_GT(list.refused.front().size(), QStringLiteral("Broken.cube: ").size()); // the reason
 
     const LutRows chosen = LutRowsFor(list, QStringLiteral("Inverted"));
-    EXPECT_EQ(chosen.rows, (QStringList{"Disable", "A plain one", "Inverted"}));
+    EXPECT_EQ(chosen.rows, (QStringList {"Disable", "A plain one", "Inverted"}));
     EXPECT_EQ(chosen.selected, 2);
     EXPECT_FALSE(chosen.missing);
     EXPECT_EQ(LutRowsFor(list, QStringLiteral("disable")).selected, 0);

@@ -46,7 +46,10 @@ TEST(ColourScreenshot, DISABLED_CaptureUnderX)
     window.SliderTimeImagePreview_MouseDrag(245);
     window.SliderTimeImagePreview_MouseUp(245);
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return !window.PreviewPic().isNull() && !window.Colour().IsBusy() && !window.BaseFrames().IsBusy(); },
+        [&] {
+            return !window.PreviewPic().isNull() && !window.Colour().IsBusy() &&
+                !window.BaseFrames().IsBusy();
+        },
         30000))
         << qPrintable(window.Mark());
     if (qEnvironmentVariableIsSet("QV_COLOUR_COMPARE")) {
@@ -71,7 +74,8 @@ TEST(ColourScreenshot, CompareHeldUnderXvfb)
 {
     QV_REQUIRE_FFMPEG();
     qputenv("QV_COLOUR_COMPARE", "1");
-    CaptureWindowUnderXvfb("colour-window-compare.png", "ColourScreenshot.DISABLED_CaptureUnderX", QSize(954, 700));
+    CaptureWindowUnderXvfb(
+        "colour-window-compare.png", "ColourScreenshot.DISABLED_CaptureUnderX", QSize(954, 700));
     qunsetenv("QV_COLOUR_COMPARE");
 }
 

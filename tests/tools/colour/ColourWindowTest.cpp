@@ -36,8 +36,8 @@ QString ColourFields(const FilterObject &f)
     QStringList parts;
     for (const ColourSliderRow &row : ColourSliderRows())
         parts << QString::number(ColourSliderValue(f, row));
-    parts << QString::number(f.ImageFXColorSpaceIn) << QString::number(f.ImageFXColorSpaceOut) << f.ImageFXColorLUT
-          << QString::number(f.ImageFXVignetteFlicker);
+    parts << QString::number(f.ImageFXColorSpaceIn) << QString::number(f.ImageFXColorSpaceOut)
+          << f.ImageFXColorLUT << QString::number(f.ImageFXVignetteFlicker);
     return parts.join(u' ');
 }
 
@@ -81,7 +81,8 @@ protected:
     }
     bool Idle()
     {
-        return QTest::qWaitFor([&] { return !window->Colour().IsBusy() && !window->BaseFrames().IsBusy(); }, 30000);
+        return QTest::qWaitFor(
+            [&] { return !window->Colour().IsBusy() && !window->BaseFrames().IsBusy(); }, 30000);
     }
 
     TempHome home;
@@ -184,7 +185,7 @@ TEST_F(ColourWindowTest, AMissingLutIsShownMissingAndKept)
 
 TEST_F(ColourWindowTest, TheSuggestedInputColourSpaceOnlySetsTheList)
 {
-    for (const auto &[resolution, row] : {std::pair{"720x576", 4}, std::pair{"720x480", 3}}) {
+    for (const auto &[resolution, row] : {std::pair {"720x576", 4}, std::pair {"720x480", 3}}) {
         SCOPED_TRACE(resolution);
         item->sliderImages = QImage();
         item->VideoMatrixCoefficients = QStringLiteral("BT.601");
@@ -345,7 +346,8 @@ TEST_F(ColourWindowTest, PlayerPreviewStates)
     // Two or three passes: refused on start.
     item->EncodeGeneralObject.first()->EncodeOption_XPassEncoding = 1;
     QTest::mouseClick(window->ButtonPreview, Qt::LeftButton);
-    EXPECT_TRUE(dialogs.Saw(QStringLiteral("Preview is not available when 2-pass or 3-pass encoding is enabled.")));
+    EXPECT_TRUE(
+        dialogs.Saw(QStringLiteral("Preview is not available when 2-pass or 3-pass encoding is enabled.")));
     EXPECT_FALSE(item->Engine);
     item->EncodeGeneralObject.first()->EncodeOption_XPassEncoding = 0;
 
@@ -356,7 +358,8 @@ TEST_F(ColourWindowTest, PlayerPreviewStates)
     EXPECT_TRUE(dialogs.Saw(QStringLiteral("The selected batch file is being converted.")));
     EXPECT_EQ(item->Engine, conversion);
     EXPECT_EQ(window->ButtonPreview->text(), QStringLiteral("Preview"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !item->Engine && item->Status() == BatchItemStatus::Idle; }, 120000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return !item->Engine && item->Status() == BatchItemStatus::Idle; }, 120000));
     EXPECT_TRUE(item->IsConverted.load());
 
     // Start from the handle's moment; the caption follows the window's job.
@@ -415,8 +418,10 @@ TEST_F(ColourWindowTest, ABurstOfSliderStepsMakesOneRun)
     ASSERT_TRUE(Idle());
     EXPECT_EQ(window->Colour().Starts(), starts + 1);
     EXPECT_EQ(record->ImageFXBrightness, 140);
-    EXPECT_GT(qGray(window->PreviewPic().pixel(window->PreviewPic().width() / 2, window->PreviewPic().height() / 2)),
-              qGray(window->OriginalPic().pixel(window->OriginalPic().width() / 2, window->OriginalPic().height() / 2)));
+    EXPECT_GT(qGray(window->PreviewPic().pixel(
+                  window->PreviewPic().width() / 2, window->PreviewPic().height() / 2)),
+        qGray(window->OriginalPic().pixel(
+            window->OriginalPic().width() / 2, window->OriginalPic().height() / 2)));
 }
 
 TEST_F(ColourWindowTest, AResizeMovesTheTimelineThenGrabsAtTheNewWidth)
