@@ -253,9 +253,11 @@ void FrameRenderer::StartNewest()
 {
     if (!m_pending)
         return;
-    // The older run ends first; the newest starts when it has.
+    // The older run ends first (asked to, unless it may finish); the newest
+    // starts when it has.
     if (m_watcher) {
-        m_stop->store(true);
+        if (!letRunFinish)
+            m_stop->store(true);
         return;
     }
     const Pending pending = *std::exchange(m_pending, std::nullopt);

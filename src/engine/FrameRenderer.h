@@ -16,7 +16,10 @@
 // request wins. A request may ask for several pictures (the cells of a time
 // strip): their runs go side by side and come back together. A request waits for the debounce; a burst gives one run, of
 // the newest. A newer request ends the older run's child (our own child,
-// never another process) and that run's result is dropped. Destroying the
+// never another process) and that run's result is dropped; an owner that
+// sets letRunFinish keeps the running one instead: it ends and is reported,
+// then one run of the newest request follows (a burst during a run gives
+// exactly one more run, of the newest). Destroying the
 // renderer (or Cancel) ends the running child and waits for its worker;
 // nothing is reported after that.
 
@@ -115,6 +118,9 @@ public:
 
     // How long a request waits for a newer one. Tests may change it.
     int debounceMs = 250;
+    // A newer request waits for the running one to end (and be reported)
+    // instead of ending it.
+    bool letRunFinish = false;
     // Runs started so far (a test counts them).
     int Starts() const { return m_starts; }
 

@@ -75,6 +75,13 @@ void OwnedPreview::EndOwnJob()
         EndPreviewJob(*job);
 }
 
+bool ItemHasOtherJob(const batchObject &item)
+{
+    const BatchItemStatus status = item.Status();
+    return (item.Engine && !item.Engine->Job().preview) || status == BatchItemStatus::Queued
+           || (!item.Engine && (status == BatchItemStatus::Encoding || status == BatchItemStatus::CancelRequested));
+}
+
 bool StopItemPreview(const batchObject &item)
 {
     const auto job = item.Engine;
@@ -93,11 +100,4 @@ void OwnedPreview::JobEnded()
     emit Ended();
     if (next)
         Start(m_item.lock(), *next);
-}
-
-bool ItemHasOtherJob(const batchObject &item)
-{
-    const BatchItemStatus status = item.Status();
-    return (item.Engine && !item.Engine->Job().preview) || status == BatchItemStatus::Queued
-           || (!item.Engine && (status == BatchItemStatus::Encoding || status == BatchItemStatus::CancelRequested));
 }

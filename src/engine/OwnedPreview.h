@@ -56,11 +56,11 @@ private:
     std::optional<PreviewRequest> m_restart;
 };
 
+// The item is queued for, or in, a job that is not a preview (a
+// conversion): a preview of it is refused.
+bool ItemHasOtherJob(const batchObject &item);
+
 // Ends the item's running preview through its own job (a preview another
 // window started); never a job of another kind. False when the item has no
 // running preview.
 bool StopItemPreview(const batchObject &item);
-
-// The item is queued or converting (a job that is no preview): a preview is
-// refused and the job is left alone.
-bool ItemHasOtherJob(const batchObject &item);

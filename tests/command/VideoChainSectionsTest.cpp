@@ -645,7 +645,7 @@ TEST_F(VideoChainSections, ImageFX)
                             f.ImageFXSaturation = 150;
                             f.ImageFXGamma = 80;
                         })},
-         Vf("eq=contrast=0.5:saturation=1.5:gamma=0.8"), ""},
+         Vf("eq=contrast=1.5:saturation=1.5:gamma=0.8"), ""},
         {"every effect", {fx([](FilterObject &f) {
                               f.ImageFXUnsharp = 200;
                               f.ImageFXNoise = 12;

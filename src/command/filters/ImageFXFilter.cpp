@@ -9,6 +9,7 @@
 #include "probe/FilterFileChecks.h"
 #include "platform/Folders.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -41,7 +42,9 @@ QString ColorSpaceText(const FilterObject &f)
 
 QString EqText(const FilterObject &f)
 {
-    QString text = QStringLiteral("eq=contrast=") + Num(1 - (f.ImageFXContrast - 100) / 100);
+    // The contrast rises as the slider moves right: 0 at its left end, 1 in
+    // the middle, 2 at its right end.
+    QString text = QStringLiteral("eq=contrast=") + Num(f.ImageFXContrast / 100);
     if (f.ImageFXSaturation != 100)
         text += QStringLiteral(":saturation=") + Num(f.ImageFXSaturation / 100.0);
     if (f.ImageFXGamma != 100)
@@ -151,26 +154,40 @@ QString RotateText(const FilterObject &f, const QString &resolution)
 
 } // namespace
 
-QString ImageFXLutPath(const QString &name)
+QString ImageFXLutFolder()
 {
-    return ResourcesFolder() + QStringLiteral("/LUTs/") + name + QStringLiteral(".cube");
+    return ResourcesFolder() + QStringLiteral("/LUTs");
 }
 
-void BuildImageFX(FilterChainRun &run, const FilterObject &f)
+QString ImageFXLutPath(const QString &name)
 {
-    AppendFilter(run, ColorSpaceText(f));
-    // The LUT is one of the program's own, found by its name in its folder.
-    if (!SameText(f.ImageFXColorLUT, QStringLiteral("Disable"))) {
-        if (f.ImageFXColorLUT.contains(u'/') || f.ImageFXColorLUT.contains(u'\\'))
-            run.ctx.Refuse({QStringLiteral("The Image FX filter's colour LUT \"%1\" is not one of the program's LUTs.")
-                                .arg(CutForMessage(f.ImageFXColorLUT, 60)),
-                            QStringLiteral("Choose the LUT again in the filter's settings.")});
-        else
-            CheckedFilterFile(run, f, QStringLiteral("colour LUT"), ImageFXLutPath(f.ImageFXColorLUT), &LutFileProblem);
-    }
-    if (!SameText(f.ImageFXColorLUT, QStringLiteral("Disable")))
-        AppendFilter(run, QStringLiteral("lut3d=file='\"") + EscapeFilterPath(ImageFXLutPath(f.ImageFXColorLUT))
-                              + QStringLiteral("\"'"));
+    return ImageFXLutFolder() + u'/' + name + QStringLiteral(".cube");
+}
+
+int ImageFXKelvin(qint64 temperatureSetting)
+{
+    return int(std::clamp<qint64>(13000 - temperatureSetting, ImageFXLowestKelvin, ImageFXHighestKelvin));
+}
+
+bool ImageFXUsesLut(const FilterObject &f)
+{
+    return !SameText(f.ImageFXColorLUT, QStringLiteral("Disable"));
+}
+
+QString ImageFXChain(const FilterObject &f, const QString &resolution)
+{
+    QString chain = ColorSpaceText(f);
+    const auto add = [&chain](const QString &text) {
+        if (!chain.isEmpty())
+            chain += u',';
+        chain += text;
+    };
+    // The path between double quotes stays one argument of the split line
+    // (which removes them), escaped for the graph and option levels inside
+    // the single quotes.
+    if (ImageFXUsesLut(f))
+        add(QStringLiteral("lut3d=file='\"") + EscapeFilterPath(ImageFXLutPath(f.ImageFXColorLUT))
+            + QStringLiteral("\"'"));
     QString text = EqText(f);
     if (f.ImageFXUnsharp != 150)
         text += QStringLiteral(",unsharp=la=") + Num((f.ImageFXUnsharp - 150) / 100.0);
@@ -181,8 +198,23 @@ void BuildImageFX(FilterChainRun &run, const FilterObject &f)
     if (f.ImageFXVibrance != 200)
         text += QStringLiteral(",vibrance=") + Num((f.ImageFXVibrance - 200) / 100.0);
     if (f.ImageFXTemperatur != 6500)
-        text += QStringLiteral(",colortemperature=temperature=") + QString::number(13000 - qint64(f.ImageFXTemperatur));
+        text += QStringLiteral(",colortemperature=temperature=") + QString::number(ImageFXKelvin(f.ImageFXTemperatur));
     text += VignetteText(f) + ShadowText(f.ImageFXShadows) + BlackWhiteText(f) + BalanceText(f)
-            + RotateText(f, run.item.VideoResolution);
-    AppendFilter(run, text);
+            + RotateText(f, resolution);
+    add(text);
+    return chain;
+}
+
+void BuildImageFX(FilterChainRun &run, const FilterObject &f)
+{
+    // The LUT is one of the program's own, found by its name in its folder.
+    if (ImageFXUsesLut(f)) {
+        if (f.ImageFXColorLUT.contains(u'/') || f.ImageFXColorLUT.contains(u'\\'))
+            run.ctx.Refuse({QStringLiteral("The Image FX filter's colour LUT \"%1\" is not one of the program's LUTs.")
+                                .arg(CutForMessage(f.ImageFXColorLUT, 60)),
+                            QStringLiteral("Choose the LUT again in the filter's settings.")});
+        else
+            CheckedFilterFile(run, f, QStringLiteral("colour LUT"), ImageFXLutPath(f.ImageFXColorLUT), &LutFileProblem);
+    }
+    AppendFilter(run, ImageFXChain(f, run.item.VideoResolution));
 }

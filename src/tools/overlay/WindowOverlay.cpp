@@ -15,6 +15,7 @@
 #include "settings_files/Preferences.h"
 #include "tools/overlay/OverlayPreviewPress.h"
 #include "tools/trim/BarCanvas.h"
+#include "tools/trim/TimeSlide.h"
 #include "tools/trim/TimeSlidePreview.h"
 #include "ui/controls/SliderHUD.h"
 
@@ -402,7 +403,8 @@ void WindowOverlay::SliderCanvasOverlay_Paint(QPainter &p)
     const auto item = LoadedItem();
     if (!item)
         return;
-    PaintMarkedStrip(p, item->sliderImages, SliderCanvasOverlay->size(), OverlayTimelineScale, 260, m_startPunt);
+    PaintMarkerBar(p, item->sliderImages, SliderCanvasOverlay->size(), m_startPunt,
+                   ShadedMarkerBarLook(OverlayTimelineScale, 260));
 }
 
 void WindowOverlay::SliderCanvasOverlay_MouseDown(double x)

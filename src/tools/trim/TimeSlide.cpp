@@ -43,9 +43,34 @@ void PaintStripPlaceholder(QPainter &p, int width, int height, double textX)
     p.drawText(QPointF(textX, 26), QStringLiteral("Creating Preview Images.."));
 }
 
-namespace {
+void PaintMarkerBar(QPainter &p, const QImage &strip, QSize size, double position, const MarkerBarLook &look)
+{
+    const int w = size.width();
+    const int h = size.height();
+    if (strip.isNull()) {
+        PaintStripPlaceholder(p, w, h, look.placeholderTextX);
+    } else {
+        if (look.background.isValid())
+            p.fillRect(0, 0, w, h, look.background);
+        p.drawImage(QRectF(0, 0, look.drawnWidth, h), strip, QRectF(0, 0, strip.width(), h));
+    }
+    if (look.shade.isValid())
+        p.fillRect(0, 0, w, h, look.shade);
+    p.fillRect(QRectF(position, 0, 5, h), look.marker);
+    p.setPen(Qt::NoPen);
+    p.setBrush(look.grip);
+    p.drawRoundedRect(QRectF(position + 1, 28, 3, 3), 1.5, 1.5);
+}
 
-} // namespace
+MarkerBarLook ShadedMarkerBarLook(double drawnWidth, double placeholderTextX)
+{
+    return {.drawnWidth = drawnWidth,
+            .shade = QColor(10, 10, 10, 153), // 40 percent transparent
+            .background = Qt::black,
+            .marker = QColor(0xFA, 0xFA, 0xFF),
+            .grip = QColor(0x32, 0x32, 0x32),
+            .placeholderTextX = placeholderTextX};
+}
 
 QFont BarFont(const QStringList &families, int pointSize, bool light)
 {

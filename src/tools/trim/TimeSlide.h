@@ -22,6 +22,8 @@
 #include "tools/trim/TrimControl.h"
 #include "ui/controls/ControlTable.h"
 
+#include <QColor>
+#include <QImage>
 #include <QWidget>
 
 #include <memory>
@@ -125,6 +127,22 @@ private:
 void ShowTwoDigits(TimeSelector *field);
 // The strip's place before it exists: dark, with the notice from textX.
 void PaintStripPlaceholder(QPainter &painter, int width, int height, double textX);
+
+// A one-marker bar: the item's strip (or its placeholder while it is made)
+// drawn drawnWidth wide, an optional shade over it, and the 5-pixel marker
+// at position with its grip dot.
+struct MarkerBarLook {
+    double drawnWidth = 600;
+    QColor shade;      // none when not valid
+    QColor background; // behind the strip; none when not valid
+    QColor marker;
+    QColor grip;
+    double placeholderTextX = 220; // where the placeholder's notice starts
+};
+void PaintMarkerBar(QPainter &painter, const QImage &strip, QSize size, double position, const MarkerBarLook &look);
+// The look of the preview and overlay bars: black behind the strip, a dark
+// shade over it, a light marker with a dark grip.
+MarkerBarLook ShadedMarkerBarLook(double drawnWidth, double placeholderTextX);
 
 // The font of the bars' notice and labels: the first of the named families
 // the system has.

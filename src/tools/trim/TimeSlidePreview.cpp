@@ -16,9 +16,6 @@ namespace {
 using C = TrimControl;
 using Row = ControlRow<>;
 
-const QColor Shade(10, 10, 10, 153); // 40 percent transparent
-const QColor Marker(0xFA, 0xFA, 0xFF);
-const QColor Grip(0x32, 0x32, 0x32);
 
 } // namespace
 
@@ -121,7 +118,7 @@ void TimeSlidePreview::SliderCanvas_Paint(QPainter &p)
     const auto item = m_host ? m_host->BarItem() : nullptr;
     if (!item)
         return;
-    PaintMarkedStrip(p, item->sliderImages, m_canvas->size(), 600, 220, m_startPunt);
+    PaintMarkerBar(p, item->sliderImages, m_canvas->size(), m_startPunt, ShadedMarkerBarLook(600, 220));
     const QImage still = m_host->StillFrame();
     if (!still.isNull())
         p.drawImage(QPointF(m_startPunt + 4, 0), still);
@@ -193,22 +190,4 @@ void TimeSlidePreview::TextFieldStartTime_Changed()
 void TimeSlidePreview::TextFieldStopTime_Changed()
 {
     updateSlider();
-}
-
-void PaintMarkedStrip(QPainter &p, const QImage &strip, QSize size, double drawnWidth, double placeholderTextX,
-                      double marker)
-{
-    const int w = size.width();
-    const int h = size.height();
-    if (strip.isNull()) {
-        PaintStripPlaceholder(p, w, h, placeholderTextX);
-    } else {
-        p.fillRect(0, 0, w, h, Qt::black);
-        p.drawImage(QRectF(0, 0, drawnWidth, h), strip, QRectF(0, 0, strip.width(), h));
-    }
-    p.fillRect(0, 0, w, h, Shade);
-    p.fillRect(QRectF(marker, 0, 5, h), Marker);
-    p.setPen(Qt::NoPen);
-    p.setBrush(Grip);
-    p.drawRoundedRect(QRectF(marker + 1, 28, 3, 3), 1.5, 1.5);
 }

@@ -111,9 +111,3 @@ private:
     double m_stopPunt = 0;
     bool m_isDraggingStart = false;
 };
-
-// A one-marker bar's picture: the item's strip (800 wide) squeezed to
-// drawnWidth (or the placeholder with its notice from placeholderTextX),
-// shaded, with the marker at x = marker.
-void PaintMarkedStrip(QPainter &p, const QImage &strip, QSize size, double drawnWidth, double placeholderTextX,
-                      double marker);

@@ -6,6 +6,7 @@
 #include "settings_files/Preferences.h"
 #include "settings_files/PreferencesFile.h"
 #include "tools/overlay/WindowOverlay.h"
+#include "tools/colour/WindowColorAdjustments.h"
 #include "tools/preview/WindowPreview.h"
 #include "tools/preview/WindowSheetCreator.h"
 #include "tools/trim/WindowTrimming.h"
@@ -66,7 +67,6 @@ struct StandInRow {
 
 const StandInRow StandIns[] = {
     {EditorKind::Cropping, Form::Window, "Cropping"},
-    {EditorKind::ColorAdjustments, Form::Window, "Color Adjustments"},
     {EditorKind::Merge, Form::Message, "Merge", [] { return NotAvailable(QStringLiteral("Merging")); },
      LaterVersion},
     {EditorKind::MakeISO, Form::Message, "Make DVD", [] { return NotAvailable(QStringLiteral("Making a DVD")); },
@@ -125,6 +125,18 @@ private:
     W &(*m_instance)();
     W *(*m_existing)();
     int m_page = 0;
+};
+
+// The colour adjustments window, set up for its record once it shows.
+class ColorAdjustmentsEditorWindow final : public RealEditorWindow<WindowColorAdjustments>
+{
+public:
+    ColorAdjustmentsEditorWindow()
+        : RealEditorWindow(EditorKind::ColorAdjustments, WindowColorAdjustmentsInstance,
+                           ExistingWindowColorAdjustments)
+    {
+    }
+    void Initialise() override { WindowColorAdjustmentsInstance().Initialise(); }
 };
 
 // The trimming window with its three operations.
@@ -441,6 +453,7 @@ EditorWindow *RealWindowOf(EditorKind kind)
     static QualityWindows quality;
     static TrimmingEditorWindow trimming;
     static OverlayEditorWindow overlay;
+    static ColorAdjustmentsEditorWindow colorAdjustments;
     static RealEditorWindow<WindowPreview> preview(EditorKind::Preview, WindowPreviewInstance, ExistingWindowPreview);
     static RealEditorWindow<WindowPreferences> preferences(EditorKind::Preferences, PreferencesWindow,
                                                            ExistingWindowPreferences);
@@ -462,6 +475,7 @@ EditorWindow *RealWindowOf(EditorKind kind)
     case EditorKind::Terminal: return &terminal;
     case EditorKind::Trimming: return &trimming;
     case EditorKind::Overlay: return &overlay;
+    case EditorKind::ColorAdjustments: return &colorAdjustments;
     case EditorKind::Preview: return &preview;
     case EditorKind::CheckIntegrity: return &integrity;
     case EditorKind::ExtractSubtitles: return &extraction;
@@ -703,7 +717,7 @@ void ResetEditorWindows()
         if (window)
             window->hide();
     RealWindowOf(EditorKind::MediaInfo)->CloseWindow();
-    for (EditorKind kind : {EditorKind::CheckIntegrity, EditorKind::ExtractSubtitles,
+    for (EditorKind kind : {EditorKind::ColorAdjustments, EditorKind::CheckIntegrity, EditorKind::ExtractSubtitles,
                             EditorKind::Wait, EditorKind::ImagesToMovie, EditorKind::MovieToImages})
         RealWindowOf(kind)->CloseWindow();
     RealWindowOf(EditorKind::Preferences)->CloseWindow();

@@ -33,11 +33,6 @@
 
 namespace {
 
-bool NoJobs()
-{
-    return std::none_of(BatchItems.cbegin(), BatchItems.cend(), [](const auto &i) { return i->Engine; });
-}
-
 class WindowPreviewTest : public ::testing::Test
 {
 protected:

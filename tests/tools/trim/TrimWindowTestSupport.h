@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iostream>
 #include <memory>
 
@@ -76,6 +77,12 @@ inline std::shared_ptr<batchObject> ImportedSecondsClipWithStrip(const QString &
     if (!BuildSliderImages(item) || !built.wait(30000) || item->sliderImages.isNull())
         return nullptr;
     return item;
+}
+
+// No item of the batch has a job.
+inline bool NoJobs()
+{
+    return std::none_of(BatchItems.cbegin(), BatchItems.cend(), [](const auto &i) { return i->Engine; });
 }
 
 // Desktop actions that only list themselves.

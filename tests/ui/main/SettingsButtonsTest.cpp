@@ -11,6 +11,7 @@
 #include "settings_files/Preferences.h"
 #include "ui/main/BatchListBox.h"
 #include "ui/main/EditorAccessors.h"
+#include "tools/colour/WindowColorAdjustments.h"
 #include "ui/main/EditorStandIn.h"
 #include "ui/main/EventCanvas.h"
 #include "ui/main/EditorStandIn.h"
@@ -119,7 +120,7 @@ TEST_F(SettingsButtons, WhatIsNotBuiltYetSaysSoInWords)
         EditorKind kind;
         const char *title; // as the opener sets it
         int page;
-    } cases[] = {{EditorKind::ColorAdjustments, "Color Adjustments", 2}};
+    } cases[] = {{EditorKind::Cropping, "Cropping", 1}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.title);
         auto *standIn = dynamic_cast<EditorStandIn *>(&EditorWindowOf(c.kind));
@@ -326,7 +327,9 @@ TEST_F(SettingsButtons, FilterEditorButtonsRefuseInTheirOrderAndOpenOnTheirOwnRe
     Click(w->AddButtonSettings10);
     EXPECT_EQ(item->EncodeFilterObjects.size(), 3);
     EXPECT_EQ(CurrentFilterIndex, 1);
-    EXPECT_EQ(StandIn(EditorKind::ColorAdjustments).LoadedRecord(), 1);
+    ASSERT_TRUE(ExistingWindowColorAdjustments());
+    EXPECT_EQ(ExistingWindowColorAdjustments()->LoadedSub(), 1);
+    EXPECT_EQ(EditorWindowOf(EditorKind::ColorAdjustments).LoadedItem(), item);
     EXPECT_TRUE(EditorWindowOf(EditorKind::ColorAdjustments).IsVisible());
     Click(w->AddButtonSettings8);
     EXPECT_EQ(item->EncodeFilterObjects.size(), 3);

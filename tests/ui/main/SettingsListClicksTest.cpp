@@ -368,7 +368,7 @@ TEST_F(SettingsListClicks_, FilterRowsOpenTheirPages)
                                          std::tuple{6, "Overlay", EditorKind::Overlay}}) {
         auto [t, k] = filterRow(i, name);
         EXPECT_TRUE(Edit(t.toLower(), k));
-        EXPECT_TRUE(Window(kindOfWindow).IsVisible()) << name;
+        EXPECT_TRUE(Window(kindOfWindow, true).IsVisible()) << name;
     }
     EXPECT_EQ(video.WindowSize(), before);
     EXPECT_FALSE(video.IsVisible());
