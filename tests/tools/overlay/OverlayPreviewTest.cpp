@@ -18,15 +18,6 @@
 
 #include <gtest/gtest.h>
 
-namespace {
-
-bool NoJobs()
-{
-    return std::none_of(BatchItems.cbegin(), BatchItems.cend(), [](const auto &i) { return i->Engine; });
-}
-
-} // namespace
-
 TEST(OverlayPreviewPress, RefusalsFirstAndStopAlwaysWorks)
 {
     using A = OverlayPreviewAction;

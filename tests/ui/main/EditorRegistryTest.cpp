@@ -156,6 +156,10 @@ TEST(EditorRegistry, ARealWindowThatLeavesAnOperationAtItsDefaultIsFound)
     ResetEditorWindows();
     HalfBuiltCropping crop;
     SetEditorWindow(EditorKind::Cropping, &crop);
+    // A stand-in's defaults are listed too, but they are no fault of a real window.
+    EditorStandIn colourStandIn(EditorKind::ColorAdjustments, EditorStandIn::Form::Window,
+                                QStringLiteral("Color Adjustments"));
+    SetEditorWindow(EditorKind::ColorAdjustments, &colourStandIn);
     auto item = std::make_shared<batchObject>();
     CallEveryOperation(item);
     EXPECT_EQ(DefaultsOfRealWindows(), QStringList{QStringLiteral("Cropping.UpdateDisplay")});

@@ -14,7 +14,6 @@
 #include "tools/colour/WindowColorAdjustments.h"
 #include "ui/main/EditorStandIn.h"
 #include "ui/main/EventCanvas.h"
-#include "ui/main/EditorStandIn.h"
 #include "ui/main/MainWindow.h"
 #include "ui/main/SettingsListbox.h"
 #include "ui/main/UpdateSettingsListbox.h"
@@ -116,21 +115,13 @@ TEST_F(SettingsButtons, WithoutFFmpegEveryButtonButTheFilterEditorsOnlyPrompts)
 // editor its opener asked for.
 TEST_F(SettingsButtons, WhatIsNotBuiltYetSaysSoInWords)
 {
-    const struct {
-        EditorKind kind;
-        const char *title; // as the opener sets it
-        int page;
-    } cases[] = {{EditorKind::Cropping, "Cropping", 1}};
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.title);
-        auto *standIn = dynamic_cast<EditorStandIn *>(&EditorWindowOf(c.kind));
-        ASSERT_NE(standIn, nullptr);
-        standIn->SetTitle(QString::fromLatin1(c.title));
-        standIn->SetPage(c.page);
-        EXPECT_TRUE(standIn->Text().contains(QStringLiteral("\u201c%1\u201d editor is not built yet").arg(c.title)))
-            << standIn->Text().toStdString();
-        EXPECT_FALSE(standIn->Text().contains(QStringLiteral("page")));
-    }
+    // Every editor is built now; a kind without a window would get this stand-in.
+    EditorStandIn standIn(EditorKind::Cropping, EditorStandIn::Form::Window, QStringLiteral("Cropping"));
+    standIn.SetTitle(QStringLiteral("Cropping"));
+    standIn.SetPage(1);
+    EXPECT_TRUE(standIn.Text().contains(QStringLiteral("\u201cCropping\u201d editor is not built yet")))
+        << standIn.Text().toStdString();
+    EXPECT_FALSE(standIn.Text().contains(QStringLiteral("page")));
 }
 
 TEST_F(SettingsButtons, VideoStreamAddedOnceByRecordsAndLoadingControlsGivenBack)
