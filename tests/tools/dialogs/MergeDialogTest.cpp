@@ -18,6 +18,7 @@
 #include "model/VideoObject.h"
 #include "model/batchObject.h"
 #include "settings_files/Preferences.h"
+#include "support/BatchToolTestSupport.h"
 #include "support/DialogRecorder.h"
 #include "support/MediaFixtures.h"
 #include "support/TempHome.h"
@@ -52,26 +53,8 @@ std::string S(const QString &s)
 class MergeDialog : public ::testing::Test
 {
 public:
-    void SetUp() override
-    {
-        ResetProcessState();
-        FFmpegExecutable = MediaFixtures::ffmpeg();
-        OutputFolder = MediaFixtures::instance().newOutputFolder();
-        InstallStreamWindows();
-    }
-    void TearDown() override
-    {
-        for (const auto &item : std::as_const(BatchItems))
-            if (item && item->Engine) {
-                item->RequestStop();
-                (void)QTest::qWaitFor([&] { return !item->Engine; }, 60000);
-            }
-        if (WindowMerge *w = ExistingWindowMerge())
-            w->hide();
-        EndToolSession(ToolDialog::Merge);
-        ResetEditorWindows();
-        ResetProcessState();
-    }
+    void SetUp() override { BeginBatchToolTest(); }
+    void TearDown() override { EndBatchToolTest(ToolDialog::Merge, ExistingWindowMerge()); }
     void TestBody() override {}
 
     // Copies of the fixture clip under the names given (the first one's
@@ -229,9 +212,7 @@ TEST_F(MergeDialog, RealMergesInBothModes)
     } cases[] = {{0, "final"}, {1, "final.mp4"}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.mode);
-        ResetProcessState();
-        FFmpegExecutable = MediaFixtures::ffmpeg();
-        OutputFolder = MediaFixtures::instance().newOutputFolder();
+        BeginBatchToolTest();
         ASSERT_TRUE(ImportCopies({"a.mp4", "b c.mp4"}));
         WindowMerge &w = Open();
         const QString folder = MediaFixtures::instance().newOutputFolder();

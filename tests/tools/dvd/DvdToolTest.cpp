@@ -19,6 +19,7 @@
 #include "model/batchObject.h"
 #include "platform/Folders.h"
 #include "platform/Tools.h"
+#include "support/BatchToolTestSupport.h"
 #include "support/DialogRecorder.h"
 #include "support/MediaFixtures.h"
 #include "support/TempHome.h"
@@ -103,26 +104,8 @@ ProgramRun RunProgram(const QString &program, const QStringList &args,
 class DvdTool : public ::testing::Test
 {
 public:
-    void SetUp() override
-    {
-        ResetProcessState();
-        FFmpegExecutable = MediaFixtures::ffmpeg();
-        OutputFolder = MediaFixtures::instance().newOutputFolder();
-        InstallStreamWindows();
-    }
-    void TearDown() override
-    {
-        for (const auto &item : std::as_const(BatchItems))
-            if (item && item->Engine) {
-                item->RequestStop();
-                (void)QTest::qWaitFor([&] { return !item->Engine; }, 60000);
-            }
-        if (WindowMakeISO *w = ExistingWindowMakeISO())
-            w->hide();
-        EndToolSession(ToolDialog::MakeISO);
-        ResetEditorWindows();
-        ResetProcessState();
-    }
+    void SetUp() override { BeginBatchToolTest(); }
+    void TearDown() override { EndBatchToolTest(ToolDialog::MakeISO, ExistingWindowMakeISO()); }
 
     // Two PAL clips (or the second as given), imported as the user imports them.
     bool ImportClips(const QString &secondSize = QStringLiteral("720x576"),
