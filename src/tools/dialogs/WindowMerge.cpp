@@ -213,7 +213,8 @@ void WindowMerge::HUDButtonStartMakeISO_Action()
     const QString output =
         AskOutput(QStringLiteral("Merging"),
                   QDir(folder).filePath(SuggestedToolFileName(first->sourcePath, QStringLiteral("-merged"))),
-                  MergeOutputSuffix(), QStringLiteral("The merged file cannot replace one of the files it is made of."));
+                  MergeOutputSuffix(),
+                  QStringLiteral("The merged file cannot replace one of the files it is made of."));
     if (output.isEmpty())
         return; // the options page stays
     MergeRequest request = Request();

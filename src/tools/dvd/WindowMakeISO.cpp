@@ -222,7 +222,8 @@ void WindowMakeISO::HUDButtonStartMakeISO_Action()
     const QString iso =
         AskOutput(QStringLiteral("Create DVD ISO File"),
                   QDir(DesktopFolder()).filePath(SuggestedToolFileName(first->sourcePath, QStringLiteral("-DVD"))),
-                  QStringLiteral("iso"), QStringLiteral("The DVD image cannot replace one of the files it is made of."));
+                  QStringLiteral("iso"),
+                  QStringLiteral("The DVD image cannot replace one of the files it is made of."));
     if (iso.isEmpty())
         return; // the options page stays
     MakeISORequest request;

@@ -162,7 +162,8 @@ TEST_F(DvdTool, EveryChapterChoiceGivesItsMarks)
         EXPECT_EQ(DVDChaptersForRow(c.row), QLatin1String(c.code));
         const QString dvd = folder + QStringLiteral("/dvd%1").arg(c.row);
         const QStringList args =
-            DvdauthorTitleArguments({a, b}, dvd, QStringLiteral("pal"), QStringLiteral("16:9"), DVDChaptersForRow(c.row));
+            DvdauthorTitleArguments({a, b}, dvd, QStringLiteral("pal"), QStringLiteral("16:9"),
+                                    DVDChaptersForRow(c.row));
         const int atA = int(args.indexOf(a)), atB = int(args.indexOf(b));
         ASSERT_GT(atA, 0);
         ASSERT_GT(atB, atA);
@@ -231,7 +232,8 @@ TEST_F(DvdTool, TheStandardFollowsTheBatchAndReachesTheSettingsWindows)
     EXPECT_TRUE(w.windowFlags().testFlag(Qt::Tool));
     EXPECT_EQ(w.PagePanel1->currentIndex(), 0);
     EXPECT_EQ(w.mergeFilesLabel->text(), QStringLiteral("2"));
-    EXPECT_EQ(w.mergerresolutionLabel->text().left(7), QStringLiteral("720X576")) << S(w.mergerresolutionLabel->text()).toStdString();
+    EXPECT_EQ(w.mergerresolutionLabel->text().left(7), QStringLiteral("720X576"))
+        << S(w.mergerresolutionLabel->text()).toStdString();
     EXPECT_EQ(w.mergeFPSLabel->text(), QStringLiteral("25 FPS"));
     EXPECT_EQ(w.VideoDVDPALNTSC->currentIndex(), 0);
     const auto first = BatchItemAt(0);
@@ -363,7 +365,8 @@ TEST_F(DvdTool, TwoPalClipsBecomeADvdImage)
             return engine->End() != MainEngine::EndKind::None;
         },
         240000));
-    EXPECT_EQ(engine->End(), MainEngine::EndKind::Succeeded) << S(first->EncodeTerminalOutput.get().right(1500)).toStdString();
+    EXPECT_EQ(engine->End(), MainEngine::EndKind::Succeeded)
+        << S(first->EncodeTerminalOutput.get().right(1500)).toStdString();
     (void)QTest::qWaitFor([&] { return !w.isVisible(); }, 5000);
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(w.PagePanel1->currentIndex(), 0);
