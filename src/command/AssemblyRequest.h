@@ -47,6 +47,8 @@ struct MergeRequest {
     // The concat list the concat-demuxer merge names in its line; the
     // starter chooses a file in the job's work folder and writes it.
     QString concatListPath;
+    // The merged file as the dialog named it; empty: named as every output.
+    QString outputFile;
 };
 
 struct ImagesToMovieRequest {

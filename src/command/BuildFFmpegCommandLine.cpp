@@ -246,6 +246,11 @@ std::optional<Refusal> AssembleFFmpegCommandLine(int row, const QString &modeTex
         // The movie's file as its dialog named it (and asked about).
         item->outputFile = request.imagesToMovie.outputFile;
         p.outputFile = item->outputFile;
+    } else if ((mode == AssemblyMode::ConcatMerge || mode == AssemblyMode::ComplexFilterMerge)
+               && !request.merge.outputFile.isEmpty()) {
+        // The merged file as the merge dialog named it (and asked about).
+        item->outputFile = request.merge.outputFile;
+        p.outputFile = item->outputFile;
     } else {
         item->outputFile = BuildOutputFile(item->sourcePath, item,
                                            mode == AssemblyMode::MakeISO ? OutputReservation::NameOnly

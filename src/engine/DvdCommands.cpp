@@ -9,6 +9,8 @@ QString DvdChapterList(const QString &chapters)
         step = 5;
     else if (chapters == QStringLiteral("2"))
         step = 10;
+    else if (chapters == QStringLiteral("3"))
+        return QStringLiteral("0");
     if (step == 0)
         return QString();
     QStringList marks;
@@ -24,10 +26,10 @@ QString DvdChapterList(const QString &chapters)
 
 QString DvdVideoOption(const QString &standard, const QString &aspect)
 {
-    QString shape = aspect;
     if (SameText(aspect, QStringLiteral("Full Resolution")))
-        shape = QStringLiteral("720xfull");
-    else if (aspect == QStringLiteral("2.35:1") || aspect.isEmpty())
+        return standard.toLower();
+    QString shape = aspect;
+    if (aspect == QStringLiteral("2.35:1") || aspect.isEmpty())
         shape = QStringLiteral("16:9");
     return standard.toLower() + QLatin1Char('+') + shape;
 }
@@ -38,12 +40,21 @@ QStringList DvdauthorTitleArguments(const QStringList &vobFiles, const QString &
     QStringList args{QStringLiteral("-o"), dvdFolder, QStringLiteral("-t"), QStringLiteral("-v"),
                      DvdVideoOption(standard, aspect)};
     const QString marks = DvdChapterList(chapters);
-    for (const QString &vob : vobFiles) {
+    for (int i = 0; i < vobFiles.size(); ++i) {
         if (!marks.isEmpty())
             args << QStringLiteral("-c") << marks;
-        args << vob;
+        else if (i == 0)
+            args << QStringLiteral("-c") << QStringLiteral("0");
+        args << vobFiles.at(i);
     }
     return args;
+}
+
+QProcessEnvironment DvdauthorEnvironment(const QString &standard)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("VIDEO_FORMAT"), standard.toUpper());
+    return env;
 }
 
 QStringList DvdauthorTableArguments(const QString &dvdFolder)

@@ -1,6 +1,6 @@
 #pragma once
 // What the job controller shows in windows: the console window, the error
-// log, the merge and DVD ISO dialogs, the watch-folder log,
+// log, the watch-folder log,
 // notifications, the preview buttons, quitting. Core code has no windows, so
 // all of it goes through one replaceable handler: the user interface installs
 // its own, tests install a recorder, and the default does nothing visible.
@@ -23,9 +23,6 @@ public:
     virtual void SetConsoleTitle(const batchObject &, const QString &, int) {}
     // A new error log window per failure, shown without waiting.
     virtual void ShowErrorLog(const QString &) {}
-    // The merge dialog and the DVD ISO dialog while their job runs.
-    virtual void MergeProgress(double, int, const QString &, const QString &, const QString &) {}
-    virtual void MakeISOProgress(double, int, const QString &, const QString &, const QString &) {}
     // The watch-folder window's log (whether it is enabled is the core
     // record WatchFolder()).
     virtual void AppendWatchFolderLog(const QString &) {}

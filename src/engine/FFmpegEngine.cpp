@@ -311,15 +311,38 @@ void FFmpegEngine::ContactSheetStep()
         m_item->EncodeTerminalOutput.append(CrLf + QStringLiteral("The thumbnail sheet could not be made.") + CrLf);
 }
 
-QString FFmpegEngine::OutputProblem(double expectedSeconds)
+namespace {
+
+// How an output check tells what is wrong ("%1" the output, "%2" its seconds, "%3" those expected).
+struct OutputProblemTexts {
+    const char *missing, *isSource, *unreadable, *tooShort;
+};
+const OutputProblemTexts ConversionOutputTexts = {
+    "The output %1 was not written; the source stays where it is.",
+    "The output %1 is the source itself; the source stays where it is.",
+    "The length of the output %1 could not be read; the source stays where it is.",
+    "The output %1 is too short: %2 s of the %3 s expected. The input may be damaged; the source stays where it is.",
+};
+const OutputProblemTexts MergeOutputTexts = {
+    "The merged file %1 was not written.",
+    "The merged file %1 is the first file itself.",
+    "The length of the merged file %1 could not be read.",
+    "The merged file %1 is too short: %2 s of the %3 s its files last together. Some files were not joined; try "
+    "\"Re-encode (Complex Filter)\".",
+};
+
+} // namespace
+
+QString FFmpegEngine::OutputProblem(double expectedSeconds, bool merge)
 {
+    const OutputProblemTexts &texts = merge ? MergeOutputTexts : ConversionOutputTexts;
     const QString output = m_item->outputFile;
     const QString shown = QDir::toNativeSeparators(output);
     const QFileInfo info(output);
     if (!info.isFile() || info.size() <= 0)
-        return QStringLiteral("The output %1 was not written; the source stays where it is.").arg(shown);
+        return QString::fromUtf8(texts.missing).arg(shown);
     if (info.absoluteFilePath() == QFileInfo(m_item->sourcePath).absoluteFilePath())
-        return QStringLiteral("The output %1 is the source itself; the source stays where it is.").arg(shown);
+        return QString::fromUtf8(texts.isSource).arg(shown);
     if (expectedSeconds <= 0)
         return QString();
     m_item->StatusText = QStringLiteral("Checking the output..");
@@ -327,10 +350,9 @@ QString FFmpegEngine::OutputProblem(double expectedSeconds)
                                         false, {}, false);
     const std::optional<double> seconds = ReportedDuration(probe.facts.ownOutput, output);
     if (!seconds)
-        return QStringLiteral("The length of the output %1 could not be read; the source stays where it is.").arg(shown);
+        return QString::fromUtf8(texts.unreadable).arg(shown);
     if (IsShortOutput(*seconds, expectedSeconds))
-        return QStringLiteral("The output %1 is too short: %2 s of the %3 s expected. The input may be damaged; the "
-                              "source stays where it is.")
+        return QString::fromUtf8(texts.tooShort)
             .arg(shown, FormatReal(std::floor(*seconds * 10) / 10), FormatReal(std::floor(expectedSeconds * 10) / 10));
     return QString();
 }
@@ -402,6 +424,16 @@ void FFmpegEngine::Event_Run()
         const bool verifyOutput = JobPreferences.PrefSendtoTrash && !m_job->Merging;
         if (m_pendingOutcome == JobOutcome::Success && verifyOutput && !m_job->preview && !Cancelled()) {
             const QString problem = OutputProblem(ExpectedOutputSeconds(jobSeconds, blackDetectionSS, blackDetectionT));
+            if (!problem.isEmpty()) {
+                m_item->EncodeTerminalOutput.append(CrLf + problem + CrLf);
+                SetPending(JobOutcome::ErrorPhrase, problem);
+            }
+        }
+        // A merge holds every input one after the other: an output shorter
+        // than their sum lost some of them (inputs that could not be joined)
+        // and is no success.
+        if (m_pendingOutcome == JobOutcome::Success && m_job->Merging && !Cancelled()) {
+            const QString problem = OutputProblem(mergeSeconds, true);
             if (!problem.isEmpty()) {
                 m_item->EncodeTerminalOutput.append(CrLf + problem + CrLf);
                 SetPending(JobOutcome::ErrorPhrase, problem);

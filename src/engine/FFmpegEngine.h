@@ -123,7 +123,9 @@ private:
     void ContactSheetStep();
     // The output check of VerifyOutput; empty when the output is sound,
     // else what is wrong with it.
-    QString OutputProblem(double expectedSeconds);
+    // merge: the check of a merge's output, which must last as long as its
+    // inputs together (the expected seconds), told in the merge's words.
+    QString OutputProblem(double expectedSeconds, bool merge = false);
     void SetPending(JobOutcome outcome, const QString &why);
 
     // Runs one program to its end (or until cancelled) through the job's

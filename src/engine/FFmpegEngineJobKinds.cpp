@@ -237,8 +237,7 @@ bool FFmpegEngine::MakeISOCode()
     const QString program = DvdauthorProgram.isEmpty() ? FindDvdauthor() : DvdauthorProgram;
     const QStringList steps[] = {DvdauthorTitleArguments(VOBFiles, dvdFolder, m_job->DVDPALNTSC, m_job->DVDSARForce, m_job->DVDChapters),
                                  DvdauthorTableArguments(dvdFolder)};
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("VIDEO_FORMAT"), m_job->DVDPALNTSC.toUpper());
+    const QProcessEnvironment env = DvdauthorEnvironment(m_job->DVDPALNTSC);
     for (const QStringList &args : steps) {
         m_item->EncodeTerminalOutput.append(QuotePath(program) + QLatin1Char(' ') + args.join(QLatin1Char(' ')) + CrLf);
         ProgramRun run;

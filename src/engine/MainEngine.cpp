@@ -249,13 +249,7 @@ void MainEngine::Tick()
 {
     if (m_ending || !m_worker)
         return;
-    const double progress = m_item->Encoding_Progress.load();
-    if (m_job->Merging)
-        EngineUi().MergeProgress(progress, 100, m_item->EncodeElapsedTime, m_item->EncodeRemainingTime,
-                                 m_item->EncodedFileSize);
-    else if (m_job->makeISO)
-        EngineUi().MakeISOProgress(progress, 100, m_item->EncodeElapsedTime, m_item->EncodeRemainingTime,
-                                   m_item->EncodedFileSize);
+    // The merge and DVD windows follow their job's item themselves.
     if (EngineUi().ConsoleVisible(*m_item))
         EngineUi().SetConsoleText(*m_item, m_item->EncodeTerminalOutput);
 

@@ -2,6 +2,8 @@
 
 #include "engine/JobStarters.h"
 #include "engine/BatchDispatcher.h"
+#include "engine/EngineJob.h"
+#include "engine/MainEngine.h"
 #include "model/BatchGlobals.h"
 #include "model/BatchNotifier.h"
 #include "model/BatchQueries.h"
@@ -14,7 +16,13 @@ int RemovalRefusalBound()
 {
     int bound = -1;
     for (int i = 0; i < BatchItems.size(); ++i) {
-        if (BatchItems.at(i) && BatchItems.at(i)->IsConverting.load())
+        const auto &item = BatchItems.at(i);
+        if (!item)
+            continue;
+        // A merge or a DVD reads every item of the batch: none may go while it runs.
+        if (item->Engine && (item->Engine->Job().Merging || item->Engine->Job().makeISO))
+            return int(BatchItems.size()) - 1;
+        if (item->IsConverting.load())
             bound = i;
     }
     return bound;

@@ -20,6 +20,8 @@ struct QueueRefusal {
 
 // The highest index whose item is converting, -1 when none: selected rows at
 // or before it may not be removed, since running jobs come before them.
+// While a merge or DVD job runs, every item is one of its inputs: the bound
+// is the last index.
 int RemovalRefusalBound();
 
 // Remove All is refused while any item converts ("Encoding is in progress.").

@@ -393,7 +393,7 @@ TEST(AnalysisResults, VidStabDetectWritesOnlyOptionsAwayFromTheDefaults)
 
 TEST(DvdCommands, Arguments)
 {
-    EXPECT_EQ(DvdVideoOption(QStringLiteral("ntsc"), QStringLiteral("Full Resolution")), QStringLiteral("ntsc+720xfull"));
+    EXPECT_EQ(DvdVideoOption(QStringLiteral("ntsc"), QStringLiteral("Full Resolution")), QStringLiteral("ntsc"));
     EXPECT_EQ(DvdVideoOption(QStringLiteral("pal"), QStringLiteral("2.35:1")), QStringLiteral("pal+16:9"));
     EXPECT_EQ(DvdVideoOption(QStringLiteral("pal"), QStringLiteral("4:3")), QStringLiteral("pal+4:3"));
     const QStringList five = DvdChapterList(QStringLiteral("1")).split(QLatin1Char(','));

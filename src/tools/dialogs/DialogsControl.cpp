@@ -8,6 +8,7 @@ QString ControlIdName(DialogsControl control)
     case DialogsControl::PopupMenuLogType: return QStringLiteral("PopupMenuLogType");
     case DialogsControl::ImageSourceFPS: return QStringLiteral("ImageSourceFPS");
     case DialogsControl::imageResolution: return QStringLiteral("imageResolution");
+    case DialogsControl::MergingSameFormatAsSource: return QStringLiteral("MergingSameFormatAsSource");
     }
     return {};
 }

@@ -10,6 +10,7 @@ enum class DialogsControl {
     PopupMenuLogType,
     ImageSourceFPS,
     imageResolution,
+    MergingSameFormatAsSource,
 };
 
 QString ControlIdName(DialogsControl control);

@@ -19,16 +19,20 @@
 #include "tools/wizard/WindowWizzard.h"
 #include "tools/ffmpeg/TerminalWindow.h"
 #include "tools/ffmpeg/WindowFFmpegManager.h"
+#include "ui/main/BatchListBox.h"
 #include "ui/main/EditorStandIn.h"
 #include "ui/main/MainEngineThumbnail.h"
 #include "ui/main/ProductUpdateCheck.h"
 #include "ui/main/MainWindow.h"
+#include "ui/main/PresetMenu.h"
 #include "ui/main/SettingsEditorWindow.h"
 #include "tools/dialogs/WindowCheckIntegrity.h"
 #include "tools/dialogs/WindowExtractSubtitles.h"
 #include "tools/dialogs/WindowITM.h"
 #include "tools/dialogs/WindowMediaInfo.h"
 #include "tools/dialogs/WindowMTI.h"
+#include "tools/dialogs/WindowMerge.h"
+#include "tools/dvd/WindowMakeISO.h"
 #include "tools/dialogs/WindowWait.h"
 #include "ui/prefs/WindowAbout.h"
 #include "ui/prefs/WindowPreferences.h"
@@ -45,16 +49,6 @@ namespace {
 
 using Form = EditorStandIn::Form;
 
-QString NotAvailable(const QString &what)
-{
-    return what + QStringLiteral(" is not available in this version of Quorvane.");
-}
-
-QString LaterVersion()
-{
-    return QStringLiteral("It comes with a later version.");
-}
-
 // What answers for each kind that has no real window yet. Kinds with a real
 // window have no row.
 struct StandInRow {
@@ -67,10 +61,6 @@ struct StandInRow {
 
 const StandInRow StandIns[] = {
     {EditorKind::Cropping, Form::Window, "Cropping"},
-    {EditorKind::Merge, Form::Message, "Merge", [] { return NotAvailable(QStringLiteral("Merging")); },
-     LaterVersion},
-    {EditorKind::MakeISO, Form::Message, "Make DVD", [] { return NotAvailable(QStringLiteral("Making a DVD")); },
-     LaterVersion},
 };
 
 const StandInRow *StandInRowOf(EditorKind kind)
@@ -200,6 +190,68 @@ public:
     {
         WindowExtractSubtitlesInstance().SetSubtitleStreams(streamRows, formatRow);
     }
+};
+
+// A tool dialog of the batch goes over the main window's batch list.
+void PlaceOverBatchList(QWidget &dialog)
+{
+    const MainWindow *main = ExistingMainWindow();
+    if (!main) {
+        dialog.move(InsideScreenArea(dialog.pos()));
+        return;
+    }
+    const QRect frame = main->geometry();
+    const int listWidth = main->BatchListBox ? main->BatchListBox->width() : frame.width();
+    const QPoint at(int(frame.left() + 53 + listWidth / 2.0 - dialog.width() / 2.0),
+                    int(frame.top() + frame.height() / 2.0 - dialog.height() / 2.0));
+    dialog.move(InsideScreenArea(at));
+}
+
+template <class W>
+void ShowOverBatchList(W &w)
+{
+    PlaceOverBatchList(w);
+    w.show();
+    w.raise();
+    w.activateWindow();
+}
+
+// The merge tool: its opening applies the same-format container and scans
+// the batch; "Choose Format" pops up the program's preset menu for the
+// first item.
+class MergeEditorWindow final : public RealEditorWindow<WindowMerge>
+{
+public:
+    MergeEditorWindow()
+        : RealEditorWindow(EditorKind::Merge, WindowMergeInstance, ExistingWindowMerge)
+    {
+        WindowMerge::SetFormatChooser([](QPoint at) { ShowPresetMenuForFirstItem(at); });
+    }
+    void ShowWindow() override
+    {
+        WindowMerge &w = WindowMergeInstance();
+        w.OpenForBatch();
+        ShowOverBatchList(w);
+    }
+};
+
+// The DVD tool: readying it scans the batch and answers its border rows.
+class MakeISOEditorWindow final : public RealEditorWindow<WindowMakeISO>
+{
+public:
+    MakeISOEditorWindow()
+        : RealEditorWindow(EditorKind::MakeISO, WindowMakeISOInstance, ExistingWindowMakeISO)
+    {
+    }
+    MakeDVDWindowRows PrepareForBatch() override
+    {
+        const WindowMakeISO::BorderRows rows = WindowMakeISOInstance().OpenForBatch();
+        MakeDVDWindowRows answer;
+        answer.borders = rows.borders;
+        answer.aspect = rows.aspect;
+        return answer;
+    }
+    void ShowWindow() override { ShowOverBatchList(WindowMakeISOInstance()); }
 };
 
 // The please-wait box goes over the main window and takes no focus.
@@ -447,6 +499,8 @@ EditorWindow *RealWindowOf(EditorKind kind)
     static RealEditorWindow<WindowCheckIntegrity> integrity(EditorKind::CheckIntegrity, WindowCheckIntegrityInstance,
                                                             ExistingWindowCheckIntegrity);
     static ExtractSubtitlesEditorWindow extraction;
+    static MergeEditorWindow merge;
+    static MakeISOEditorWindow makeISO;
     static RealEditorWindow<WindowMTI> movieToImages(EditorKind::MovieToImages, WindowMTIInstance, ExistingWindowMTI);
     static RealEditorWindow<WindowITM> imagesToMovie(EditorKind::ImagesToMovie, WindowITMInstance, ExistingWindowITM);
     static WaitEditorWindow wait;
@@ -479,6 +533,8 @@ EditorWindow *RealWindowOf(EditorKind kind)
     case EditorKind::Preview: return &preview;
     case EditorKind::CheckIntegrity: return &integrity;
     case EditorKind::ExtractSubtitles: return &extraction;
+    case EditorKind::Merge: return &merge;
+    case EditorKind::MakeISO: return &makeISO;
     case EditorKind::Wait: return &wait;
     case EditorKind::ImagesToMovie: return &imagesToMovie;
     case EditorKind::MovieToImages: return &movieToImages;
@@ -718,7 +774,8 @@ void ResetEditorWindows()
             window->hide();
     RealWindowOf(EditorKind::MediaInfo)->CloseWindow();
     for (EditorKind kind : {EditorKind::ColorAdjustments, EditorKind::CheckIntegrity, EditorKind::ExtractSubtitles,
-                            EditorKind::Wait, EditorKind::ImagesToMovie, EditorKind::MovieToImages})
+                            EditorKind::Wait, EditorKind::ImagesToMovie, EditorKind::MovieToImages, EditorKind::Merge,
+                            EditorKind::MakeISO})
         RealWindowOf(kind)->CloseWindow();
     RealWindowOf(EditorKind::Preferences)->CloseWindow();
     RealWindowOf(EditorKind::About)->CloseWindow();

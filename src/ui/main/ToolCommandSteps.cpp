@@ -1,6 +1,7 @@
 #include "ui/main/ToolCommandSteps.h"
 
 #include "engine/JobStarters.h"
+#include "engine/ToolSession.h"
 #include "model/BatchGlobals.h"
 #include "model/BatchQueries.h"
 #include "model/FilterObject.h"
@@ -45,6 +46,8 @@ void PrepareFirstItemForMerge()
     const std::shared_ptr<batchObject> first = BatchItemAt(0);
     if (!first)
         return;
+    // What the tool does to the item comes undone when it is left without a merge.
+    BeginToolSession(ToolDialog::Merge);
     ToolDialogOpen = true;
     const LoadingControlsGuard loading;
     ApplyContainerOptions(first->EncodeContainer, false);
@@ -55,11 +58,15 @@ bool PrepareFirstItemForDVD()
 {
     if (!BatchItemAt(0))
         return false;
+    // What the tool does to the item comes undone when it is left without a DVD.
+    BeginToolSession(ToolDialog::MakeISO);
     ToolDialogOpen = true;
     CurrentBatchIndex = 0;
     ApplyContainerOptions(DVDContainer, false);
-    if (!LoadPreset(DVDPreset, 1))
+    if (!LoadPreset(DVDPreset, 1)) {
+        CancelToolSession(ToolDialog::MakeISO);
         return false;
+    }
     UpdateSettingsListbox();
 
     // The windows show the values; the first item's records keep them

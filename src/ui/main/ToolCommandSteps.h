@@ -13,6 +13,9 @@ struct MakeDVDWindowRows {
     int aspect = Wide;
 };
 
+// Both take the snapshot of the first item (BeginToolSession) before they
+// change anything; the tool's Cancel puts it back.
+
 // Merge: sets ToolDialogOpen, applies the first item's container to the
 // settings windows and rebuilds the batch list, with LoadingControls held.
 void PrepareFirstItemForMerge();
@@ -20,8 +23,8 @@ void PrepareFirstItemForMerge();
 // Make DVD, settings: sets ToolDialogOpen and gives the first item the
 // "VOB" container, the built-in preset "VOB Container [.vob]", the first
 // bitrate-preset row and the target size "4500" (the editor windows show
-// them too). False, with the item's preset unchanged, when the preset
-// cannot be loaded (LoadPreset has told the user).
+// them too). False, with the item as it was, when the preset cannot be
+// loaded (LoadPreset has told the user).
 bool PrepareFirstItemForDVD();
 
 // Make DVD, borders: with "Auto Padding" or "Auto Cropping" shown, the first

@@ -30,6 +30,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -354,44 +355,46 @@ TEST_F(MainWindowWiring, MakeDVDGivesTheFirstItemTheDVDSettingsAndItsBorderFilte
     EXPECT_FALSE(first->EncodeFilterObjects.first()->PadAutoto43);
 }
 
-// Until the merge and DVD tools are built, their commands say so and leave
-// the batch as it was: no item's settings, no current row, no open tool.
-TEST_F(MainWindowWiring, AToolThatIsNotBuiltChangesNothing)
+// The merge and DVD tools prepare the first item when they open (a
+// container preset; the VOB settings and a padding filter); leaving them
+// with Cancel gives it back with every setting it had.
+TEST_F(MainWindowWiring, LeavingAToolWithCancelChangesNoSetting)
 {
     const struct {
         int row;
         EditorKind kind;
-        const char *message;
+        const char *name;
     } cases[] = {
-        {3, EditorKind::Merge, "Merging is not available in this version of Quorvane."},
-        {4, EditorKind::MakeISO, "Making a DVD is not available in this version of Quorvane."},
+        {3, EditorKind::Merge, "Merge"},
+        {4, EditorKind::MakeISO, "Make DVD"},
     };
     for (const auto &c : cases) {
-        SCOPED_TRACE(c.message);
+        SCOPED_TRACE(c.name);
         BatchItems.clear();
         auto first = AddItem("H264");
         AddItem("H264");
         first->EncodeVideoStreamsObjects.first()->bitratePreset = 3;
         w->BatchListBox->SelectRow(1);
-        const int before = app.Dialogs().Count();
         const QString line = BuildPresetText(0);
-        auto *standIn = dynamic_cast<EditorStandIn *>(&EditorWindowOf(c.kind));
-        ASSERT_NE(standIn, nullptr);
-        ASSERT_TRUE(standIn->IsStandIn());
         app.ClickLeftPaneRow(c.row);
-        // The tool was neither loaded nor asked to prepare the batch.
-        EXPECT_FALSE(standIn->LoadedItem());
-        EXPECT_FALSE(standIn->Calls().contains(QStringLiteral("PrepareForBatch")));
+        EditorWindow &tool = EditorWindowOf(c.kind);
+        ASSERT_FALSE(tool.IsStandIn());
+        ASSERT_TRUE(tool.IsVisible());
+        EXPECT_TRUE(ToolDialogOpen);
+        EXPECT_EQ(tool.LoadedItem(), first);
+        EXPECT_EQ(CurrentBatchIndex, 0);
+        // The left pane waits for the tool.
+        const int dialogs = app.Dialogs().Count();
+        app.ClickLeftPaneRow(c.row);
+        EXPECT_EQ(app.Dialogs().Count(), dialogs);
+        auto *cancel = tool.WindowWidget()->findChild<QPushButton *>(QStringLiteral("HUDButtonStartMakeISO11"));
+        ASSERT_NE(cancel, nullptr);
+        QTest::mouseClick(cancel, Qt::LeftButton);
+        EXPECT_FALSE(tool.IsVisible());
         EXPECT_FALSE(ToolDialogOpen);
-        EXPECT_EQ(CurrentBatchIndex, 1);
-        EXPECT_EQ(w->ClickedRow, 1);
         EXPECT_EQ(BuildPresetText(0), line) << "the first item keeps every setting";
         EXPECT_TRUE(first->EncodeFilterObjects.isEmpty());
-        ASSERT_EQ(app.Dialogs().Count(), before + 1);
-        EXPECT_EQ(app.Dialogs().Last().texts.value(0), QString::fromLatin1(c.message));
-        // The left pane answers again.
-        app.ClickLeftPaneRow(c.row);
-        EXPECT_EQ(app.Dialogs().Count(), before + 2);
+        EXPECT_EQ(first->EncodeVideoStreamsObjects.first()->bitratePreset, 3);
     }
 }
 
