@@ -269,7 +269,12 @@ private:
         QFile file(Path());
         if (!file.open(QIODevice::ReadOnly) || file.size() > 64 * 1024 * 1024)
             return;
-        const QByteArray bytes = file.readAll();
+        // Read in place (mapped) where the system allows it: no copy of the
+        // whole file before its pictures are copied out.
+        const qint64 size = file.size();
+        uchar *mapped = size > 0 ? file.map(0, size) : nullptr;
+        const QByteArray bytes = mapped ? QByteArray::fromRawData(reinterpret_cast<const char *>(mapped), size)
+                                        : file.readAll();
         QDataStream in(bytes);
         quint32 magic = 0;
         QString key;

@@ -113,7 +113,7 @@ TEST(TrimFrames, StripSeeksAtTenEqualSteps)
     ASSERT_EQ(requests.size(), 10u);
     EXPECT_EQ(requests[0].output, FrameOutput::StandardOutput);
     EXPECT_EQ(requests[0].args.join(u' '),
-              "-v quiet -hide_banner -ss 0 -i /x/clip.mp4 -vf scale=120:80 -frames:v 1 -an -f image2pipe pipe:1");
+              "-v quiet -hide_banner -threads 1 -ss 0 -i /x/clip.mp4 -vf scale=120:80 -frames:v 1 -an -f image2pipe pipe:1");
 }
 
 class TrimFramesRun : public EngineRunTest

@@ -214,7 +214,6 @@ void MainWindow::Event_Open()
     BatchItems.clear();
     CurrentBatchIndex = -1;
     RefreshBatchList();
-    iniAnimBlocs();
 }
 
 void MainWindow::DrawThemePictures()
@@ -229,6 +228,9 @@ void MainWindow::DrawThemePictures()
 
 void MainWindow::FinishOpeningOnScreen()
 {
+    // The busy animation's frames are drawn now, not before the window shows.
+    if (animpics.isEmpty())
+        iniAnimBlocs();
     connect(&WindowVideoSettingsInstance(), &WindowVideoSettings::HardwarePageWanted, this, [] {
         EditorWindow &advanced = EditorWindowOf(EditorKind::AdvancedSettings);
         advanced.Load(CurrentBatchItem());

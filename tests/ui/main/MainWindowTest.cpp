@@ -58,6 +58,8 @@ TEST(MainWindowShell, StartsWithItsPanesAndFollowsResizesByTheDesign)
     EXPECT_FALSE(w->animationTimer->isActive());
     EXPECT_EQ(w->ClickedRow, 0);
     EXPECT_EQ(w->leftMargin, 158);
+    // The busy animation's frames are drawn once the window is on the screen.
+    (void)QTest::qWaitFor([&] { return w->animpics.size() == 8; }, 5000);
     EXPECT_EQ(w->animpics.size(), 8);
     EXPECT_FALSE(w->PagePanelRight->isVisible());
     EXPECT_EQ(CurrentBatchIndex, -1);
