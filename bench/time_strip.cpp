@@ -26,18 +26,6 @@
 
 namespace {
 
-struct Spread {
-    double median = 0, lowest = 0, highest = 0;
-};
-
-Spread SpreadOf(std::vector<double> values)
-{
-    if (values.empty())
-        return {};
-    std::sort(values.begin(), values.end());
-    return {MedianOf(values), values.front(), values.back()};
-}
-
 // The item's strip as a window asks for it, until it is stored; -1 when it
 // was not.
 double TimeStrip(const std::shared_ptr<batchObject> &item)

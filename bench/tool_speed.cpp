@@ -5,7 +5,9 @@
 // road started, recorded as it ran and then started one after another by
 // this bench. The two sides take turns to go first; outputs are removed
 // before every run. Prints the median, lowest and highest of each side and
-// of the rounds' ratios (target: median ratio <= 1.05).
+// of the rounds' ratios (target: median ratio <= 1.05). The DVD's first item
+// is prepared as the DVD window prepares it (its settings windows are made
+// off the screen).
 //
 //   bench_tool_speed [rounds] [cases, e.g. "movie,sheet,subtitles,integrity,quality,dvd"]
 #include "BenchSupport.h"
@@ -17,19 +19,26 @@
 #include "engine/SubtitleExtraction.h"
 #include "import/ImportFiles.h"
 #include "model/BatchGlobals.h"
+#include "model/GeneralObject.h"
+#include "model/VideoObject.h"
 #include "model/batchObject.h"
+#include "options/containers/ApplyContainerOptions.h"
+#include "settings_files/PresetFile.h"
 #include "platform/Dialogs.h"
 #include "platform/ShellRunner.h"
 #include "platform/Tools.h"
 #include "probe/FFmpegCapabilities.h"
 #include "settings_files/PresetGlobals.h"
+#include "ui/main/ToolCommandSteps.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QMutex>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -73,14 +82,9 @@ void Observe(const QString &program, const QStringList &args)
     g_starts.push_back(start);
 }
 
-// Runs the event loop until done() holds or the time is up.
 bool WaitFor(const std::function<bool()> &done, int ms = 600000)
 {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done() && clock.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
-    return done();
+    return WaitUntil(done, ms);
 }
 
 // A folder's files and subfolders go (the folder stays).
@@ -95,44 +99,46 @@ struct Case {
     const char *name;
     std::function<bool()> run;   // the program's road to its end; false when it failed
     std::function<void()> clean; // removes what a run left
+    std::function<bool()> prepare = [] { return true; }; // before each run of the road, not timed
 };
-
-struct Spread {
-    double median = 0, lowest = 0, highest = 0;
-};
-
-Spread SpreadOf(std::vector<double> values)
-{
-    if (values.empty())
-        return {};
-    std::sort(values.begin(), values.end());
-    return {MedianOf(values), values.front(), values.back()};
-}
 
 // The recorded lines, one after another, as the road ran them; -1 when one failed.
 double RunDirectly(const std::vector<Start> &starts)
 {
-    QElapsedTimer clock;
-    clock.start();
+    // What the road had made before its lines, made before the clock
+    // starts: their folders (also those named inside a filter graph) and the
+    // control files it wrote.
+    static const QRegularExpression quoted(QStringLiteral("'(/[^']+)'"));
     for (const Start &start : starts) {
-        // What the road had made before the line: its folders and control files.
-        for (const QString &arg : start.args)
+        for (const QString &arg : start.args) {
             if (arg.startsWith(u'/'))
                 QDir().mkpath(QFileInfo(arg).absolutePath());
+            for (auto m = quoted.globalMatch(arg); m.hasNext();)
+                QDir().mkpath(QFileInfo(m.next().captured(1)).absolutePath());
+        }
         for (const auto &[path, bytes] : start.written) {
             QFile file(path);
             if (!file.exists() && file.open(QIODevice::WriteOnly))
                 file.write(bytes);
         }
+    }
+    QElapsedTimer clock;
+    clock.start();
+    for (const Start &start : starts) {
         const ShellResult result = ShellRunner::Run(start.program, start.args, 600000);
-        if (result.exitCode != 0)
+        if (result.exitCode != 0) {
+            std::fprintf(stderr, "%s ended with %d: %s\n", qPrintable(start.program), result.exitCode,
+                         qPrintable(result.output.right(400)));
             return -1;
+        }
     }
     return clock.nsecsElapsed() / 1e6;
 }
 
 double RunOurs(const Case &c)
 {
+    if (!c.prepare())
+        return -1;
     QElapsedTimer clock;
     clock.start();
     if (!c.run())
@@ -140,21 +146,6 @@ double RunOurs(const Case &c)
     return clock.nsecsElapsed() / 1e6;
 }
 
-// Messages are printed (nobody is at the screen); questions are answered yes.
-class SilentDialogs final : public DialogHandler
-{
-public:
-    void Message(const QString &text, const QString &explanation) override
-    {
-        std::fprintf(stderr, "message: %s %s\n", qPrintable(text), qPrintable(explanation));
-    }
-    DialogAnswer Confirm(const QString &, const QString &, DialogButtons) override { return DialogAnswer::Yes; }
-    QStringList OpenFiles(const QString &, const QString &, const QString &) override { return {}; }
-    QString OpenFile(const QString &, const QString &, const QString &) override { return {}; }
-    QString SaveFile(const QString &, const QString &, const QString &) override { return {}; }
-    QString ChooseFolder(const QString &, const QString &) override { return {}; }
-    QString Ask(const QString &, const QString &defaultText) override { return defaultText; }
-};
 
 } // namespace
 
@@ -162,7 +153,10 @@ int main(int argc, char *argv[])
 {
     QTemporaryDir home;
     UseTemporaryHome(home.path());
-    QCoreApplication app(argc, argv);
+    // The DVD's preparation fills the settings windows, which need no screen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     const int rounds = argc > 1 ? qMax(1, atoi(argv[1])) : 5;
     const QStringList wanted = argc > 2 ? QString::fromLocal8Bit(argv[2]).split(u',')
                                         : QStringList {QStringLiteral("movie"), QStringLiteral("sheet"),
@@ -310,10 +304,6 @@ int main(int argc, char *argv[])
          [] {}},
         {"dvd", "DVD ISO image of two 5 s clips",
          [&] {
-             BatchItems.clear();
-             ImportFiles(dvdSources);
-             if (BatchItems.size() != 2)
-                 return false;
              MakeISORequest request;
              request.isoFile = out + QStringLiteral("/dvd.iso");
              request.removeVOBFiles = true;
@@ -322,15 +312,36 @@ int main(int argc, char *argv[])
              WaitFor([] { return RunningJobCount == 0; });
              return QFileInfo(out + QStringLiteral("/dvd.iso")).size() > 0;
          },
-         [&] { Empty(out); }},
+         [&] { Empty(out); },
+         [&] {
+             // The clips imported, the first item set up for a DVD.
+             BatchItems.clear();
+             CurrentBatchIndex = -1;
+             ImportFiles(dvdSources);
+             if (BatchItems.size() != 2)
+                 return false;
+             // As the DVD window's preparation leaves the first item, with
+             // the DVD target of the PAL row (the window that sets it is not
+             // built yet).
+             if (!PrepareFirstItemForDVD())
+                 return false;
+             BatchItems.first()->EncodeGeneralObject.first()->EncodeOption_TargetType = QStringLiteral("PAL-DVD");
+             return true;
+         }},
     };
 
+    // The DVD job gives dvdauthor the standard in its environment too.
+    qputenv("VIDEO_FORMAT", "PAL");
     ShellRunner::ObserveStarts(&Observe);
     for (const Case &c : cases) {
         if (!wanted.contains(QLatin1String(c.key)))
             continue;
         // The first run records the road's lines (and warms both sides up).
         c.clean();
+        if (!c.prepare()) {
+            std::printf("%s: could not be prepared\n", c.name);
+            continue;
+        }
         {
             const QMutexLocker lock(&g_startsLock);
             g_starts.clear();
