@@ -135,7 +135,8 @@ TEST_F(WatchQueueTest, EveryReadyRowGoesInOneTickInQueueOrderEachOnceAndFailures
         ASSERT_TRUE(queue.Add(names.last(), QStringLiteral("p")));
     }
     queue.AddRemoved(QStringLiteral("/w/old.mp4"));
-    queue.Restore({0, QStringLiteral("Something else"), QStringLiteral("/w/odd.mp4"), QStringLiteral("7"), QString(), FolderFileStamp {}});
+    queue.Restore({0, QStringLiteral("Something else"), QStringLiteral("/w/odd.mp4"), QStringLiteral("7"), QString(),
+                   FolderFileStamp {}});
     Tick();
     Tick();
     EXPECT_EQ(sendCalls, 0);
