@@ -1,5 +1,5 @@
 // The tools' jobs against the same program lines run directly: a movie to
-// images export, a contact sheet, a subtitle extraction, an integrity check,
+// images export, an images-to-movie job, a contact sheet, a subtitle extraction, an integrity check,
 // a PSNR/SSIM measurement and a DVD ISO image, each through the program's
 // own road (the job classes the tool windows start) and as the lines that
 // road started, recorded as it ran and then started one after another by
@@ -9,9 +9,10 @@
 // is prepared as the DVD window prepares it (its settings windows are made
 // off the screen).
 //
-//   bench_tool_speed [rounds] [cases, e.g. "movie,sheet,subtitles,integrity,quality,dvd"]
+//   bench_tool_speed [rounds] [cases, e.g. "movie,images,sheet,subtitles,integrity,quality,dvd"]
 #include "BenchSupport.h"
 #include "engine/ContactSheet.h"
+#include "engine/ImageSequence.h"
 #include "engine/IntegrityCheck.h"
 #include "engine/JobStarters.h"
 #include "engine/MTIMainEngine.h"
@@ -20,6 +21,7 @@
 #include "import/ImportFiles.h"
 #include "model/BatchGlobals.h"
 #include "model/GeneralObject.h"
+#include "model/TimeText.h"
 #include "model/VideoObject.h"
 #include "model/batchObject.h"
 #include "options/containers/ApplyContainerOptions.h"
@@ -159,7 +161,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     const int rounds = argc > 1 ? qMax(1, atoi(argv[1])) : 5;
     const QStringList wanted = argc > 2 ? QString::fromLocal8Bit(argv[2]).split(u',')
-                                        : QStringList {QStringLiteral("movie"), QStringLiteral("sheet"),
+                                        : QStringList {QStringLiteral("movie"), QStringLiteral("images"), QStringLiteral("sheet"),
                                                        QStringLiteral("subtitles"), QStringLiteral("integrity"),
                                                        QStringLiteral("quality"), QStringLiteral("dvd")};
     FFmpegExecutable = FindFFmpeg();
@@ -259,7 +261,56 @@ int main(int argc, char *argv[])
             return 1;
     }
 
+    // The images of the images-to-movie job: the clip's 250 frames.
+    const QString pictures = work + QStringLiteral("/pictures");
+    QDir().mkpath(pictures);
+    if (ShellRunner::Run(ffmpeg, {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"), clip,
+                                  QStringLiteral("-y"), pictures + QStringLiteral("/image%04d.png")},
+                         300000)
+            .exitCode
+        != 0) {
+        std::fprintf(stderr, "could not make the images\n");
+        return 1;
+    }
+    const QString firstPicture = pictures + QStringLiteral("/image0001.png");
+    const QString movie = out + QStringLiteral("/image0001-movie.mp4");
+
     const std::vector<Case> cases {
+        {"images", "images to movie (250 PNG frames of 1280x720)",
+         [&] {
+             const std::shared_ptr<batchObject> first = BatchItems.value(0);
+             const ImageSequenceScan scan = ScanImageSequenceForFolder(firstPicture);
+             const ImagesToMovieDefaults defaults = ImagesToMovieDefaultsFor(firstPicture, scan, first->VideoFPS);
+             const ImagesToMovieEstimate estimate = EstimateImagesToMovie(
+                 defaults.start, defaults.end, defaults.fps, QStringLiteral("Default"), false, QStringLiteral("Default"));
+             // What the images-to-movie dialog leaves on the item at its start.
+             first->Suffix.clear();
+             first->Prefix.clear();
+             first->ITMImageSourceFrameDuration = QStringLiteral("Default");
+             first->ITMImageSourceLength = QStringLiteral("Default");
+             first->ITMImageSourceStart = defaults.start;
+             first->ITMImageSourceEnd = defaults.end;
+             first->ITMImportFirstImageNumber = scan.first;
+             first->ITMImportLastImageNumber = scan.last;
+             first->ITMInputFileForITM = defaults.inputFile;
+             first->ITM = true;
+             first->PlayTime = SecondsToTimeText(estimate.seconds);
+             ImagesToMovieRequest request;
+             request.framesPerSecond = defaults.fps;
+             request.frameCount = estimate.frames;
+             request.outputFile = movie;
+             if (!StartImagesToMovie(0, request))
+                 return false;
+             WaitFor([] { return RunningJobCount == 0; });
+             return QFileInfo(movie).size() > 0;
+         },
+         [&] { Empty(out); },
+         [&] {
+             BatchItems.clear();
+             CurrentBatchIndex = -1;
+             ImportFiles({firstPicture});
+             return BatchItems.size() == 1;
+         }},
         {"movie", "movie to images (250 PNG frames of 1280x720)",
          [&] {
              item->SetStatus(BatchItemStatus::Idle);
