@@ -271,6 +271,9 @@ TEST(MainWindowShell, AToolbarButtonFadesAloneUnderThePointer)
     AppSession app;
     ASSERT_TRUE(app.Start());
     MainWindow *w = app.Window();
+    // A first start draws the buttons' pictures once the window is on the
+    // screen (the opening that follows makes the busy animation's frames).
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->animpics.size() == 8; }, 10000));
     const QList<EventCanvas *> buttons = {w->CanvasSettings, w->CanvasSettings1, w->CanvasSettings2,
                                           w->CanvasSettings3, w->CanvasSettings4};
     const auto look = [](QWidget *canvas) { return canvas->grab().toImage(); };
