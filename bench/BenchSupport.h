@@ -2,16 +2,21 @@
 // What the benches share: a temporary home for the program's folders, a
 // generated clip, event processing for a while, the resident memory, a median.
 
+#include "platform/Dialogs.h"
 #include "platform/ShellRunner.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QString>
 #include <QThread>
+#include <QTimer>
 
 #include <algorithm>
+#include <cstdio>
+#include <functional>
 #include <vector>
 
 // Points HOME and the XDG folders of this process (and of the programs it
@@ -53,6 +58,26 @@ inline void ProcessEventsFor(int ms)
     }
 }
 
+// Runs the event loop (sleeping between events, so that this process takes
+// no processor time of its own while it waits) until done() holds or ms
+// have passed; whether done() holds.
+inline bool WaitUntil(const std::function<bool()> &done, int ms)
+{
+    if (done())
+        return true;
+    QEventLoop loop;
+    QTimer poll;
+    poll.setInterval(1);
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (done())
+            loop.quit();
+    });
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    poll.start();
+    loop.exec();
+    return done();
+}
+
 // Resident memory of this process in KB (VmRSS); -1 when unknown.
 inline long ResidentKB()
 {
@@ -73,3 +98,33 @@ inline double MedianOf(std::vector<double> values)
     const size_t n = values.size();
     return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
+
+// The median, lowest and highest of a bench's figures.
+struct Spread {
+    double median = 0, lowest = 0, highest = 0;
+};
+
+inline Spread SpreadOf(std::vector<double> values)
+{
+    if (values.empty())
+        return {};
+    std::sort(values.begin(), values.end());
+    return {MedianOf(values), values.front(), values.back()};
+}
+
+// Messages are printed (nobody is at the screen); questions are answered
+// yes, choosers cancelled.
+class SilentDialogs final : public DialogHandler
+{
+public:
+    void Message(const QString &text, const QString &explanation) override
+    {
+        std::fprintf(stderr, "message: %s %s\n", qPrintable(text), qPrintable(explanation));
+    }
+    DialogAnswer Confirm(const QString &, const QString &, DialogButtons) override { return DialogAnswer::Yes; }
+    QStringList OpenFiles(const QString &, const QString &, const QString &) override { return {}; }
+    QString OpenFile(const QString &, const QString &, const QString &) override { return {}; }
+    QString SaveFile(const QString &, const QString &, const QString &) override { return {}; }
+    QString ChooseFolder(const QString &, const QString &) override { return {}; }
+    QString Ask(const QString &, const QString &defaultText) override { return defaultText; }
+};

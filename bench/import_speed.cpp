@@ -1,9 +1,9 @@
 // The import of many one-second clips (headless, the real import with its
 // preset, template and MediaInfo) against the same ffmpeg probes and
-// MediaInfo runs started directly, 8 at a time, in alternating rounds.
-// Prints both times and the median, lowest and highest ratio of the rounds
-// (target: median <= 1.5 for 200 clips), and the time of the same import
-// with one run at a time.
+// MediaInfo runs started directly, as many at a time as the import runs (as
+// wide as the machine), in alternating rounds. Prints both times and the
+// median, lowest and highest ratio of the rounds (target: median <= 1.2 for
+// 1,000 clips), and the time of the same import with one run at a time.
 //
 //   bench_import_speed [clips] [rounds]
 #include "BenchSupport.h"
@@ -83,7 +83,7 @@ int main(int argc, char *argv[])
     QTemporaryDir home;
     UseTemporaryHome(home.path());
     QCoreApplication app(argc, argv);
-    const int clips = argc > 1 ? qMax(1, atoi(argv[1])) : 200;
+    const int clips = argc > 1 ? qMax(1, atoi(argv[1])) : 1000;
     const int rounds = argc > 2 ? qMax(1, atoi(argv[2])) : 5;
     const QString ffmpeg = FindFFmpeg();
     const QString mediainfo = FindMediaInfo();
@@ -117,8 +117,10 @@ int main(int argc, char *argv[])
     QDir().mkpath(OutputFolder);
     ResetCurrentPresetToDefault();
     EnsureFFmpegCapabilities(); // as after the start-up
+    // As wide as the machine: the width the import itself runs at.
+    const int width = qBound(1, QThread::idealThreadCount(), kMaxImportProbesAtOnce);
     bool ok = true;
-    RunDirectly(runs, 8, &ok); // warm-up
+    RunDirectly(runs, width, &ok); // warm-up
     TimeImport(files, &ok);
 
     std::vector<double> ratios;
@@ -126,21 +128,20 @@ int main(int argc, char *argv[])
     for (int round = 0; round < rounds; ++round) {
         double d = 0, i = 0;
         if (round % 2 == 0) {
-            d = RunDirectly(runs, 8, &ok);
+            d = RunDirectly(runs, width, &ok);
             i = TimeImport(files, &ok);
         } else {
             i = TimeImport(files, &ok);
-            d = RunDirectly(runs, 8, &ok);
+            d = RunDirectly(runs, width, &ok);
         }
         directSum += d;
         importSum += i;
         ratios.push_back(i / d);
     }
     std::sort(ratios.begin(), ratios.end());
-    std::printf("%d clips: probe + mediainfo runs 8 at a time %.3f s, import %.3f s (%d at a time)%s\n", clips,
-                directSum / rounds, importSum / rounds, qBound(1, QThread::idealThreadCount(), kMaxImportProbesAtOnce),
-                ok ? "" : " (SOME RUNS OR ITEMS FAILED)");
-    std::printf("ratio median %.3f (%.3f-%.3f) over %d rounds (target <= 1.5)\n", ratios[ratios.size() / 2],
+    std::printf("%d clips: probe + mediainfo runs %d at a time %.3f s, import %.3f s (%d at a time)%s\n", clips,
+                width, directSum / rounds, importSum / rounds, width, ok ? "" : " (SOME RUNS OR ITEMS FAILED)");
+    std::printf("ratio median %.3f (%.3f-%.3f) over %d rounds (target <= 1.2)\n", ratios[ratios.size() / 2],
                 ratios.front(), ratios.back(), rounds);
     SetImportProbesAtOnce(1);
     bool serialOk = true;

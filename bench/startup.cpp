@@ -5,11 +5,13 @@
 // server's map notification of its first top-level window that is not a
 // splash window; the process is then asked to quit (SIGTERM, our own child
 // only). Prints the median, lowest and highest of each side and of the
-// pairs' ratios (target: median ratio <= 1.5).
+// pairs' ratios.
 //
-// Two cases: the capability result of the ffmpeg in use stored by an
-// earlier start (every start after the first), and no stored result (the
-// first start, or a changed ffmpeg: the check then runs after the window).
+// Three cases: the capability result of the ffmpeg in use stored by an
+// earlier start (every start after the first; target: median ratio <= 1.5),
+// no stored result (a changed ffmpeg: the check then runs after the window;
+// target <= 1.5), and the first start with an empty home, no preferences,
+// no kept pictures and no caches, for both programs (target <= 2).
 //
 //   xvfb-run -a -s "-screen 0 1920x1080x24" bench_startup [pairs]
 #include "probe/FFmpegCapabilities.h"
@@ -196,13 +198,29 @@ int main(int argc, char *argv[])
     }
     std::printf("stored capability result: %s\n", QFile::exists(stored) ? "written by the first start" : "MISSING");
 
+    // An empty home for every start of the last case.
+    QTemporaryDir freshParent;
+    const QString fresh = freshParent.filePath(QStringLiteral("home"));
+    QProcessEnvironment freshEnvironment = environment;
+    freshEnvironment.insert(QStringLiteral("HOME"), fresh);
+    freshEnvironment.insert(QStringLiteral("XDG_DATA_HOME"), fresh + QStringLiteral("/.local/share"));
+    freshEnvironment.insert(QStringLiteral("XDG_CONFIG_HOME"), fresh + QStringLiteral("/.config"));
+    freshEnvironment.insert(QStringLiteral("XDG_CACHE_HOME"), fresh + QStringLiteral("/.cache"));
+    const auto emptyHome = [&] {
+        QDir(fresh).removeRecursively();
+        QDir().mkpath(fresh + QStringLiteral("/Desktop"));
+    };
+
     struct Case {
         const char *name;
         std::function<void()> before;
+        const QProcessEnvironment *environment;
+        double target;
     };
     const Case cases[] = {
-        {"stored capability result", [] {}},
-        {"no stored capability result", [&] { QFile::remove(stored); }},
+        {"stored capability result", [] {}, &environment, 1.5},
+        {"no stored capability result", [&] { QFile::remove(stored); }, &environment, 1.5},
+        {"first start, empty home", emptyHome, &freshEnvironment, 2.0},
     };
     for (const Case &c : cases) {
         std::vector<double> ours, theirs, ratios;
@@ -210,13 +228,15 @@ int main(int argc, char *argv[])
         for (int i = 0; i < pairs; ++i) {
             double o = 0, t = 0;
             if (i % 2 == 0) {
-                t = TimeToMap(display, hello, environment);
                 c.before();
-                o = TimeToMap(display, program, environment);
+                t = TimeToMap(display, hello, *c.environment);
+                c.before();
+                o = TimeToMap(display, program, *c.environment);
             } else {
                 c.before();
-                o = TimeToMap(display, program, environment);
-                t = TimeToMap(display, hello, environment);
+                o = TimeToMap(display, program, *c.environment);
+                c.before();
+                t = TimeToMap(display, hello, *c.environment);
             }
             if (o < 0 || t < 0) {
                 failed = true;
@@ -230,7 +250,8 @@ int main(int argc, char *argv[])
         std::printf("%s, %d pairs%s\n", c.name, pairs, failed ? " (SOME RUNS MAPPED NO WINDOW)" : "");
         std::printf("  program     median %7.1f ms (%.1f-%.1f)\n", o.median, o.lowest, o.highest);
         std::printf("  hello world median %7.1f ms (%.1f-%.1f)\n", t.median, t.lowest, t.highest);
-        std::printf("  ratio       median %7.2f    (%.2f-%.2f) (target <= 1.5)\n", r.median, r.lowest, r.highest);
+        std::printf("  ratio       median %7.2f    (%.2f-%.2f) (target <= %.1f)\n", r.median, r.lowest, r.highest,
+                    c.target);
         std::fflush(stdout);
     }
     return 0;

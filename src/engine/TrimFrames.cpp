@@ -59,7 +59,10 @@ std::vector<FrameRequest> SliderImageRequests(const batchObject &item)
     std::vector<FrameRequest> requests;
     for (const QString &seek : SliderImageSeekTexts(item)) {
         FrameRequest request;
+        // The ten run side by side: one decoding thread each keeps them
+        // from crowding one another out (each is one short decode).
         request.args = {QStringLiteral("-v"),      QStringLiteral("quiet"),   QStringLiteral("-hide_banner"),
+                        QStringLiteral("-threads"), QStringLiteral("1"),
                         QStringLiteral("-ss"),     seek,                      QStringLiteral("-i"),
                         item.sourcePath,           QStringLiteral("-vf"),     QStringLiteral("scale=120:80"),
                         QStringLiteral("-frames:v"), QStringLiteral("1"),     QStringLiteral("-an"),

@@ -58,6 +58,7 @@ struct RunResult {
     int added = 0;
     std::vector<std::weak_ptr<batchObject>> items;
     QStringList problems;
+    QStringList filesAdded; // the request's files that made an item, as given
 };
 
 // A message of the run: in a box for the user's own imports, to the watch
@@ -181,6 +182,7 @@ void ImportMedia(const QString &file, FileRuns &runs, const ImportRequest &reque
     const std::shared_ptr<batchObject> item = AddImportedBatchItem(file, summary, request.preset, &mediaInfo);
     ++result.added;
     result.items.push_back(item);
+    result.filesAdded << file;
     PrepareImportedItem(*item, summary.FirstVideoStreamID, request.preset.loadMethode, request.fromWatchFolder);
     AddAssociatedSubtitle(*item);
     Notifier().NotifyStatusText(
@@ -215,7 +217,21 @@ void Complete(const ImportRequest &request, const QStringList &presetFiles, cons
         Tell(request, result, QStringLiteral("No FFmpeg executable is chosen."),
                     QStringLiteral("The files are added with the description that MediaInfo gives. Choose an "
                                    "FFmpeg executable in the FFmpeg manager to read the streams of new files."));
-        const int described = ReadMediaInfoIntoItems(withoutFFmpeg);
+        int described = 0;
+        if (request.done) {
+            // A watch folder learns which of its files made an item.
+            for (const QString &file : withoutFFmpeg) {
+                QString error;
+                if (ReadMediaInfoIntoItem(file, &error)) {
+                    ++described;
+                    result.filesAdded << file;
+                } else {
+                    result.problems << error;
+                }
+            }
+        } else {
+            described = ReadMediaInfoIntoItems(withoutFFmpeg);
+        }
         added += described;
         if (described > 0 && !BatchItems.isEmpty()) {
             // The last new item is selected and shown, on the settings
@@ -338,7 +354,7 @@ void Run(const ImportRequest &request)
     g_stats.itemsAdded = result.added;
     ++g_stats.runs;
     if (request.done)
-        request.done({result.added, result.problems});
+        request.done({result.added, result.problems, result.filesAdded});
 }
 
 void Enqueue(ImportRequest request)
@@ -370,13 +386,19 @@ void ImportFiles()
     ImportFiles(FilesToImport, ImportFromWatchFolder);
 }
 
-void ImportWatchFolderFile(const QString &file, const ImportPreset &preset,
-                           std::function<void(const WatchFolderImportEnd &)> done)
+void ImportWatchFolderFiles(const QStringList &files, const ImportPreset &preset,
+                            std::function<void(const WatchFolderImportEnd &)> done)
 {
     ImportFromWatchFolder = false;
     if (!done)
         done = [](const WatchFolderImportEnd &) {};
-    Enqueue({{file}, true, preset, {}, std::move(done)});
+    Enqueue({files, true, preset, {}, std::move(done)});
+}
+
+void ImportWatchFolderFile(const QString &file, const ImportPreset &preset,
+                           std::function<void(const WatchFolderImportEnd &)> done)
+{
+    ImportWatchFolderFiles({file}, preset, std::move(done));
 }
 
 void HandOverWatchFolderFile(const QString &file, const QString &container, const QString &preset,

@@ -44,16 +44,22 @@ void ImportFiles(const QStringList &files, bool fromWatchFolder = false,
 // ImportFromWatchFolder is set.
 void ImportFiles();
 
-// A watch folder's hand-over of one picked-up file: it is imported with the
+// A watch folder's hand-over of picked-up files: they are imported in one
+// request (their runs side by side, as the open dialog's files are) with the
 // folder's preset and without the settings template; the current preset
 // stays the user's. What the import would tell in a message box (a file
 // ffmpeg cannot read) goes to done instead, which runs when the request has
-// run, with the number of items it made. When the preferences ask for it,
-// only the items this request made are started.
+// run, with the number of items it made and the files (as given) that made
+// one. When the preferences ask for it, only the items this request made are
+// started.
 struct WatchFolderImportEnd {
     int itemsAdded = 0;
     QStringList problems;
+    QStringList filesAdded;
 };
+void ImportWatchFolderFiles(const QStringList &files, const ImportPreset &preset,
+                            std::function<void(const WatchFolderImportEnd &)> done = {});
+// The same for one file.
 void ImportWatchFolderFile(const QString &file, const ImportPreset &preset,
                            std::function<void(const WatchFolderImportEnd &)> done = {});
 // The same with the preset's four values.

@@ -269,7 +269,12 @@ private:
         QFile file(Path());
         if (!file.open(QIODevice::ReadOnly) || file.size() > 64 * 1024 * 1024)
             return;
-        const QByteArray bytes = file.readAll();
+        // Read in place (mapped) where the system allows it: no copy of the
+        // whole file before its pictures are copied out.
+        const qint64 size = file.size();
+        uchar *mapped = size > 0 ? file.map(0, size) : nullptr;
+        const QByteArray bytes = mapped ? QByteArray::fromRawData(reinterpret_cast<const char *>(mapped), size)
+                                        : file.readAll();
         QDataStream in(bytes);
         quint32 magic = 0;
         QString key;
@@ -443,20 +448,59 @@ QImage ThemePicture(const QString &asset, int size)
     return image;
 }
 
-void LoadThemeAssets(bool dark)
+namespace {
+
+// The picture of the entry now: made as ThemePicture makes it when that
+// costs no rendering of the icon theme, else a transparent picture of its
+// size (not kept: the later full load makes the real one).
+QImage PictureWithoutRendering(const ThemePictureEntry &p, bool dark)
 {
+    const QString asset = QString::fromLatin1(dark ? p.darkAsset : p.lightAsset);
+    const QString base = QStringLiteral(":/icons/") + asset;
+    const bool cheap = PictureCache().contains(asset) || !p.iconName
+                       || !qobject_cast<QGuiApplication *>(QCoreApplication::instance())
+                       || QFile::exists(base + QStringLiteral("@2x.png")) || QFile::exists(base + QStringLiteral(".png"))
+                       || RenderedPictures(dark).Holds({QString::fromLatin1(p.iconName)}, {p.size}, 2.0);
+    if (cheap)
+        return ThemePicture(asset, p.size);
+    QImage blank(qMax(1, p.size) * 2, qMax(1, p.size) * 2, QImage::Format_ARGB32_Premultiplied);
+    blank.fill(Qt::transparent);
+    blank.setDevicePixelRatio(2.0);
+    return blank;
+}
+
+} // namespace
+
+QImage ThemePicture(const QString &asset, int size, ThemePictureDrawing drawing)
+{
+    bool dark = false;
+    const ThemePictureEntry *entry = EntryOf(asset, dark);
+    if (drawing == ThemePictureDrawing::Now || !entry)
+        return ThemePicture(asset, size);
+    ThemePictureEntry sized = *entry;
+    sized.size = size;
+    return PictureWithoutRendering(sized, dark);
+}
+
+void LoadThemeAssets(bool dark, ThemePictureDrawing drawing)
+{
+    const bool now = drawing == ThemePictureDrawing::Now;
+    const auto pictureOf = [&](const ThemePictureEntry &p) {
+        return now ? ThemePicture(QString::fromLatin1(dark ? p.darkAsset : p.lightAsset), p.size)
+                   : PictureWithoutRendering(p, dark);
+    };
     for (const auto &c : kColors)
         *c.global = QColor::fromRgb(dark ? c.dark : c.light);
     for (const auto &p : kPictures)
-        *p.global = ThemePicture(QString::fromLatin1(dark ? p.darkAsset : p.lightAsset), p.size);
+        *p.global = pictureOf(p);
     // Those loaded by name later are drawn now too, so that they are kept
     // with the others.
     for (const auto &p : kOwnPictures) {
-        const QImage picture = ThemePicture(QString::fromLatin1(dark ? p.darkAsset : p.lightAsset), p.size);
+        const QImage picture = pictureOf(p);
         if (p.global)
             *p.global = picture;
     }
-    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+    if (now && qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
         RenderedPictures(dark).Save();
 }
 

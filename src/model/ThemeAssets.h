@@ -42,9 +42,16 @@ extern QImage IconTimePlay, IconTimeStop, IconTimeCue;
 // thumbnail could not be made.
 extern QImage IconAudioFile, IconVideoFile;
 
+// When the pictures that are rendered from the icon theme are made.
+enum class ThemePictureDrawing {
+    Now,   // every picture is made (and kept for later runs)
+    Later, // those neither shipped nor kept by an earlier run stay blank
+           // until a later LoadThemeAssets(dark) draws them: the first start
+           // shows its window before it renders the icon theme
+};
 // Assigns every colour and picture above its dark or light value. Repaints
 // nothing: surfaces use the new values the next time they paint.
-void LoadThemeAssets(bool dark);
+void LoadThemeAssets(bool dark, ThemePictureDrawing drawing = ThemePictureDrawing::Now);
 
 // Whether the pictures of the appearance need no drawing: an earlier run
 // kept them (rendered from the icon theme) and they are still valid.
@@ -62,6 +69,9 @@ void ForgetThemePictures();
 // application) a simple drawn stand-in of the given size. Built once per
 // asset and shared afterwards (the same QImage data on every request).
 QImage ThemePicture(const QString &asset, int size);
+// The same, except that with ThemePictureDrawing::Later a picture that would
+// have to be rendered from the icon theme is a transparent one of its size.
+QImage ThemePicture(const QString &asset, int size, ThemePictureDrawing drawing);
 
 struct ThemeColorEntry {
     const char *name;

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
 
@@ -61,7 +62,7 @@ bool FolderWatch::Start(const QString &folder, bool reportExisting, bool useSyst
             connect(m_watcher.get(), &QFileSystemWatcher::directoryChanged, this, &FolderWatch::FolderChanged);
     }
     ScanNow();
-    m_scan.start(m_watcher ? fullScanMs : quickScanMs);
+    m_scan.start(ScanPeriodMs());
     return true;
 }
 
@@ -78,7 +79,13 @@ void FolderWatch::Resume()
         return;
     m_paused = false;
     ScanNow();
-    m_scan.start(m_watcher ? fullScanMs : quickScanMs);
+    m_scan.start(ScanPeriodMs());
+}
+
+int FolderWatch::ScanPeriodMs() const
+{
+    const qint64 base = m_watcher ? fullScanMs : quickScanMs;
+    return int(qBound<qint64>(base, m_lastScanMs * ScanCostFactor, 24LL * 3600 * 1000));
 }
 
 void FolderWatch::Stop()
@@ -91,6 +98,7 @@ void FolderWatch::Stop()
     m_folders.clear();
     m_changed.clear();
     m_paused = false;
+    m_lastScanMs = 0;
 }
 
 void FolderWatch::ReadTree(const QString &folder, QHash<QString, FolderFileStamp> &files,
@@ -117,6 +125,8 @@ void FolderWatch::ScanNow()
 {
     if (!IsWatching() || m_paused)
         return;
+    QElapsedTimer clock;
+    clock.start();
     QHash<QString, FolderFileStamp> now;
     QSet<QString> folders;
     ReadTree(m_folder, now, folders);
@@ -129,6 +139,9 @@ void FolderWatch::ScanNow()
         Compare(now, m_folder);
     }
     WatchFolders(folders);
+    m_lastScanMs = clock.elapsed();
+    if (m_scan.isActive() && m_scan.interval() != ScanPeriodMs())
+        m_scan.start(ScanPeriodMs());
 }
 
 void FolderWatch::Compare(const QHash<QString, FolderFileStamp> &now, const QString &under)

@@ -65,10 +65,16 @@ public:
     bool UsesSystemWatcher() const { return m_watcher != nullptr; }
 
     // The periods: the quick scan (without the system's watcher, and the
-    // wait before a changed folder is read) and the full scan with it.
+    // wait before a changed folder is read) and the full scan with it. A
+    // scan of a large tree waits longer: the next one comes no sooner than
+    // ScanCostFactor times what the last one took (a tree of 100,000 files
+    // then costs under 0.5 % of a core while it is quiet).
     int quickScanMs = 2000;
     int fullScanMs = 30000;
     int changedFolderDelayMs = 200;
+    static constexpr int ScanCostFactor = 200;
+    // The wait until the next scan of the whole tree.
+    int ScanPeriodMs() const;
 
     // Scans the whole tree now (tests; a caller that must be sure).
     void ScanNow();
@@ -97,6 +103,7 @@ private:
     bool m_reportExisting = false;
     bool m_first = true;
     int m_fullScans = 0;
+    qint64 m_lastScanMs = 0;
     QHash<QString, FolderFileStamp> m_files;
     QSet<QString> m_folders;
     QSet<QString> m_changed;

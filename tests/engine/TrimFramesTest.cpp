@@ -113,7 +113,7 @@ TEST(TrimFrames, StripSeeksAtTenEqualSteps)
     ASSERT_EQ(requests.size(), 10u);
     EXPECT_EQ(requests[0].output, FrameOutput::StandardOutput);
     EXPECT_EQ(requests[0].args.join(u' '),
-              "-v quiet -hide_banner -ss 0 -i /x/clip.mp4 -vf scale=120:80 -frames:v 1 -an -f image2pipe pipe:1");
+              "-v quiet -hide_banner -threads 1 -ss 0 -i /x/clip.mp4 -vf scale=120:80 -frames:v 1 -an -f image2pipe pipe:1");
 }
 
 class TrimFramesRun : public EngineRunTest
@@ -205,3 +205,41 @@ TEST_F(TrimFramesRun, NoStripIsKeptForAGoneItemOrAFailedBuild)
     EXPECT_TRUE(BuildSliderImages(broken));
     ASSERT_TRUE(ended.wait(30000));
 }
+
+namespace {
+
+// The strip's ten grabs run side by side: each grab of a stand-in ffmpeg
+// waits until all ten are running before it gives its picture, so a strip
+// whose grabs ran one after another (or a few at a time) comes out empty.
+TEST_F(TrimFramesRun, TheTenStripGrabsRunAtOnce)
+{
+#ifndef QV_STANDIN_PATH
+    GTEST_SKIP() << "the stand-in program was not built";
+#else
+    QTemporaryDir work;
+    ASSERT_TRUE(work.isValid());
+    const QString arrivals = work.filePath(QStringLiteral("arrivals"));
+    ASSERT_TRUE(QDir().mkpath(arrivals));
+    const QString cell = work.filePath(QStringLiteral("cell.png"));
+    QImage picture(120, 80, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(picture.save(cell));
+    qputenv("QV_STANDIN_ACTIONS", QStringLiteral("arrive %1 10 cat %2").arg(arrivals, cell).toLocal8Bit());
+    FFmpegExecutable = QStringLiteral(QV_STANDIN_PATH);
+
+    const auto item = ItemOf(clip);
+    BatchItems << item;
+    QSignalSpy ended(&SliderImages::Instance(), &SliderImages::BuildEnded);
+    ASSERT_TRUE(BuildSliderImages(item));
+    const bool came = ended.wait(40000);
+    qunsetenv("QV_STANDIN_ACTIONS");
+    ASSERT_TRUE(came);
+    EXPECT_TRUE(ended.takeFirst().at(1).toBool());
+    EXPECT_EQ(QDir(arrivals).entryList(QDir::Files).size(), 10);
+    ASSERT_EQ(item->sliderImages.size(), QSize(800, 60));
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(qRed(item->sliderImages.pixel(i * 80 + 40, 30)), 255) << "cell " << i;
+#endif
+}
+
+} // namespace

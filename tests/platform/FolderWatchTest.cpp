@@ -164,6 +164,16 @@ TEST(FolderWatch, ExistingFilesAreReportedOnlyWhenAskedAndAQuietTreeIsNotScanned
     const int scans = watch.FullScans();
     QTest::qWait(2500);
     EXPECT_EQ(watch.FullScans(), scans);
+    // A change is read through the watcher's event: that folder alone, no
+    // reading of the whole tree.
+    ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("sub")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return watch.Snapshot().size() == 5 && added == 5; }, 3000));
+    QTest::qWait(400); // the new subfolder is watched
+    Write(folder.path() + QStringLiteral("/sub/new.mp4"), "x");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return added == 6; }, 5000));
+    EXPECT_EQ(watch.FullScans(), scans);
+    // The next full check waits no less than its period.
+    EXPECT_GE(watch.ScanPeriodMs(), watch.fullScanMs);
     // A folder that cannot be read is not watched.
     EXPECT_FALSE(watch.Start(folder.path() + QStringLiteral("/missing"), true));
     EXPECT_FALSE(watch.IsWatching());

@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QPointer>
+#include <QSet>
 
 WatchFolders::WatchFolders(QObject *parent)
     : QObject(parent)
@@ -43,6 +44,7 @@ QString WatchFolders::Stamp() const
 void WatchFolders::SetLog(const QString &text)
 {
     m_log = text;
+    ++m_logGeneration;
     emit LogChanged();
 }
 
@@ -192,8 +194,10 @@ bool WatchFolders::loadWatchFolder()
         m_queue.Restore(row);
     }
     m_queue.PruneFinished(WatchQueue::KeepFinishedMs);
-    if (const std::optional<QString> log = LoadWatchLog(&problems))
+    if (const std::optional<QString> log = LoadWatchLog(&problems)) {
         m_log = *log;
+        ++m_logGeneration;
+    }
     for (const QString &problem : problems)
         m_log += Stamp() + QStringLiteral(" - ") + problem + QStringLiteral("\n\n");
     emit LogChanged();
@@ -226,7 +230,7 @@ void WatchFolders::TimerCheckFilesToSend_Action()
         return;
     m_inTick = true;
     m_pickUp.stop();
-    m_queue.Tick([this](const WatchQueueRow &row) { return WatchFoldersendToApp2(row.path, row.preset, row.id); });
+    m_queue.Tick([this](const std::vector<WatchQueueRow> &rows) { return SendRows(rows); });
     emit QueueChanged();
     m_inTick = false;
     // The next tick comes a whole period after this one ended.
@@ -234,35 +238,84 @@ void WatchFolders::TimerCheckFilesToSend_Action()
         m_pickUp.start(m_tickMs);
 }
 
+std::vector<bool> WatchFolders::SendRows(const std::vector<WatchQueueRow> &rows)
+{
+    // One import a preset, its files in queue order: their probes run side
+    // by side, and each file's row learns whether it made an item.
+    std::vector<bool> started(rows.size(), false);
+    QStringList presets;
+    for (const WatchQueueRow &row : rows)
+        if (!presets.contains(row.preset))
+            presets << row.preset;
+    for (const QString &preset : presets) {
+        QStringList paths;
+        std::vector<quint64> ids;
+        std::vector<size_t> indexes;
+        for (size_t i = 0; i < rows.size(); ++i) {
+            if (rows[i].preset == preset) {
+                paths << rows[i].path;
+                ids.push_back(rows[i].id);
+                indexes.push_back(i);
+            }
+        }
+        if (SendToApp(paths, preset, ids))
+            for (size_t i : indexes)
+                started[i] = true;
+    }
+    return started;
+}
+
 bool WatchFolders::WatchFoldersendToApp2(const QString &path, const QString &preset, quint64 rowId)
 {
-    AppendLog(Stamp() + QStringLiteral("  -  ") + path + u'\n' + QStringLiteral("Sent to Quorvane for encoding to ")
-              + preset + QStringLiteral("\n\n"));
+    return SendToApp({path}, preset, {rowId});
+}
+
+bool WatchFolders::SendToApp(const QStringList &paths, const QString &preset, const std::vector<quint64> &rowIds)
+{
+    // The log takes the hand-over's lines at once (a window shows it anew at each change).
+    QString lines;
+    for (const QString &path : paths)
+        lines += Stamp() + QStringLiteral("  -  ") + path + u'\n' + QStringLiteral("Sent to Quorvane for encoding to ")
+                 + preset + QStringLiteral("\n\n");
     const std::optional<ImportPreset> resolved = ResolveWatchFolderPreset(preset, false);
     if (!resolved) {
-        AppendLog(QStringLiteral("The preset \"%1\" was not found; the file waits.\n\n").arg(CutForMessage(preset)));
+        AppendLog(lines + QStringLiteral("The preset \"%1\" was not found; the file waits.\n\n").arg(CutForMessage(preset)));
         return false;
     }
+    AppendLog(lines);
     const std::weak_ptr<bool> alive = m_alive;
-    ImportWatchFolderFile(path, *resolved, [this, alive, rowId, path](const WatchFolderImportEnd &end) {
+    ImportWatchFolderFiles(paths, *resolved, [this, alive, rowIds, paths](const WatchFolderImportEnd &end) {
         if (alive.lock() && *alive.lock())
-            ImportEnded(rowId, path, end.itemsAdded, end.problems);
+            ImportEnded(rowIds, paths, end);
     });
     return true;
 }
 
-void WatchFolders::ImportEnded(quint64 rowId, const QString &path, int itemsAdded, const QStringList &problems)
+void WatchFolders::ImportEnded(const std::vector<quint64> &rowIds, const QStringList &paths,
+                               const WatchFolderImportEnd &end)
 {
-    const QString status = m_queue.SendEnded(rowId, itemsAdded > 0);
-    if (itemsAdded <= 0) {
-        QString text = Stamp() + QStringLiteral(" - The file was not added to the batch.\nFile: \"") + path
-            + QStringLiteral("\"\n");
-        for (const QString &problem : problems)
-            text += problem + u'\n';
+    const QSet<QString> made(end.filesAdded.cbegin(), end.filesAdded.cend());
+    QString text;
+    for (size_t i = 0; i < rowIds.size() && i < size_t(paths.size()); ++i) {
+        const bool madeItem = made.contains(paths.at(qsizetype(i)));
+        const QString status = m_queue.SendEnded(rowIds[i], madeItem);
+        if (madeItem)
+            continue;
+        text += Stamp() + QStringLiteral(" - The file was not added to the batch.\nFile: \"") + paths.at(qsizetype(i))
+                + QStringLiteral("\"\n");
+        // What the import said belongs to its files; with one file it is that file's.
+        if (paths.size() == 1)
+            for (const QString &problem : end.problems)
+                text += problem + u'\n';
         if (status == WatchFailed)
             text += QStringLiteral("It is not tried again.\n");
-        AppendLog(text + u'\n');
+        text += u'\n';
     }
+    if (paths.size() > 1 && !text.isEmpty())
+        for (const QString &problem : end.problems)
+            text += problem + QStringLiteral("\n\n");
+    if (!text.isEmpty())
+        AppendLog(text);
     saveWatchFolder();
     emit QueueChanged();
 }

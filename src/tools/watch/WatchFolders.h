@@ -6,10 +6,12 @@
 // line to its log.
 //
 // The pick-up timer runs as a chain of single ticks, each 4000 ms after the
-// previous one ended, while it is started. A tick hands at most one complete
-// file to the import, with the preset its folder had when the file was
-// found; the current preset stays the user's. User-interface thread only.
+// previous one ended, while it is started. A tick hands every complete file
+// to the import (one request a preset, the files side by side), each with
+// the preset its folder had when the file was found; the current preset
+// stays the user's. User-interface thread only.
 
+#include "import/ImportFiles.h"
 #include "tools/watch/WatchDataFiles.h"
 #include "tools/watch/WatchFolderItem.h"
 #include "tools/watch/WatchQueue.h"
@@ -39,6 +41,9 @@ public:
 
     WatchQueue &Queue() { return m_queue; }
     const QString &Log() const { return m_log; }
+    // Counts the times the log was replaced rather than added to: a viewer
+    // that showed the log of the same count adds only what came after.
+    quint64 LogGeneration() const { return m_logGeneration; }
     void SetLog(const QString &text);
     // The dated block of a found or lost file: "<date> <time><what>",
     // "File: "<path>"" and an empty line.
@@ -83,6 +88,8 @@ public:
     // the import request; false when the preset cannot be resolved (the log
     // says why). The row's end comes when the import has run.
     bool WatchFoldersendToApp2(const QString &path, const QString &preset, quint64 rowId = 0);
+    // The same for files of one preset, in one import request.
+    bool SendToApp(const QStringList &paths, const QString &preset, const std::vector<quint64> &rowIds);
 
 signals:
     void LogChanged();
@@ -90,12 +97,13 @@ signals:
     void FoldersChanged();
 
 private:
-    void Tick();
-    void ImportEnded(quint64 rowId, const QString &path, int itemsAdded, const QStringList &problems);
+    std::vector<bool> SendRows(const std::vector<WatchQueueRow> &rows);
+    void ImportEnded(const std::vector<quint64> &rowIds, const QStringList &paths, const WatchFolderImportEnd &end);
     QString Stamp() const;
 
     WatchQueue m_queue;
     QString m_log;
+    quint64 m_logGeneration = 0;
     QTimer m_pickUp;
     bool m_pickUpOn = false;
     bool m_inTick = false;

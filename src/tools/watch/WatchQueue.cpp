@@ -84,28 +84,18 @@ void WatchQueue::Restore(WatchQueueRow row)
     m_rows.push_back(row);
 }
 
-void WatchQueue::Tick(const std::function<bool(const WatchQueueRow &)> &send)
+void WatchQueue::Tick(const Send &send)
 {
     const qint64 now = nowMs();
-    // The count is read anew for every row: rows added meanwhile are visited.
-    for (int i = 0; i < m_rows.size(); ++i) {
-        if (m_rows[i].status == WatchUploaded && !m_rows[i].sending) {
-            // Marked before the hand-over: its end may come before send returns.
-            m_rows[i].sending = true;
-            const WatchQueueRow offered = m_rows[i];
-            const bool started = send(offered);
-            if (started)
-                return;
-            if (WatchQueueRow *row = Row(offered.id)) {
-                row->sending = false;
-                if (++row->attempts >= MaxAttempts) {
-                    row->status = WatchFailed;
-                    row->changedMs = now;
-                }
-            }
-            continue;
+    // Marked before the hand-over: their ends may come before send returns.
+    std::vector<WatchQueueRow> offered;
+    for (WatchQueueRow &row : m_rows) {
+        if (row.status == WatchUploaded && !row.sending) {
+            row.sending = true;
+            offered.push_back(row);
         }
-        WatchQueueRow &row = m_rows[i];
+    }
+    for (WatchQueueRow &row : m_rows) {
         if (row.status != WatchAdded)
             continue;
         const std::optional<FolderFileStamp> stamp = stampOf(row.path);
@@ -117,6 +107,21 @@ void WatchQueue::Tick(const std::function<bool(const WatchQueueRow &)> &send)
         if (settled && opensForReading(row.path)) {
             row.status = WatchUploaded;
             row.changedMs = now;
+        }
+    }
+    if (offered.empty())
+        return;
+    const std::vector<bool> started = send(offered);
+    for (size_t i = 0; i < offered.size(); ++i) {
+        if (i < started.size() && started[i])
+            continue;
+        WatchQueueRow *row = Row(offered[i].id);
+        if (!row || !row->sending)
+            continue;
+        row->sending = false;
+        if (++row->attempts >= MaxAttempts) {
+            row->status = WatchFailed;
+            row->changedMs = now;
         }
     }
 }

@@ -5,10 +5,13 @@
 //
 // A tick moves rows on: an "Added" row whose file has the same positive size
 // and modification time at two readings one tick apart, is at least one tick
-// old and opens for reading is complete ("Uploaded"); the first "Uploaded" row
-// is handed over, and the tick ends there. A hand-over counts only when the
-// import made an item ("Sent to Quorvane"); one that fails is offered again
-// at the next ticks, and marked "Failed" after three attempts.
+// old and opens for reading is complete ("Uploaded"); every row that was
+// "Uploaded" when the tick began is handed over in that tick, all at once
+// and in queue order (a file copied in with a thousand others waits no
+// longer than it alone would), each once: a row whose hand-over is under way
+// is not offered again. A hand-over counts only when the import made an item
+// ("Sent to Quorvane"); one that fails is offered again at the next ticks,
+// and marked "Failed" after three attempts.
 // Never twice: a path is not queued again while its row waits, and a file
 // that was sent (or failed) is not queued again while its stamp is the same;
 // a later file of that name with a new stamp is new work.
@@ -22,6 +25,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 inline const QString WatchAdded = QStringLiteral("Added");
 inline const QString WatchUploaded = QStringLiteral("Uploaded");
@@ -69,11 +73,14 @@ public:
     // A row as the queue file holds it (ids are given here).
     void Restore(WatchQueueRow row);
 
-    // One tick: updates the "Added" rows and offers the first "Uploaded" row
-    // to send, which returns whether the hand-over started. A hand-over that
-    // could not start counts as a failed attempt and the tick goes on; one
-    // that started ends the tick (the row waits for SendEnded).
-    void Tick(const std::function<bool(const WatchQueueRow &)> &send);
+    // One tick: updates the "Added" rows, then offers every row that was
+    // "Uploaded" when the tick began (and is not being handed over) to send,
+    // in queue order, all in one call. send returns for each offered row, in
+    // the same order, whether its hand-over started; one that could not
+    // start counts as a failed attempt, one that started waits for
+    // SendEnded (which may come before send returns).
+    using Send = std::function<std::vector<bool>(const std::vector<WatchQueueRow> &)>;
+    void Tick(const Send &send);
     // The import of a row's file has run: made an item, or not (reason).
     // Returns the row's new status (empty when the row is unknown).
     QString SendEnded(quint64 id, bool madeItem);

@@ -21,6 +21,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTextCursor>
+#include <QTimer>
 #include <QScopedValueRollback>
 
 bool WatchFoldersLoaded = false;
@@ -114,7 +116,7 @@ WindowWatchFolderNew::WindowWatchFolderNew(WatchFolders &folders, QWidget *paren
     TextAreaWatchFolder2->setReadOnly(true);
     TextAreaWatchFolder2->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     TextAreaWatchFolder2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    TextAreaWatchFolder2->setPlainText(m_folders.Log());
+    ShowLog();
 
     m_model = std::make_unique<WatchFolderListModel>(m_folders);
     m_delegate = std::make_unique<WatchFolderDelegate>();
@@ -143,15 +145,34 @@ WindowWatchFolderNew::WindowWatchFolderNew(WatchFolders &folders, QWidget *paren
     m_table->BindChanges(this);
 
     connect(&m_folders, &WatchFolders::LogChanged, this, [this] {
-        QScrollBar *bar = TextAreaWatchFolder2->verticalScrollBar();
-        const bool atEnd = bar->value() == bar->maximum();
-        TextAreaWatchFolder2->setPlainText(m_folders.Log());
-        if (atEnd)
-            bar->setValue(bar->maximum());
+        if (std::exchange(m_logWaits, true))
+            return;
+        QTimer::singleShot(0, this, &W::ShowLog);
     });
     connect(&m_folders, &WatchFolders::FoldersChanged, this, &W::refreshListBox);
     ApplyBackground();
     Event_Open();
+}
+
+void WindowWatchFolderNew::ShowLog()
+{
+    m_logWaits = false;
+    const QString &log = m_folders.Log();
+    QScrollBar *bar = TextAreaWatchFolder2->verticalScrollBar();
+    const bool atEnd = bar->value() == bar->maximum();
+    if (m_folders.LogGeneration() == m_shownLogGeneration && log.size() >= m_shownLogSize) {
+        if (log.size() > m_shownLogSize) {
+            QTextCursor end(TextAreaWatchFolder2->document());
+            end.movePosition(QTextCursor::End);
+            end.insertText(log.mid(m_shownLogSize));
+        }
+    } else {
+        TextAreaWatchFolder2->setPlainText(log);
+    }
+    m_shownLogSize = log.size();
+    m_shownLogGeneration = m_folders.LogGeneration();
+    if (atEnd)
+        bar->setValue(bar->maximum());
 }
 
 namespace {

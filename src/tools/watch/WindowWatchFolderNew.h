@@ -95,8 +95,14 @@ protected:
 private:
     void ShowMainWindow();
     void ApplyBackground();
+    // Shows the log: what was added to it since it was last shown, or all of
+    // it when it was replaced. Changes in a burst are shown once.
+    void ShowLog();
 
     WatchFolders &m_folders;
+    bool m_logWaits = false;
+    qsizetype m_shownLogSize = 0;
+    quint64 m_shownLogGeneration = ~quint64(0);
     std::unique_ptr<DesignLayout> m_layout;
     std::unique_ptr<ControlTable<>> m_table;
     std::unique_ptr<WatchFolderListModel> m_model;

@@ -51,7 +51,6 @@
 #include "ui/main/AdvancedSettingsEditor.h"
 #include "ui/main/AudioFiltersEditor.h"
 #include "ui/main/VideoFiltersEditor.h"
-#include "ui/main/WindowLoading.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -183,22 +182,16 @@ void MainWindow::Event_Open()
     hide();
 
     const bool dark = SystemUsesDarkAppearance();
-    // The splash stands on the screen while the appearance pictures are made
-    // (a first start, a new icon theme); otherwise the window is ready sooner
-    // than a splash could be shown.
-    WindowLoading *splash = ThemePicturesKept(dark) ? nullptr : WindowLoadingInstance();
-    if (splash) {
-        splash->show();
-        splash->repaint();
-    }
-
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, dark ? QColor(0x11, 0x11, 0x11) : QColor(0xFF, 0xFF, 0xFF));
     setPalette(palette);
-    LoadThemeAssets(dark);
+    // The pictures rendered from the icon theme (a first start, a new icon
+    // theme) are made once the window is on the screen (DrawThemePictures);
+    // what is shipped or kept from an earlier run is there at once.
+    LoadThemeAssets(dark, ThemePictureDrawing::Later);
     RightToolBarWatchFolder = ThemePicture(dark ? QStringLiteral("watchFolderIconx1white")
                                                 : QStringLiteral("watchFolderIconx1"),
-                                           32);
+                                           32, ThemePictureDrawing::Later);
     for (QLabel *label : {Label1, Label2}) {
         QPalette p = label->palette();
         p.setColor(QPalette::WindowText, ThemeColorText);
@@ -217,17 +210,27 @@ void MainWindow::Event_Open()
     InstallAudioFiltersWindow();
     InstallAdvancedSettingsWindow();
     InstallToolWindows();
-    if (splash)
-        splash->close();
 
     BatchItems.clear();
     CurrentBatchIndex = -1;
     RefreshBatchList();
-    iniAnimBlocs();
+}
+
+void MainWindow::DrawThemePictures()
+{
+    const bool dark = SystemUsesDarkAppearance();
+    LoadThemeAssets(dark);
+    RightToolBarWatchFolder = ThemePicture(dark ? QStringLiteral("watchFolderIconx1white")
+                                                : QStringLiteral("watchFolderIconx1"),
+                                           32);
+    update();
 }
 
 void MainWindow::FinishOpeningOnScreen()
 {
+    // The busy animation's frames are drawn now, not before the window shows.
+    if (animpics.isEmpty())
+        iniAnimBlocs();
     connect(&WindowVideoSettingsInstance(), &WindowVideoSettings::HardwarePageWanted, this, [] {
         EditorWindow &advanced = EditorWindowOf(EditorKind::AdvancedSettings);
         advanced.Load(CurrentBatchItem());

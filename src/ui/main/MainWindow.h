@@ -175,6 +175,9 @@ public:
     // What the opening leaves until the window is on the screen: the editor
     // windows that are made once and kept hidden.
     void FinishOpeningOnScreen();
+    // Makes the appearance's pictures that the opening left blank (rendered
+    // from the icon theme) and repaints.
+    void DrawThemePictures();
     bool Event_CancelClose(bool appQuitting);
     void Event_Close();
     // A termination signal of the session (logout, Ctrl+C): the program

@@ -78,6 +78,8 @@ void MainWindow::Canvas3_Paint(QPainter &g)
 void MainWindow::CanvasAnimation_Paint(QPainter &g)
 {
     g.fillRect(CanvasAnimation->rect(), ThemeColorBackground);
+    if (animpics.isEmpty())
+        iniAnimBlocs();
     PaintSettingsBusyAnimation(g, CanvasAnimation->size(), animpics.value(animbloc), SystemUsesDarkAppearance());
 }
 

@@ -137,6 +137,38 @@ void FitLabelText(QLabel *label)
     label->setFont(font);
 }
 
+// Fits the label's text at its first paint: measuring text loads the
+// fonts, which the window's showing need not wait for.
+class FitOnFirstPaint final : public QObject
+{
+public:
+    explicit FitOnFirstPaint(QLabel *label)
+        : QObject(label)
+        , m_label(label)
+    {
+        label->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_label && event->type() == QEvent::Paint) {
+            m_label->removeEventFilter(this);
+            FitLabelText(m_label);
+            deleteLater();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QLabel *m_label;
+};
+
+void FitLabelTextWhenPainted(QLabel *label)
+{
+    new FitOnFirstPaint(label);
+}
+
 // Gives a line edit its clear button when it is first shown.
 class ClearButtonOnFirstShow final : public QObject
 {
@@ -274,7 +306,7 @@ void MainWindow::_CreateControls1()
 
     BindSettingsButtons();
     for (QLabel *label : {Label1, Label2, Label4, filecountLabel})
-        FitLabelText(label);
+        FitLabelTextWhenPainted(label);
 
     connect(Canvas4Vertical, &EventCanvas::Paint, this,
             [this](QPainter &g) { g.fillRect(Canvas4Vertical->rect(), QColor(0xE9, 0xE9, 0xE9)); });

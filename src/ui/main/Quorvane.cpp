@@ -43,8 +43,10 @@ QPointer<Quorvane> &Running()
 }
 
 // What the start-up leaves until the main window is first exposed (mapped
-// and visible), or a few seconds have passed when it never is: the rest of
-// the window's opening, the reading of the preset files on a worker and,
+// and visible), or a few seconds have passed when it never is: the
+// appearance's pictures that must be rendered from the icon theme (with the
+// program's icon), the rest of the window's opening, the reading of the
+// preset files on a worker and,
 // unless an earlier start stored its result, the capability check of the
 // ffmpeg in use.
 class AfterFirstExpose final : public QObject
@@ -73,6 +75,10 @@ private:
     {
         if (std::exchange(m_started, true))
             return;
+        if (m_window) {
+            m_window->DrawThemePictures();
+            QApplication::setWindowIcon(ApplicationIcon());
+        }
         if (m_check)
             StartFFmpegCapabilityCheck();
         PreloadPresetFiles();
@@ -158,8 +164,9 @@ void Quorvane::StartUp()
 {
     MainWindow *window = MainWindowInstance();
     window->PagePanel1->setCurrentIndex(1);
-    LoadThemeAssets(SystemUsesDarkAppearance());
-    QApplication::setWindowIcon(ApplicationIcon());
+    // The window's opening loaded what needs no rendering; the rest (and the
+    // program's icon) is made once the window is on the screen.
+    LoadThemeAssets(SystemUsesDarkAppearance(), ThemePictureDrawing::Later);
 
     OutputFolder = DesktopFolder();
     if (OutputFolder.isEmpty())

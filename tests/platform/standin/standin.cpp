@@ -18,7 +18,15 @@
 //   cat FILE      the bytes of FILE on standard output
 //   copyto FILE   copies FILE to the last argument, which is then no action
 //                 (a renderer appends its output file there)
+//   arrive DIR N  leaves a file named by its process id in DIR, then waits
+//                 until DIR holds N entries (exit code 5 after 20 s): N runs
+//                 pass only when all of them are running at once
+// When the variable QV_STANDIN_ACTIONS is set, its words are the actions and
+// the arguments are ignored (it then stands in for a program whose
+// arguments the caller builds).
 // The end of the list exits with code 0.
+#include <dirent.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -26,6 +34,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -47,11 +56,59 @@ bool ReadUntil(const std::string &word)
     return false;
 }
 
+int EntriesIn(const std::string &folder)
+{
+    DIR *dir = opendir(folder.c_str());
+    if (!dir)
+        return -1;
+    int count = 0;
+    while (const dirent *entry = readdir(dir))
+        if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
+            ++count;
+    closedir(dir);
+    return count;
+}
+
+bool Arrive(const std::string &folder, int expected)
+{
+    const std::string mine = folder + "/" + std::to_string(getpid());
+    const int fd = open(mine.c_str(), O_CREAT | O_WRONLY, 0600);
+    if (fd < 0)
+        return false;
+    close(fd);
+    for (int waited = 0; waited < 20000; waited += 5) {
+        if (EntriesIn(folder) >= expected)
+            return true;
+        usleep(5000);
+    }
+    return false;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     std::setvbuf(stdin, nullptr, _IONBF, 0);
+    // The actions of the variable, as if they were the arguments.
+    std::vector<std::string> words;
+    std::vector<char *> replaced;
+    if (const char *actions = std::getenv("QV_STANDIN_ACTIONS")) {
+        std::string all = actions;
+        size_t from = 0;
+        while (from < all.size()) {
+            const size_t space = all.find(' ', from);
+            const size_t to = space == std::string::npos ? all.size() : space;
+            if (to > from)
+                words.push_back(all.substr(from, to - from));
+            from = to + 1;
+        }
+        replaced.push_back(argv[0]);
+        for (std::string &word : words)
+            replaced.push_back(word.data());
+        replaced.push_back(nullptr);
+        argv = replaced.data();
+        argc = int(replaced.size()) - 1;
+    }
     int end = argc;
     for (int i = 1; i < end; ++i) {
         const std::string action = argv[i];
@@ -131,6 +188,10 @@ int main(int argc, char *argv[])
             else
                 std::fclose(out);
             ++i;
+        } else if (action == "arrive") {
+            if (i + 2 >= argc || !Arrive(value, std::atoi(argv[i + 2])))
+                return 5;
+            i += 2;
         } else if (action == "exit") {
             return std::atoi(value.c_str());
         } else {

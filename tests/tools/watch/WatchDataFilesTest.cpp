@@ -58,7 +58,8 @@ TEST(WatchDataFiles, TheQueueFileLayoutOlderRecordsAndDamage)
     WatchQueueRow sent = added;
     sent.status = QStringLiteral("Sent to Quorvane");
     sent.path = QStringLiteral("/w/c.mkv");
-    WatchQueueRow removed {3, QStringLiteral("Removed"), QStringLiteral("/w/d.mov"), QStringLiteral("-1")};
+    WatchQueueRow removed {3, QStringLiteral("Removed"), QStringLiteral("/w/d.mov"), QStringLiteral("-1"),
+                           QString(), FolderFileStamp {}};
     const QString text = WatchDataText({added, sent, removed});
     EXPECT_TRUE(text.startsWith(QStringLiteral("Added+++/w/a b.mp4+++0+++MP4 Container [.mp4]+++1234,1700000000123,"
                                                "1700000005000+++\r")));

@@ -6,6 +6,7 @@
 #include "engine/JobStarters.h"
 #include "engine/MainEngine.h"
 #include "import/AddImportedBatchItem.h"
+#include "import/ImportFiles.h"
 #include "model/BatchGlobals.h"
 #include "model/batchObject.h"
 #include "platform/Folders.h"
@@ -86,16 +87,25 @@ TEST_F(WatchFoldersRun, PendingFilesAreImportedOnceAcrossARestart)
         ASSERT_TRUE(folders.AddFolder(watched, QStringLiteral("MATROSKA Container [.mkv]")));
         folders.saveWatchFolder1();
         ASSERT_EQ(folders.Queue().Rows().size(), 2);
-        Ticks(folders, 3); // sizes, complete, a.mp4 handed over
-        ASSERT_EQ(Sources(), QStringList {QStringLiteral("a.mp4")});
-        EXPECT_EQ(BatchItems.first()->EncodeContainer, QStringLiteral("MKV"));
-        EXPECT_EQ(BatchItems.first()->EncodePresetName, QStringLiteral("MATROSKA Container [.mkv]"));
+        Ticks(folders, 3); // sizes, complete, both handed over in one tick
+        ASSERT_EQ(Sources(), (QStringList {QStringLiteral("a.mp4"), QStringLiteral("b.mp4")}));
+        for (const auto &item : std::as_const(BatchItems)) {
+            EXPECT_EQ(item->EncodeContainer, QStringLiteral("MKV"));
+            EXPECT_EQ(item->EncodePresetName, QStringLiteral("MATROSKA Container [.mkv]"));
+        }
         // The user's current preset stays the user's.
         EXPECT_EQ(currentEncodeContainer, QStringLiteral("MOV"));
         EXPECT_EQ(currentEncodepresetName, QStringLiteral("MOV Container [.mov]"));
         EXPECT_EQ(folders.Queue().Rows().at(0).status, WatchSent);
-        EXPECT_EQ(folders.Queue().Rows().at(1).status, WatchUploaded);
+        EXPECT_EQ(folders.Queue().Rows().at(1).status, WatchSent);
         EXPECT_TRUE(folders.Log().contains(QStringLiteral("Sent to Quorvane for encoding to MATROSKA Container [.mkv]")));
+        // A file that waits when the program is closed.
+        Drop(QStringLiteral("e.mp4"));
+        folders.WatchFolder.front()->Watch().ScanNow();
+        Ticks(folders, 1);
+        folders.saveWatchFolder();
+        ASSERT_EQ(folders.Queue().Rows().size(), 3);
+        EXPECT_EQ(folders.Queue().Rows().at(2).status, WatchAdded);
         // A file arrives while the program is closed.
     }
     Drop(QStringLiteral("c.mp4"));
@@ -117,7 +127,7 @@ TEST_F(WatchFoldersRun, PendingFilesAreImportedOnceAcrossARestart)
     Ticks(folders, 8);
     QStringList sources = Sources();
     std::sort(sources.begin(), sources.end());
-    EXPECT_EQ(sources, (QStringList {QStringLiteral("b.mp4"), QStringLiteral("c.mp4"), QStringLiteral("d.mp4")}));
+    EXPECT_EQ(sources, (QStringList {QStringLiteral("c.mp4"), QStringLiteral("d.mp4"), QStringLiteral("e.mp4")}));
     for (const auto &item : std::as_const(BatchItems))
         EXPECT_EQ(item->EncodeContainer, QStringLiteral("MKV"));
     // Nothing is sent again, however long it runs.
@@ -223,6 +233,47 @@ TEST_F(WatchFoldersRun, ASlowCopyBecomesOneItemThatConverts)
     EXPECT_EQ(BatchItems.size(), 1);
     for (const WatchQueueRow &row : folders.Queue().Rows())
         EXPECT_NE(row.path, item->outputFile);
+}
+
+// Files copied in together are complete together and go to the batch in
+// the same tick, in one import (their probes side by side), each once; a
+// damaged one among them fails alone.
+TEST_F(WatchFoldersRun, FilesCopiedInAtOnceGoInOneImportEachOnce)
+{
+    WatchFolders folders;
+    folders.useSystemWatcher = false;
+    ASSERT_TRUE(folders.AddFolder(watched, QStringLiteral("MATROSKA Container [.mkv]")));
+    QStringList names;
+    for (int i = 0; i < 24; ++i) {
+        names << QStringLiteral("clip %1.mp4").arg(i, 2, 10, QLatin1Char('0'));
+        Drop(names.last());
+    }
+    QFile damaged(watched + QStringLiteral("/clip damaged.mp4"));
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write(QByteArray(4096, 'z'));
+    ASSERT_TRUE(damaged.flush());
+    ASSERT_TRUE(damaged.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
+    damaged.close();
+    folders.WatchFolder.front()->Watch().ScanNow();
+    ASSERT_EQ(folders.Queue().Rows().size(), 25);
+
+    Ticks(folders, 2);
+    EXPECT_TRUE(BatchItems.isEmpty());
+    const int runsBefore = LastImportStats().runs;
+    Ticks(folders, 1);
+    EXPECT_EQ(LastImportStats().runs, runsBefore + 1) << "one import for the tick's files";
+    QStringList sources = Sources();
+    std::sort(sources.begin(), sources.end());
+    EXPECT_EQ(sources, names);
+    for (const WatchQueueRow &row : folders.Queue().Rows())
+        EXPECT_EQ(row.status, row.path.endsWith(QStringLiteral("damaged.mp4")) ? WatchUploaded : WatchSent)
+            << qPrintable(row.path);
+    EXPECT_EQ(folders.Log().count(QStringLiteral("The file was not added to the batch.")), 1);
+
+    Ticks(folders, 2 + WatchQueue::MaxAttempts);
+    EXPECT_EQ(BatchItems.size(), names.size());
+    EXPECT_EQ(folders.Queue().Rows().last().status, WatchFailed);
+    EXPECT_TRUE(dialogs.Count() == 0) << qPrintable(dialogs.Last().texts.join(u' '));
 }
 
 } // namespace

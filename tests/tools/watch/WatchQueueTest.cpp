@@ -32,10 +32,17 @@ public:
     {
         now += WatchQueue::TickMs;
         QStringList offered;
-        queue.Tick([&](const WatchQueueRow &row) {
-            offered << row.path;
-            lastOffered = row.id;
-            return acceptSends;
+        ++ticks;
+        queue.Tick([&](const std::vector<WatchQueueRow> &rows) {
+            EXPECT_FALSE(rows.empty()) << "offered nothing";
+            ++sendCalls;
+            offeredIds.clear();
+            for (const WatchQueueRow &row : rows) {
+                offered << row.path;
+                offeredIds.push_back(row.id);
+            }
+            lastOffered = rows.empty() ? 0 : rows.back().id;
+            return std::vector<bool>(rows.size(), acceptSends);
         });
         return offered;
     }
@@ -48,6 +55,9 @@ public:
     std::set<QString> locked;
     bool acceptSends = true;
     quint64 lastOffered = 0;
+    std::vector<quint64> offeredIds;
+    int ticks = 0;
+    int sendCalls = 0;
 };
 
 TEST_F(WatchQueueTest, ACompleteFileIsSentAtTheThirdTickAndOnlyThen)
@@ -116,27 +126,49 @@ TEST_F(WatchQueueTest, WhatIsNotCompleteStaysAdded)
     EXPECT_EQ(queue.Rows().last().status, WatchUploaded);
 }
 
-TEST_F(WatchQueueTest, ReadyRowsGoOneATickInQueueOrderAndFailuresAreCounted)
+TEST_F(WatchQueueTest, EveryReadyRowGoesInOneTickInQueueOrderEachOnceAndFailuresAreCounted)
 {
-    for (const char *name : {"/w/1.mp4", "/w/2.mp4", "/w/3.mp4"}) {
-        Lay(QLatin1String(name), 100, now - 60000);
-        ASSERT_TRUE(queue.Add(QLatin1String(name), QStringLiteral("p")));
+    QStringList names;
+    for (int i = 0; i < 1000; ++i) {
+        names << QStringLiteral("/w/%1.mp4").arg(i, 4, 10, QLatin1Char('0'));
+        Lay(names.last(), 100, now - 60000);
+        ASSERT_TRUE(queue.Add(names.last(), QStringLiteral("p")));
     }
     queue.AddRemoved(QStringLiteral("/w/old.mp4"));
-    queue.Restore({0, QStringLiteral("Something else"), QStringLiteral("/w/odd.mp4"), QStringLiteral("7")});
+    queue.Restore({0, QStringLiteral("Something else"), QStringLiteral("/w/odd.mp4"), QStringLiteral("7"), QString(),
+                   FolderFileStamp {}});
     Tick();
     Tick();
-    QStringList sent;
-    for (int i = 0; i < 3; ++i) {
-        const QStringList offered = Tick();
-        ASSERT_EQ(offered.size(), 1);
-        sent << offered;
-        queue.SendEnded(lastOffered, true);
-    }
-    EXPECT_EQ(sent, (QStringList {QStringLiteral("/w/1.mp4"), QStringLiteral("/w/2.mp4"), QStringLiteral("/w/3.mp4")}));
-    EXPECT_EQ(Status(3), WatchRemoved);
-    EXPECT_EQ(Status(4), QStringLiteral("Something else"));
-    EXPECT_EQ(queue.Rows().at(4).size, QStringLiteral("7"));
+    EXPECT_EQ(sendCalls, 0);
+    // All a thousand complete at once: all offered in the third tick, in one call.
+    EXPECT_EQ(Tick(), names);
+    EXPECT_EQ(sendCalls, 1);
+    // While their imports run they are not offered again.
+    EXPECT_TRUE(Tick().isEmpty());
+    for (quint64 id : offeredIds)
+        queue.SendEnded(id, true);
+    EXPECT_TRUE(Tick().isEmpty());
+    for (int i = 0; i < 1000; ++i)
+        ASSERT_EQ(Status(i), WatchSent) << i;
+    EXPECT_EQ(Status(1000), WatchRemoved);
+    EXPECT_EQ(Status(1001), QStringLiteral("Something else"));
+    EXPECT_EQ(queue.Rows().at(1001).size, QStringLiteral("7"));
+    queue.Rows().clear();
+
+    // A row complete in this tick waits for the next, while one that was
+    // complete before goes now.
+    Lay(QStringLiteral("/w/first.mp4"), 100, now - 60000);
+    ASSERT_TRUE(queue.Add(QStringLiteral("/w/first.mp4"), QStringLiteral("p")));
+    Tick();
+    Lay(QStringLiteral("/w/second.mp4"), 100, now - 60000);
+    ASSERT_TRUE(queue.Add(QStringLiteral("/w/second.mp4"), QStringLiteral("p")));
+    Tick();
+    EXPECT_EQ(Tick(), QStringList {QStringLiteral("/w/first.mp4")});
+    EXPECT_EQ(Status(1), WatchUploaded);
+    EXPECT_EQ(Tick(), QStringList {QStringLiteral("/w/second.mp4")});
+    for (const WatchQueueRow &row : queue.Rows())
+        queue.SendEnded(row.id, true);
+    queue.Rows().clear();
 
     // A hand-over that cannot start leaves the row waiting and the tick goes
     // on to the next rows; the third failure ends the row.
@@ -148,11 +180,11 @@ TEST_F(WatchQueueTest, ReadyRowsGoOneATickInQueueOrderAndFailuresAreCounted)
     Tick();
     acceptSends = false;
     EXPECT_EQ(Tick().size(), 2); // both offered, both refused
-    EXPECT_EQ(queue.Rows().at(5).status, WatchUploaded);
+    EXPECT_EQ(queue.Rows().at(0).status, WatchUploaded);
     Tick();
     Tick();
-    EXPECT_EQ(queue.Rows().at(5).status, WatchFailed);
-    EXPECT_EQ(queue.Rows().at(6).status, WatchFailed);
+    EXPECT_EQ(queue.Rows().at(0).status, WatchFailed);
+    EXPECT_EQ(queue.Rows().at(1).status, WatchFailed);
     EXPECT_TRUE(Tick().isEmpty()); // nothing every tick for ever
 
     // A hand-over that started but made no item counts the same.
@@ -192,9 +224,8 @@ TEST_F(WatchQueueTest, PruningKeepsWaitingRowsAndSentFilesThatStillLie)
     Tick();
     Tick();
     Tick();
-    queue.SendEnded(lastOffered, true);
-    Tick();
-    queue.SendEnded(lastOffered, true);
+    for (quint64 id : offeredIds)
+        queue.SendEnded(id, true);
     queue.AddRemoved(QStringLiteral("/w/gone.mp4"));
     Lay(QStringLiteral("/w/waiting.mp4"), 100, now);
     ASSERT_TRUE(queue.Add(QStringLiteral("/w/waiting.mp4"), QStringLiteral("p")));

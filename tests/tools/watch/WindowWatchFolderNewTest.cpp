@@ -26,6 +26,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <QCoreApplication>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -224,7 +226,13 @@ TEST_F(WindowWatchFolders, ClearLogEmptiesItAndItsFilesAndKeepsWhatWaits)
     folders.Queue().Restore(waiting);
     folders.saveWatchFolder();
     ASSERT_TRUE(QFile::exists(WatchLogFilePath()));
+    // The log shows what is added to it, once the burst is over.
+    folders.AppendLog(QStringLiteral("a new line\n"));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(window->TextAreaWatchFolder2->toPlainText().endsWith(QStringLiteral("an old line\na new line\n")))
+        << window->TextAreaWatchFolder2->toPlainText().toStdString();
     QTest::mouseClick(window->PushButton3, Qt::LeftButton);
+    QCoreApplication::processEvents();
     EXPECT_TRUE(window->TextAreaWatchFolder2->toPlainText().isEmpty());
     EXPECT_FALSE(QFile::exists(WatchLogFilePath()));
     EXPECT_FALSE(QFile::exists(WatchDataFilePath()));

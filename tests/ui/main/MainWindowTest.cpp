@@ -58,6 +58,8 @@ TEST(MainWindowShell, StartsWithItsPanesAndFollowsResizesByTheDesign)
     EXPECT_FALSE(w->animationTimer->isActive());
     EXPECT_EQ(w->ClickedRow, 0);
     EXPECT_EQ(w->leftMargin, 158);
+    // The busy animation's frames are drawn once the window is on the screen.
+    (void)QTest::qWaitFor([&] { return w->animpics.size() == 8; }, 5000);
     EXPECT_EQ(w->animpics.size(), 8);
     EXPECT_FALSE(w->PagePanelRight->isVisible());
     EXPECT_EQ(CurrentBatchIndex, -1);
@@ -271,6 +273,9 @@ TEST(MainWindowShell, AToolbarButtonFadesAloneUnderThePointer)
     AppSession app;
     ASSERT_TRUE(app.Start());
     MainWindow *w = app.Window();
+    // A first start draws the buttons' pictures once the window is on the
+    // screen (the opening that follows makes the busy animation's frames).
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->animpics.size() == 8; }, 10000));
     const QList<EventCanvas *> buttons = {w->CanvasSettings, w->CanvasSettings1, w->CanvasSettings2,
                                           w->CanvasSettings3, w->CanvasSettings4};
     const auto look = [](QWidget *canvas) { return canvas->grab().toImage(); };

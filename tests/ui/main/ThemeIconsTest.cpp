@@ -142,4 +142,33 @@ TEST(ThemeIcons, PicturesKeptForTheNextRunAreTheRenderedOnesAndADamagedFileIsMad
     ForgetThemePictures();
 }
 
+// A first start shows its window before it renders the icon theme: the
+// pictures to be rendered are blank (of their size) and nothing is kept;
+// the full load afterwards draws them, and a later start has them at once.
+TEST(ThemeIcons, PicturesToRenderWaitUntilTheWindowIsShown)
+{
+    if (!BreezeInstalled())
+        GTEST_SKIP() << "the Breeze icon theme is not installed";
+    TempHome home;
+    ForgetThemePictures();
+    LoadThemeAssets(false, ThemePictureDrawing::Later);
+    EXPECT_FALSE(QFile::exists(ThemePicturesFile(false)));
+    for (const auto &p : ThemePictureTable()) {
+        EXPECT_EQ(p.global->deviceIndependentSize().toSize(), QSize(p.size, p.size)) << p.name;
+        EXPECT_LT(Lightness(*p.global), 0) << p.name << " is drawn already";
+    }
+    EXPECT_LT(Lightness(ThemePicture(QStringLiteral("watchFolderIconx1"), 32, ThemePictureDrawing::Later)), 0);
+
+    LoadThemeAssets(false);
+    const QList<QImage> rendered = Pictures();
+    for (const auto &p : ThemePictureTable())
+        EXPECT_GE(Lightness(*p.global), 0) << p.name << " is still blank";
+    ASSERT_TRUE(QFile::exists(ThemePicturesFile(false)));
+
+    ForgetThemePictures();
+    LoadThemeAssets(false, ThemePictureDrawing::Later);
+    EXPECT_EQ(Pictures(), rendered);
+    ForgetThemePictures();
+}
+
 } // namespace
