@@ -25,6 +25,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 
 
 namespace {
@@ -70,7 +71,20 @@ protected:
     {
         AssemblyTest::SetUp();
         AssemblyBuilders() = RealAssemblyBuilders();
+        // A hostile folder text that is no absolute path names a folder below
+        // the current one: keep what the naming makes there in a folder of
+        // the test's own.
+        ASSERT_TRUE(m_workingFolder.isValid());
+        m_previousFolder = QDir::currentPath();
+        QDir::setCurrent(m_workingFolder.path());
     }
+    void TearDown() override
+    {
+        QDir::setCurrent(m_previousFolder);
+        AssemblyTest::TearDown();
+    }
+    QTemporaryDir m_workingFolder;
+    QString m_previousFolder;
 
     // An item as the import and a preset leave it, with a record of every
     // kind and the settings that bring their texts into the line: a trimmed
