@@ -177,6 +177,8 @@ TEST_F(JobEndsRun, WhenFinishedByRowJobKindAndOtherWork)
                 SCOPED_TRACE(testing::Message() << "kind " << int(kind) << ", other work " << int(other) << ", row "
                                                 << row);
                 BatchItems.clear();
+                // A merge's output is measured against its inputs: it needs a real file.
+                FFmpegExecutable = kind == Kind::Merge ? MediaFixtures::ffmpeg() : quick;
                 ui = UiRecorder();
                 actions.revealed.clear();
                 actions.shutdowns = 0;
@@ -187,6 +189,7 @@ TEST_F(JobEndsRun, WhenFinishedByRowJobKindAndOtherWork)
                 std::shared_ptr<batchObject> busy;
                 if (other != Other::None) {
                     busy = NewItem(fx().mp4(), out + QStringLiteral("/busy.mp4"), QString());
+                    busy->PlayTime = QStringLiteral("0:00:00.00"); // adds nothing a merge must hold
                     if (other == Other::Converting)
                         busy->IsConverting.store(true);
                     else
