@@ -6,6 +6,7 @@
 #include "model/BatchGlobals.h"
 #include "model/FilterObject.h"
 #include "model/TextRules.h"
+#include "model/TimeText.h"
 #include "model/batchObject.h"
 
 #include <QDeadlineTimer>
@@ -14,8 +15,67 @@
 
 #include <cmath>
 
-QStringList CropDetectArguments(const QString &source, const CropDetectionInput &input)
+namespace {
+
+// The item's probed facts a detection works from.
+CropDetectionInput ProbedFacts(const batchObject &item)
 {
+    CropDetectionInput input;
+    input.videoResolution = item.VideoResolution;
+    input.videoSARDAR = item.VideoSARDAR;
+    input.videoFPS = item.VideoFPS;
+    input.durationSeconds = TimeTextToSeconds(item.PlayTime);
+    return input;
+}
+
+} // namespace
+
+CropDetectionInput CropDetectionInputFor(const batchObject &item, const FilterObject &filter)
+{
+    CropDetectionInput input = ProbedFacts(item);
+    input.squarePixels = filter.CropSquareType == 0;
+    input.mode = filter.CropMode;
+    input.modulus = filter.CropModulus;
+    input.threshold = filter.CropModeThreshold;
+    input.reset = filter.CropModeReset;
+    return input;
+}
+
+CropDetectionInput CropDetectionInputForPass(const batchObject &item)
+{
+    CropDetectionInput input = ProbedFacts(item);
+    input.squarePixels = item.checkSquareType == 0;
+    input.mode = item.checkMode;
+    input.modulus = item.checkCropModulus;
+    input.threshold = item.checkCropThreshold;
+    input.reset = item.checkCropReset;
+    return input;
+}
+
+double CropDetectRetryStart(double durationSeconds)
+{
+    return std::isfinite(durationSeconds) && durationSeconds > 0 ? durationSeconds / 10 : 0;
+}
+
+CropReportOutcome DetectCropReport(const QString &source, const CropDetectionInput &input, const CropDetectRunner &run)
+{
+    CropReportOutcome outcome;
+    QString failure;
+    ++outcome.runs;
+    const std::optional<QString> output = run(CropDetectArguments(source, input), &failure);
+    if (!output) {
+        outcome.message = failure;
+        return outcome;
+    }
+    outcome.report = CropReportFromOutput(*output);
+    if (outcome.report.isEmpty())
+        outcome.message = QStringLiteral("No black borders were detected.");
+    return outcome;
+}
+
+QStringList CropDetectArguments(const QString &source, const CropDetectionInput &input, double startSeconds)
+{
+    (void)startSeconds;
     const QString filter = (input.squarePixels ? QStringLiteral("scale=iw*sar:ih,") : QString()) +
         QStringLiteral("cropdetect=36:2:0");
     // Ten seconds from the start: counted in frames at the probed rate, or

@@ -120,8 +120,9 @@ std::optional<QString> CropPreviewChain(const CropPreviewSettings &s, QString *r
     return chain.join(u',');
 }
 
-QStringList CropPreviewArguments(const QString &source, const QString &chain, const QString &picture)
+QStringList CropPreviewArguments(const QString &source, const QString &chain, const QString &picture, double seekSeconds)
 {
+    (void)seekSeconds;
     // "-update 1" writes the one file as named: a "%" in the folder's name is
     // no frame-number pattern.
     QStringList args {QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-ss"),
