@@ -15,6 +15,7 @@
 #include "ui/controls/CanvasHandles.h"
 #include "ui/controls/SliderHUDBase.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -285,6 +286,9 @@ void WindowCropping::getMovieImage()
         LayOutFrame(item->CropImage);
         return;
     }
+    // A grab for the item on its way is the one asked for.
+    if (m_frames.IsBusy() && m_frameItem.lock() == item)
+        return;
     RequestFrame();
 }
 

@@ -6,6 +6,7 @@
 
 #include "command/AssemblyRequest.h"
 #include "command/PreviewCommandLine.h"
+#include "engine/CropFrameGrab.h"
 #include "engine/CropPreviewRenderer.h"
 #include "engine/CropSizeDetection.h"
 #include "engine/OwnedPreview.h"
@@ -234,6 +235,9 @@ void WindowCropping::createCropPreview()
     settings.right = QString::number(filter->CropRight);
     settings.videoResolution = item->VideoResolution;
     settings.videoSARDAR = item->VideoSARDAR;
+    // As tall as the grabbed frame is shown, at the strip's moment.
+    settings.targetHeight = m_state.HasFrame() ? m_state.Geometry().shown().height() : CanvasDisplay->height();
+    settings.seekSeconds = Val(CropFrameSeekText(*item, m_state.StripStart()));
     m_cropPreviewItem = item;
     m_cropPreview->Request(item->sourcePath, settings);
 }
@@ -288,7 +292,7 @@ void WindowCropping::StoreMargin(C field)
     const QSize source = SourceSize();
     const bool across = field == C::Convert_FilterCropLeft || field == C::Convert_FilterCropRight;
     const auto filter = EditedFilter();
-    const int opposite = filter ? filter->*MarginOf(OppositeOf(field)) : 0;
+    const int opposite = filter ? (*filter).*MarginOf(OppositeOf(field)) : 0;
     const CropMarginValue value =
         CropMarginFromText(edit->text(), across ? source.width() : source.height(), opposite);
     // A value that is no margin is shown so and not stored.
@@ -299,7 +303,7 @@ void WindowCropping::StoreMargin(C field)
                          : QStringLiteral("A margin is a whole number of pixels, 0 or more."));
     if (LoadingControls || !filter || !value.Valid())
         return;
-    filter->*MarginOf(field) = value.value;
+    (*filter).*MarginOf(field) = value.value;
 }
 
 void WindowCropping::Convert_FilterCropTop_TextChanged()

@@ -5,6 +5,7 @@
 #include "model/batchObject.h"
 #include "settings_files/Preferences.h"
 #include "settings_files/PreferencesFile.h"
+#include "tools/crop/WindowCropping.h"
 #include "tools/preview/WindowPreview.h"
 #include "tools/preview/WindowSheetCreator.h"
 #include "tools/trim/WindowTrimming.h"
@@ -64,7 +65,6 @@ struct StandInRow {
 };
 
 const StandInRow StandIns[] = {
-    {EditorKind::Cropping, Form::Window, "Cropping"},
     {EditorKind::Overlay, Form::Window, "Overlay"},
     {EditorKind::ColorAdjustments, Form::Window, "Color Adjustments"},
     {EditorKind::Merge, Form::Message, "Merge", [] { return NotAvailable(QStringLiteral("Merging")); },
@@ -148,6 +148,19 @@ public:
     }
     void PreviewTrim() override { WindowTrimmingInstance().previewTrim(); }
     void BuildSliderImages(const std::shared_ptr<batchObject> &item) override { ::BuildSliderImages(item); }
+};
+
+// The crop window with its two operations: the frame, then the rectangle
+// from the record's margins.
+class CroppingEditorWindow final : public RealEditorWindow<WindowCropping>
+{
+public:
+    CroppingEditorWindow()
+        : RealEditorWindow(EditorKind::Cropping, WindowCroppingInstance, ExistingWindowCropping)
+    {
+    }
+    void GetMovieImage() override { WindowCroppingInstance().getMovieImage(); }
+    void UpdateDisplay(bool refresh) override { WindowCroppingInstance().updateDisplay(refresh); }
 };
 
 // The subtitle extraction window takes the opener's stream rows and format.
@@ -415,6 +428,7 @@ EditorWindow *RealWindowOf(EditorKind kind)
     static WaitEditorWindow wait;
     static QualityWindows quality;
     static TrimmingEditorWindow trimming;
+    static CroppingEditorWindow cropping;
     static RealEditorWindow<WindowPreview> preview(EditorKind::Preview, WindowPreviewInstance, ExistingWindowPreview);
     static RealEditorWindow<WindowPreferences> preferences(EditorKind::Preferences, PreferencesWindow,
                                                            ExistingWindowPreferences);
@@ -435,6 +449,7 @@ EditorWindow *RealWindowOf(EditorKind kind)
     case EditorKind::QualityMetrics: return &quality;
     case EditorKind::Terminal: return &terminal;
     case EditorKind::Trimming: return &trimming;
+    case EditorKind::Cropping: return &cropping;
     case EditorKind::Preview: return &preview;
     case EditorKind::CheckIntegrity: return &integrity;
     case EditorKind::ExtractSubtitles: return &extraction;
@@ -684,6 +699,8 @@ void ResetEditorWindows()
     HideTerminalWindows();
     if (WindowFFmpegManager *manager = ExistingWindowFFmpegManager())
         manager->hide();
+    if (WindowCropping *crop = ExistingWindowCropping())
+        crop->hide();
 }
 
 QString AdvancedPageTitle(int row)
