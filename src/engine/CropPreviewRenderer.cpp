@@ -7,7 +7,7 @@ FrameRequest CropPreviewRequest(const QString &source, const CropPreviewSettings
     request.fileSuffix = QStringLiteral("png");
     const std::optional<QString> chain = CropPreviewChain(settings);
     if (chain && !source.isEmpty())
-        request.args = CropPreviewArguments(source, *chain);
+        request.args = CropPreviewArguments(source, *chain, QString(), settings.seekSeconds);
     return request;
 }
 

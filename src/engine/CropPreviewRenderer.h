@@ -1,7 +1,7 @@
 #pragma once
-// The crop page's preview frame: one request of the frame renderer, built
-// here from the page's settings (the source at one second, cropped as the
-// settings say, 400 wide).
+// The crop preview frame of the crop page and of the crop window: one
+// request of the frame renderer, built here from the settings (the source at
+// their time, cropped as they say, 400 wide or at the canvas's height).
 //
 // A request waits a short while (the debounce): a burst of requests, one per
 // key release or setting change, gives one ffmpeg run, of the newest. A
@@ -30,7 +30,7 @@ public:
     explicit CropPreviewRenderer(QObject *parent = nullptr);
     ~CropPreviewRenderer() override; // ends a running child and waits for its worker
 
-    // Asks for the frame of source at one second, cropped as settings say.
+    // Asks for the frame of source at the settings' time, cropped as they say.
     void Request(const QString &source, const CropPreviewSettings &settings);
     // Drops a waiting request and ends a running child: nothing is reported.
     void Cancel();
