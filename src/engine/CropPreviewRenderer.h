@@ -22,6 +22,14 @@
 // nothing and fails) when the settings make no chain or there is no source.
 FrameRequest CropPreviewRequest(const QString &source, const CropPreviewSettings &settings);
 
+class batchObject;
+
+// The crop window's frame of the item at a time (seconds from the start,
+// before the input): one picture at the size ffmpeg decodes the source to
+// (the size the crop's margins count in, as the conversion crops that same
+// picture). No arguments without a source.
+FrameRequest CropFrameRequest(const batchObject &item, double seconds);
+
 class CropPreviewRenderer : public QObject
 {
     Q_OBJECT
