@@ -122,7 +122,8 @@ public:
     explicit CropSizeDetection(QObject *parent = nullptr);
     ~CropSizeDetection() override;
 
-    // Starts a run for the item's source with the filter's settings. An item
+    // Starts a run for the item's source with the filter's settings
+    // (square-pixel mode, crop mode, modulus, black limit, reset). An item
     // whose margins are known already starts nothing (its crop settings
     // change that); so does a second start while one runs.
     Start Begin(const std::shared_ptr<batchObject> &item, const std::shared_ptr<FilterObject> &filter);
@@ -149,5 +150,5 @@ private:
     CropDetectionInput m_input;
     std::shared_ptr<std::atomic<bool>> m_cancel;
     std::shared_ptr<std::atomic<bool>> m_timedOut;
-    std::unique_ptr<QFutureWatcher<ProgramResult>> m_watcher;
+    std::unique_ptr<QFutureWatcher<CropReportOutcome>> m_watcher;
 };

@@ -6,6 +6,7 @@
 // only whole numbers of its own making into the chain, so that no typed text
 // can add a filter or an option.
 
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -63,3 +64,8 @@ double NearestStandardAspectRatio(double ratio);
 // The sample aspect ratio of "SAR a:b DAR c:d"; 1 when it is missing or
 // cannot be a ratio.
 double SampleAspectRatio(const QString &sarDar);
+
+// The frame a crop applies to, in the pixels its margins count: the probed
+// "WxH", its width times the sample aspect ratio when the picture is made
+// square first. Empty when the size is unknown.
+QSize CropFrameOf(const QString &videoResolution, const QString &sarDar, bool squarePixels);

@@ -13,6 +13,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Folders.h"
 #include "ui/controls/ColourSwatch.h"
+#include "ui/controls/CropMarginField.h"
 #include "ui/controls/SliderHUD.h"
 #include "ui/controls/SliderHUDCenter.h"
 #include "ui/editors/MetadataPage.h"
@@ -568,6 +569,33 @@ void WindowFilters::Convert_FilterAutoCropTypes_Change()
     CropSettings_Change();
     if (!LoadingControls)
         RepaintCropPreview();
+}
+
+void WindowFilters::CropMargin_Change()
+{
+    FilterObject *f = EditedFilter();
+    const auto item = EditedItem();
+    if (LoadingControls || !f || !item)
+        return;
+    using C = FilterControl;
+    const QSize frame = CropFrameOf(item->VideoResolution, item->VideoSARDAR, f->CropSquareType == 0);
+    const struct
+    {
+        C id;
+        int FilterObject::*field;
+        int FilterObject::*opposite;
+        int side;
+    } edges[] = {
+        {C::CropLeft, &FilterObject::CropLeft, &FilterObject::CropRight, frame.width()},
+        {C::CropRight, &FilterObject::CropRight, &FilterObject::CropLeft, frame.width()},
+        {C::CropTop, &FilterObject::CropTop, &FilterObject::CropBottom, frame.height()},
+        {C::CropBottom, &FilterObject::CropBottom, &FilterObject::CropTop, frame.height()},
+    };
+    for (const auto &e : edges) {
+        const CropMarginValue v = CheckCropMarginField(*Get<QLineEdit>(e.id), e.side, f->*e.opposite);
+        if (v.Valid())
+            f->*e.field = v.value;
+    }
 }
 
 void WindowFilters::CropMargins_KeyUp()

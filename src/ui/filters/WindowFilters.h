@@ -142,6 +142,9 @@ public:
     // A key released in one of the four margin fields (also while loading;
     // it stores nothing): a new preview.
     void CropMargins_KeyUp();
+    // A margin field changed: the four are checked by the margin rule and
+    // each valid one is stored.
+    void CropMargin_Change();
     // The three padding choices exclude each other.
     void PaddingChoice_Action();
     // A rate writes its start timecode while the start holds a default.
