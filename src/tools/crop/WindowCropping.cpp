@@ -303,7 +303,7 @@ void WindowCropping::RequestFrame()
         return;
     }
     m_frameItem = item;
-    m_frames.Request(CropFrameRequest(*item, m_state.StripStart()));
+    m_frames.Request(CropFrameRequest(*item, CropFrameSeconds(*item, m_state.StripStart())));
 }
 
 void WindowCropping::FrameFinished(const FrameResult &result)

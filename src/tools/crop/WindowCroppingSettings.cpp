@@ -20,6 +20,7 @@
 #include "settings_files/Preferences.h"
 #include "tools/crop/CropCanvas.h"
 #include "tools/trim/BarCanvas.h"
+#include "ui/controls/CropMarginField.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -65,15 +66,6 @@ int FilterObject::*MarginOf(C field)
     case C::Convert_FilterCropLeft: return &FilterObject::CropLeft;
     default: return &FilterObject::CropRight;
     }
-}
-
-// The "WxH" of the probed resolution; empty when unknown.
-QSize ResolutionOf(const QString &text)
-{
-    const int x = text.indexOf(QLatin1Char('x'), 0, Qt::CaseInsensitive);
-    if (x <= 0)
-        return {};
-    return QSize(CutToInt(Val(text.left(x))), CutToInt(Val(text.mid(x + 1))));
 }
 
 } // namespace
@@ -237,7 +229,7 @@ void WindowCropping::createCropPreview()
     settings.videoSARDAR = item->VideoSARDAR;
     // As tall as the grabbed frame is shown, at the strip's moment.
     settings.targetHeight = m_state.HasFrame() ? m_state.Geometry().shown().height() : CanvasDisplay->height();
-    settings.seekSeconds = Val(CropFrameSeekText(*item, m_state.StripStart()));
+    settings.seekSeconds = CropFrameSeconds(*item, m_state.StripStart());
     m_cropPreviewItem = item;
     m_cropPreview->Request(item->sourcePath, settings);
 }
@@ -283,7 +275,7 @@ QSize WindowCropping::SourceSize() const
     if (m_state.HasFrame())
         return m_state.Geometry().source();
     const auto item = LoadedItem();
-    return item ? ResolutionOf(item->VideoResolution) : QSize();
+    return item ? CropFrameOf(item->VideoResolution, item->VideoSARDAR, false) : QSize();
 }
 
 void WindowCropping::StoreMargin(C field)
@@ -293,14 +285,8 @@ void WindowCropping::StoreMargin(C field)
     const bool across = field == C::Convert_FilterCropLeft || field == C::Convert_FilterCropRight;
     const auto filter = EditedFilter();
     const int opposite = filter ? (*filter).*MarginOf(OppositeOf(field)) : 0;
-    const CropMarginValue value =
-        CropMarginFromText(edit->text(), across ? source.width() : source.height(), opposite);
     // A value that is no margin is shown so and not stored.
-    edit->setStyleSheet(value.Valid() ? QString() : QStringLiteral("QLineEdit { color: #c00000; }"));
-    edit->setToolTip(value.Valid() ? QString()
-                     : value.check == CropMarginCheck::TooLarge
-                         ? QStringLiteral("With the opposite margin this leaves nothing of the frame.")
-                         : QStringLiteral("A margin is a whole number of pixels, 0 or more."));
+    const CropMarginValue value = CheckCropMarginField(*edit, across ? source.width() : source.height(), opposite);
     if (LoadingControls || !filter || !value.Valid())
         return;
     (*filter).*MarginOf(field) = value.value;
