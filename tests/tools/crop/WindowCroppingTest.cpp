@@ -498,3 +498,68 @@ TEST_F(WindowCroppingTest, ThePreviewIsTheWindowsOwnAndNeverAConversion)
     QTest::mouseClick(window.ButtonPreview, Qt::LeftButton);
     EXPECT_TRUE(dialogs.Saw(QStringLiteral("No batch file selected to preview")));
 }
+
+TEST_F(WindowCroppingTest, TheConvertedFileHasTheSizeTheWindowShowed)
+{
+    CountDetections();
+    ASSERT_TRUE(OpenOn(0));
+    QWidget *canvas = window.Control(C::CanvasDisplay);
+    // The bottom-right corner dragged in, then the whole rectangle moved.
+    Drag(canvas, QPoint(706, 396), QPoint(560, 330));
+    Drag(canvas, QPoint(200, 150), QPoint(230, 170));
+    const auto record = CropRecordOf(*letterboxed);
+    ASSERT_GT(record->CropRight + record->CropLeft, 0);
+    ASSERT_GT(record->CropBottom + record->CropTop, 0);
+    const QString shown = Get<QLabel>(C::LabelNewSize)->text();
+    EXPECT_EQ(shown, QStringLiteral("%1x%2")
+                         .arg(1920 - record->CropLeft - record->CropRight)
+                         .arg(1080 - record->CropTop - record->CropBottom));
+    window.hide();
+
+    ASSERT_TRUE(StartBatchItemConversion(0)) << qPrintable(dialogs.Last().texts.join(u' '));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !letterboxed->Engine && letterboxed->Status() == BatchItemStatus::Idle; },
+                                180000));
+    ASSERT_TRUE(letterboxed->IsConverted.load()) << qPrintable(letterboxed->encode_FFmpegCommandLine.get());
+    const QString probe = MediaFixtures::instance().probe(letterboxed->outputFile);
+    const QString size = MediaFixtures::ProbeValue(probe, QStringLiteral("video"), QStringLiteral("width")) + u'x'
+                         + MediaFixtures::ProbeValue(probe, QStringLiteral("video"), QStringLiteral("height"));
+    // Sizes that H.264 cannot take odd are made even by the conversion.
+    const auto even = [](int v) { return v - v % 2; };
+    EXPECT_EQ(size, QStringLiteral("%1x%2")
+                        .arg(even(1920 - record->CropLeft - record->CropRight))
+                        .arg(even(1080 - record->CropTop - record->CropBottom)))
+        << qPrintable(letterboxed->encode_FFmpegCommandLine.get());
+}
+
+TEST_F(WindowCroppingTest, AResizeRefitsTheFullFrameAndActivationShowsPreviewForThePipePlayer)
+{
+    CountDetections();
+    ASSERT_TRUE(OpenOn(0));
+    Get<QLineEdit>(C::Convert_FilterCropTop)->setText(QStringLiteral("140"));
+    window.updateDisplay(false);
+    QSignalSpy shown(&window, &WindowCropping::FrameShown);
+    window.resize(1200, 800);
+    EXPECT_TRUE(window.Canvas().Resizing());
+    EXPECT_FALSE(window.Canvas().ShowsOverlay()) << "only the picture while the size changes";
+    ASSERT_TRUE(shown.wait(5000));
+    EXPECT_FALSE(window.Canvas().Resizing());
+    EXPECT_TRUE(window.Canvas().ShowsOverlay());
+    const int width = 713 + 1200 - 954;
+    EXPECT_EQ(window.MovieImage().width(), width);
+    EXPECT_EQ(window.MovieImage().height() % 2, 0);
+    EXPECT_EQ(window.Control(C::CanvasDisplay)->width(), width);
+    // The rectangle still shows the record's margins at the new scale.
+    EXPECT_EQ(window.Canvas().Rectangle().top, qRound(140.0 * window.MovieImage().height() / 1080));
+    EXPECT_EQ(CropRecordOf(*letterboxed)->CropTop, 140);
+    EXPECT_EQ(window.Frames().Starts(), 1) << "the cached frame is refitted, not grabbed again";
+
+    // "Preview" is offered for the pipe player only.
+    Prefs().PrefPreviewPlayer = 0;
+    window.hide();
+    window.show();
+    EXPECT_TRUE(window.ButtonPreview->isVisible());
+    Prefs().PrefPreviewPlayer = 9; // a player this system does not have
+    window.hide();
+    window.show();
+    EXPECT_FALSE(window.ButtonPreview->isVisible());
+}
