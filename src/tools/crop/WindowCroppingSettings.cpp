@@ -18,6 +18,7 @@
 #include "model/batchObject.h"
 #include "platform/Dialogs.h"
 #include "settings_files/Preferences.h"
+#include "settings_files/PreferencesRows.h"
 #include "tools/crop/CropCanvas.h"
 #include "tools/trim/BarCanvas.h"
 #include "ui/controls/CropMarginField.h"
@@ -435,6 +436,13 @@ void WindowCropping::Event_Activate()
     // The button plays through the pipe player only.
     ButtonPreview->setVisible(PipePlayerChosen() || m_preview->IsRunning());
     ButtonPreview->setEnabled(true);
+    // The preferences' "WM Player" has no player on this system.
+    const QStringList players = PrefPreviewPlayerRows();
+    const int row = Prefs().PrefPreviewPlayer;
+    const bool windowsPlayer = row >= 0 && row < players.size() && players[row] == QStringLiteral("WM Player");
+    ButtonPreview->setToolTip(windowsPlayer ? QStringLiteral("Windows Media Player is not available on this system: "
+                                                             "the preview plays in the FFmpeg pipe player.")
+                                            : QString());
 }
 
 void WindowCropping::resizeEvent(QResizeEvent *event)

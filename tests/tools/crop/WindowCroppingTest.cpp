@@ -407,8 +407,24 @@ TEST_F(WindowCroppingTest, ADragWritesTheFieldsOnlyWhenTheRectangleWasGrabbed)
     EXPECT_EQ(typed.left, 111); // 300 / (1920 / 713), rounded
     EXPECT_EQ(Get<QLabel>(C::LabelNewSize)->text(), QStringLiteral("1620x1080"));
 
-    // A press outside the rectangle and a drag: nothing changes.
+    // The pointer over the canvas and the strip: its own shape on each.
     QWidget *canvas = window.Control(C::CanvasDisplay);
+    struct Hover {
+        QPoint at;
+        Qt::CursorShape shape;
+    } hovers[] = {{{typed.left + 2, 2}, Qt::PointingHandCursor}, {{400, 200}, Qt::OpenHandCursor},
+                  {{40, 200}, Qt::ArrowCursor}};
+    for (const Hover &h : hovers) {
+        Mouse(canvas, QEvent::MouseMove, h.at, Qt::NoButton);
+        EXPECT_EQ(canvas->cursor().shape(), h.shape) << h.at.x();
+    }
+    QWidget *stripCanvas = window.Control(C::SliderTimeCropping);
+    Mouse(stripCanvas, QEvent::MouseMove, QPoint(3, 30), Qt::NoButton);
+    EXPECT_EQ(stripCanvas->cursor().shape(), Qt::SizeHorCursor);
+    Mouse(stripCanvas, QEvent::MouseMove, QPoint(300, 30), Qt::NoButton);
+    EXPECT_EQ(stripCanvas->cursor().shape(), Qt::ArrowCursor);
+
+    // A press outside the rectangle and a drag: nothing changes.
     const QList<int> before = CropFields(*record);
     Drag(canvas, QPoint(40, 200), QPoint(90, 250));
     EXPECT_EQ(CropFields(*record), before);
