@@ -234,10 +234,13 @@ void WindowCropping::Fill(batchObject &item, int sub)
     m_movie = QImage();
     m_original = QImage();
     m_note.clear();
-    if (const auto filter = m_filter.lock())
+    if (const auto filter = m_filter.lock()) {
         m_table->Load(*filter);
-    else
+    } else {
+        // Nothing of the previous item stays on show.
+        m_table->Load(FilterObject());
         m_note = QStringLiteral("The item has no crop filter.");
+    }
     ApplyModeStates();
     m_state.InitialiseStrip(SliderTimeCropping->width());
     Get<QLabel>(C::LabelOriginalSize)->clear();

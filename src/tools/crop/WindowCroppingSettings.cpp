@@ -264,11 +264,20 @@ CropFieldTexts WindowCropping::FieldTexts() const
 
 void WindowCropping::SetFieldTexts(const CropFieldTexts &texts)
 {
-    // Each change of a text stores it (the fields' change rule).
-    Get<QLineEdit>(C::Convert_FilterCropLeft)->setText(texts.left);
-    Get<QLineEdit>(C::Convert_FilterCropRight)->setText(texts.right);
-    Get<QLineEdit>(C::Convert_FilterCropTop)->setText(texts.top);
-    Get<QLineEdit>(C::Convert_FilterCropBottom)->setText(texts.bottom);
+    // All four texts first, then each stored as its change would store it:
+    // a margin is checked against the opposite one that goes with it, not
+    // against the one it replaces.
+    const std::pair<C, const QString *> fields[] = {{C::Convert_FilterCropLeft, &texts.left},
+                                                    {C::Convert_FilterCropRight, &texts.right},
+                                                    {C::Convert_FilterCropTop, &texts.top},
+                                                    {C::Convert_FilterCropBottom, &texts.bottom}};
+    for (const auto &[field, text] : fields) {
+        auto *edit = Get<QLineEdit>(field);
+        const QSignalBlocker blocker(edit);
+        edit->setText(*text);
+    }
+    for (const auto &[field, text] : fields)
+        m_table->RunChange(field);
 }
 
 QSize WindowCropping::SourceSize() const
@@ -285,7 +294,10 @@ void WindowCropping::StoreMargin(C field)
     const QSize source = SourceSize();
     const bool across = field == C::Convert_FilterCropLeft || field == C::Convert_FilterCropRight;
     const auto filter = EditedFilter();
-    const int opposite = filter ? (*filter).*MarginOf(OppositeOf(field)) : 0;
+    // The opposite margin as its field shows it (as the record keeps it when
+    // the field holds no margin).
+    const CropMarginValue shownOpposite = CropMarginFromText(Get<QLineEdit>(OppositeOf(field))->text());
+    const int opposite = shownOpposite.Valid() ? shownOpposite.value : filter ? (*filter).*MarginOf(OppositeOf(field)) : 0;
     // A value that is no margin is shown so and not stored.
     const CropMarginValue value = CheckCropMarginField(*edit, across ? source.width() : source.height(), opposite);
     if (LoadingControls || !filter || !value.Valid())
@@ -339,9 +351,8 @@ void WindowCropping::PopupMenu4_Change()
     const int row = popup->currentIndex();
     if (LoadingControls || row <= 0)
         return;
-    if (EditedFilter() && m_state.HasFrame()) {
-        if (const std::optional<CropFieldTexts> texts =
-                CropGeometry::preset(row, m_state.Geometry().source(), FieldTexts())) {
+    if (EditedFilter()) {
+        if (const std::optional<CropFieldTexts> texts = CropGeometry::preset(row, SourceSize(), FieldTexts())) {
             SetFieldTexts(*texts);
             PlaceFromFields();
             CanvasDisplay->update();

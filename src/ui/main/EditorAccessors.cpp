@@ -159,6 +159,12 @@ public:
         : RealEditorWindow(EditorKind::Cropping, WindowCroppingInstance, ExistingWindowCropping)
     {
     }
+    // As its close box: the preview it started ends with it.
+    void CloseWindow() override
+    {
+        if (WindowCropping *w = ExistingWindowCropping())
+            w->close();
+    }
     void GetMovieImage() override { WindowCroppingInstance().getMovieImage(); }
     void UpdateDisplay(bool refresh) override { WindowCroppingInstance().updateDisplay(refresh); }
 };

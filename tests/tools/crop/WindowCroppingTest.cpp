@@ -579,3 +579,23 @@ TEST_F(WindowCroppingTest, AResizeRefitsTheFullFrameAndActivationShowsPreviewFor
     window.show();
     EXPECT_FALSE(window.ButtonPreview->isVisible());
 }
+
+TEST_F(WindowCroppingTest, ANarrowRectangleMovedWholeKeepsFieldsAndRecordTogether)
+{
+    CountDetections();
+    ASSERT_TRUE(OpenOn(0));
+    const auto record = CropRecordOf(*letterboxed);
+    Get<QLineEdit>(C::Convert_FilterCropLeft)->setText(QStringLiteral("100"));
+    Get<QLineEdit>(C::Convert_FilterCropRight)->setText(QStringLiteral("1780"));
+    window.updateDisplay(false);
+    const CanvasRect r = window.Canvas().Rectangle();
+    ASSERT_LT(r.width, 24);
+    // Moved right by far more than it is wide: each margin is checked with
+    // the opposite one of the same move.
+    Drag(window.Control(C::CanvasDisplay), QPoint(r.left + r.width / 2, 200), QPoint(r.left + r.width / 2 + 150, 200));
+    EXPECT_GT(record->CropLeft, 400);
+    EXPECT_EQ(Get<QLineEdit>(C::Convert_FilterCropLeft)->text(), QString::number(record->CropLeft));
+    EXPECT_EQ(Get<QLineEdit>(C::Convert_FilterCropRight)->text(), QString::number(record->CropRight));
+    EXPECT_EQ(record->CropLeft + record->CropRight, 100 + 1780);
+    EXPECT_TRUE(Get<QLineEdit>(C::Convert_FilterCropLeft)->styleSheet().isEmpty());
+}
