@@ -45,6 +45,21 @@ QWidget *MakeGroupBox(QWidget *parent)
 // the strip keeps to the left and bottom, the button to the right and bottom.
 constexpr bool L = true, T = true, R = true, B = true, o = false;
 
+// What the controls show before any record: "Manual Cropping", modulus 1,
+// threshold 36, reset 0, square pixels "Auto", no margins, no rescale.
+FilterObject LayoutRecord()
+{
+    FilterObject f;
+    f.CropMode = 4;
+    f.CropModulus = 1;
+    f.CropModeThreshold = 36;
+    f.CropModeReset = 0;
+    f.CropSquareType = 0;
+    f.CropTop = f.CropBottom = f.CropLeft = f.CropRight = 0;
+    f.CropRescaleResolution = false;
+    return f;
+}
+
 } // namespace
 
 WindowCropping::WindowCropping(QWidget *parent)
@@ -152,21 +167,16 @@ void WindowCropping::CreateControls()
     // Settings of the layout: the initial rows, values and texts (no record
     // is written: the change rule is bound after them).
     Get<QComboBox>(C::PopupMenu4)->addItems(CropGeometry::presetCaptions());
-    Get<QComboBox>(C::Convert_FilterAutoCropTypes)->setCurrentIndex(4);
+    m_table->Load(LayoutRecord());
     Get<QComboBox>(C::PopupMenuRasterSize)->setCurrentIndex(1);
     for (const C field : {C::Convert_FilterCropTop, C::Convert_FilterCropBottom, C::Convert_FilterCropLeft,
-                          C::Convert_FilterCropRight}) {
-        auto *edit = Get<QLineEdit>(field);
-        edit->setText(QStringLiteral("0"));
-        edit->installEventFilter(this);
-    }
+                          C::Convert_FilterCropRight})
+        Get<QLineEdit>(field)->installEventFilter(this);
     for (const C label : {C::Label6, C::Label7, C::Label4, C::Label5, C::Label10, C::Label11, C::Label12, C::Label14})
         Get<QLabel>(label)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     for (const C label : {C::LabelOriginalSize, C::LabelNewSize})
         Get<QLabel>(label)->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    auto *threshold = Get<SliderHUDBase>(C::Convert_FilterAutoCropThreshold);
-    threshold->setValue(36);
-    threshold->setSliderName(QStringLiteral("Black Threshold"));
+    Get<SliderHUDBase>(C::Convert_FilterAutoCropThreshold)->setSliderName(QStringLiteral("Black Threshold"));
     Get<SliderHUDBase>(C::Convert_FilterAutoCropReset)->setSliderName(QStringLiteral("Threshold Reset"));
     Control(C::GroupBox1)->lower();
 
@@ -238,7 +248,7 @@ void WindowCropping::Fill(batchObject &item, int sub)
         m_table->Load(*filter);
     } else {
         // Nothing of the previous item stays on show.
-        m_table->Load(FilterObject());
+        m_table->Load(LayoutRecord());
         m_note = QStringLiteral("The item has no crop filter.");
     }
     ApplyModeStates();
@@ -262,6 +272,7 @@ void WindowCropping::Empty()
     m_movie = QImage();
     m_original = QImage();
     m_note = QStringLiteral("No item is selected.");
+    ApplyModeStates();
     Get<QLabel>(C::LabelOriginalSize)->clear();
     Get<QLabel>(C::LabelNewSize)->clear();
     update();

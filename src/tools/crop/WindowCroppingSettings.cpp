@@ -86,7 +86,8 @@ void WindowCropping::ApplyModeStates()
 {
     // Also while loading: a loaded record shows its mode's states.
     const bool manual = ManualMode();
-    const bool detecting = Detecting();
+    // Without a crop record of the item there is nothing to edit.
+    const bool locked = Detecting() || !m_filter.lock();
     m_state.SetManual(manual);
     for (const C label : {C::Label6, C::Label7, C::Label4, C::Label5, C::Label12}) {
         auto *l = Get<QLabel>(label);
@@ -95,14 +96,15 @@ void WindowCropping::ApplyModeStates()
         l->setPalette(p);
     }
     for (const C slider : {C::Convert_FilterAutoCropThreshold, C::Convert_FilterAutoCropReset})
-        Control(slider)->setEnabled(!manual && !detecting);
+        Control(slider)->setEnabled(!manual && !locked);
     // The modulus aligns the borders found in the first mode only.
-    Control(C::Convert_FilterCropModulus)->setEnabled(CropModeRow() == 0 && !detecting);
+    Control(C::Convert_FilterCropModulus)->setEnabled(CropModeRow() == 0 && !locked);
     for (const C field : kMarginFields)
-        Control(field)->setEnabled(manual && !detecting);
-    Control(C::PopupMenu4)->setEnabled(manual && !detecting);
-    Control(C::Convert_FilterAutoCropTypes)->setEnabled(!detecting);
-    Control(C::Convert_FilterSquarePixelMode)->setEnabled(!detecting);
+        Control(field)->setEnabled(manual && !locked);
+    Control(C::PopupMenu4)->setEnabled(manual && !locked);
+    Control(C::Convert_FilterAutoCropTypes)->setEnabled(!locked);
+    Control(C::Convert_FilterSquarePixelMode)->setEnabled(!locked);
+    Control(C::Convert_FilterCropRescale)->setEnabled(!locked);
     CanvasDisplay->update();
 }
 

@@ -599,3 +599,25 @@ TEST_F(WindowCroppingTest, ANarrowRectangleMovedWholeKeepsFieldsAndRecordTogethe
     EXPECT_EQ(record->CropLeft + record->CropRight, 100 + 1780);
     EXPECT_TRUE(Get<QLineEdit>(C::Convert_FilterCropLeft)->styleSheet().isEmpty());
 }
+
+TEST_F(WindowCroppingTest, AnItemWithoutACropRecordShowsNothingToEdit)
+{
+    CountDetections();
+    CropRecordOf(*letterboxed)->CropLeft = 44;
+    CropRecordOf(*letterboxed)->CropModeThreshold = 20;
+    Select(0);
+    window.Load(letterboxed, 0);
+    EXPECT_EQ(Get<QLineEdit>(C::Convert_FilterCropLeft)->text(), QStringLiteral("44"));
+    small->EncodeFilterObjects.clear();
+    Select(1);
+    EXPECT_EQ(window.LoadedItem(), small);
+    EXPECT_FALSE(window.EditedFilter());
+    EXPECT_EQ(Get<QLineEdit>(C::Convert_FilterCropLeft)->text(), QStringLiteral("0"));
+    EXPECT_EQ(Get<SliderHUDBase>(C::Convert_FilterAutoCropThreshold)->value(), 36);
+    for (const C id : {C::Convert_FilterAutoCropTypes, C::Convert_FilterCropLeft, C::Convert_FilterCropRescale,
+                       C::PopupMenu4, C::Convert_FilterSquarePixelMode})
+        EXPECT_FALSE(window.Control(id)->isEnabled()) << qPrintable(ControlIdName(id));
+    EXPECT_TRUE(window.Note().contains(QStringLiteral("no crop filter")));
+    EXPECT_EQ(CropRecordOf(*letterboxed)->CropLeft, 44);
+    EXPECT_EQ(CropRecordOf(*letterboxed)->CropModeThreshold, 20);
+}
