@@ -9,7 +9,6 @@
 #include "model/FilterObject.h"
 #include "model/TextRules.h"
 #include "model/batchObject.h"
-#include "tools/crop/CropCanvas.h"
 #include "tools/trim/BarCanvas.h"
 #include "tools/trim/TimeSlide.h"
 #include "ui/controls/CanvasHandles.h"
@@ -117,7 +116,7 @@ void WindowCropping::CreateControls()
     const Row rows[] = {
         {C::GroupBox1, K::Custom, 0, 730, -10, 224, 711, o, T, R, B, nullptr, nullptr, {}, &MakeGroupBox},
         {C::Label3, K::Label, 0, 738, 20, 38, 20, o, T, R, o, "Mode"},
-        {C::CanvasDisplay, K::Custom, 0, 8, 20, 713, 590, L, T, R, B, nullptr, nullptr, {}, &MakeControl<CropCanvas>,
+        {C::CanvasDisplay, K::Custom, 0, 8, 20, 713, 590, L, T, R, B, nullptr, nullptr, {}, &MakeControl<BarCanvas>,
          &AssignControl<&WindowCropping::CanvasDisplay>},
         {C::Convert_FilterAutoCropTypes, K::PopupMenu, 0, 738, 52, 203, 20, o, T, R, o,
          "Auto Cropping Black Borders\nAuto with preserving optical centre\nCropping to 4:3\nCropping to 16:9\n"
@@ -197,10 +196,10 @@ void WindowCropping::CreateControls()
     m_table->BindChanges(this, [this] { return EditedFilter().get(); });
 
     CanvasDisplay->Paint = [this](QPainter &p) { CanvasDisplay_Paint(p); };
-    CanvasDisplay->MouseDown = [this](QPoint at) { CanvasDisplay_MouseDown(at); };
-    CanvasDisplay->MouseDrag = [this](QPoint at) { CanvasDisplay_MouseDrag(at); };
-    CanvasDisplay->MouseUp = [this](QPoint at) { CanvasDisplay_MouseUp(at); };
-    CanvasDisplay->MouseMove = [this](QPoint at) { CanvasDisplay_MouseMove(at); };
+    CanvasDisplay->PointDown = [this](QPoint at) { CanvasDisplay_MouseDown(at); };
+    CanvasDisplay->PointDrag = [this](QPoint at) { CanvasDisplay_MouseDrag(at); };
+    CanvasDisplay->PointUp = [this](QPoint at) { CanvasDisplay_MouseUp(at); };
+    CanvasDisplay->PointMove = [this](QPoint at) { CanvasDisplay_MouseMove(at); };
     CanvasDisplay->MouseExit = [this] { CanvasDisplay_MouseExit(); };
     SliderTimeCropping->Paint = [this](QPainter &p) { SliderTimeCropping_Paint(p); };
     SliderTimeCropping->MouseDown = [this](double x) { SliderTimeCropping_MouseDown(x); };

@@ -30,7 +30,6 @@
 #include <memory>
 
 class BarCanvas;
-class CropCanvas;
 class CropPreviewRenderer;
 class OwnedPreview;
 class QPushButton;
@@ -46,7 +45,7 @@ public:
     explicit WindowCropping(QWidget *parent = nullptr);
     ~WindowCropping() override;
 
-    CropCanvas *CanvasDisplay = nullptr;
+    BarCanvas *CanvasDisplay = nullptr;
     BarCanvas *SliderTimeCropping = nullptr;
     QPushButton *ButtonPreview = nullptr;
 

@@ -19,7 +19,6 @@
 #include "platform/Dialogs.h"
 #include "settings_files/Preferences.h"
 #include "settings_files/PreferencesRows.h"
-#include "tools/crop/CropCanvas.h"
 #include "tools/trim/BarCanvas.h"
 #include "ui/controls/CropMarginField.h"
 

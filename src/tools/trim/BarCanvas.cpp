@@ -26,16 +26,24 @@ void BarCanvas::mousePressEvent(QMouseEvent *event)
     m_pressed = true;
     if (MouseDown)
         MouseDown(event->position().x());
+    if (PointDown)
+        PointDown(event->position().toPoint());
 }
 
 void BarCanvas::mouseMoveEvent(QMouseEvent *event)
 {
     const double x = event->position().x();
+    const QPoint at = event->position().toPoint();
     if (m_pressed) {
         if (MouseDrag)
             MouseDrag(x);
-    } else if (MouseMove) {
-        MouseMove(x);
+        if (PointDrag)
+            PointDrag(at);
+    } else {
+        if (MouseMove)
+            MouseMove(x);
+        if (PointMove)
+            PointMove(at);
     }
 }
 
@@ -46,6 +54,8 @@ void BarCanvas::mouseReleaseEvent(QMouseEvent *event)
     m_pressed = false;
     if (MouseUp)
         MouseUp(event->position().x());
+    if (PointUp)
+        PointUp(event->position().toPoint());
 }
 
 void BarCanvas::leaveEvent(QEvent *)

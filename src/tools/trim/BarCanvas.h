@@ -1,9 +1,11 @@
 #pragma once
-// The canvas of a time bar (and of the trimming window's frame): a plain
-// widget whose painting and mouse events go to its owner's handlers. A press
-// sends its drag and release to the same owner, also one that hit nothing.
-// It takes no focus.
+// The canvas of a time bar (and of the trimming and crop windows' frames): a
+// plain widget whose painting and mouse events go to its owner's handlers,
+// with the pointer's x, or (the Point handlers) its whole position in canvas
+// pixels. A press sends its drag and release to the same owner, also one
+// that hit nothing. It takes no focus.
 
+#include <QPoint>
 #include <QWidget>
 
 #include <functional>
@@ -21,6 +23,10 @@ public:
     std::function<void(double x)> MouseUp;
     std::function<void(double x)> MouseMove; // no button held
     std::function<void()> MouseExit;
+    std::function<void(QPoint)> PointDown;
+    std::function<void(QPoint)> PointDrag;
+    std::function<void(QPoint)> PointUp;
+    std::function<void(QPoint)> PointMove; // no button held
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -16,7 +16,6 @@
 #include "support/DialogRecorder.h"
 #include "support/RecordingPlayer.h"
 #include "support/TempHome.h"
-#include "tools/crop/CropCanvas.h"
 #include "tools/crop/WindowCropping.h"
 #include "ui/controls/SliderHUDBase.h"
 
