@@ -236,13 +236,7 @@ void WindowCropping::Fill(batchObject &item, int sub)
     Remember(LoadedItem(), qMax(0, index));
     m_filter = index >= 0 ? item.EncodeFilterObjects[index] : nullptr;
 
-    m_frames.Cancel();
-    m_cropPreview->Cancel();
-    m_detectionDelay.stop();
-    m_state.Clear();
-    m_movie = QImage();
-    m_original = QImage();
-    m_note.clear();
+    ClearShown();
     if (const auto filter = m_filter.lock()) {
         m_table->Load(*filter);
     } else {
@@ -252,8 +246,6 @@ void WindowCropping::Fill(batchObject &item, int sub)
     }
     ApplyModeStates();
     m_state.InitialiseStrip(SliderTimeCropping->width());
-    Get<QLabel>(C::LabelOriginalSize)->clear();
-    Get<QLabel>(C::LabelNewSize)->clear();
     // A shown window shows the new item's frame (an item that has none cached
     // has it grabbed).
     if (isVisible() && m_filter.lock())
@@ -264,17 +256,24 @@ void WindowCropping::Fill(batchObject &item, int sub)
 void WindowCropping::Empty()
 {
     m_filter.reset();
+    ClearShown();
+    m_note = QStringLiteral("No item is selected.");
+    ApplyModeStates();
+    update();
+}
+
+void WindowCropping::ClearShown()
+{
+    // No picture, grab, render or pending detection of the item shown before.
     m_frames.Cancel();
     m_cropPreview->Cancel();
     m_detectionDelay.stop();
     m_state.Clear();
     m_movie = QImage();
     m_original = QImage();
-    m_note = QStringLiteral("No item is selected.");
-    ApplyModeStates();
+    m_note.clear();
     Get<QLabel>(C::LabelOriginalSize)->clear();
     Get<QLabel>(C::LabelNewSize)->clear();
-    update();
 }
 
 void WindowCropping::showEvent(QShowEvent *event)

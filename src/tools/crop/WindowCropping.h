@@ -110,6 +110,7 @@ protected:
 
 private:
     void CreateControls();
+    void ClearShown();
 
     // The canvas.
     void CanvasDisplay_Paint(QPainter &painter);
