@@ -20,10 +20,6 @@ namespace {
 // How much of the source one measurement decodes.
 constexpr int kMeasuredSeconds = 10;
 
-} // namespace
-
-namespace {
-
 // The item's probed facts a detection works from.
 CropDetectionInput ProbedFacts(const batchObject &item)
 {
@@ -97,8 +93,9 @@ QStringList CropDetectArguments(const QString &source, const CropDetectionInput 
     // are rounded to even numbers.
     const QString filter = (input.squarePixels ? QStringLiteral("scale=iw*sar:ih,") : QString()) +
         QStringLiteral("cropdetect=%1:2:%2").arg(qBound(0, input.threshold, 100)).arg(qBound(0, input.reset, 255));
-    // Ten seconds from the start: counted in frames at the probed rate, or
-    // by time when the rate is unknown (a count of 0 would measure nothing).
+    // Ten seconds from where it starts: counted in frames at the probed
+    // rate, or by time when the rate is unknown (a count of 0 would measure
+    // nothing).
     const double fps = Val(input.videoFPS);
     const QStringList length = fps > 0 && std::isfinite(fps)
         ? QStringList {QStringLiteral("-vframes"), QString::number(qRound64(fps * kMeasuredSeconds))}

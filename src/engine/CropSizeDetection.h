@@ -31,7 +31,6 @@ class batchObject;
 struct FilterObject;
 template <class T>
 class QFutureWatcher;
-struct ProgramResult;
 
 // What a detection works from: the item's probed facts and the filter's
 // settings, copied when it starts.

@@ -137,32 +137,41 @@ bool CropGeometry::typedEdge(CropEdge edge, const QString &text)
 {
     if (!m_hasFrame)
         return false;
-    const std::optional<double> v = MarginNumber(text);
-    if (!v)
+    // The store's rule, against the frame and the opposite margin: a value
+    // the record would not take moves nothing either, so that the canvas
+    // shows the stored crop.
+    const bool across = edge == CropEdge::Left || edge == CropEdge::Right;
+    const int opposite = edge == CropEdge::Left ? m_margins.right
+        : edge == CropEdge::Right               ? m_margins.left
+        : edge == CropEdge::Top                 ? m_margins.bottom
+                                                : m_margins.top;
+    const CropMarginValue stored =
+        CropMarginFromText(text, across ? m_source.width() : m_source.height(), opposite);
+    if (!stored.Valid())
         return false;
+    const double v = Val(text.trimmed());
     m_grab = CanvasGrab::None;
     const CanvasRect &r = m_rect;
     const int W = m_shown.width(), H = m_shown.height();
     const int minW = qMin(kCanvasHandleSize, W), minH = qMin(kCanvasHandleSize, H);
-    const int stored = Cut(*v);
     // Only the typed edge moves; it stops one handle short of the opposite
     // edge and at the picture's side.
     switch (edge) {
     case CropEdge::Left:
-        m_rect = heldRect(qMin(distanceX(*v), r.right() - minW), r.top, r.right(), r.bottom());
-        m_margins.left = stored;
+        m_rect = heldRect(qMin(distanceX(v), r.right() - minW), r.top, r.right(), r.bottom());
+        m_margins.left = stored.value;
         break;
     case CropEdge::Right:
-        m_rect = heldRect(r.left, r.top, qMax(W - distanceX(*v), r.left + minW), r.bottom());
-        m_margins.right = stored;
+        m_rect = heldRect(r.left, r.top, qMax(W - distanceX(v), r.left + minW), r.bottom());
+        m_margins.right = stored.value;
         break;
     case CropEdge::Top:
-        m_rect = heldRect(r.left, qMin(distanceY(*v), r.bottom() - minH), r.right(), r.bottom());
-        m_margins.top = stored;
+        m_rect = heldRect(r.left, qMin(distanceY(v), r.bottom() - minH), r.right(), r.bottom());
+        m_margins.top = stored.value;
         break;
     case CropEdge::Bottom:
-        m_rect = heldRect(r.left, r.top, r.right(), qMax(H - distanceY(*v), r.top + minH));
-        m_margins.bottom = stored;
+        m_rect = heldRect(r.left, r.top, r.right(), qMax(H - distanceY(v), r.top + minH));
+        m_margins.bottom = stored.value;
         break;
     }
     return true;

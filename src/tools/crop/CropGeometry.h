@@ -67,10 +67,10 @@ public:
     bool draggingWholeRect() const { return m_grab == CanvasGrab::Whole; }
 
     // A key released in an edge field: only that edge moves, to the typed
-    // margin (text read as the store reads it; fraction kept until the one
-    // rounding), held inside the picture and at least one handle away from
-    // the opposite edge. Ends a drag. False (nothing moved) without a frame
-    // or when the text is no margin.
+    // margin (fraction kept until the one rounding), held inside the picture
+    // and at least one handle away from the opposite edge. Ends a drag.
+    // False (nothing moved) without a frame or when the store's rule does
+    // not take the text (against the frame and the opposite margin).
     bool typedEdge(CropEdge edge, const QString &text);
     // The rectangle from all four margin texts (a text that is no margin
     // counts as 0), held as typedEdge holds one edge. Ends a drag.

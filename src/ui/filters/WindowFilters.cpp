@@ -210,6 +210,8 @@ void WindowFilters::ShowFileStates(const FilterObject &filter)
     for (const auto &[id, path] : files)
         if (auto *field = Get<QLineEdit>(id))
             ShowFileState(*field, *path);
+    // A loaded margin no crop can be made of is shown as such.
+    CheckCropMargins(false);
 }
 
 void WindowFilters::FollowCurrentItem(const std::shared_ptr<batchObject> &item)
@@ -573,9 +575,15 @@ void WindowFilters::Convert_FilterAutoCropTypes_Change()
 
 void WindowFilters::CropMargin_Change()
 {
+    if (!LoadingControls)
+        CheckCropMargins(true);
+}
+
+void WindowFilters::CheckCropMargins(bool store)
+{
     FilterObject *f = EditedFilter();
     const auto item = EditedItem();
-    if (LoadingControls || !f || !item)
+    if (!f || !item)
         return;
     using C = FilterControl;
     const QSize frame = CropFrameOf(item->VideoResolution, item->VideoSARDAR, f->CropSquareType == 0);
@@ -593,7 +601,7 @@ void WindowFilters::CropMargin_Change()
     };
     for (const auto &e : edges) {
         const CropMarginValue v = CheckCropMarginField(*Get<QLineEdit>(e.id), e.side, f->*e.opposite);
-        if (v.Valid())
+        if (store && v.Valid())
             f->*e.field = v.value;
     }
 }
@@ -734,6 +742,7 @@ void WindowFilters::CropDetectionFinished(const CropDetectionResult &result)
                 LoadingControlsGuard loading;
                 m_table->Load(*result.filter);
             }
+            CheckCropMargins(false);
             // The user asked for the margins: the preview shows them.
             UpdateCropPreview();
         }

@@ -246,8 +246,8 @@ TEST(CropTypedEdges, OnlyTheTypedEdgeMovesToTheRoundedDistance)
         // Each axis has its own scale (1.5 and 1.125).
         {"left on 640x480", {640, 480}, CropEdge::Left, "60", {40, 0, 600, 480}},
         {"top on 640x480", {640, 480}, CropEdge::Top, "60", {0, 53, 640, 427}},
-        // Past the opposite edge: held one handle short of it.
-        {"left past the right", {640, 360}, CropEdge::Left, "2000", {628, 0, 12, 360}},
+        // Just short of the opposite edge: held one handle from it.
+        {"left near the right", {640, 360}, CropEdge::Left, "955", {628, 0, 12, 360}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -260,9 +260,15 @@ TEST(CropTypedEdges, OnlyTheTypedEdgeMovesToTheRoundedDistance)
     // A text that is no margin moves nothing and ends no drag.
     CropGeometry g = Shown();
     const CanvasRect before = g.rect();
-    for (const char *text : {"", "abc", "-2.9", "1e3"})
+    for (const char *text : {"", "abc", "-2.9", "1e3", "959", "2000"})
         EXPECT_FALSE(g.typedEdge(CropEdge::Left, QLatin1String(text))) << text;
     EXPECT_EQ(g.rect(), before);
+    // The opposite margin counts: with right 500, left 459 leaves nothing.
+    ASSERT_TRUE(g.typedEdge(CropEdge::Right, QStringLiteral("500")));
+    EXPECT_FALSE(g.typedEdge(CropEdge::Left, QStringLiteral("459")));
+    EXPECT_TRUE(g.typedEdge(CropEdge::Left, QStringLiteral("458")));
+    EXPECT_EQ(g.margins(), (CropMargins {458, 500, 0, 0}));
+    ASSERT_TRUE(g.typedEdge(CropEdge::Left, QStringLiteral("0")));
     // A key released during a drag ends it.
     g.press({5, 5});
     EXPECT_TRUE(g.typedEdge(CropEdge::Left, QStringLiteral("30")));

@@ -323,11 +323,18 @@ TEST(CropPageMargins, AFieldStoresOnlyWhatTheMarginRuleTakes)
     top->setText(QStringLiteral("218"));
     EXPECT_EQ(crop->CropTop, 218);
     EXPECT_FALSE(ShowsInvalidCropMargin(*top));
-    // Loading stores nothing.
+    // Loading stores nothing; it marks what no crop can be made of, and
+    // clears a mark the loaded margin does not deserve.
+    top->setText(QStringLiteral("999"));
+    ASSERT_TRUE(ShowsInvalidCropMargin(*top));
     crop->CropLeft = 5;
+    crop->CropRight = -20;
     ASSERT_TRUE(window.Load(item, 0));
     EXPECT_EQ(crop->CropLeft, 5);
     EXPECT_EQ(crop->CropTop, 218);
+    EXPECT_FALSE(ShowsInvalidCropMargin(*top));
+    EXPECT_TRUE(ShowsInvalidCropMargin(*window.Get<QLineEdit>(FilterControl::CropRight)));
+    EXPECT_EQ(crop->CropRight, -20);
     ResetProcessState();
 }
 
