@@ -33,6 +33,7 @@ using Row = ControlRow<FilterObject>;
 
 constexpr int WindowWidth = 954;
 constexpr int WindowHeight = 700;
+constexpr int kCanvasLeft = 8, kCanvasTop = 20, kCanvasWidth = 713, kCanvasHeight = 590;
 
 QWidget *MakeGroupBox(QWidget *parent)
 {
@@ -116,7 +117,8 @@ void WindowCropping::CreateControls()
     const Row rows[] = {
         {C::GroupBox1, K::Custom, 0, 730, -10, 224, 711, o, T, R, B, nullptr, nullptr, {}, &MakeGroupBox},
         {C::Label3, K::Label, 0, 738, 20, 38, 20, o, T, R, o, "Mode"},
-        {C::CanvasDisplay, K::Custom, 0, 8, 20, 713, 590, L, T, R, B, nullptr, nullptr, {}, &MakeControl<BarCanvas>,
+        {C::CanvasDisplay, K::Custom, 0, kCanvasLeft, kCanvasTop, kCanvasWidth, kCanvasHeight, L, T, R, B, nullptr,
+         nullptr, {}, &MakeControl<BarCanvas>,
          &AssignControl<&WindowCropping::CanvasDisplay>},
         {C::Convert_FilterAutoCropTypes, K::PopupMenu, 0, 738, 52, 203, 20, o, T, R, o,
          "Auto Cropping Black Borders\nAuto with preserving optical centre\nCropping to 4:3\nCropping to 16:9\n"
@@ -334,16 +336,33 @@ void WindowCropping::FrameFinished(const FrameResult &result)
     LayOutFrame(result.picture);
 }
 
+QRect WindowCropping::CanvasPlace(QSize frame) const
+{
+    // The canvas's area for the window's size, as its design and locks give
+    // it; the frame fitted to its width, or, for a frame too tall to show
+    // whole above the strip (a portrait one), to the height there is.
+    const QRect area = DesignLayout::placed(QRect(kCanvasLeft, kCanvasTop, kCanvasWidth, kCanvasHeight),
+                                            DesignLayout::locksFrom(true, true, true, true),
+                                            m_layout->designSize(), size());
+    const int room = qMax(2, SliderTimeCropping->y() - 10);
+    CropFrameFit fit = FitCropFrame(frame, area.width(), height());
+    if (fit.shown.height() > room && frame.height() > 0)
+        fit = FitCropFrame(frame, qMax(2, int(double(room - 1) * frame.width() / frame.height())), height());
+    if (fit.shown.isEmpty())
+        return {};
+    const int top = qBound(0, fit.canvasTop, qMax(0, room - fit.shown.height()));
+    return QRect(area.left() + (area.width() - fit.shown.width()) / 2, top, fit.shown.width(), fit.shown.height());
+}
+
 void WindowCropping::LayOutFrame(const QImage &original)
 {
-    const CropFrameFit fit = FitCropFrame(original.size(), CanvasDisplay->width(), height());
-    if (original.isNull() || fit.shown.isEmpty())
+    const QRect place = CanvasPlace(original.size());
+    if (original.isNull() || place.isEmpty())
         return;
     m_original = original;
-    m_movie = original.scaled(fit.shown, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    m_layout->setCurrentGeometry(CanvasDisplay,
-                                 QRect(CanvasDisplay->x(), fit.canvasTop, fit.shown.width(), fit.shown.height()));
-    m_state.LayOut(original.size(), fit.shown);
+    m_movie = original.scaled(place.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    m_layout->setCurrentGeometry(CanvasDisplay, place);
+    m_state.LayOut(original.size(), place.size());
     // The rectangle shows the record's margins: the canvas never shows
     // another crop than the one stored.
     PlaceFromFields();

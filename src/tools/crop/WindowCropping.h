@@ -147,6 +147,7 @@ private:
     CropFieldTexts FieldTexts() const;
     void SetFieldTexts(const CropFieldTexts &texts);
     QSize SourceSize() const;
+    QRect CanvasPlace(QSize frame) const;
     void LayOutFrame(const QImage &original);
     void PlaceFromFields();
     void RequestFrame();

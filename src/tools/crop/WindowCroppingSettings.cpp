@@ -465,17 +465,15 @@ void WindowCropping::resizeEvent(QResizeEvent *event)
     // While the size is dragged only the picture is shown, scaled from the
     // full frame; the rest is rebuilt when the dragging has ended.
     m_state.SetResizing(true);
-    const int canvasWidth = CanvasDisplay->width();
-    const CropFrameFit fit = FitCropFrame(m_original.size(), canvasWidth, height());
-    if (!fit.shown.isEmpty()) {
-        m_movie = m_original.scaled(fit.shown, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-        m_layout->setCurrentGeometry(CanvasDisplay,
-                                     QRect(CanvasDisplay->x(), fit.canvasTop, fit.shown.width(), fit.shown.height()));
-        const int stripLeft = qMax(0, CanvasDisplay->x() + (canvasWidth - SliderTimeCropping->width()) / 2);
-        if (width() != minimumWidth())
-            m_layout->setCurrentGeometry(SliderTimeCropping,
-                                         QRect(stripLeft, SliderTimeCropping->y(), SliderTimeCropping->width(),
-                                               SliderTimeCropping->height()));
+    const QRect place = CanvasPlace(m_original.size());
+    if (!place.isEmpty()) {
+        m_movie = m_original.scaled(place.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        m_layout->setCurrentGeometry(CanvasDisplay, place);
+        // The strip keeps its place under the middle of the canvas's area
+        // (20 at the design's size).
+        const int stripLeft = qMax(0, 20 + place.center().x() - (8 + 713 / 2));
+        m_layout->setCurrentGeometry(SliderTimeCropping, QRect(stripLeft, SliderTimeCropping->y(),
+                                                               SliderTimeCropping->width(), SliderTimeCropping->height()));
     }
     CanvasDisplay->update();
     m_resizeEnd.start();

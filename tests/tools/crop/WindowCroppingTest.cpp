@@ -620,3 +620,29 @@ TEST_F(WindowCroppingTest, AnItemWithoutACropRecordShowsNothingToEdit)
     EXPECT_EQ(CropRecordOf(*letterboxed)->CropLeft, 44);
     EXPECT_EQ(CropRecordOf(*letterboxed)->CropModeThreshold, 20);
 }
+
+TEST_F(WindowCroppingTest, APortraitFrameIsShownWholeAboveTheStrip)
+{
+    CountDetections();
+    const QString portrait = CachedClip(QStringLiteral("portrait clip.mp4"),
+                                        QStringLiteral("testsrc2=s=360x640:r=25:d=2,format=yuv420p"));
+    items = ImportedWithCrop({portrait}, MediaFixtures::instance().newOutputFolder());
+    ASSERT_EQ(items.size(), 1);
+    letterboxed = items[0];
+    ASSERT_TRUE(OpenOn(0));
+    const QRect canvas = window.Control(C::CanvasDisplay)->geometry();
+    const QRect strip = window.Control(C::SliderTimeCropping)->geometry();
+    EXPECT_GE(canvas.top(), 0);
+    EXPECT_LT(canvas.bottom(), strip.top());
+    EXPECT_LT(canvas.width(), 713);
+    EXPECT_EQ(canvas.size(), window.MovieImage().size());
+    EXPECT_EQ(window.MovieImage().height() % 2, 0);
+    EXPECT_NEAR(double(canvas.width()) / canvas.height(), 360.0 / 640.0, 0.01);
+    EXPECT_NEAR(canvas.center().x(), 8 + 713 / 2, 1) << "centred in the canvas's area";
+    EXPECT_EQ(window.Canvas().Rectangle(), (CanvasRect{0, 0, canvas.width(), canvas.height()}));
+    // The bottom-right handle can be reached and dragged.
+    const QPoint corner(canvas.width() - 4, canvas.height() - 4);
+    Drag(window.Control(C::CanvasDisplay), corner, corner - QPoint(20, 40));
+    EXPECT_GT(CropRecordOf(*letterboxed)->CropBottom, 0);
+    EXPECT_GT(CropRecordOf(*letterboxed)->CropRight, 0);
+}
