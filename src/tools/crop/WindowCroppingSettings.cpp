@@ -157,7 +157,8 @@ void WindowCropping::RunDetection()
 {
     const auto item = EditedItem();
     const auto filter = EditedFilter();
-    if (!item || !filter || ManualMode())
+    // One run at a time for the record: the one going gives the margins.
+    if (!item || !filter || ManualMode() || Detecting())
         return;
     item->VideoCropValuesKnown = false;
     bool started = false;
