@@ -16,7 +16,7 @@ FrameRequest CropPreviewRequest(const QString &source, const CropPreviewSettings
     return request;
 }
 
-FrameRequest CropFrameRequest(const batchObject &item, double seconds)
+FrameRequest CropFrameRequest(const batchObject &item, double seconds, bool squarePixels)
 {
     FrameRequest request;
     request.output = FrameOutput::File;
@@ -25,9 +25,12 @@ FrameRequest CropFrameRequest(const batchObject &item, double seconds)
         return request;
     const QString seek = std::isfinite(seconds) && seconds > 0 ? FormatReal(seconds) : QStringLiteral("0");
     request.args = {QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-ss"),
-        seek, QStringLiteral("-i"), item.sourcePath, QStringLiteral("-an"), QStringLiteral("-r"), QStringLiteral("1"),
-        QStringLiteral("-frames:v"), QStringLiteral("1"), QStringLiteral("-f"), QStringLiteral("image2"),
-        QStringLiteral("-update"), QStringLiteral("1"), QStringLiteral("-y")};
+        seek, QStringLiteral("-i"), item.sourcePath, QStringLiteral("-an")};
+    if (squarePixels)
+        request.args << QStringLiteral("-vf") << QStringLiteral("scale=iw*sar:ih,setsar=1");
+    request.args << QStringLiteral("-r") << QStringLiteral("1") << QStringLiteral("-frames:v") << QStringLiteral("1")
+                 << QStringLiteral("-f") << QStringLiteral("image2") << QStringLiteral("-update") << QStringLiteral("1")
+                 << QStringLiteral("-y");
     return request;
 }
 

@@ -25,10 +25,12 @@ FrameRequest CropPreviewRequest(const QString &source, const CropPreviewSettings
 class batchObject;
 
 // The crop window's frame of the item at a time (seconds from the start,
-// before the input): one picture at the size ffmpeg decodes the source to
-// (the size the crop's margins count in, as the conversion crops that same
-// picture). No arguments without a source.
-FrameRequest CropFrameRequest(const batchObject &item, double seconds);
+// before the input): one picture at the size ffmpeg decodes the source to,
+// scaled to square pixels (width times the sample aspect ratio) when the
+// record crops square pixels, so that the picture's pixels are the ones the
+// margins count, as the detection and the conversion count them. No
+// arguments without a source.
+FrameRequest CropFrameRequest(const batchObject &item, double seconds, bool squarePixels = false);
 
 class CropPreviewRenderer : public QObject
 {

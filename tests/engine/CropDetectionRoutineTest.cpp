@@ -308,6 +308,22 @@ TEST_F(CropDetectionRuns, ABrokenSourceChangesNothingAndLeavesNoFile)
     EXPECT_TRUE(QDir(out).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
 }
 
+TEST_F(CropDetectionRuns, AnAnamorphicFrameIsGrabbedInTheMarginsPixels)
+{
+    // 720x576 of 64:45 pixels: 1024 square pixels wide.
+    const QString source = Clip(QStringLiteral("crop anamorphic.mp4"),
+        {"-f", "lavfi", "-i", "testsrc2=s=720x576:r=10:d=1,setsar=64/45", "-c:v", "libx264", "-preset",
+            "ultrafast", "-pix_fmt", "yuv420p"});
+    const auto item = Item(source, QStringLiteral("00:00:01.00"));
+    const FrameResult stored = RenderFrame(CropFrameRequest(*item, 0.2));
+    ASSERT_TRUE(stored.Succeeded()) << FrameFailureText(stored).toStdString();
+    EXPECT_EQ(stored.picture.size(), QSize(720, 576));
+    const FrameResult square = RenderFrame(CropFrameRequest(*item, 0.2, true));
+    ASSERT_TRUE(square.Succeeded()) << FrameFailureText(square).toStdString();
+    EXPECT_EQ(square.picture.size(), CropFrameOf(QStringLiteral("720x576"), QStringLiteral("SAR 64:45 DAR 16:9"), true));
+    EXPECT_EQ(square.picture.size(), QSize(1024, 576));
+}
+
 TEST(CropFrameRequest, OnePictureAtTheStripsTimeAtTheDecodedSize)
 {
     batchObject item;
@@ -317,6 +333,9 @@ TEST(CropFrameRequest, OnePictureAtTheStripsTimeAtTheDecodedSize)
     EXPECT_TRUE(request.args.contains(QStringLiteral("-an")));
     EXPECT_FALSE(request.args.contains(QStringLiteral("-vf")));
     EXPECT_EQ(CropFrameRequest(item, -3).args.at(4), QStringLiteral("0"));
+    // Square pixels: the picture the margins of such a record count in.
+    const QStringList square = CropFrameRequest(item, 1, true).args;
+    EXPECT_EQ(square.at(square.indexOf(QStringLiteral("-vf")) + 1), QStringLiteral("scale=iw*sar:ih,setsar=1"));
     EXPECT_TRUE(CropFrameRequest(batchObject {}, 1).args.isEmpty());
 }
 
