@@ -296,7 +296,10 @@ void WindowCropping::getMovieImage()
     const auto item = EditedItem();
     if (!item)
         return;
-    if (!item->CropImage.isNull()) {
+    // The cached frame serves while it is in the pixels the record counts
+    // (square ones or as decoded).
+    const QSize expected = CropFrameOf(item->VideoResolution, item->VideoSARDAR, SquarePixels());
+    if (!item->CropImage.isNull() && (expected.isEmpty() || item->CropImage.size() == expected)) {
         LayOutFrame(item->CropImage);
         return;
     }
@@ -317,7 +320,7 @@ void WindowCropping::RequestFrame()
         return;
     }
     m_frameItem = item;
-    m_frames.Request(CropFrameRequest(*item, CropFrameSeconds(*item, m_state.StripStart())));
+    m_frames.Request(CropFrameRequest(*item, CropFrameSeconds(*item, m_state.StripStart()), SquarePixels()));
 }
 
 void WindowCropping::FrameFinished(const FrameResult &result)

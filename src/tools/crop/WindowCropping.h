@@ -141,6 +141,8 @@ private:
     // Rules the handlers share.
     int CropModeRow() const;
     bool ManualMode() const { return CropModeRow() == 4; }
+    // The record crops square pixels ("Auto"): its frame is grabbed so.
+    bool SquarePixels() const;
     void ApplyModeStates();
     void StoreMargin(CropControl field);
     void TypedEdge(CropControl field);

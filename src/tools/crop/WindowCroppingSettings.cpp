@@ -75,6 +75,11 @@ int WindowCropping::CropModeRow() const
     return Get<QComboBox>(C::Convert_FilterAutoCropTypes)->currentIndex();
 }
 
+bool WindowCropping::SquarePixels() const
+{
+    return Get<QComboBox>(C::Convert_FilterSquarePixelMode)->currentIndex() == 0;
+}
+
 bool WindowCropping::Detecting() const
 {
     const auto filter = m_detectingFilter.lock();
@@ -287,7 +292,7 @@ QSize WindowCropping::SourceSize() const
     if (m_state.HasFrame())
         return m_state.Geometry().source();
     const auto item = LoadedItem();
-    return item ? CropFrameOf(item->VideoResolution, item->VideoSARDAR, false) : QSize();
+    return item ? CropFrameOf(item->VideoResolution, item->VideoSARDAR, SquarePixels()) : QSize();
 }
 
 void WindowCropping::StoreMargin(C field)

@@ -646,3 +646,24 @@ TEST_F(WindowCroppingTest, APortraitFrameIsShownWholeAboveTheStrip)
     EXPECT_GT(CropRecordOf(*letterboxed)->CropBottom, 0);
     EXPECT_GT(CropRecordOf(*letterboxed)->CropRight, 0);
 }
+
+TEST_F(WindowCroppingTest, TheFrameIsInThePixelsTheRecordCounts)
+{
+    CountDetections();
+    const QString anamorphic = CachedClip(QStringLiteral("anamorphic clip.mp4"),
+                                          QStringLiteral("testsrc2=s=352x288:r=25:d=2,setsar=16/11,format=yuv420p"));
+    items = ImportedWithCrop({anamorphic}, MediaFixtures::instance().newOutputFolder());
+    ASSERT_EQ(items.size(), 1);
+    letterboxed = items[0];
+    ASSERT_TRUE(letterboxed->VideoSARDAR.contains(QStringLiteral("16:11"))) << qPrintable(letterboxed->VideoSARDAR);
+    // "Auto": square pixels, as the detection and the conversion count them.
+    ASSERT_TRUE(OpenOn(0));
+    EXPECT_EQ(window.OriginalMovieImage().size(), QSize(512, 288));
+    EXPECT_EQ(Get<QLabel>(C::LabelOriginalSize)->text(), QStringLiteral("512x288"));
+    // "Off": the decoded pixels; the cached square frame is not taken for it.
+    QSignalSpy shown(&window, &WindowCropping::FrameShown);
+    Get<QComboBox>(C::Convert_FilterSquarePixelMode)->setCurrentIndex(1);
+    ASSERT_TRUE(window.OriginalMovieImage().size() == QSize(352, 288) || shown.wait(30000));
+    EXPECT_EQ(window.OriginalMovieImage().size(), QSize(352, 288));
+    EXPECT_EQ(letterboxed->CropImage.size(), QSize(352, 288));
+}
