@@ -112,6 +112,13 @@ protected:
         window.updateDisplay(true);
         return !window.MovieImage().isNull() || shown.wait(30000);
     }
+    // The batch holds this clip alone (as "letterboxed", the first item).
+    bool ImportAlone(const QString &clip)
+    {
+        items = ImportedWithCrop({clip}, MediaFixtures::instance().newOutputFolder());
+        letterboxed = items.value(0);
+        return items.size() == 1;
+    }
     template <class W>
     W *Get(C id) const
     {
@@ -626,9 +633,7 @@ TEST_F(WindowCroppingTest, APortraitFrameIsShownWholeAboveTheStrip)
     CountDetections();
     const QString portrait = CachedClip(QStringLiteral("portrait clip.mp4"),
                                         QStringLiteral("testsrc2=s=360x640:r=25:d=2,format=yuv420p"));
-    items = ImportedWithCrop({portrait}, MediaFixtures::instance().newOutputFolder());
-    ASSERT_EQ(items.size(), 1);
-    letterboxed = items[0];
+    ASSERT_TRUE(ImportAlone(portrait));
     ASSERT_TRUE(OpenOn(0));
     const QRect canvas = window.Control(C::CanvasDisplay)->geometry();
     const QRect strip = window.Control(C::SliderTimeCropping)->geometry();
@@ -652,9 +657,7 @@ TEST_F(WindowCroppingTest, TheFrameIsInThePixelsTheRecordCounts)
     CountDetections();
     const QString anamorphic = CachedClip(QStringLiteral("anamorphic clip.mp4"),
                                           QStringLiteral("testsrc2=s=352x288:r=25:d=2,setsar=16/11,format=yuv420p"));
-    items = ImportedWithCrop({anamorphic}, MediaFixtures::instance().newOutputFolder());
-    ASSERT_EQ(items.size(), 1);
-    letterboxed = items[0];
+    ASSERT_TRUE(ImportAlone(anamorphic));
     ASSERT_TRUE(letterboxed->VideoSARDAR.contains(QStringLiteral("16:11"))) << qPrintable(letterboxed->VideoSARDAR);
     // "Auto": square pixels, as the detection and the conversion count them.
     ASSERT_TRUE(OpenOn(0));
