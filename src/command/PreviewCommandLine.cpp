@@ -4,8 +4,8 @@
 #include "command/AssemblyRequest.h"
 #include "command/CommandLinePieces.h"
 #include "model/BatchGlobals.h"
+#include "model/StripTime.h"
 #include "model/TextRules.h"
-#include "model/TimeText.h"
 #include "model/batchObject.h"
 #include "platform/CommandLine.h"
 #include "platform/Tools.h"
@@ -43,10 +43,10 @@ void ApplyPreviewTimeRange(AssemblyContext &ctx, CommandLinePieces &p, const bat
 {
     ctx.TrimStartArgument = QStringLiteral(" -ss ") + TwoDigits(preview.startHours) + u':'
                             + TwoDigits(preview.startMinutes) + u':' + TwoDigits(preview.startSeconds);
-    const int seconds = CutToInt(TimeTextToSeconds(item.PlayTime));
     for (const ToolPreviewState *tool : {&preview.colorAdjustments, &preview.cropping, &preview.overlay}) {
         if (tool->running)
-            ctx.TrimStartArgument = QStringLiteral(" -ss ") + FormatReal(seconds * (tool->handlePosition / 700.0));
+            ctx.TrimStartArgument =
+                QStringLiteral(" -ss ") + FormatReal(StripMarkerSeconds(item.PlayTime, tool->handlePosition));
     }
     ctx.TrimDurationArgument = QStringLiteral(" -t ") + FormatReal(Val(preview.lengthText));
     p.advanced = ReplaceText(p.advanced, QStringLiteral(" -copyts"), QString());

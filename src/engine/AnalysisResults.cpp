@@ -152,17 +152,21 @@ QString ApplyNormalisation(const QString &line, const QString &volumeText)
 
 QString CropReportFromOutput(const QString &output)
 {
-    const int at = output.lastIndexOf(QStringLiteral("crop="), -1, Qt::CaseInsensitive);
-    if (at < 0)
-        return QString();
-    int end = at;
-    while (end < output.size() && !output.at(end).isSpace())
-        ++end;
-    const QString report = output.mid(at, end - at);
-    const QStringList fields = report.mid(5).split(QLatin1Char(':'));
-    if (fields.size() < 4 || Val(fields.at(0)) <= 0 || Val(fields.at(1)) <= 0)
-        return QString();
-    return report;
+    // From the last report back: the newest that is a rectangle of the
+    // picture. Frames that are black all over give sizes of zero or below
+    // (the box of nothing); such a report is no crop.
+    for (qsizetype at = output.lastIndexOf(QStringLiteral("crop="), -1, Qt::CaseInsensitive); at >= 0;
+         at = at > 0 ? output.lastIndexOf(QStringLiteral("crop="), at - 1, Qt::CaseInsensitive) : -1) {
+        qsizetype end = at;
+        while (end < output.size() && !output.at(end).isSpace())
+            ++end;
+        const QString report = output.mid(at, end - at);
+        const QStringList fields = report.mid(5).split(QLatin1Char(':'));
+        if (fields.size() >= 4 && Val(fields.at(0)) > 0 && Val(fields.at(1)) > 0 && Val(fields.at(2)) >= 0
+            && Val(fields.at(3)) >= 0)
+            return report;
+    }
+    return QString();
 }
 
 namespace {

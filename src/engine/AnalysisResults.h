@@ -50,8 +50,9 @@ QString NormalisationVolumeText(std::optional<double> headroom, int thresholdRow
 // when it has one, else at the placeholder; the placeholder always goes.
 QString ApplyNormalisation(const QString &line, const QString &volumeText);
 
-// Crop detection: the last "crop=W:H:X:Y" of the cropdetect output; empty
-// when none (or when the rectangle is not a real one).
+// Crop detection: the last "crop=W:H:X:Y" of the cropdetect output that is
+// a real rectangle (sizes above zero, offsets not negative: black frames
+// report none); empty when there is none.
 QString CropReportFromOutput(const QString &output);
 
 struct CropSettings {

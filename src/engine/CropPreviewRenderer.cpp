@@ -1,5 +1,10 @@
 #include "engine/CropPreviewRenderer.h"
 
+#include "model/TextRules.h"
+#include "model/batchObject.h"
+
+#include <cmath>
+
 FrameRequest CropPreviewRequest(const QString &source, const CropPreviewSettings &settings)
 {
     FrameRequest request;
@@ -7,7 +12,25 @@ FrameRequest CropPreviewRequest(const QString &source, const CropPreviewSettings
     request.fileSuffix = QStringLiteral("png");
     const std::optional<QString> chain = CropPreviewChain(settings);
     if (chain && !source.isEmpty())
-        request.args = CropPreviewArguments(source, *chain);
+        request.args = CropPreviewArguments(source, *chain, QString(), settings.seekSeconds);
+    return request;
+}
+
+FrameRequest CropFrameRequest(const batchObject &item, double seconds, bool squarePixels)
+{
+    FrameRequest request;
+    request.output = FrameOutput::File;
+    request.fileSuffix = QStringLiteral("png");
+    if (item.sourcePath.isEmpty())
+        return request;
+    const QString seek = std::isfinite(seconds) && seconds > 0 ? FormatReal(seconds) : QStringLiteral("0");
+    request.args = {QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-ss"),
+        seek, QStringLiteral("-i"), item.sourcePath, QStringLiteral("-an")};
+    if (squarePixels)
+        request.args << QStringLiteral("-vf") << QStringLiteral("scale=iw*sar:ih,setsar=1");
+    request.args << QStringLiteral("-r") << QStringLiteral("1") << QStringLiteral("-frames:v") << QStringLiteral("1")
+                 << QStringLiteral("-f") << QStringLiteral("image2") << QStringLiteral("-update") << QStringLiteral("1")
+                 << QStringLiteral("-y");
     return request;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// The crop page's preview frame: one request of the frame renderer, built
-// here from the page's settings (the source at one second, cropped as the
-// settings say, 400 wide).
+// The crop preview frame of the crop page and of the crop window: one
+// request of the frame renderer, built here from the settings (the source at
+// their time, cropped as they say, 400 wide or at the canvas's height).
 //
 // A request waits a short while (the debounce): a burst of requests, one per
 // key release or setting change, gives one ffmpeg run, of the newest. A
@@ -22,6 +22,16 @@
 // nothing and fails) when the settings make no chain or there is no source.
 FrameRequest CropPreviewRequest(const QString &source, const CropPreviewSettings &settings);
 
+class batchObject;
+
+// The crop window's frame of the item at a time (seconds from the start,
+// before the input): one picture at the size ffmpeg decodes the source to,
+// scaled to square pixels (width times the sample aspect ratio) when the
+// record crops square pixels, so that the picture's pixels are the ones the
+// margins count, as the detection and the conversion count them. No
+// arguments without a source.
+FrameRequest CropFrameRequest(const batchObject &item, double seconds, bool squarePixels = false);
+
 class CropPreviewRenderer : public QObject
 {
     Q_OBJECT
@@ -30,7 +40,7 @@ public:
     explicit CropPreviewRenderer(QObject *parent = nullptr);
     ~CropPreviewRenderer() override; // ends a running child and waits for its worker
 
-    // Asks for the frame of source at one second, cropped as settings say.
+    // Asks for the frame of source at the settings' time, cropped as they say.
     void Request(const QString &source, const CropPreviewSettings &settings);
     // Drops a waiting request and ends a running child: nothing is reported.
     void Cancel();

@@ -6,6 +6,7 @@
 #include "model/BatchGlobals.h"
 #include "model/FilterObject.h"
 #include "model/TextRules.h"
+#include "model/TimeText.h"
 #include "model/batchObject.h"
 
 #include <QDeadlineTimer>
@@ -14,17 +15,95 @@
 
 #include <cmath>
 
-QStringList CropDetectArguments(const QString &source, const CropDetectionInput &input)
+namespace {
+
+// How much of the source one measurement decodes.
+constexpr int kMeasuredSeconds = 10;
+
+// The item's probed facts a detection works from.
+CropDetectionInput ProbedFacts(const batchObject &item)
 {
+    CropDetectionInput input;
+    input.videoResolution = item.VideoResolution;
+    input.videoSARDAR = item.VideoSARDAR;
+    input.videoFPS = item.VideoFPS;
+    input.durationSeconds = TimeTextToSeconds(item.PlayTime);
+    return input;
+}
+
+} // namespace
+
+CropDetectionInput CropDetectionInputFor(const batchObject &item, const FilterObject &filter)
+{
+    CropDetectionInput input = ProbedFacts(item);
+    input.squarePixels = filter.CropSquareType == 0;
+    input.mode = filter.CropMode;
+    input.modulus = filter.CropModulus;
+    input.threshold = filter.CropModeThreshold;
+    input.reset = filter.CropModeReset;
+    return input;
+}
+
+CropDetectionInput CropDetectionInputForPass(const batchObject &item)
+{
+    CropDetectionInput input = ProbedFacts(item);
+    input.squarePixels = item.checkSquareType == 0;
+    input.mode = item.checkMode;
+    input.modulus = item.checkCropModulus;
+    input.threshold = item.checkCropThreshold;
+    input.reset = item.checkCropReset;
+    return input;
+}
+
+double CropDetectRetryStart(double durationSeconds)
+{
+    // A source of ten seconds or less was measured whole the first time.
+    return std::isfinite(durationSeconds) && durationSeconds > kMeasuredSeconds ? durationSeconds / 10 : 0;
+}
+
+CropReportOutcome DetectCropReport(const QString &source, const CropDetectionInput &input, const CropDetectRunner &run)
+{
+    CropReportOutcome outcome;
+    const double retry = CropDetectRetryStart(input.durationSeconds);
+    for (const double start : {0.0, retry}) {
+        if (outcome.runs > 0 && start <= 0)
+            break;
+        QString failure;
+        ++outcome.runs;
+        const std::optional<QString> output = run(CropDetectArguments(source, input, start), &failure);
+        if (!output) {
+            outcome.message = failure;
+            return outcome;
+        }
+        outcome.report = CropReportFromOutput(*output);
+        if (!outcome.report.isEmpty()) {
+            outcome.message.clear();
+            return outcome;
+        }
+    }
+    outcome.message = outcome.runs > 1
+        ? QStringLiteral("No picture was detected: the measured frames are black.")
+        : QStringLiteral("No picture was detected: ffmpeg reported no crop size.");
+    return outcome;
+}
+
+QStringList CropDetectArguments(const QString &source, const CropDetectionInput &input, double startSeconds)
+{
+    // Black limit and reset as the record's sliders allow them; the sizes
+    // are rounded to even numbers.
     const QString filter = (input.squarePixels ? QStringLiteral("scale=iw*sar:ih,") : QString()) +
-        QStringLiteral("cropdetect=36:2:0");
-    // Ten seconds from the start: counted in frames at the probed rate, or
-    // by time when the rate is unknown (a count of 0 would measure nothing).
+        QStringLiteral("cropdetect=%1:2:%2").arg(qBound(0, input.threshold, 100)).arg(qBound(0, input.reset, 255));
+    // Ten seconds from where it starts: counted in frames at the probed
+    // rate, or by time when the rate is unknown (a count of 0 would measure
+    // nothing).
     const double fps = Val(input.videoFPS);
     const QStringList length = fps > 0 && std::isfinite(fps)
-        ? QStringList {QStringLiteral("-vframes"), QString::number(qRound64(fps * 10))}
-        : QStringList {QStringLiteral("-t"), QStringLiteral("10")};
-    return QStringList {QStringLiteral("-i"), source, QStringLiteral("-an"), QStringLiteral("-vf"), filter} +
+        ? QStringList {QStringLiteral("-vframes"), QString::number(qRound64(fps * kMeasuredSeconds))}
+        : QStringList {QStringLiteral("-t"), QString::number(kMeasuredSeconds)};
+    const QStringList seek = startSeconds > 0 && std::isfinite(startSeconds)
+        ? QStringList {QStringLiteral("-ss"), FormatReal(startSeconds)}
+        : QStringList {};
+    return seek + QStringList {QStringLiteral("-i"), source, QStringLiteral("-an"), QStringLiteral("-vf"), filter} +
         length + QStringList {QStringLiteral("-f"), QStringLiteral("null"), QStringLiteral("-")};
 }
 
@@ -38,16 +117,18 @@ bool Fail(QString *reason, const QString &text)
 }
 
 // Mode 0: the crop width aligned down to the modulus, then narrowed a step
-// at a time (ten steps at the most) until the height at the standard aspect
-// ratio is a multiple of the modulus too; both come from the same step.
-bool AlignedSize(int cw, int ch, int x, int y, int frameWidth, int frameHeight, int modulus, int *w, int *h)
+// at a time (nine widths at the most) until the height at the standard
+// aspect ratio is a multiple of the modulus too; both come from the same
+// step, and the box never grows past the detected one (a taller box would
+// take in the border it was meant to cut).
+bool AlignedSize(int cw, int ch, int modulus, int *w, int *h)
 {
     const int m = modulus >= 1 ? modulus : 1;
     const double target = NearestStandardAspectRatio(double(cw) / ch);
     int width = cw / m * m;
-    for (int tries = 0; tries < 10 && width > 0; ++tries, width -= m) {
+    for (int tries = 0; tries < 9 && width > 0; ++tries, width -= m) {
         const int height = int(width / target);
-        if (height > 0 && height % m == 0 && x + width <= frameWidth && y + height <= frameHeight) {
+        if (height > 0 && height % m == 0 && height <= ch) {
             *w = width;
             *h = height;
             return true;
@@ -61,17 +142,13 @@ bool AlignedSize(int cw, int ch, int x, int y, int frameWidth, int frameHeight, 
 std::optional<CropMargins> CropMarginsFromReport(
     const CropDetectionInput &input, const QString &report, QString *reason)
 {
-    const QString &size = input.videoResolution;
-    const qsizetype x = size.indexOf(u'x', 0, Qt::CaseInsensitive);
-    const int width = x > 0 ? CutToInt(Val(size.left(x))) : 0;
-    const int height = x > 0 ? CutToInt(Val(size.mid(x + 1))) : 0;
-    if (width <= 0 || height <= 0) {
+    const QSize frame = CropFrameOf(input.videoResolution, input.videoSARDAR, input.squarePixels);
+    if (frame.isEmpty()) {
         Fail(reason, QStringLiteral("The frame size of the source is not known."));
         return std::nullopt;
     }
-    const int frameWidth =
-        input.squarePixels ? CutToInt(width * SampleAspectRatio(input.videoSARDAR)) : width;
-    const int frameHeight = height;
+    const int frameWidth = frame.width();
+    const int frameHeight = frame.height();
 
     const QStringList fields = report.mid(report.indexOf(QStringLiteral("crop=")) + 5).split(u':');
     if (!report.contains(QStringLiteral("crop=")) || fields.size() < 4) {
@@ -95,7 +172,7 @@ std::optional<CropMargins> CropMarginsFromReport(
     switch (input.mode) {
     case 0: {
         int w = 0, h = 0;
-        if (AlignedSize(cw, ch, cx, cy, frameWidth, frameHeight, input.modulus, &w, &h)) {
+        if (AlignedSize(cw, ch, input.modulus, &w, &h)) {
             m.right = frameWidth - w - cx;
             m.bottom = frameHeight - h - cy;
         }
@@ -151,35 +228,40 @@ CropSizeDetection::Start CropSizeDetection::Begin(
         return Start::AlreadyKnown;
     m_item = item;
     m_filter = filter;
-    m_input.videoResolution = item->VideoResolution;
-    m_input.videoSARDAR = item->VideoSARDAR;
-    m_input.videoFPS = item->VideoFPS;
-    m_input.squarePixels = filter->CropSquareType == 0;
-    m_input.mode = filter->CropMode;
-    m_input.modulus = filter->CropModulus;
+    m_input = CropDetectionInputFor(*item, *filter);
 
-    ProgramRun run;
-    run.program = ffmpeg.isEmpty() ? FFmpegExecutable : ffmpeg;
-    run.args = CropDetectArguments(item->sourcePath, m_input);
+    const QString program = ffmpeg.isEmpty() ? FFmpegExecutable : ffmpeg;
+    const QString source = item->sourcePath;
+    const CropDetectionInput input = m_input;
     m_cancel = std::make_shared<std::atomic<bool>>(false);
     m_timedOut = std::make_shared<std::atomic<bool>>(false);
     const auto cancel = m_cancel;
     const auto timedOut = m_timedOut;
     const int timeout = timeoutMs;
-    m_watcher = std::make_unique<QFutureWatcher<ProgramResult>>();
-    connect(m_watcher.get(), &QFutureWatcher<ProgramResult>::finished, this, &CropSizeDetection::RunEnded);
-    m_watcher->setFuture(QtConcurrent::run([run, cancel, timedOut, timeout] {
+    m_watcher = std::make_unique<QFutureWatcher<CropReportOutcome>>();
+    connect(m_watcher.get(), &QFutureWatcher<CropReportOutcome>::finished, this, &CropSizeDetection::RunEnded);
+    m_watcher->setFuture(QtConcurrent::run([program, source, input, cancel, timedOut, timeout] {
+        // One time-out for the whole detection, both measurements.
         const QDeadlineTimer deadline(timeout);
-        ProgramRunner runner([cancel] { return cancel->load(); },
-            [deadline, timedOut] {
-                if (!deadline.hasExpired())
-                    return false;
-                timedOut->store(true);
-                return true;
-            });
-        runner.pollMs = 50;
-        runner.graceMs = 1000;
-        return runner.Run(run);
+        return DetectCropReport(source, input, [&](const QStringList &args, QString *failure) -> std::optional<QString> {
+            ProgramRunner runner([cancel] { return cancel->load(); },
+                [deadline, timedOut] {
+                    if (!deadline.hasExpired())
+                        return false;
+                    timedOut->store(true);
+                    return true;
+                });
+            runner.pollMs = 50;
+            runner.graceMs = 1000;
+            ProgramRun what;
+            what.program = program;
+            what.args = args;
+            const ProgramResult run = runner.Run(what);
+            if (run.outcome == JobOutcome::Success)
+                return run.facts.ownOutput;
+            *failure = run.startError.isEmpty() ? JobOutcomeText(run.outcome, run.facts) : run.startError;
+            return std::nullopt;
+        });
     }));
     return Start::Started;
 }
@@ -192,17 +274,16 @@ void CropSizeDetection::Cancel()
 
 void CropSizeDetection::RunEnded()
 {
-    const ProgramResult run = m_watcher->result();
+    const CropReportOutcome run = m_watcher->result();
     CropDetectionResult result;
     if (m_cancel->load()) {
         result.status = CropDetectionStatus::Cancelled;
     } else if (m_timedOut->load()) {
         result.status = CropDetectionStatus::TimedOut;
         result.message = QStringLiteral("ffmpeg did not finish within %1 seconds.").arg(timeoutMs / 1000);
-    } else if (run.outcome != JobOutcome::Success) {
-        result.message = run.startError.isEmpty() ? JobOutcomeText(run.outcome, run.facts) : run.startError;
-    } else if (const auto margins = CropMarginsFromReport(
-                   m_input, CropReportFromOutput(run.facts.ownOutput), &result.message)) {
+    } else if (run.report.isEmpty()) {
+        result.message = run.message;
+    } else if (const auto margins = CropMarginsFromReport(m_input, run.report, &result.message)) {
         result.status = CropDetectionStatus::Found;
         result.margins = *margins;
         m_item->VideoCropLeft = margins->left;

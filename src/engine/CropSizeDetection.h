@@ -1,6 +1,12 @@
 #pragma once
 // Crop-size detection: ffmpeg's cropdetect over the first ten seconds of an
-// item's source, and the four crop margins that its last report gives.
+// item's source, and the four crop margins that its last report gives. One
+// routine for the crop window, the filters window's crop page and the
+// conversion's detection pass: the same arguments (black limit and reset of
+// the record, rounding 2), the same reading of the report and the same
+// rejections. A report made from black frames only (sizes of zero or below)
+// is no crop: the routine then measures ten seconds from a tenth of the
+// duration before it says nothing was detected.
 //
 // The run happens on a worker thread (through the program runner, with a
 // time-out and a cancel); the margins are worked out and stored on the
@@ -10,12 +16,14 @@
 // and leaves the item's margins unknown, so that a later run can try again.
 
 #include "command/filters/CropPreviewChain.h" // NearestStandardAspectRatio, SampleAspectRatio
+#include "model/CropMargins.h"
 
 #include <QObject>
 #include <QString>
 #include <QStringList>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -23,13 +31,6 @@ class batchObject;
 struct FilterObject;
 template <class T>
 class QFutureWatcher;
-struct ProgramResult;
-
-struct CropMargins
-{
-    int left = 0, right = 0, top = 0, bottom = 0;
-    friend bool operator==(const CropMargins &, const CropMargins &) = default;
-};
 
 // What a detection works from: the item's probed facts and the filter's
 // settings, copied when it starts.
@@ -45,19 +46,53 @@ struct CropDetectionInput
     // (symmetric around the optical centre).
     int mode = 0;
     int modulus = 16;
+    // cropdetect's black limit (0 to 100, as the record's slider) and reset
+    // count (0 to 255); out-of-range values are held at the ends.
+    int threshold = 36;
+    int reset = 0;
+    // The source's length in seconds (0 when unknown): where the second
+    // measurement starts.
+    double durationSeconds = 0;
 };
 
-// ffmpeg's arguments: the source, no audio, the optional square-pixel
-// scaling and cropdetect (black limit 36, sizes even, no reset), ten
-// seconds of frames (by the frame rate, or by time when it is unknown), no
-// output.
-QStringList CropDetectArguments(const QString &source, const CropDetectionInput &input);
+// The input for a run for a crop record: the item's probed facts, the
+// record's square-pixel mode, crop mode, modulus, black limit and reset.
+CropDetectionInput CropDetectionInputFor(const batchObject &item, const FilterObject &filter);
+// The input of the conversion's detection pass: the item's probed facts and
+// the crop settings the conversion's filter chain copied into the item.
+CropDetectionInput CropDetectionInputForPass(const batchObject &item);
+
+// ffmpeg's arguments: the seek (only when startSeconds > 0, before the
+// input), the source, no audio, the optional square-pixel scaling and
+// cropdetect (the input's black limit, sizes even, its reset), ten seconds
+// of frames (by the frame rate, or by time when it is unknown), no output.
+QStringList CropDetectArguments(const QString &source, const CropDetectionInput &input, double startSeconds = 0);
+
+// Where the second measurement starts: a tenth of the duration; 0 (none)
+// when the duration is unknown or too short for a second window.
+double CropDetectRetryStart(double durationSeconds);
+
+// One ffmpeg run of the detection: its console output, or nullopt with the
+// reason (failure, time-out, stop) in *failure.
+using CropDetectRunner = std::function<std::optional<QString>(const QStringList &args, QString *failure)>;
+
+struct CropReportOutcome
+{
+    QString report; // "crop=W:H:X:Y"; empty when nothing was detected
+    QString message; // why not, when empty
+    int runs = 0; // how many ffmpeg runs it took (1 or 2)
+};
+
+// The detection itself, on the calling thread: the first ten seconds, and,
+// when those give no usable report, ten seconds from a tenth of the
+// duration. A run that fails ends it (no second run).
+CropReportOutcome DetectCropReport(const QString &source, const CropDetectionInput &input, const CropDetectRunner &run);
 
 // The margins of a cropdetect report ("crop=W:H:X:Y"); nullopt with the
 // reason when the frame size is unknown or the rectangle does not lie inside
 // the frame. In mode 0 width and height come from the same step of the
-// alignment search; when no step within ten gives a height that is a
-// multiple of the modulus and fits the frame, the detected rectangle stands.
+// alignment search (at most nine widths), and the fitted box never leaves
+// the detected one; when no step fits, the detected rectangle stands.
 std::optional<CropMargins> CropMarginsFromReport(
     const CropDetectionInput &input, const QString &report, QString *reason = nullptr);
 
@@ -86,7 +121,8 @@ public:
     explicit CropSizeDetection(QObject *parent = nullptr);
     ~CropSizeDetection() override;
 
-    // Starts a run for the item's source with the filter's settings. An item
+    // Starts a run for the item's source with the filter's settings
+    // (square-pixel mode, crop mode, modulus, black limit, reset). An item
     // whose margins are known already starts nothing (its crop settings
     // change that); so does a second start while one runs.
     Start Begin(const std::shared_ptr<batchObject> &item, const std::shared_ptr<FilterObject> &filter);
@@ -113,5 +149,5 @@ private:
     CropDetectionInput m_input;
     std::shared_ptr<std::atomic<bool>> m_cancel;
     std::shared_ptr<std::atomic<bool>> m_timedOut;
-    std::unique_ptr<QFutureWatcher<ProgramResult>> m_watcher;
+    std::unique_ptr<QFutureWatcher<CropReportOutcome>> m_watcher;
 };

@@ -10,6 +10,7 @@
 #include "command/filters/FilterText.h"
 #include "command/filters/StabilisationFilters.h"
 #include "engine/AnalysisResults.h"
+#include "engine/CropSizeDetection.h"
 #include "engine/DvdCommands.h"
 #include "engine/ProgressLine.h"
 #include "engine/WorkerUtilities.h"
@@ -181,22 +182,24 @@ void FFmpegEngine::CropPass()
     if (!m_item->checkCropDetectSize)
         return;
     m_item->StatusText = QStringLiteral("Detecting cropsize..");
-    const QString detect = (m_item->checkSquareType == 0 ? QStringLiteral("scale=iw*sar:ih,") : QString())
-                           + QStringLiteral("cropdetect=") + QString::number(m_item->checkCropThreshold)
-                           + QStringLiteral(":2:") + QString::number(m_item->checkCropReset);
-    bool ok = false;
-    const QString output = AnalysisRun(QStringList{QStringLiteral("-i"), m_item->sourcePath, QStringLiteral("-an"),
-                                                   QStringLiteral("-vf"), detect}
-                                           + FirstMinute(m_item->VideoFPS)
-                                           + QStringList{QStringLiteral("-f"), QStringLiteral("null"), QStringLiteral("-")},
-                                       &ok);
+    // The same detection as the crop window's and the crop page's, with the
+    // settings the filter chain copied into the item.
+    const CropReportOutcome detected = DetectCropReport(m_item->sourcePath, CropDetectionInputForPass(*m_item),
+        [this](const QStringList &args, QString *failure) -> std::optional<QString> {
+            bool ok = false;
+            const QString output = AnalysisRun(args, &ok);
+            if (ok)
+                return output;
+            *failure = QStringLiteral("The crop detection did not run to its end.");
+            return std::nullopt;
+        });
     CropSettings settings;
     settings.videoResolution = m_item->VideoResolution;
     settings.videoSARDAR = m_item->VideoSARDAR;
     settings.squareType = m_item->checkSquareType;
     settings.mode = m_item->checkMode;
     settings.modulus = m_item->checkCropModulus;
-    const QString report = ok ? CropReportFromOutput(output) : QString();
+    const QString &report = detected.report;
     const QString filter = CropFilterText(settings, report);
     if (!report.isEmpty() && !ContainsText(filter, QStringLiteral("(dar)")))
         m_item->StatusText = QStringLiteral("Processing .. ");

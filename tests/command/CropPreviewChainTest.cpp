@@ -175,4 +175,47 @@ TEST(CropPreviewChain, FFmpegRendersEachFormAtTheCroppedAspect)
     }
 }
 
+// The crop window's preview: the chain of each mode ends at the canvas's
+// height, the width following the cropped frame; the frame is taken at the
+// strip's time.
+TEST(CropPreviewChain, TheWindowsPreviewEndsAtTheCanvasHeight)
+{
+    const struct
+    {
+        CropPreviewSettings page;
+        const char *chain;
+    } cases[] = {
+        {Page(SquareOn, Four3), R"(scale=iw*sar:ih,crop=min(iw\,ih*(4/3)):ow/(4/3),scale=-1:402)"},
+        {Page(SquareOff, Wide), R"(crop=min(iw\,ih*(16/9)):ow/(16/9),scale=-1:402)"},
+        {Page(SquareOff, Auto, "140", "140", "0", "0"),
+            R"(crop=in_w-0:in_h-280:0:140,crop=min(iw\,ih*(2.4)):ow/(2.4),scale=-1:402)"},
+        {Page(SquareOff, Centre, "140", "150", "4", "12", 1), "crop=in_w-24:in_h-300:12:150,scale=-1:402"},
+    };
+    for (auto c : cases) {
+        c.page.targetHeight = 402;
+        const auto chain = CropPreviewChain(c.page);
+        ASSERT_TRUE(chain) << c.chain;
+        EXPECT_EQ(chain->toStdString(), c.chain);
+    }
+    const QStringList args = CropPreviewArguments(QStringLiteral("/a.mp4"), QStringLiteral("null"), QString(), 45);
+    EXPECT_EQ(args.mid(args.indexOf(QStringLiteral("-ss")), 4), (QStringList {"-ss", "45", "-i", "/a.mp4"}));
+    EXPECT_EQ(CropPreviewArguments(QStringLiteral("/a.mp4"), QStringLiteral("null")).at(4), QStringLiteral("1"));
+}
+
+TEST(CropPreviewChain, FFmpegRendersTheWindowsPreviewAtTheCanvasHeight)
+{
+    QV_REQUIRE_FFMPEG();
+    CropPreviewSettings settings = Page(SquareOff, Manual, "30", "30", "", "", 16, "320x240");
+    settings.targetHeight = 134;
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString picture = folder.filePath(QStringLiteral("frame.png"));
+    const ShellResult run = ShellRunner::Run(MediaFixtures::ffmpeg(),
+        CropPreviewArguments(MediaFixtures::instance().mp4(), *CropPreviewChain(settings), picture, 1.5), 60000);
+    ASSERT_EQ(run.exitCode, 0) << run.output.toStdString();
+    const QImage frame(picture);
+    EXPECT_EQ(frame.height(), 134);
+    EXPECT_NEAR(frame.width(), 238, 1); // 320x180 at 134 high
+}
+
 } // namespace

@@ -236,6 +236,12 @@ TEST_F(VideoFilterChainTest, PaddingAndCropping)
         {"Cropping", {{"CropMode", "2"}, {"CropRescaleResolution", "True"}},
          "crop=\"min(iw\\,ih*(4/3)):ow/(4/3)\",scale=1920:1080", ""},
         {"Cropping", {{"CropMode", "7"}}, "", ""},
+        // A manual crop no picture can be made of is refused at the start
+        // (the frame is 1920x1080): a negative margin, or nothing left.
+        {"Cropping", {{"CropLeft", "942"}, {"CropRight", "-33"}}, "", "", true},
+        {"Cropping", {{"CropTop", "540"}, {"CropBottom", "540"}}, "", "", true},
+        {"Cropping", {{"CropLeft", "1000"}, {"CropRight", "920"}}, "", "", true},
+        {"Cropping", {{"CropLeft", "1000"}, {"CropRight", "918"}}, "crop=in_w-1918:in_h-0:1000:0", ""},
     });
 }
 

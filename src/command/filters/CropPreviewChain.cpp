@@ -33,6 +33,20 @@ double SampleAspectRatio(const QString &sarDar)
     return num > 0 && den > 0 ? num / den : 1.0;
 }
 
+QSize CropFrameOf(const QString &videoResolution, const QString &sarDar, bool squarePixels)
+{
+    const qsizetype at = videoResolution.indexOf(u'x', 0, Qt::CaseInsensitive);
+    if (at <= 0)
+        return {};
+    const int height = CutToInt(Val(videoResolution.mid(at + 1)));
+    int width = CutToInt(Val(videoResolution.left(at)));
+    if (squarePixels)
+        width = CutToInt(width * SampleAspectRatio(sarDar));
+    if (width <= 0 || height <= 0)
+        return {};
+    return {width, height};
+}
+
 namespace {
 
 // The largest margin a field takes (its five digits).
@@ -97,13 +111,9 @@ std::optional<QString> CropPreviewChain(const CropPreviewSettings &s, QString *r
         }
         // The frame the crop applies to: square-pixel scaling changes only
         // the width.
-        const QString &size = s.videoResolution;
-        const qsizetype at = size.indexOf(u'x', 0, Qt::CaseInsensitive);
-        const int height = at > 0 ? CutToInt(Val(size.mid(at + 1))) : 0;
-        int width = at > 0 ? CutToInt(Val(size.left(at))) : 0;
-        if (square)
-            width = CutToInt(width * SampleAspectRatio(s.videoSARDAR));
-        const bool known = width > 0 && height > 0;
+        const QSize frame = CropFrameOf(s.videoResolution, s.videoSARDAR, square);
+        const int width = frame.width(), height = frame.height();
+        const bool known = !frame.isEmpty();
         if (known && (removedWidth >= width || removedHeight >= height)) {
             Refuse(reason,
                 QStringLiteral("The margins leave nothing of the %1x%2 frame.").arg(width).arg(height));
@@ -116,16 +126,20 @@ std::optional<QString> CropPreviewChain(const CropPreviewSettings &s, QString *r
             chain << RatioCrop(FormatReal(ratio));
         }
     }
-    chain << QStringLiteral("scale=%1:-1").arg(CropPreviewWidth);
+    if (s.targetHeight > 0)
+        chain << QStringLiteral("scale=-1:%1").arg(s.targetHeight);
+    else
+        chain << QStringLiteral("scale=%1:-1").arg(CropPreviewWidth);
     return chain.join(u',');
 }
 
-QStringList CropPreviewArguments(const QString &source, const QString &chain, const QString &picture)
+QStringList CropPreviewArguments(const QString &source, const QString &chain, const QString &picture, double seekSeconds)
 {
+    const QString seek = std::isfinite(seekSeconds) && seekSeconds > 0 ? FormatReal(seekSeconds) : QStringLiteral("0");
     // "-update 1" writes the one file as named: a "%" in the folder's name is
     // no frame-number pattern.
     QStringList args {QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-ss"),
-        QStringLiteral("00:00:01.00"), QStringLiteral("-i"), source, QStringLiteral("-an"), QStringLiteral("-vf"),
+        seek, QStringLiteral("-i"), source, QStringLiteral("-an"), QStringLiteral("-vf"),
         chain, QStringLiteral("-r"), QStringLiteral("1"), QStringLiteral("-frames:v"), QStringLiteral("1"),
         QStringLiteral("-f"), QStringLiteral("image2"), QStringLiteral("-update"), QStringLiteral("1"),
         QStringLiteral("-y")};

@@ -6,6 +6,7 @@
 // only whole numbers of its own making into the chain, so that no typed text
 // can add a filter or an option.
 
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -32,18 +33,27 @@ struct CropPreviewSettings
     QString top, bottom, left, right;
     QString videoResolution; // "1920x1080"; empty when unknown
     QString videoSARDAR; // "SAR 64:45 DAR 16:9"
+    // The size the frame is shown at: 0, 400 pixels wide (the crop page); a
+    // height, the frame scaled to it with its width in proportion (the crop
+    // window's canvas).
+    int targetHeight = 0;
+    // Where in the source the frame is taken, in seconds.
+    double seekSeconds = 1.0;
 };
 
 // The chain for ffmpeg's -vf (one argument, never split further): the
-// square-pixel scaling, the crop of the mode, then the scale to 400 wide.
+// square-pixel scaling, the crop of the mode, then the scale to 400 wide or
+// to the target height.
 // nullopt, with the reason, when a margin field holds anything but a whole
 // number of pixels, or the margins leave nothing of a frame of known size.
 std::optional<QString> CropPreviewChain(const CropPreviewSettings &settings, QString *reason = nullptr);
 
-// ffmpeg's arguments: seek to one second, the chain, one frame written as a
-// single PNG file at picture, no audio, quiet. Without a picture the list
-// ends before it, for the frame renderer, which appends its own file.
-QStringList CropPreviewArguments(const QString &source, const QString &chain, const QString &picture = {});
+// ffmpeg's arguments: seek to seekSeconds (before the input), the chain, one
+// frame written as a single PNG file at picture, no audio, quiet. Without a
+// picture the list ends before it, for the frame renderer, which appends its
+// own file.
+QStringList CropPreviewArguments(
+    const QString &source, const QString &chain, const QString &picture = {}, double seekSeconds = 1.0);
 
 // The standard aspect ratio nearest to a ratio, for aligning a crop: 4/3 for
 // ratios above 1.26 and below 4/3, else the nearest of 1.2, 1.25, 4/3, 1.5,
@@ -54,3 +64,8 @@ double NearestStandardAspectRatio(double ratio);
 // The sample aspect ratio of "SAR a:b DAR c:d"; 1 when it is missing or
 // cannot be a ratio.
 double SampleAspectRatio(const QString &sarDar);
+
+// The frame a crop applies to, in the pixels its margins count: the probed
+// "WxH", its width times the sample aspect ratio when the picture is made
+// square first. Empty when the size is unknown.
+QSize CropFrameOf(const QString &videoResolution, const QString &sarDar, bool squarePixels);

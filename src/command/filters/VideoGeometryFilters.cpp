@@ -2,9 +2,11 @@
 // change the frame's size or shape and take the encoder's size and aspect
 // arguments out of the line where a filter sets them instead.
 #include "command/AssemblyContext.h"
+#include "command/filters/CropPreviewChain.h"
 #include "command/filters/FilterValues.h"
 #include "command/filters/VideoChainSteps.h"
 #include "command/filters/VideoPictureSections.h"
+#include "model/CropMargins.h"
 #include "model/FilterObject.h"
 #include "model/TextRules.h"
 #include "model/VideoObject.h"
@@ -116,12 +118,24 @@ void CroppingSection(FilterChainRun &run, const FilterObject &f)
         run.ctx.FilterAspectArgument += wide ? QStringLiteral(" -aspect 16:9") : QStringLiteral(" -aspect 4:3");
         break;
     }
-    case 4:
+    case 4: {
+        // Margins no crop can be made of (a negative one, or none of the
+        // frame left) would make ffmpeg fail after the start, or crop
+        // something else than the window showed.
+        const QString problem = CropMarginsProblem({f.CropLeft, f.CropRight, f.CropTop, f.CropBottom},
+            CropFrameOf(run.item.VideoResolution, run.item.VideoSARDAR, f.CropSquareType == 0));
+        if (!problem.isEmpty()) {
+            run.ctx.Refuse({problem,
+                QStringLiteral("Set the crop again in the Cropping window: every margin from 0 up, and some of "
+                               "the picture left between them.")});
+            break;
+        }
         AppendFilter(run, square + QStringLiteral("crop=in_w-") + Sum(f.CropLeft, f.CropRight)
                               + QStringLiteral(":in_h-") + Sum(f.CropTop, f.CropBottom) + u':'
                               + QString::number(f.CropLeft) + u':' + QString::number(f.CropTop));
         CropSizeAndAspectRelease(run);
         break;
+    }
     case 0:
     case 1: {
         // The worker's crop detection puts the crop it finds in place of the

@@ -33,17 +33,17 @@ void BarCanvas::mousePressEvent(QMouseEvent *event)
 void BarCanvas::mouseMoveEvent(QMouseEvent *event)
 {
     const double x = event->position().x();
-    const QPoint p = event->position().toPoint();
+    const QPoint at = event->position().toPoint();
     if (m_pressed) {
         if (MouseDrag)
             MouseDrag(x);
         if (PointDrag)
-            PointDrag(p);
+            PointDrag(at);
     } else {
         if (MouseMove)
             MouseMove(x);
         if (PointMove)
-            PointMove(p);
+            PointMove(at);
     }
 }
 

@@ -1,10 +1,12 @@
 #pragma once
-// The canvas of a time bar (and of the trimming window's frame, and the
-// overlay editor's display): a plain
-// widget whose painting and mouse events go to its owner's handlers. A press
-// sends its drag and release to the same owner, also one that hit nothing.
-// It takes no focus.
+// The canvas of a time bar (and of the trimming and crop windows' frames, the
+// overlay editor's display): a
+// plain widget whose painting and mouse events go to its owner's handlers,
+// with the pointer's x, or (the Point handlers) its whole position in canvas
+// pixels. A press sends its drag and release to the same owner, also one
+// that hit nothing. It takes no focus.
 
+#include <QPoint>
 #include <QWidget>
 
 #include <functional>
@@ -22,8 +24,6 @@ public:
     std::function<void(double x)> MouseUp;
     std::function<void(double x)> MouseMove; // no button held
     std::function<void()> MouseExit;
-    // The same events with the whole point (a picture canvas that places a
-    // rectangle rather than a time).
     std::function<void(QPoint)> PointDown;
     std::function<void(QPoint)> PointDrag;
     std::function<void(QPoint)> PointUp;

@@ -13,6 +13,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Folders.h"
 #include "ui/controls/ColourSwatch.h"
+#include "ui/controls/CropMarginField.h"
 #include "ui/controls/SliderHUD.h"
 #include "ui/controls/SliderHUDCenter.h"
 #include "ui/editors/MetadataPage.h"
@@ -209,6 +210,8 @@ void WindowFilters::ShowFileStates(const FilterObject &filter)
     for (const auto &[id, path] : files)
         if (auto *field = Get<QLineEdit>(id))
             ShowFileState(*field, *path);
+    // A loaded margin no crop can be made of is shown as such.
+    CheckCropMargins(false);
 }
 
 void WindowFilters::FollowCurrentItem(const std::shared_ptr<batchObject> &item)
@@ -570,6 +573,39 @@ void WindowFilters::Convert_FilterAutoCropTypes_Change()
         RepaintCropPreview();
 }
 
+void WindowFilters::CropMargin_Change()
+{
+    if (!LoadingControls)
+        CheckCropMargins(true);
+}
+
+void WindowFilters::CheckCropMargins(bool store)
+{
+    FilterObject *f = EditedFilter();
+    const auto item = EditedItem();
+    if (!f || !item)
+        return;
+    using C = FilterControl;
+    const QSize frame = CropFrameOf(item->VideoResolution, item->VideoSARDAR, f->CropSquareType == 0);
+    const struct
+    {
+        C id;
+        int FilterObject::*field;
+        int FilterObject::*opposite;
+        int side;
+    } edges[] = {
+        {C::CropLeft, &FilterObject::CropLeft, &FilterObject::CropRight, frame.width()},
+        {C::CropRight, &FilterObject::CropRight, &FilterObject::CropLeft, frame.width()},
+        {C::CropTop, &FilterObject::CropTop, &FilterObject::CropBottom, frame.height()},
+        {C::CropBottom, &FilterObject::CropBottom, &FilterObject::CropTop, frame.height()},
+    };
+    for (const auto &e : edges) {
+        const CropMarginValue v = CheckCropMarginField(*Get<QLineEdit>(e.id), e.side, f->*e.opposite);
+        if (store && v.Valid())
+            f->*e.field = v.value;
+    }
+}
+
 void WindowFilters::CropMargins_KeyUp()
 {
     UpdateCropPreview();
@@ -706,6 +742,7 @@ void WindowFilters::CropDetectionFinished(const CropDetectionResult &result)
                 LoadingControlsGuard loading;
                 m_table->Load(*result.filter);
             }
+            CheckCropMargins(false);
             // The user asked for the margins: the preview shows them.
             UpdateCropPreview();
         }

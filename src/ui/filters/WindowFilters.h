@@ -142,6 +142,11 @@ public:
     // A key released in one of the four margin fields (also while loading;
     // it stores nothing): a new preview.
     void CropMargins_KeyUp();
+    // A margin field changed: the four are checked by the margin rule and
+    // each valid one is stored.
+    void CropMargin_Change();
+    // The four margin fields checked and marked; stored too when asked.
+    void CheckCropMargins(bool store);
     // The three padding choices exclude each other.
     void PaddingChoice_Action();
     // A rate writes its start timecode while the start holds a default.

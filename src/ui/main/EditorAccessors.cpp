@@ -7,6 +7,7 @@
 #include "settings_files/PreferencesFile.h"
 #include "tools/overlay/WindowOverlay.h"
 #include "tools/colour/WindowColorAdjustments.h"
+#include "tools/crop/WindowCropping.h"
 #include "tools/preview/WindowPreview.h"
 #include "tools/preview/WindowSheetCreator.h"
 #include "tools/trim/WindowTrimming.h"
@@ -59,9 +60,8 @@ struct StandInRow {
     QString (*explanation)() = nullptr;
 };
 
-const StandInRow StandIns[] = {
-    {EditorKind::Cropping, Form::Window, "Cropping"},
-};
+// Every kind has its real window now: the table stays for the next one.
+const std::array<StandInRow, 0> StandIns{};
 
 const StandInRow *StandInRowOf(EditorKind kind)
 {
@@ -175,6 +175,25 @@ public:
     }
     void Initialise() override { WindowOverlayInstance().Initialise(); }
     void BuildSliderImages(const std::shared_ptr<batchObject> &item) override { ::BuildSliderImages(item); }
+};
+
+// The crop window with its two operations: the frame, then the rectangle
+// from the record's margins.
+class CroppingEditorWindow final : public RealEditorWindow<WindowCropping>
+{
+public:
+    CroppingEditorWindow()
+        : RealEditorWindow(EditorKind::Cropping, WindowCroppingInstance, ExistingWindowCropping)
+    {
+    }
+    // As its close box: the preview it started ends with it.
+    void CloseWindow() override
+    {
+        if (WindowCropping *w = ExistingWindowCropping())
+            w->close();
+    }
+    void GetMovieImage() override { WindowCroppingInstance().getMovieImage(); }
+    void UpdateDisplay(bool refresh) override { WindowCroppingInstance().updateDisplay(refresh); }
 };
 
 // The subtitle extraction window takes the opener's stream rows and format.
@@ -508,6 +527,7 @@ EditorWindow *RealWindowOf(EditorKind kind)
     static TrimmingEditorWindow trimming;
     static OverlayEditorWindow overlay;
     static ColorAdjustmentsEditorWindow colorAdjustments;
+    static CroppingEditorWindow cropping;
     static RealEditorWindow<WindowPreview> preview(EditorKind::Preview, WindowPreviewInstance, ExistingWindowPreview);
     static RealEditorWindow<WindowPreferences> preferences(EditorKind::Preferences, PreferencesWindow,
                                                            ExistingWindowPreferences);
@@ -530,6 +550,7 @@ EditorWindow *RealWindowOf(EditorKind kind)
     case EditorKind::Trimming: return &trimming;
     case EditorKind::Overlay: return &overlay;
     case EditorKind::ColorAdjustments: return &colorAdjustments;
+    case EditorKind::Cropping: return &cropping;
     case EditorKind::Preview: return &preview;
     case EditorKind::CheckIntegrity: return &integrity;
     case EditorKind::ExtractSubtitles: return &extraction;
@@ -782,6 +803,8 @@ void ResetEditorWindows()
     HideTerminalWindows();
     if (WindowFFmpegManager *manager = ExistingWindowFFmpegManager())
         manager->hide();
+    if (WindowCropping *crop = ExistingWindowCropping())
+        crop->hide();
 }
 
 QString AdvancedPageTitle(int row)

@@ -25,16 +25,36 @@
 #include <iostream>
 #include <memory>
 
+// A clip of the fixtures' folder made once from a filter graph (H.264).
+inline QString CachedClip(const QString &fileName, const QString &graph, const QStringList &quality = {})
+{
+    const QString path = MediaFixtures::instance().folder() + QLatin1Char('/') + fileName;
+    if (!QFileInfo::exists(path))
+        MediaFixtures::instance().runFFmpeg(QStringList{QStringLiteral("-f"), QStringLiteral("lavfi"),
+                                                        QStringLiteral("-i"), graph, QStringLiteral("-c:v"),
+                                                        QStringLiteral("libx264"), QStringLiteral("-preset"),
+                                                        QStringLiteral("ultrafast")}
+                                            + quality + QStringList{QStringLiteral("-y"), path});
+    return path;
+}
+
 inline QString SecondsClip()
 {
-    const QString path = MediaFixtures::instance().folder() + QStringLiteral("/seconds clip.mp4");
-    if (!QFileInfo::exists(path))
-        MediaFixtures::instance().runFFmpeg(
-            {QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
-             QStringLiteral("nullsrc=s=320x240:r=25:d=20,geq=r='12*floor(T)':g='X/2':b='Y/2',format=yuv420p"),
-             QStringLiteral("-c:v"), QStringLiteral("libx264"), QStringLiteral("-preset"),
-             QStringLiteral("ultrafast"), QStringLiteral("-qp"), QStringLiteral("0"), QStringLiteral("-y"), path});
-    return path;
+    return CachedClip(QStringLiteral("seconds clip.mp4"),
+                      QStringLiteral("nullsrc=s=320x240:r=25:d=20,geq=r='12*floor(T)':g='X/2':b='Y/2',format=yuv420p"),
+                      {QStringLiteral("-qp"), QStringLiteral("0")});
+}
+
+// An MP4 output of H.264 video into the folder.
+inline void UseMp4Output(batchObject &item, const QString &outputFolder)
+{
+    item.EncodeContainer = QStringLiteral("MP4");
+    item.EncodeFileExtension = QStringLiteral(".mp4");
+    if (item.EncodeVideoStreamsObjects.isEmpty())
+        item.EncodeVideoStreamsObjects << std::make_shared<VideoObject>();
+    for (const auto &video : std::as_const(item.EncodeVideoStreamsObjects))
+        video->codec = QStringLiteral("H264");
+    item.destinationPath = outputFolder;
 }
 
 // The red level at the picture's centre.
@@ -53,13 +73,7 @@ inline std::shared_ptr<batchObject> ImportedSecondsClip(const QString &outputFol
     if (BatchItems.size() != 1)
         return nullptr;
     const auto item = BatchItems.at(0);
-    item->EncodeContainer = QStringLiteral("MP4");
-    item->EncodeFileExtension = QStringLiteral(".mp4");
-    if (item->EncodeVideoStreamsObjects.isEmpty())
-        item->EncodeVideoStreamsObjects << std::make_shared<VideoObject>();
-    for (const auto &video : std::as_const(item->EncodeVideoStreamsObjects))
-        video->codec = QStringLiteral("H264");
-    item->destinationPath = outputFolder;
+    UseMp4Output(*item, outputFolder);
     OutputFolder = outputFolder;
     Prefs().PrefOutputFolder = outputFolder;
     CurrentBatchIndex = 0;

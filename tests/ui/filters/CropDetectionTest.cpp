@@ -11,6 +11,7 @@
 #include "support/DialogRecorder.h"
 #include "support/MediaFixtures.h"
 #include "engine/CropSizeDetection.h"
+#include "ui/controls/CropMarginField.h"
 
 #include <QDir>
 #include <QFile>
@@ -268,6 +269,73 @@ TEST_F(CropDetectionRun, AFailedRunIsToldAndStoresNothing)
     EXPECT_FALSE(item->VideoCropValuesKnown);
     EXPECT_EQ(crop->CropLeft, 6);
     EXPECT_EQ(item->VideoCropLeft, 0);
+}
+
+TEST_F(CropDetectionRun, ThePageAndTheCropWindowsRunFindTheSameMargins)
+{
+    const auto item = Item(Letterboxed());
+    const auto page = AddFilter(*item, QStringLiteral("Cropping"), [](FilterObject &f) {
+        f.CropMode = 0;
+        f.CropModeThreshold = 24;
+    });
+    ASSERT_TRUE(window.Load(item, 0));
+    const CropDetectionResult fromPage = RunFromButton();
+    ASSERT_EQ(fromPage.status, CropDetectionStatus::Found) << fromPage.message.toStdString();
+    // The crop window's call for another record of the same settings.
+    item->VideoCropValuesKnown = false;
+    const auto windowRecord = std::make_shared<FilterObject>(*page);
+    windowRecord->CropTop = windowRecord->CropBottom = 0;
+    CropSizeDetection detection;
+    QSignalSpy finished(&detection, &CropSizeDetection::Finished);
+    ASSERT_EQ(detection.Begin(item, windowRecord), CropSizeDetection::Start::Started);
+    const CropDetectionResult fromWindow = Wait(finished);
+    ASSERT_EQ(fromWindow.status, CropDetectionStatus::Found) << fromWindow.message.toStdString();
+    EXPECT_EQ(fromWindow.margins, fromPage.margins);
+    // 320x180 at 16/9 and modulus 16: 256x144 from the detected corner.
+    EXPECT_EQ(fromWindow.margins, (CropMargins {0, 64, 30, 66}));
+    EXPECT_EQ(windowRecord->CropTop, page->CropTop);
+}
+
+TEST(CropPageMargins, AFieldStoresOnlyWhatTheMarginRuleTakes)
+{
+    ResetProcessState();
+    WindowFilters window;
+    const auto item = NewFilterItem(QStringLiteral("/clips/a.mp4"));
+    item->VideoResolution = QStringLiteral("320x240");
+    const auto crop = AddFilter(*item, QStringLiteral("Cropping"), [](FilterObject &f) {
+        f.CropMode = 4;
+        f.CropBottom = 20;
+    });
+    ASSERT_TRUE(window.Load(item, 0));
+    auto *top = window.Get<QLineEdit>(FilterControl::CropTop);
+    top->setText(QStringLiteral("120"));
+    EXPECT_EQ(crop->CropTop, 120);
+    EXPECT_FALSE(ShowsInvalidCropMargin(*top));
+    // With the bottom's 20 this leaves nothing of the 240 lines: shown
+    // invalid, the record keeps 120.
+    top->setText(QStringLiteral("219"));
+    EXPECT_EQ(crop->CropTop, 120);
+    EXPECT_TRUE(ShowsInvalidCropMargin(*top));
+    EXPECT_FALSE(top->toolTip().isEmpty());
+    top->setText(QString());
+    EXPECT_EQ(crop->CropTop, 120);
+    EXPECT_TRUE(ShowsInvalidCropMargin(*top));
+    top->setText(QStringLiteral("218"));
+    EXPECT_EQ(crop->CropTop, 218);
+    EXPECT_FALSE(ShowsInvalidCropMargin(*top));
+    // Loading stores nothing; it marks what no crop can be made of, and
+    // clears a mark the loaded margin does not deserve.
+    top->setText(QStringLiteral("999"));
+    ASSERT_TRUE(ShowsInvalidCropMargin(*top));
+    crop->CropLeft = 5;
+    crop->CropRight = -20;
+    ASSERT_TRUE(window.Load(item, 0));
+    EXPECT_EQ(crop->CropLeft, 5);
+    EXPECT_EQ(crop->CropTop, 218);
+    EXPECT_FALSE(ShowsInvalidCropMargin(*top));
+    EXPECT_TRUE(ShowsInvalidCropMargin(*window.Get<QLineEdit>(FilterControl::CropRight)));
+    EXPECT_EQ(crop->CropRight, -20);
+    ResetProcessState();
 }
 
 } // namespace

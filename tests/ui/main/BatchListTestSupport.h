@@ -213,7 +213,7 @@ public:
             if (kind == EditorKind::MediaInfo || kind == EditorKind::Terminal || kind == EditorKind::QualityMetrics
                 || kind == EditorKind::Trimming || kind == EditorKind::Preview || kind == EditorKind::CheckIntegrity
                 || kind == EditorKind::StreamWizard || kind == EditorKind::Overlay
-                || kind == EditorKind::ColorAdjustments
+                || kind == EditorKind::ColorAdjustments || kind == EditorKind::Cropping
                 || EditorWindowOf(kind).IsStandIn()) {
                 m_windows.push_back(std::make_unique<RecordingEditor>(kind, log, trimming));
                 SetEditorWindow(kind, m_windows.back().get());

@@ -9,6 +9,7 @@
 #include "settings_files/PresetFile.h"
 #include "model/BatchQueries.h"
 #include "settings_files/Preferences.h"
+#include "tools/crop/WindowCropping.h"
 #include "ui/main/BatchListBox.h"
 #include "ui/main/EditorAccessors.h"
 #include "tools/colour/WindowColorAdjustments.h"
@@ -307,8 +308,10 @@ TEST_F(SettingsButtons, FilterEditorButtonsRefuseInTheirOrderAndOpenOnTheirOwnRe
     EXPECT_EQ(crop.CropModeReset, 0);
     EXPECT_EQ(LastFilterKind(), "F2");
     EXPECT_EQ(CurrentFilterIndex, 2);
-    EXPECT_EQ(StandIn(EditorKind::Cropping).LoadedRecord(), 2);
-    EXPECT_EQ(StandIn(EditorKind::Cropping).LoadedItem(), item);
+    ASSERT_TRUE(ExistingWindowCropping());
+    EXPECT_EQ(ExistingWindowCropping()->LoadedSub(), 2);
+    EXPECT_EQ(ExistingWindowCropping()->EditedFilter(), item->EncodeFilterObjects[2]);
+    EXPECT_EQ(EditorWindowOf(EditorKind::Cropping).LoadedItem(), item);
     EXPECT_TRUE(EditorWindowOf(EditorKind::Cropping).IsVisible());
 
     // Image FX already present: no second record; the editor is filled from

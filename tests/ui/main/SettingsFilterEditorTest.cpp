@@ -115,11 +115,10 @@ TEST_F(SettingsFilterEditorWindows, AnAudioFilterLeavesTheVideoWindowAlone)
 
 TEST_F(SettingsFilterEditorWindows, CroppingShowsOnlyTheCropWindow)
 {
-    EditorStandIn &crop = Window(EditorKind::Cropping);
-    const QString title = crop.Title();
+    EditorWindow &crop = EditorWindowOf(EditorKind::Cropping);
     EXPECT_TRUE(ShowFilterEditor(" Cropping"));
     EXPECT_TRUE(crop.IsVisible());
-    EXPECT_EQ(crop.Title(), title);
+    EXPECT_EQ(crop.Title(), QStringLiteral("Cropping"));
     EXPECT_FALSE(Window(EditorKind::Filters).IsVisible());
     EXPECT_FALSE(Window(EditorKind::AudioFilters).IsVisible());
 }

@@ -72,7 +72,7 @@ protected:
     }
     void TearDown() override
     {
-        for (const EditorKind kind : {EditorKind::Cropping, EditorKind::About})
+        for (const EditorKind kind : {EditorKind::WatchFolders, EditorKind::About})
             EditorWindowOf(kind).CloseWindow();
         ResetEditorWindows();
         ResetProcessState();
@@ -80,19 +80,22 @@ protected:
     const QRect area {0, 0, 1024, 768};
 };
 
+// The watch-folder kind stands in for any tool window: its own window is
+// registered only when the main window opens, so here the test's window is
+// the first one registered for it.
 TEST_F(ToolWindowFrame, RegisteringReplacesTheStandIn)
 {
-    EXPECT_TRUE(EditorWindowOf(EditorKind::Cropping).IsStandIn());
-    ToolWindowEntry<FrameWindow> &entry = RegisterToolWindow<FrameWindow>(EditorKind::Cropping, ToolItem::Follows);
-    EditorWindow &w = EditorWindowOf(EditorKind::Cropping);
+    EXPECT_TRUE(EditorWindowOf(EditorKind::WatchFolders).IsStandIn());
+    ToolWindowEntry<FrameWindow> &entry = RegisterToolWindow<FrameWindow>(EditorKind::WatchFolders, ToolItem::Follows);
+    EditorWindow &w = EditorWindowOf(EditorKind::WatchFolders);
     EXPECT_EQ(&w, &entry);
     EXPECT_FALSE(w.IsStandIn());
     QWidget *made = w.WindowWidget();
     EXPECT_EQ(made, entry.Existing());
     EXPECT_FALSE(w.IsVisible()) << "made hidden";
-    EXPECT_TRUE(ToolWindowKinds().contains(EditorKind::Cropping));
+    EXPECT_TRUE(ToolWindowKinds().contains(EditorKind::WatchFolders));
     // Made once: a second registration keeps the same window.
-    EXPECT_EQ(RegisterToolWindow<FrameWindow>(EditorKind::Cropping, ToolItem::Follows).WindowWidget(), made);
+    EXPECT_EQ(RegisterToolWindow<FrameWindow>(EditorKind::WatchFolders, ToolItem::Follows).WindowWidget(), made);
 }
 
 TEST_F(ToolWindowFrame, ShownItIsPlacedInsideTheScreensArea)
@@ -105,7 +108,7 @@ TEST_F(ToolWindowFrame, ShownItIsPlacedInsideTheScreensArea)
         {{5000, 4000}, {903, 687}}, // beyond the right and bottom: its title bar reachable
         {{-3000, -50}, {0, 0}},     // beyond the left and top
     };
-    ToolWindowEntry<FrameWindow> &entry = RegisterToolWindow<FrameWindow>(EditorKind::Cropping, ToolItem::Follows);
+    ToolWindowEntry<FrameWindow> &entry = RegisterToolWindow<FrameWindow>(EditorKind::WatchFolders, ToolItem::Follows);
     for (const Case &c : cases) {
         SCOPED_TRACE(QStringLiteral("%1,%2").arg(c.kept.x()).arg(c.kept.y()).toStdString());
         entry.CloseWindow();
@@ -118,7 +121,7 @@ TEST_F(ToolWindowFrame, ShownItIsPlacedInsideTheScreensArea)
 
 TEST_F(ToolWindowFrame, EscapeAndTheCloseBoxHideItAndItKeepsItsPlace)
 {
-    ToolWindowEntry<FrameWindow> &entry = RegisterToolWindow<FrameWindow>(EditorKind::Cropping, ToolItem::Follows);
+    ToolWindowEntry<FrameWindow> &entry = RegisterToolWindow<FrameWindow>(EditorKind::WatchFolders, ToolItem::Follows);
     entry.ShowWindow();
     entry.Existing()->move(200, 150);
     QTest::keyClick(entry.Existing(), Qt::Key_Escape);
@@ -137,11 +140,11 @@ TEST_F(ToolWindowFrame, EscapeAndTheCloseBoxHideItAndItKeepsItsPlace)
 
 TEST_F(ToolWindowFrame, ItFollowsTheCurrentItemByIdentity)
 {
-    ToolWindowEntry<FrameWindow> &entry = RegisterToolWindow<FrameWindow>(EditorKind::Cropping, ToolItem::Follows);
+    ToolWindowEntry<FrameWindow> &entry = RegisterToolWindow<FrameWindow>(EditorKind::WatchFolders, ToolItem::Follows);
     const auto a = Item("/m/a.mp4"), b = Item("/m/b.mp4"), c = Item("/m/c.mp4");
     BatchItems = {a, b};
     CurrentBatchIndex = 0;
-    OpenItemWindow(EditorKind::Cropping);
+    OpenItemWindow(EditorKind::WatchFolders);
     EXPECT_TRUE(entry.IsVisible());
     EXPECT_EQ(entry.LoadedItem(), a);
     EXPECT_EQ(entry.Existing()->Shown(), QStringLiteral("/m/a.mp4"));

@@ -1,0 +1,556 @@
+#include "tools/crop/WindowCropping.h"
+
+#include "engine/CropFrameGrab.h"
+#include "engine/CropPreviewRenderer.h"
+#include "engine/OwnedPreview.h"
+#include "engine/SliderImages.h"
+#include "model/BatchGlobals.h"
+#include "model/BatchNotifier.h"
+#include "model/FilterObject.h"
+#include "model/TextRules.h"
+#include "model/batchObject.h"
+#include "tools/trim/BarCanvas.h"
+#include "tools/trim/TimeSlide.h"
+#include "ui/controls/CanvasHandles.h"
+#include "ui/controls/SliderHUDBase.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+
+namespace {
+
+using C = CropControl;
+using F = FilterObject;
+using Row = ControlRow<FilterObject>;
+
+constexpr int WindowWidth = 954;
+constexpr int WindowHeight = 700;
+constexpr int kCanvasLeft = 8, kCanvasTop = 20, kCanvasWidth = 713, kCanvasHeight = 590;
+
+QWidget *MakeGroupBox(QWidget *parent)
+{
+    return new QGroupBox(parent);
+}
+
+// The design's columns: the right-hand column keeps to the top and right
+// edges; the group box also grows downwards; the canvas grows both ways;
+// the strip keeps to the left and bottom, the button to the right and bottom.
+constexpr bool L = true, T = true, R = true, B = true, o = false;
+
+// What the controls show before any record: "Manual Cropping", modulus 1,
+// threshold 36, reset 0, square pixels "Auto", no margins, no rescale.
+FilterObject LayoutRecord()
+{
+    FilterObject f;
+    f.CropMode = 4;
+    f.CropModulus = 1;
+    f.CropModeThreshold = 36;
+    f.CropModeReset = 0;
+    f.CropSquareType = 0;
+    f.CropTop = f.CropBottom = f.CropLeft = f.CropRight = 0;
+    f.CropRescaleResolution = false;
+    return f;
+}
+
+} // namespace
+
+WindowCropping::WindowCropping(QWidget *parent)
+    : HidingWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint)
+    , m_cropPreview(std::make_unique<CropPreviewRenderer>())
+    , m_preview(std::make_unique<OwnedPreview>())
+{
+    setObjectName(QStringLiteral("WindowCropping"));
+    setWindowTitle(QStringLiteral("Cropping"));
+    resize(WindowWidth, WindowHeight);
+    setMinimumSize(WindowWidth, WindowHeight);
+    setMaximumSize(32000, 32000);
+    UseAppearanceBackground();
+
+    CreateControls();
+
+    m_frames.debounceMs = 0;
+    connect(&m_frames, &FrameRenderer::Finished, this, &WindowCropping::FrameFinished);
+    connect(m_cropPreview.get(), &CropPreviewRenderer::Finished, this, &WindowCropping::CropPreviewFinished);
+    connect(m_preview.get(), &OwnedPreview::Ended, this, [this] {
+        if (!m_preview->IsRunning())
+            ShowPreviewIdle();
+    });
+    connect(m_preview.get(), &OwnedPreview::Started, this,
+            [this] { ButtonPreview->setText(QStringLiteral("Stop")); });
+    m_detectionDelay.setSingleShot(true);
+    connect(&m_detectionDelay, &QTimer::timeout, this, &WindowCropping::RunDetection);
+    m_resizeEnd.setSingleShot(true);
+    m_resizeEnd.setInterval(200);
+    connect(&m_resizeEnd, &QTimer::timeout, this, &WindowCropping::Event_Resized);
+    connect(&Notifier(), &BatchNotifier::RowChanged, this, &WindowCropping::RowChanged);
+    FollowBatch(this);
+
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        move(area.center() - QPoint(WindowWidth / 2, WindowHeight / 2));
+        move(qMax(area.left(), x()), qMax(area.top(), y()));
+    }
+    hide();
+}
+
+WindowCropping::~WindowCropping()
+{
+    m_frames.CancelAndWait();
+}
+
+void WindowCropping::CreateControls()
+{
+    m_layout = std::make_unique<DesignLayout>(this, QSize(WindowWidth, WindowHeight));
+    m_table = std::make_unique<ControlTable<FilterObject>>(this, m_layout.get(), this);
+    using K = ControlKind;
+    // The 31 controls in the order they are made: name, kind, page, design
+    // rectangle, locks (left, top, right, bottom), caption or rows, tooltip,
+    // the record field it shows and how it is made or kept.
+    const Row rows[] = {
+        {C::GroupBox1, K::Custom, 0, 730, -10, 224, 711, o, T, R, B, nullptr, nullptr, {}, &MakeGroupBox},
+        {C::Label3, K::Label, 0, 738, 20, 38, 20, o, T, R, o, "Mode"},
+        {C::CanvasDisplay, K::Custom, 0, kCanvasLeft, kCanvasTop, kCanvasWidth, kCanvasHeight, L, T, R, B, nullptr,
+         nullptr, {}, &MakeControl<BarCanvas>,
+         &AssignControl<&WindowCropping::CanvasDisplay>},
+        {C::Convert_FilterAutoCropTypes, K::PopupMenu, 0, 738, 52, 203, 20, o, T, R, o,
+         "Auto Cropping Black Borders\nAuto with preserving optical centre\nCropping to 4:3\nCropping to 16:9\n"
+         "Manual Cropping",
+         nullptr, RowField(&F::CropMode)},
+        {C::Convert_FilterCropModulus, K::PopupMenu, 0, 808, 84, 133, 20, o, T, R, o, "1\n2\n4\n8\n16",
+         "The modulus applies to \"Auto Cropping Black Borders\" only.", NumberField(&F::CropModulus)},
+        {C::Label8, K::Label, 0, 741, 84, 58, 20, o, T, R, o, "Modulus"},
+        {C::Convert_FilterAutoCropThreshold, K::Slider, 0, 738, 116, 200, 22, o, T, R, o, "0\n100", nullptr,
+         NumberField(&F::CropModeThreshold)},
+        {C::Convert_FilterAutoCropReset, K::Slider, 0, 738, 150, 200, 22, o, T, R, o, "0\n255", nullptr,
+         NumberField(&F::CropModeReset)},
+        {C::Label1, K::Label, 0, 738, 184, 150, 20, o, T, R, o, "Scale to Square Pixels"},
+        {C::Convert_FilterSquarePixelMode, K::PopupMenu, 0, 801, 216, 133, 20, o, T, R, o, "Auto\nOff", nullptr,
+         RowField(&F::CropSquareType)},
+        {C::Label2, K::Label, 0, 738, 216, 58, 20, o, T, R, o, "Mode"},
+        {C::Convert_FilterCropTop, K::LineEdit, 0, 801, 248, 126, 22, o, T, R, o, nullptr, nullptr,
+         StoredByHandler(NumberField(&F::CropTop))},
+        {C::Convert_FilterCropBottom, K::LineEdit, 0, 801, 275, 126, 22, o, T, R, o, nullptr, nullptr,
+         StoredByHandler(NumberField(&F::CropBottom))},
+        {C::Convert_FilterCropLeft, K::LineEdit, 0, 801, 302, 126, 22, o, T, R, o, nullptr, nullptr,
+         StoredByHandler(NumberField(&F::CropLeft))},
+        {C::Convert_FilterCropRight, K::LineEdit, 0, 801, 329, 126, 22, o, T, R, o, nullptr, nullptr,
+         StoredByHandler(NumberField(&F::CropRight))},
+        {C::Label6, K::Label, 0, 760, 248, 30, 20, o, T, R, o, "Top"},
+        {C::Label7, K::Label, 0, 741, 275, 50, 20, o, T, R, o, "Bottom"},
+        {C::Label4, K::Label, 0, 758, 302, 33, 20, o, T, R, o, "Left"},
+        {C::Label5, K::Label, 0, 751, 329, 39, 20, o, T, R, o, "Right"},
+        {C::Convert_FilterCropRescale, K::CheckBox, 0, 738, 363, 197, 20, o, T, R, o, "Rescale size after cropping",
+         nullptr, FlagField(&F::CropRescaleResolution)},
+        {C::Label10, K::Label, 0, 738, 417, 88, 20, o, T, R, o, "New Size"},
+        {C::Label11, K::Label, 0, 744, 395, 82, 20, o, T, R, o, "Original Size"},
+        {C::LabelOriginalSize, K::Label, 0, 833, 395, 107, 20, o, T, R, o},
+        {C::LabelNewSize, K::Label, 0, 836, 418, 112, 20, o, T, R, o},
+        {C::Label12, K::Label, 0, 738, 449, 110, 20, o, T, R, o, "Set Aspect Ratio"},
+        {C::PopupMenu4, K::PopupMenu, 0, 738, 474, 203, 20, o, T, R, o},
+        {C::Convert_FilterCropHideRaster, K::CheckBox, 0, 738, 506, 194, 20, o, T, R, o, "Hide Raster"},
+        {C::Label14, K::Label, 0, 738, 538, 80, 20, o, T, R, o, "Raster Size"},
+        {C::PopupMenuRasterSize, K::PopupMenu, 0, 833, 538, 108, 20, o, T, R, o, "3x3\n4x4"},
+        {C::SliderTimeCropping, K::Custom, 0, 20, 640, 698, 60, L, o, o, B, nullptr, nullptr, {},
+         &MakeControl<BarCanvas>, &AssignControl<&WindowCropping::SliderTimeCropping>},
+        {C::ButtonPreview, K::PushButton, 0, 738, 660, 206, 20, o, o, R, B, "Preview", nullptr, {}, nullptr,
+         &AssignControl<&WindowCropping::ButtonPreview>},
+    };
+    m_table->Create(rows);
+
+    // Settings of the layout: the initial rows, values and texts (no record
+    // is written: the change rule is bound after them).
+    Get<QComboBox>(C::PopupMenu4)->addItems(CropGeometry::presetCaptions());
+    m_table->Load(LayoutRecord());
+    Get<QComboBox>(C::PopupMenuRasterSize)->setCurrentIndex(1);
+    for (const C field : {C::Convert_FilterCropTop, C::Convert_FilterCropBottom, C::Convert_FilterCropLeft,
+                          C::Convert_FilterCropRight})
+        Get<QLineEdit>(field)->installEventFilter(this);
+    for (const C label : {C::Label6, C::Label7, C::Label4, C::Label5, C::Label10, C::Label11, C::Label12, C::Label14})
+        Get<QLabel>(label)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    for (const C label : {C::LabelOriginalSize, C::LabelNewSize})
+        Get<QLabel>(label)->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    Get<SliderHUDBase>(C::Convert_FilterAutoCropThreshold)->setSliderName(QStringLiteral("Black Threshold"));
+    Get<SliderHUDBase>(C::Convert_FilterAutoCropReset)->setSliderName(QStringLiteral("Threshold Reset"));
+    Control(C::GroupBox1)->lower();
+
+    m_table->OnChange(C::Convert_FilterAutoCropTypes, &WindowCropping::Convert_FilterAutoCropTypes_Change);
+    m_table->OnChange(C::Convert_FilterCropModulus, &WindowCropping::DetectionSetting_Change);
+    m_table->OnChange(C::Convert_FilterAutoCropThreshold, &WindowCropping::DetectionSetting_Change);
+    m_table->OnChange(C::Convert_FilterAutoCropReset, &WindowCropping::DetectionSetting_Change);
+    m_table->OnChange(C::Convert_FilterSquarePixelMode, &WindowCropping::DetectionSetting_Change);
+    m_table->OnChange(C::Convert_FilterCropTop, &WindowCropping::Convert_FilterCropTop_TextChanged);
+    m_table->OnChange(C::Convert_FilterCropBottom, &WindowCropping::Convert_FilterCropBottom_TextChanged);
+    m_table->OnChange(C::Convert_FilterCropLeft, &WindowCropping::Convert_FilterCropLeft_TextChanged);
+    m_table->OnChange(C::Convert_FilterCropRight, &WindowCropping::Convert_FilterCropRight_TextChanged);
+    m_table->OnChange(C::PopupMenu4, &WindowCropping::PopupMenu4_Change);
+    m_table->OnChange(C::Convert_FilterCropHideRaster, &WindowCropping::Raster_Change);
+    m_table->OnChange(C::PopupMenuRasterSize, &WindowCropping::Raster_Change);
+    // Edits go into this window's own record, never the one another
+    // editor shows.
+    m_table->BindChanges(this, [this] { return EditedFilter().get(); });
+
+    CanvasDisplay->Paint = [this](QPainter &p) { CanvasDisplay_Paint(p); };
+    CanvasDisplay->PointDown = [this](QPoint at) { CanvasDisplay_MouseDown(at); };
+    CanvasDisplay->PointDrag = [this](QPoint at) { CanvasDisplay_MouseDrag(at); };
+    CanvasDisplay->PointUp = [this](QPoint at) { CanvasDisplay_MouseUp(at); };
+    CanvasDisplay->PointMove = [this](QPoint at) { CanvasDisplay_MouseMove(at); };
+    CanvasDisplay->MouseExit = [this] { CanvasDisplay_MouseExit(); };
+    SliderTimeCropping->Paint = [this](QPainter &p) { SliderTimeCropping_Paint(p); };
+    SliderTimeCropping->MouseDown = [this](double x) { SliderTimeCropping_MouseDown(x); };
+    SliderTimeCropping->MouseDrag = [this](double x) { SliderTimeCropping_MouseDrag(x); };
+    SliderTimeCropping->MouseUp = [this](double x) { SliderTimeCropping_MouseUp(x); };
+    SliderTimeCropping->MouseMove = [this](double x) { SliderTimeCropping_MouseMove(x); };
+    SliderTimeCropping->MouseExit = [this] { SliderTimeCropping->unsetCursor(); };
+    connect(ButtonPreview, &QPushButton::clicked, this, &WindowCropping::ButtonPreview_Action);
+    m_state.InitialiseStrip(SliderTimeCropping->width());
+}
+
+std::shared_ptr<FilterObject> WindowCropping::EditedFilter() const
+{
+    const auto item = EditedItem();
+    const auto filter = m_filter.lock();
+    if (!item || !filter || !item->EncodeFilterObjects.contains(filter))
+        return nullptr;
+    return filter;
+}
+
+void WindowCropping::Fill(batchObject &item, int sub)
+{
+    // The record asked for when it is a crop, else the item's first crop.
+    int index = -1;
+    const auto isCrop = [&](int i) {
+        return i >= 0 && i < item.EncodeFilterObjects.size() && item.EncodeFilterObjects[i]
+               && SameText(item.EncodeFilterObjects[i]->filterType, QStringLiteral("Cropping"));
+    };
+    if (isCrop(sub))
+        index = sub;
+    for (int i = 0; index < 0 && i < item.EncodeFilterObjects.size(); ++i)
+        if (isCrop(i))
+            index = i;
+    Remember(LoadedItem(), qMax(0, index));
+    m_filter = index >= 0 ? item.EncodeFilterObjects[index] : nullptr;
+
+    ClearShown();
+    if (const auto filter = m_filter.lock()) {
+        m_table->Load(*filter);
+    } else {
+        // Nothing of the previous item stays on show.
+        m_table->Load(LayoutRecord());
+        m_note = QStringLiteral("The item has no crop filter.");
+    }
+    ApplyModeStates();
+    m_state.InitialiseStrip(SliderTimeCropping->width());
+    // A shown window shows the new item's frame (an item that has none cached
+    // has it grabbed).
+    if (isVisible() && m_filter.lock())
+        getMovieImage();
+    update();
+}
+
+void WindowCropping::Empty()
+{
+    m_filter.reset();
+    ClearShown();
+    m_note = QStringLiteral("No item is selected.");
+    ApplyModeStates();
+    update();
+}
+
+void WindowCropping::ClearShown()
+{
+    // No picture, grab, render or pending detection of the item shown before.
+    m_frames.Cancel();
+    m_cropPreview->Cancel();
+    m_detectionDelay.stop();
+    m_state.Clear();
+    m_movie = QImage();
+    m_original = QImage();
+    m_note.clear();
+    Get<QLabel>(C::LabelOriginalSize)->clear();
+    Get<QLabel>(C::LabelNewSize)->clear();
+}
+
+void WindowCropping::showEvent(QShowEvent *event)
+{
+    // Shown by an opener that did not load it (the add-filter menu): the
+    // current item's record.
+    const auto current = CurrentBatchItem();
+    if (current && (LoadedItem() != current || !EditedFilter())) {
+        Load(current, CurrentFilterIndex);
+        getMovieImage();
+    }
+    HidingWindow::showEvent(event);
+    Event_Activate();
+}
+
+void WindowCropping::getMovieImage()
+{
+    const auto item = EditedItem();
+    if (!item)
+        return;
+    // The cached frame serves while it is in the pixels the record counts
+    // (square ones or as decoded).
+    const QSize expected = CropFrameOf(item->VideoResolution, item->VideoSARDAR, SquarePixels());
+    if (!item->CropImage.isNull() && (expected.isEmpty() || item->CropImage.size() == expected)) {
+        LayOutFrame(item->CropImage);
+        return;
+    }
+    // A grab for the item on its way is the one asked for.
+    if (m_frames.IsBusy() && m_frameItem.lock() == item)
+        return;
+    RequestFrame();
+}
+
+void WindowCropping::RequestFrame()
+{
+    const auto item = EditedItem();
+    if (!item)
+        return;
+    if (FFmpegExecutable.isEmpty()) {
+        m_note = QStringLiteral("No frame: FFmpeg is not set up.");
+        CanvasDisplay->update();
+        return;
+    }
+    m_frameItem = item;
+    m_frames.Request(CropFrameRequest(*item, CropFrameSeconds(*item, m_state.StripStart()), SquarePixels()));
+}
+
+void WindowCropping::FrameFinished(const FrameResult &result)
+{
+    const auto item = m_frameItem.lock();
+    if (!item || item != LoadedItem())
+        return;
+    if (!result.Succeeded()) {
+        // The previous frame (if any) stays, and so does the item's.
+        m_note = QStringLiteral("No new frame: ") + FrameFailureText(result);
+        CanvasDisplay->update();
+        return;
+    }
+    item->CropImage = result.picture;
+    m_note.clear();
+    LayOutFrame(result.picture);
+}
+
+QRect WindowCropping::CanvasPlace(QSize frame) const
+{
+    // The canvas's area for the window's size, as its design and locks give
+    // it; the frame fitted to its width, or, for a frame too tall to show
+    // whole above the strip (a portrait one), to the height there is.
+    const QRect area = DesignLayout::placed(QRect(kCanvasLeft, kCanvasTop, kCanvasWidth, kCanvasHeight),
+                                            DesignLayout::locksFrom(true, true, true, true),
+                                            m_layout->designSize(), size());
+    const int room = qMax(2, SliderTimeCropping->y() - 10);
+    CropFrameFit fit = FitCropFrame(frame, area.width(), height());
+    if (fit.shown.height() > room && frame.height() > 0)
+        fit = FitCropFrame(frame, qMax(2, int(double(room - 1) * frame.width() / frame.height())), height());
+    if (fit.shown.isEmpty())
+        return {};
+    const int top = qBound(0, fit.canvasTop, qMax(0, room - fit.shown.height()));
+    return QRect(area.left() + (area.width() - fit.shown.width()) / 2, top, fit.shown.width(), fit.shown.height());
+}
+
+void WindowCropping::LayOutFrame(const QImage &original)
+{
+    const QRect place = CanvasPlace(original.size());
+    if (original.isNull() || place.isEmpty())
+        return;
+    m_original = original;
+    m_movie = original.scaled(place.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    m_layout->setCurrentGeometry(CanvasDisplay, place);
+    m_state.LayOut(original.size(), place.size());
+    // The rectangle shows the record's margins: the canvas never shows
+    // another crop than the one stored.
+    PlaceFromFields();
+    if (!ManualMode() && isVisible())
+        createCropPreview();
+    CanvasDisplay->update();
+    emit FrameShown();
+}
+
+void WindowCropping::updateDisplay(bool reload)
+{
+    if (reload) {
+        getMovieImage();
+        InitialiseCroppingStrip();
+    }
+    PlaceFromFields();
+    CanvasDisplay->update();
+}
+
+void WindowCropping::PlaceFromFields()
+{
+    if (!m_state.HasFrame())
+        return;
+    m_state.Geometry().placeFromFields(FieldTexts());
+    updateNewSizeLabel();
+}
+
+void WindowCropping::updateNewSizeLabel()
+{
+    if (!m_state.HasFrame())
+        return;
+    const QSize source = m_state.Geometry().source();
+    Get<QLabel>(C::LabelOriginalSize)->setText(CropGeometry::originalSizeText(source));
+    Get<QLabel>(C::LabelNewSize)->setText(CropGeometry::newSizeText(source, FieldTexts()));
+}
+
+void WindowCropping::InitialiseCroppingStrip()
+{
+    m_state.InitialiseStrip(SliderTimeCropping->width());
+    SliderTimeCropping->update();
+    const auto item = EditedItem();
+    if (item && item->sliderImages.isNull())
+        BuildSliderImages(item);
+}
+
+void WindowCropping::RowChanged(int row)
+{
+    const auto item = LoadedItem();
+    if (item && BatchItemAt(row) == item)
+        SliderTimeCropping->update();
+}
+
+// The canvas ---------------------------------------------------------------
+
+void WindowCropping::CanvasDisplay_Paint(QPainter &p)
+{
+    const QSize canvas = CanvasDisplay->size();
+    if (!m_movie.isNull()) {
+        p.drawImage(m_state.PictureAt(), m_movie);
+        if (m_state.ShowsOverlay()) {
+            const CanvasRect &r = m_state.Rectangle();
+            PaintCanvasOutline(p, r);
+            PaintCanvasVeil(p, r, canvas);
+            if (!Get<QCheckBox>(C::Convert_FilterCropHideRaster)->isChecked())
+                PaintCanvasRaster(p, canvas, CanvasRasterDivisions(Get<QComboBox>(C::PopupMenuRasterSize)->currentIndex()),
+                                  0.5);
+        }
+    }
+    if (m_note.isEmpty())
+        return;
+    p.setOpacity(1.0);
+    p.setPen(m_movie.isNull() ? QColor(0x66, 0x66, 0x66) : QColor(Qt::white));
+    p.setFont(BarFont({QStringLiteral("Helvetica Neue"), QStringLiteral("Helvetica")}, 13));
+    if (m_movie.isNull())
+        p.drawText(QRect(QPoint(0, 0), canvas), Qt::AlignCenter | Qt::TextWordWrap, m_note);
+    else
+        p.drawText(QRect(6, canvas.height() - 24, canvas.width() - 12, 20), Qt::AlignLeft | Qt::AlignVCenter,
+                   m_note);
+}
+
+void WindowCropping::CanvasDisplay_MouseDown(QPoint at)
+{
+    if (!EditedFilter())
+        return;
+    m_state.Press(at);
+    CanvasDisplay->update();
+}
+
+void WindowCropping::CanvasDisplay_MouseDrag(QPoint at)
+{
+    if (!EditedFilter())
+        return;
+    // Only a grabbed rectangle that moved writes the fields.
+    if (const std::optional<CropMargins> margins = m_state.Drag(at)) {
+        SetFieldTexts(CropFieldTextsOf(*margins));
+        updateNewSizeLabel();
+        CanvasDisplay->update();
+    }
+}
+
+void WindowCropping::CanvasDisplay_MouseUp(QPoint at)
+{
+    m_state.Release(at);
+    CanvasDisplay->update();
+}
+
+void WindowCropping::CanvasDisplay_MouseMove(QPoint at)
+{
+    const Qt::CursorShape shape = m_state.CursorAt(at);
+    if (CanvasDisplay->cursor().shape() != shape)
+        CanvasDisplay->setCursor(shape);
+}
+
+void WindowCropping::CanvasDisplay_MouseExit()
+{
+    CanvasDisplay->unsetCursor();
+}
+
+// The strip ----------------------------------------------------------------
+
+void WindowCropping::SliderTimeCropping_Paint(QPainter &p)
+{
+    const int h = SliderTimeCropping->height();
+    const auto item = LoadedItem();
+    if (!item || item->sliderImages.isNull())
+        PaintStripPlaceholder(p, SliderTimeCropping->width(), h, 220);
+    else
+        p.drawImage(QRectF(0, 0, 700, h), item->sliderImages, QRectF(0, 0, 800, h));
+    const double start = m_state.StripStart();
+    p.fillRect(QRectF(start, 0, 5, h), QColor(0xFF, 0xFB, 0x00));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(50, 50, 50));
+    p.drawRoundedRect(QRectF(start + 1, 28, 3, 3), 1.5, 1.5);
+}
+
+void WindowCropping::SliderTimeCropping_MouseDown(double x)
+{
+    m_state.StripPress(x);
+}
+
+void WindowCropping::SliderTimeCropping_MouseDrag(double x)
+{
+    // A drag only moves the marker: every run waits for the release.
+    m_state.StripDrag(x);
+    SliderTimeCropping->update();
+}
+
+void WindowCropping::SliderTimeCropping_MouseUp(double)
+{
+    m_state.StripRelease();
+    SliderTimeCropping->unsetCursor();
+    if (!EditedFilter())
+        return;
+    if (ManualMode()) {
+        // A new frame at the new moment; the cached one stays until it comes.
+        RequestFrame();
+    } else {
+        ScheduleDetection();
+    }
+    RestartPreviewIfPlaying();
+}
+
+void WindowCropping::SliderTimeCropping_MouseMove(double x)
+{
+    const Qt::CursorShape shape = m_state.OverMarker(x) ? Qt::SizeHorCursor : Qt::ArrowCursor;
+    if (SliderTimeCropping->cursor().shape() != shape)
+        SliderTimeCropping->setCursor(shape);
+}
+
+namespace {
+QPointer<WindowCropping> &TheWindow()
+{
+    static QPointer<WindowCropping> window;
+    return window;
+}
+} // namespace
+
+WindowCropping &WindowCroppingInstance()
+{
+    if (!TheWindow())
+        TheWindow() = new WindowCropping;
+    return *TheWindow();
+}
+
+WindowCropping *ExistingWindowCropping()
+{
+    return TheWindow();
+}

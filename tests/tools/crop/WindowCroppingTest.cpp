@@ -1,0 +1,672 @@
+// The crop window on real imported clips (a letterboxed 1920x1080 one and a
+// 320x240 one, each with a "Cropping" record): its control rows (id, rows,
+// range, bound field; a user edit stores, a load stores nothing), the enabled
+// states and label colours of every mode also while loading, the detection
+// runs a change starts (none in the manual mode, one for a burst), a real
+// detection landing in its own item after the user switched, switching and
+// removing the item, the canvas's drags (a press outside changes nothing; a
+// drag runs no ffmpeg) and the preview it starts, stops and closes.
+#include "CropWindowTestSupport.h"
+
+#include "engine/CropSizeDetection.h"
+#include "engine/JobStarters.h"
+#include "engine/MainEngine.h"
+#include "engine/OwnedPreview.h"
+#include "model/BatchNotifier.h"
+#include "support/DialogRecorder.h"
+#include "support/RecordingPlayer.h"
+#include "support/TempHome.h"
+#include "tools/crop/WindowCropping.h"
+#include "ui/controls/SliderHUDBase.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using C = CropControl;
+
+bool NoJobs()
+{
+    return std::none_of(BatchItems.cbegin(), BatchItems.cend(), [](const auto &i) { return i->Engine; });
+}
+
+// The crop fields of a record, to compare before and after.
+QList<int> CropFields(const FilterObject &f)
+{
+    return {f.CropMode, f.CropModulus, f.CropModeThreshold, f.CropModeReset, f.CropSquareType,
+            f.CropTop,  f.CropBottom,  f.CropLeft,          f.CropRight,     int(f.CropRescaleResolution)};
+}
+
+QStringList Rows(const QComboBox *popup)
+{
+    QStringList rows;
+    for (int i = 0; i < popup->count(); ++i)
+        rows << popup->itemText(i);
+    return rows;
+}
+
+void Mouse(QWidget *w, QEvent::Type type, QPoint at, Qt::MouseButtons buttons)
+{
+    QMouseEvent event(type, QPointF(at), w->mapToGlobal(QPointF(at)), Qt::LeftButton, buttons, Qt::NoModifier);
+    QApplication::sendEvent(w, &event);
+}
+
+void Drag(QWidget *w, QPoint from, QPoint to)
+{
+    Mouse(w, QEvent::MouseButtonPress, from, Qt::LeftButton);
+    Mouse(w, QEvent::MouseMove, (from + to) / 2, Qt::LeftButton);
+    Mouse(w, QEvent::MouseMove, to, Qt::LeftButton);
+    Mouse(w, QEvent::MouseButtonRelease, to, Qt::NoButton);
+}
+
+class WindowCroppingTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        QV_REQUIRE_FFMPEG();
+        items = ImportedWithCrop({LetterboxedClip(), SecondsClip()}, MediaFixtures::instance().newOutputFolder());
+        ASSERT_EQ(items.size(), 2) << "the import gave no items";
+        letterboxed = items[0];
+        small = items[1];
+        window.detectionDelayMs = 30;
+    }
+    void TearDown() override
+    {
+        window.hide();
+        window.Preview().Stop();
+        (void)QTest::qWaitFor(NoJobs, 60000);
+        ResetProcessState();
+    }
+    // The user's fake detector: counts the runs asked for.
+    void CountDetections()
+    {
+        window.SetDetectionStarter([this](const auto &item, const auto &filter) {
+            detections << std::make_pair(item, filter);
+            return true;
+        });
+    }
+    void Select(int row)
+    {
+        CurrentBatchIndex = row;
+        Notifier().NotifyCurrentItemChanged();
+    }
+    // Opened as the settings list opens it, and its frame shown.
+    bool OpenOn(int row)
+    {
+        Select(row);
+        CurrentFilterIndex = 0;
+        window.Load(BatchItems[row], 0);
+        QSignalSpy shown(&window, &WindowCropping::FrameShown);
+        window.getMovieImage();
+        window.show();
+        window.updateDisplay(true);
+        return !window.MovieImage().isNull() || shown.wait(30000);
+    }
+    // The batch holds this clip alone (as "letterboxed", the first item).
+    bool ImportAlone(const QString &clip)
+    {
+        items = ImportedWithCrop({clip}, MediaFixtures::instance().newOutputFolder());
+        letterboxed = items.value(0);
+        return items.size() == 1;
+    }
+    template <class W>
+    W *Get(C id) const
+    {
+        return window.Get<W>(id);
+    }
+
+    TempHome home;
+    DialogRecorder dialogs;
+    QuietActions actions;
+    QList<std::shared_ptr<batchObject>> items;
+    std::shared_ptr<batchObject> letterboxed, small;
+    QList<std::pair<std::shared_ptr<batchObject>, std::shared_ptr<FilterObject>>> detections;
+    WindowCropping window;
+};
+
+} // namespace
+
+TEST_F(WindowCroppingTest, TheControlRowsShowTheirFieldsAndStoreTheUsersEdits)
+{
+    CountDetections();
+    // A new window: the layout's values, every control in its place.
+    EXPECT_EQ(window.size(), QSize(954, 700));
+    EXPECT_EQ(window.minimumSize(), QSize(954, 700));
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Cropping"));
+    for (int i = 0; i < CropControlCount; ++i) {
+        const C id = C(i);
+        ASSERT_TRUE(window.Control(id)) << qPrintable(ControlIdName(id));
+        EXPECT_EQ(window.Control(id)->objectName(), ControlIdName(id));
+    }
+    EXPECT_EQ(Rows(Get<QComboBox>(C::Convert_FilterAutoCropTypes)),
+              QStringList({"Auto Cropping Black Borders", "Auto with preserving optical centre", "Cropping to 4:3",
+                           "Cropping to 16:9", "Manual Cropping"}));
+    EXPECT_EQ(Rows(Get<QComboBox>(C::Convert_FilterCropModulus)), QStringList({"1", "2", "4", "8", "16"}));
+    EXPECT_EQ(Rows(Get<QComboBox>(C::Convert_FilterSquarePixelMode)), QStringList({"Auto", "Off"}));
+    EXPECT_EQ(Rows(Get<QComboBox>(C::PopupMenuRasterSize)), QStringList({"3x3", "4x4"}));
+    const QStringList presets = Rows(Get<QComboBox>(C::PopupMenu4));
+    ASSERT_EQ(presets.size(), 23);
+    EXPECT_EQ(presets.first(), QStringLiteral("Choose Aspect Ratio..."));
+    EXPECT_EQ(presets.at(1), QStringLiteral("1:1"));
+    EXPECT_EQ(presets.at(22), QStringLiteral("21:9 Max"));
+    auto *threshold = Get<SliderHUDBase>(C::Convert_FilterAutoCropThreshold);
+    auto *reset = Get<SliderHUDBase>(C::Convert_FilterAutoCropReset);
+    EXPECT_EQ(threshold->Minimum(), 0);
+    EXPECT_EQ(threshold->Maximum(), 100);
+    EXPECT_EQ(threshold->value(), 36);
+    EXPECT_EQ(threshold->SliderName(), QStringLiteral("Black Threshold"));
+    EXPECT_EQ(reset->Maximum(), 255);
+    EXPECT_EQ(reset->SliderName(), QStringLiteral("Threshold Reset"));
+    EXPECT_EQ(Get<QComboBox>(C::Convert_FilterAutoCropTypes)->currentIndex(), 4);
+    EXPECT_EQ(Get<QComboBox>(C::PopupMenuRasterSize)->currentIndex(), 1);
+    EXPECT_EQ(Get<QLineEdit>(C::Convert_FilterCropTop)->text(), QStringLiteral("0"));
+    EXPECT_EQ(window.Control(C::CanvasDisplay)->geometry(), QRect(8, 20, 713, 590));
+    EXPECT_EQ(window.Control(C::SliderTimeCropping)->geometry(), QRect(20, 640, 698, 60));
+    EXPECT_EQ(window.Control(C::ButtonPreview)->geometry(), QRect(738, 660, 206, 20));
+    EXPECT_EQ(window.Canvas().StripWidth(), 693);
+
+    // A load shows the record and stores nothing, even of a value the store
+    // would refuse.
+    const auto record = CropRecordOf(*small);
+    ASSERT_TRUE(record);
+    record->CropMode = 4;
+    record->CropModulus = 8;
+    record->CropModeThreshold = 24;
+    record->CropModeReset = 10;
+    record->CropSquareType = 1;
+    record->CropTop = 12;
+    record->CropBottom = -3;
+    record->CropLeft = 20;
+    record->CropRight = 22;
+    record->CropRescaleResolution = true;
+    const QList<int> stored = CropFields(*record);
+    Select(1);
+    window.Load(small, 0);
+    EXPECT_EQ(CropFields(*record), stored);
+    EXPECT_EQ(Get<QComboBox>(C::Convert_FilterCropModulus)->currentText(), QStringLiteral("8"));
+    EXPECT_EQ(threshold->value(), 24);
+    EXPECT_EQ(reset->value(), 10);
+    EXPECT_EQ(Get<QComboBox>(C::Convert_FilterSquarePixelMode)->currentIndex(), 1);
+    EXPECT_EQ(Get<QLineEdit>(C::Convert_FilterCropTop)->text(), QStringLiteral("12"));
+    EXPECT_EQ(Get<QLineEdit>(C::Convert_FilterCropBottom)->text(), QStringLiteral("-3"));
+    EXPECT_TRUE(Get<QCheckBox>(C::Convert_FilterCropRescale)->isChecked());
+    EXPECT_TRUE(detections.isEmpty());
+
+    // The user's edits land in the window's own record, each in its field.
+    struct Edit {
+        const char *what;
+        std::function<void()> act;
+        int FilterObject::*field;
+        int expected;
+    } edits[] = {
+        {"modulus", [&] { Get<QComboBox>(C::Convert_FilterCropModulus)->setCurrentIndex(2); },
+         &FilterObject::CropModulus, 4},
+        {"threshold", [&] { threshold->setValue(50); }, &FilterObject::CropModeThreshold, 50},
+        {"reset", [&] { reset->setValue(200); }, &FilterObject::CropModeReset, 200},
+        {"square pixels", [&] { Get<QComboBox>(C::Convert_FilterSquarePixelMode)->setCurrentIndex(0); },
+         &FilterObject::CropSquareType, 0},
+        {"top", [&] {
+             Get<QLineEdit>(C::Convert_FilterCropTop)->clear();
+             QTest::keyClicks(Get<QLineEdit>(C::Convert_FilterCropTop), QStringLiteral("16"));
+         }, &FilterObject::CropTop, 16},
+        {"bottom", [&] {
+             Get<QLineEdit>(C::Convert_FilterCropBottom)->clear();
+             QTest::keyClicks(Get<QLineEdit>(C::Convert_FilterCropBottom), QStringLiteral("8"));
+         }, &FilterObject::CropBottom, 8},
+        {"left", [&] { Get<QLineEdit>(C::Convert_FilterCropLeft)->setText(QStringLiteral("131.5")); },
+         &FilterObject::CropLeft, 131},
+        {"right", [&] { Get<QLineEdit>(C::Convert_FilterCropRight)->setText(QStringLiteral("30")); },
+         &FilterObject::CropRight, 30},
+        {"mode", [&] { Get<QComboBox>(C::Convert_FilterAutoCropTypes)->setCurrentIndex(2); },
+         &FilterObject::CropMode, 2},
+    };
+    for (const Edit &e : edits) {
+        e.act();
+        EXPECT_EQ((*record).*e.field, e.expected) << e.what;
+    }
+    QTest::mouseClick(Get<QCheckBox>(C::Convert_FilterCropRescale), Qt::LeftButton);
+    EXPECT_FALSE(record->CropRescaleResolution);
+
+    // A value that is no margin is shown so and not stored.
+    Get<QComboBox>(C::Convert_FilterAutoCropTypes)->setCurrentIndex(4);
+    for (const char *bad : {"-2.9", "", "abc"}) {
+        Get<QLineEdit>(C::Convert_FilterCropTop)->setText(QString::fromLatin1(bad));
+        EXPECT_EQ(record->CropTop, 16) << bad;
+        EXPECT_FALSE(Get<QLineEdit>(C::Convert_FilterCropTop)->styleSheet().isEmpty()) << bad;
+    }
+    Get<QLineEdit>(C::Convert_FilterCropTop)->setText(QStringLiteral("2"));
+    EXPECT_EQ(record->CropTop, 2);
+    EXPECT_TRUE(Get<QLineEdit>(C::Convert_FilterCropTop)->styleSheet().isEmpty());
+
+    // The raster controls and the other item's record are not written.
+    const QList<int> other = CropFields(*CropRecordOf(*letterboxed));
+    Get<QCheckBox>(C::Convert_FilterCropHideRaster)->setChecked(true);
+    Get<QComboBox>(C::PopupMenuRasterSize)->setCurrentIndex(0);
+    EXPECT_EQ(CropFields(*CropRecordOf(*letterboxed)), other);
+}
+
+TEST_F(WindowCroppingTest, EachModeHasItsEnabledStatesAlsoWhileLoading)
+{
+    CountDetections();
+    const auto record = CropRecordOf(*small);
+    const QColor grey(0x44, 0x44, 0x44);
+    struct Case {
+        int mode;
+        bool sliders, modulus, fields;
+    } cases[] = {{0, true, true, false}, {1, true, false, false}, {2, true, false, false},
+                 {3, true, false, false}, {4, false, false, true}, {0, true, true, false}};
+    Select(1);
+    for (const Case &c : cases) {
+        record->CropMode = c.mode;
+        window.Load(small, 0); // the loader sets the mode's states
+        for (const C slider : {C::Convert_FilterAutoCropThreshold, C::Convert_FilterAutoCropReset})
+            EXPECT_EQ(window.Control(slider)->isEnabled(), c.sliders) << c.mode;
+        EXPECT_EQ(window.Control(C::Convert_FilterCropModulus)->isEnabled(), c.modulus) << c.mode;
+        for (const C field : {C::Convert_FilterCropTop, C::Convert_FilterCropBottom, C::Convert_FilterCropLeft,
+                              C::Convert_FilterCropRight, C::PopupMenu4})
+            EXPECT_EQ(window.Control(field)->isEnabled(), c.fields) << c.mode;
+        for (const C label : {C::Label6, C::Label7, C::Label4, C::Label5, C::Label12}) {
+            const QColor colour = Get<QLabel>(label)->palette().color(QPalette::WindowText);
+            if (c.fields)
+                EXPECT_EQ(colour, window.palette().color(QPalette::WindowText)) << c.mode;
+            else
+                EXPECT_EQ(colour, grey) << c.mode;
+        }
+        EXPECT_EQ(window.Canvas().Manual(), c.mode == 4);
+    }
+    EXPECT_TRUE(detections.isEmpty()) << "a load runs no detection";
+}
+
+TEST_F(WindowCroppingTest, DetectionRunsFollowTheSettingsAndNoneInTheManualMode)
+{
+    CountDetections();
+    const auto record = CropRecordOf(*small);
+    Select(1);
+    window.Load(small, 0);
+    auto *threshold = Get<SliderHUDBase>(C::Convert_FilterAutoCropThreshold);
+
+    // Manual: the settings are stored, nothing is measured.
+    Get<QComboBox>(C::Convert_FilterCropModulus)->setCurrentIndex(3);
+    Get<QComboBox>(C::Convert_FilterSquarePixelMode)->setCurrentIndex(1);
+    threshold->setValue(40);
+    QTest::qWait(100);
+    EXPECT_TRUE(detections.isEmpty());
+    EXPECT_EQ(record->CropModeThreshold, 40);
+
+    // An automatic mode measures once, for this item and record.
+    Get<QComboBox>(C::Convert_FilterAutoCropTypes)->setCurrentIndex(0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return detections.size() == 1; }, 2000));
+    EXPECT_EQ(detections[0].first, small);
+    EXPECT_EQ(detections[0].second, record);
+    EXPECT_FALSE(small->VideoCropValuesKnown);
+    EXPECT_TRUE(window.Detecting());
+    EXPECT_FALSE(window.Control(C::Convert_FilterAutoCropTypes)->isEnabled()) << "no edits while it measures";
+
+    // Its result ends the measuring; a burst of slider changes measures once.
+    CropDetectionResult found;
+    found.status = CropDetectionStatus::Found;
+    found.filter = record;
+    record->CropTop = 8;
+    window.DetectionFinished(found);
+    EXPECT_FALSE(window.Detecting());
+    EXPECT_EQ(Get<QLineEdit>(C::Convert_FilterCropTop)->text(), QStringLiteral("8"));
+    for (int v = 41; v <= 46; ++v)
+        threshold->setValue(v);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return detections.size() == 2; }, 2000));
+    QTest::qWait(150);
+    EXPECT_EQ(detections.size(), 2);
+    EXPECT_EQ(record->CropModeThreshold, 46);
+
+    // A failed run keeps the margins and says so.
+    CropDetectionResult failed;
+    failed.status = CropDetectionStatus::Failed;
+    failed.message = QStringLiteral("no crop= in the report");
+    failed.filter = record;
+    window.DetectionFinished(failed);
+    EXPECT_EQ(record->CropTop, 8);
+    EXPECT_TRUE(window.Note().contains(QStringLiteral("could not be detected"))) << qPrintable(window.Note());
+
+    // Back to manual: no run.
+    Get<QComboBox>(C::Convert_FilterAutoCropTypes)->setCurrentIndex(4);
+    QTest::qWait(100);
+    EXPECT_EQ(detections.size(), 2);
+}
+
+TEST_F(WindowCroppingTest, ADetectionLandsInItsOwnItemAfterTheUserSwitched)
+{
+    ASSERT_TRUE(OpenOn(0));
+    const auto record = CropRecordOf(*letterboxed);
+    const auto otherRecord = CropRecordOf(*small);
+    const QList<int> other = CropFields(*otherRecord);
+    Get<QComboBox>(C::Convert_FilterAutoCropTypes)->setCurrentIndex(1); // symmetric borders
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.Detecting(); }, 2000));
+    Select(1);
+    EXPECT_EQ(window.LoadedItem(), small);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return record->CropTop != 0; }, 60000));
+    EXPECT_EQ(record->CropTop, 140);
+    EXPECT_EQ(record->CropBottom, 140);
+    EXPECT_EQ(record->CropLeft, 0);
+    EXPECT_EQ(record->CropRight, 0);
+    EXPECT_EQ(CropFields(*otherRecord), other);
+    EXPECT_EQ(Get<QLineEdit>(C::Convert_FilterCropTop)->text(), QString::number(otherRecord->CropTop));
+
+    // Back on the first item its margins are shown.
+    Select(0);
+    EXPECT_EQ(Get<QLineEdit>(C::Convert_FilterCropTop)->text(), QStringLiteral("140"));
+}
+
+TEST_F(WindowCroppingTest, SwitchingReloadsAndARemovedItemIgnoresEdits)
+{
+    CountDetections();
+    CropRecordOf(*small)->CropLeft = 7;
+    Select(0);
+    window.Load(letterboxed, 0);
+    EXPECT_EQ(window.EditedFilter(), CropRecordOf(*letterboxed));
+    Select(1);
+    EXPECT_EQ(window.LoadedItem(), small);
+    EXPECT_EQ(window.EditedFilter(), CropRecordOf(*small));
+    EXPECT_EQ(Get<QLineEdit>(C::Convert_FilterCropLeft)->text(), QStringLiteral("7"));
+
+    // The item leaves the batch: the window edits nothing any more.
+    const QList<int> before = CropFields(*CropRecordOf(*small));
+    BatchItems.removeAt(1);
+    CurrentBatchIndex = 0;
+    EXPECT_FALSE(window.EditedFilter());
+    Get<QLineEdit>(C::Convert_FilterCropLeft)->setText(QStringLiteral("50"));
+    Get<QCheckBox>(C::Convert_FilterCropRescale)->setChecked(true);
+    EXPECT_EQ(CropFields(*CropRecordOf(*small)), before);
+    EXPECT_EQ(CropRecordOf(*letterboxed)->CropLeft, 0);
+    // The notice of the change loads the item that is current now.
+    Notifier().NotifyCurrentItemChanged();
+    EXPECT_EQ(window.LoadedItem(), letterboxed);
+}
+
+TEST_F(WindowCroppingTest, ADragWritesTheFieldsOnlyWhenTheRectangleWasGrabbed)
+{
+    CountDetections();
+    ASSERT_TRUE(OpenOn(0));
+    EXPECT_EQ(window.OriginalMovieImage().size(), QSize(1920, 1080));
+    EXPECT_EQ(window.MovieImage().size(), QSize(713, 402));
+    EXPECT_EQ(window.Control(C::CanvasDisplay)->geometry(), QRect(8, 149, 713, 402));
+    EXPECT_EQ(Get<QLabel>(C::LabelOriginalSize)->text(), QStringLiteral("1920x1080"));
+    EXPECT_EQ(Get<QLabel>(C::LabelNewSize)->text(), QStringLiteral("1920x1080"));
+    EXPECT_EQ(letterboxed->CropImage.size(), QSize(1920, 1080));
+    const auto record = CropRecordOf(*letterboxed);
+    const int runs = window.Frames().Starts();
+
+    // Typed margins move the rectangle (on key release).
+    auto *left = Get<QLineEdit>(C::Convert_FilterCropLeft);
+    left->clear();
+    QTest::keyClicks(left, QStringLiteral("300"));
+    EXPECT_EQ(record->CropLeft, 300);
+    const CanvasRect typed = window.Canvas().Rectangle();
+    EXPECT_EQ(typed.left, 111); // 300 / (1920 / 713), rounded
+    EXPECT_EQ(Get<QLabel>(C::LabelNewSize)->text(), QStringLiteral("1620x1080"));
+
+    // The pointer over the canvas and the strip: its own shape on each.
+    QWidget *canvas = window.Control(C::CanvasDisplay);
+    struct Hover {
+        QPoint at;
+        Qt::CursorShape shape;
+    } hovers[] = {{{typed.left + 2, 2}, Qt::PointingHandCursor}, {{400, 200}, Qt::OpenHandCursor},
+                  {{40, 200}, Qt::ArrowCursor}};
+    for (const Hover &h : hovers) {
+        Mouse(canvas, QEvent::MouseMove, h.at, Qt::NoButton);
+        EXPECT_EQ(canvas->cursor().shape(), h.shape) << h.at.x();
+    }
+    QWidget *stripCanvas = window.Control(C::SliderTimeCropping);
+    Mouse(stripCanvas, QEvent::MouseMove, QPoint(3, 30), Qt::NoButton);
+    EXPECT_EQ(stripCanvas->cursor().shape(), Qt::SizeHorCursor);
+    Mouse(stripCanvas, QEvent::MouseMove, QPoint(300, 30), Qt::NoButton);
+    EXPECT_EQ(stripCanvas->cursor().shape(), Qt::ArrowCursor);
+
+    // A press outside the rectangle and a drag: nothing changes.
+    const QList<int> before = CropFields(*record);
+    Drag(canvas, QPoint(40, 200), QPoint(90, 250));
+    EXPECT_EQ(CropFields(*record), before);
+    EXPECT_EQ(left->text(), QStringLiteral("300"));
+    EXPECT_EQ(window.Canvas().Rectangle(), typed);
+
+    // The top-left handle dragged: all four fields in source pixels.
+    Drag(canvas, QPoint(typed.left + 3, 3), QPoint(typed.left + 3 + 40, 3 + 30));
+    EXPECT_NE(record->CropLeft, 300);
+    EXPECT_GT(record->CropTop, 0);
+    EXPECT_EQ(left->text(), QString::number(record->CropLeft));
+    EXPECT_EQ(Get<QLineEdit>(C::Convert_FilterCropTop)->text(), QString::number(record->CropTop));
+    EXPECT_EQ(record->CropRight, 0);
+    EXPECT_EQ(record->CropBottom, 0);
+    // The rectangle dragged whole stays inside the picture.
+    Drag(canvas, QPoint(400, 200), QPoint(2000, 200));
+    EXPECT_EQ(record->CropRight, 0);
+    EXPECT_GE(record->CropLeft, 0);
+    // A drag runs no ffmpeg.
+    EXPECT_EQ(window.Frames().Starts(), runs);
+    EXPECT_TRUE(detections.isEmpty());
+
+    // A preset sets the fields and the popup goes back to its first row.
+    auto *presets = Get<QComboBox>(C::PopupMenu4);
+    presets->setCurrentIndex(8); // "2.35:1 Max"
+    EXPECT_EQ(presets->currentIndex(), 0);
+    EXPECT_EQ(record->CropLeft, 0);
+    EXPECT_EQ(record->CropRight, 0);
+    EXPECT_GT(record->CropTop, 0);
+    EXPECT_EQ(record->CropTop, record->CropBottom);
+
+    // The strip released elsewhere: a new frame at the new moment.
+    QWidget *strip = window.Control(C::SliderTimeCropping);
+    QSignalSpy shown(&window, &WindowCropping::FrameShown);
+    Drag(strip, QPoint(2, 30), QPoint(350, 30));
+    EXPECT_EQ(window.Canvas().StripStart(), 350);
+    ASSERT_TRUE(shown.wait(30000));
+    EXPECT_EQ(window.Frames().Starts(), runs + 1);
+}
+
+TEST_F(WindowCroppingTest, ThePreviewIsTheWindowsOwnAndNeverAConversion)
+{
+    RecordingPlayer player;
+    ASSERT_TRUE(player.Install());
+    Prefs().PrefPreviewPlayer = 0; // "FFmpeg-Pipe"
+    CountDetections();
+    Select(1);
+    window.Load(small, 0);
+    window.show();
+    ASSERT_TRUE(window.ButtonPreview->isVisible());
+
+    // The item converts: the preview is refused, the conversion goes on.
+    ASSERT_TRUE(StartBatchItemConversion(1)) << qPrintable(dialogs.Last().texts.join(u' '));
+    const auto conversion = small->Engine;
+    QTest::mouseClick(window.ButtonPreview, Qt::LeftButton);
+    EXPECT_TRUE(dialogs.Saw(QStringLiteral("The selected batch file is being converted.")));
+    EXPECT_EQ(small->Engine, conversion);
+    EXPECT_EQ(window.ButtonPreview->text(), QStringLiteral("Preview"));
+    // Closing the window with no preview of its own ends nothing.
+    window.close();
+    EXPECT_EQ(small->Engine, conversion);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !small->Engine && small->Status() == BatchItemStatus::Idle; }, 120000));
+    EXPECT_TRUE(small->IsConverted.load());
+    EXPECT_TRUE(player.Runs().isEmpty());
+
+    // Preview on the first item, then another item is selected: Stop ends
+    // the first item's preview.
+    Select(0);
+    window.show();
+    QTest::mouseClick(window.ButtonPreview, Qt::LeftButton);
+    ASSERT_TRUE(letterboxed->Engine) << qPrintable(dialogs.Last().texts.join(u' '));
+    EXPECT_EQ(window.ButtonPreview->text(), QStringLiteral("Stop"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return player.Runs().size() == 1; }, 20000));
+    const QString line = letterboxed->encode_FFmpegCommandLine.get();
+    EXPECT_TRUE(line.contains(QStringLiteral(" -ss 0 "))) << qPrintable(line);
+    Select(1);
+    EXPECT_EQ(window.LoadedItem(), small);
+    EXPECT_EQ(window.ButtonPreview->text(), QStringLiteral("Stop"));
+    QTest::mouseClick(window.ButtonPreview, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor(NoJobs, 20000));
+    EXPECT_FALSE(RecordingPlayer::Alive(player.Runs().at(0)));
+    EXPECT_EQ(window.ButtonPreview->text(), QStringLiteral("Preview"));
+    EXPECT_FALSE(small->Engine);
+
+    // Without an item: said so.
+    CurrentBatchIndex = -1;
+    QTest::mouseClick(window.ButtonPreview, Qt::LeftButton);
+    EXPECT_TRUE(dialogs.Saw(QStringLiteral("No batch file selected to preview")));
+}
+
+TEST_F(WindowCroppingTest, TheConvertedFileHasTheSizeTheWindowShowed)
+{
+    CountDetections();
+    ASSERT_TRUE(OpenOn(0));
+    QWidget *canvas = window.Control(C::CanvasDisplay);
+    // The bottom-right corner dragged in, then the whole rectangle moved.
+    Drag(canvas, QPoint(706, 396), QPoint(560, 330));
+    Drag(canvas, QPoint(200, 150), QPoint(230, 170));
+    const auto record = CropRecordOf(*letterboxed);
+    ASSERT_GT(record->CropRight + record->CropLeft, 0);
+    ASSERT_GT(record->CropBottom + record->CropTop, 0);
+    const QString shown = Get<QLabel>(C::LabelNewSize)->text();
+    EXPECT_EQ(shown, QStringLiteral("%1x%2")
+                         .arg(1920 - record->CropLeft - record->CropRight)
+                         .arg(1080 - record->CropTop - record->CropBottom));
+    window.hide();
+
+    ASSERT_TRUE(StartBatchItemConversion(0)) << qPrintable(dialogs.Last().texts.join(u' '));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !letterboxed->Engine && letterboxed->Status() == BatchItemStatus::Idle; },
+                                180000));
+    ASSERT_TRUE(letterboxed->IsConverted.load()) << qPrintable(letterboxed->encode_FFmpegCommandLine.get());
+    const QString probe = MediaFixtures::instance().probe(letterboxed->outputFile);
+    const QString size = MediaFixtures::ProbeValue(probe, QStringLiteral("video"), QStringLiteral("width")) + u'x'
+                         + MediaFixtures::ProbeValue(probe, QStringLiteral("video"), QStringLiteral("height"));
+    // Sizes that H.264 cannot take odd are made even by the conversion.
+    const auto even = [](int v) { return v - v % 2; };
+    EXPECT_EQ(size, QStringLiteral("%1x%2")
+                        .arg(even(1920 - record->CropLeft - record->CropRight))
+                        .arg(even(1080 - record->CropTop - record->CropBottom)))
+        << qPrintable(letterboxed->encode_FFmpegCommandLine.get());
+}
+
+TEST_F(WindowCroppingTest, AResizeRefitsTheFullFrameAndActivationShowsPreviewForThePipePlayer)
+{
+    CountDetections();
+    ASSERT_TRUE(OpenOn(0));
+    Get<QLineEdit>(C::Convert_FilterCropTop)->setText(QStringLiteral("140"));
+    window.updateDisplay(false);
+    QSignalSpy shown(&window, &WindowCropping::FrameShown);
+    window.resize(1200, 800);
+    EXPECT_TRUE(window.Canvas().Resizing());
+    EXPECT_FALSE(window.Canvas().ShowsOverlay()) << "only the picture while the size changes";
+    ASSERT_TRUE(shown.wait(5000));
+    EXPECT_FALSE(window.Canvas().Resizing());
+    EXPECT_TRUE(window.Canvas().ShowsOverlay());
+    const int width = 713 + 1200 - 954;
+    EXPECT_EQ(window.MovieImage().width(), width);
+    EXPECT_EQ(window.MovieImage().height() % 2, 0);
+    EXPECT_EQ(window.Control(C::CanvasDisplay)->width(), width);
+    // The rectangle still shows the record's margins at the new scale.
+    EXPECT_EQ(window.Canvas().Rectangle().top, qRound(140.0 * window.MovieImage().height() / 1080));
+    EXPECT_EQ(CropRecordOf(*letterboxed)->CropTop, 140);
+    EXPECT_EQ(window.Frames().Starts(), 1) << "the cached frame is refitted, not grabbed again";
+
+    // "Preview" is offered for the pipe player only.
+    Prefs().PrefPreviewPlayer = 0;
+    window.hide();
+    window.show();
+    EXPECT_TRUE(window.ButtonPreview->isVisible());
+    Prefs().PrefPreviewPlayer = 9; // a player this system does not have
+    window.hide();
+    window.show();
+    EXPECT_FALSE(window.ButtonPreview->isVisible());
+}
+
+TEST_F(WindowCroppingTest, ANarrowRectangleMovedWholeKeepsFieldsAndRecordTogether)
+{
+    CountDetections();
+    ASSERT_TRUE(OpenOn(0));
+    const auto record = CropRecordOf(*letterboxed);
+    Get<QLineEdit>(C::Convert_FilterCropLeft)->setText(QStringLiteral("100"));
+    Get<QLineEdit>(C::Convert_FilterCropRight)->setText(QStringLiteral("1780"));
+    window.updateDisplay(false);
+    const CanvasRect r = window.Canvas().Rectangle();
+    ASSERT_LT(r.width, 24);
+    // Moved right by far more than it is wide: each margin is checked with
+    // the opposite one of the same move.
+    Drag(window.Control(C::CanvasDisplay), QPoint(r.left + r.width / 2, 200), QPoint(r.left + r.width / 2 + 150, 200));
+    EXPECT_GT(record->CropLeft, 400);
+    EXPECT_EQ(Get<QLineEdit>(C::Convert_FilterCropLeft)->text(), QString::number(record->CropLeft));
+    EXPECT_EQ(Get<QLineEdit>(C::Convert_FilterCropRight)->text(), QString::number(record->CropRight));
+    EXPECT_EQ(record->CropLeft + record->CropRight, 100 + 1780);
+    EXPECT_TRUE(Get<QLineEdit>(C::Convert_FilterCropLeft)->styleSheet().isEmpty());
+}
+
+TEST_F(WindowCroppingTest, AnItemWithoutACropRecordShowsNothingToEdit)
+{
+    CountDetections();
+    CropRecordOf(*letterboxed)->CropLeft = 44;
+    CropRecordOf(*letterboxed)->CropModeThreshold = 20;
+    Select(0);
+    window.Load(letterboxed, 0);
+    EXPECT_EQ(Get<QLineEdit>(C::Convert_FilterCropLeft)->text(), QStringLiteral("44"));
+    small->EncodeFilterObjects.clear();
+    Select(1);
+    EXPECT_EQ(window.LoadedItem(), small);
+    EXPECT_FALSE(window.EditedFilter());
+    EXPECT_EQ(Get<QLineEdit>(C::Convert_FilterCropLeft)->text(), QStringLiteral("0"));
+    EXPECT_EQ(Get<SliderHUDBase>(C::Convert_FilterAutoCropThreshold)->value(), 36);
+    for (const C id : {C::Convert_FilterAutoCropTypes, C::Convert_FilterCropLeft, C::Convert_FilterCropRescale,
+                       C::PopupMenu4, C::Convert_FilterSquarePixelMode})
+        EXPECT_FALSE(window.Control(id)->isEnabled()) << qPrintable(ControlIdName(id));
+    EXPECT_TRUE(window.Note().contains(QStringLiteral("no crop filter")));
+    EXPECT_EQ(CropRecordOf(*letterboxed)->CropLeft, 44);
+    EXPECT_EQ(CropRecordOf(*letterboxed)->CropModeThreshold, 20);
+}
+
+TEST_F(WindowCroppingTest, APortraitFrameIsShownWholeAboveTheStrip)
+{
+    CountDetections();
+    const QString portrait = CachedClip(QStringLiteral("portrait clip.mp4"),
+                                        QStringLiteral("testsrc2=s=360x640:r=25:d=2,format=yuv420p"));
+    ASSERT_TRUE(ImportAlone(portrait));
+    ASSERT_TRUE(OpenOn(0));
+    const QRect canvas = window.Control(C::CanvasDisplay)->geometry();
+    const QRect strip = window.Control(C::SliderTimeCropping)->geometry();
+    EXPECT_GE(canvas.top(), 0);
+    EXPECT_LT(canvas.bottom(), strip.top());
+    EXPECT_LT(canvas.width(), 713);
+    EXPECT_EQ(canvas.size(), window.MovieImage().size());
+    EXPECT_EQ(window.MovieImage().height() % 2, 0);
+    EXPECT_NEAR(double(canvas.width()) / canvas.height(), 360.0 / 640.0, 0.01);
+    EXPECT_NEAR(canvas.center().x(), 8 + 713 / 2, 1) << "centred in the canvas's area";
+    EXPECT_EQ(window.Canvas().Rectangle(), (CanvasRect{0, 0, canvas.width(), canvas.height()}));
+    // The bottom-right handle can be reached and dragged.
+    const QPoint corner(canvas.width() - 4, canvas.height() - 4);
+    Drag(window.Control(C::CanvasDisplay), corner, corner - QPoint(20, 40));
+    EXPECT_GT(CropRecordOf(*letterboxed)->CropBottom, 0);
+    EXPECT_GT(CropRecordOf(*letterboxed)->CropRight, 0);
+}
+
+TEST_F(WindowCroppingTest, TheFrameIsInThePixelsTheRecordCounts)
+{
+    CountDetections();
+    const QString anamorphic = CachedClip(QStringLiteral("anamorphic clip.mp4"),
+                                          QStringLiteral("testsrc2=s=352x288:r=25:d=2,setsar=16/11,format=yuv420p"));
+    ASSERT_TRUE(ImportAlone(anamorphic));
+    ASSERT_TRUE(letterboxed->VideoSARDAR.contains(QStringLiteral("16:11"))) << qPrintable(letterboxed->VideoSARDAR);
+    // "Auto": square pixels, as the detection and the conversion count them.
+    ASSERT_TRUE(OpenOn(0));
+    EXPECT_EQ(window.OriginalMovieImage().size(), QSize(512, 288));
+    EXPECT_EQ(Get<QLabel>(C::LabelOriginalSize)->text(), QStringLiteral("512x288"));
+    // "Off": the decoded pixels; the cached square frame is not taken for it.
+    QSignalSpy shown(&window, &WindowCropping::FrameShown);
+    Get<QComboBox>(C::Convert_FilterSquarePixelMode)->setCurrentIndex(1);
+    ASSERT_TRUE(window.OriginalMovieImage().size() == QSize(352, 288) || shown.wait(30000));
+    EXPECT_EQ(window.OriginalMovieImage().size(), QSize(352, 288));
+    EXPECT_EQ(letterboxed->CropImage.size(), QSize(352, 288));
+}
