@@ -38,17 +38,24 @@ protected:
         ResetEditorWindows();
         ResetProcessState();
     }
+    // The current item, with a Scale record at place 0.
+    static std::shared_ptr<batchObject> CurrentItemWithScale()
+    {
+        auto item = std::make_shared<batchObject>();
+        item->VideoResolution = QStringLiteral("1920x1080");
+        auto scale = CreateFilter(QStringLiteral("Scale"));
+        scale->ScaleInRange = 3;
+        item->EncodeFilterObjects << scale;
+        BatchItems = {item};
+        CurrentBatchIndex = 0;
+        return item;
+    }
 };
 
 TEST_F(VideoFiltersEditorWindow, TheAddFilterMenusOpenerShowsTheFilledPage)
 {
-    auto item = std::make_shared<batchObject>();
-    item->VideoResolution = QStringLiteral("1920x1080");
-    auto scale = CreateFilter(QStringLiteral("Scale"));
-    scale->ScaleInRange = 3;
-    item->EncodeFilterObjects << scale;
-    BatchItems = {item};
-    CurrentBatchIndex = 0;
+    const auto item = CurrentItemWithScale();
+    const std::shared_ptr<FilterObject> scale = item->EncodeFilterObjects.first();
     CurrentFilterIndex = 0;
 
     EditorWindow &editor = EditorWindowOf(EditorKind::Filters);
@@ -115,13 +122,8 @@ TEST_F(VideoFiltersEditorWindow, TheMetadataEditOfTheSecondRowEditsTheSecondReco
 // and nothing typed is stored anywhere.
 TEST_F(VideoFiltersEditorWindow, APlaceWithoutARecordShowsNoFilterPage)
 {
-    auto item = std::make_shared<batchObject>();
-    item->VideoResolution = QStringLiteral("1920x1080");
-    auto scale = CreateFilter(QStringLiteral("Scale"));
-    scale->ScaleInRange = 3;
-    item->EncodeFilterObjects << scale;
-    BatchItems = {item};
-    CurrentBatchIndex = 0;
+    const auto item = CurrentItemWithScale();
+    const std::shared_ptr<FilterObject> scale = item->EncodeFilterObjects.first();
     WindowFilters &window = WindowFiltersInstance();
     auto *stack = window.findChild<QStackedWidget *>();
     ASSERT_TRUE(stack);
