@@ -87,6 +87,9 @@ public:
     QCheckBox *Convert_VideoForceFrameRate = nullptr;
     QCheckBox *Convert_VideoDoNotScale = nullptr;
 
+    // Whether an edit has a record of the loaded item to land in.
+    bool ShowsARecord() const { return Record() != nullptr; }
+
 signals:
     // "Advanced" was pressed: the advanced settings window on its hardware
     // page, filled from the current item.

@@ -148,6 +148,13 @@ TEST_F(SettingsButtons, VideoStreamAddedOnceByRecordsAndLoadingControlsGivenBack
         ASSERT_EQ(item->EncodeVideoStreamsObjects.size(), 1);
         EXPECT_EQ(item->EncodeVideoStreamsObjects[0]->codec, "H264");
         EXPECT_EQ(item->EncodeVideoStreamsObjects[0]->bitrate, 0);
+        // It starts from the container's table, as the video window shows it.
+        const VideoObject &v = *item->EncodeVideoStreamsObjects[0];
+        EXPECT_EQ(S(v.resolution), "Original");
+        EXPECT_EQ(S(v.fps), "Original");
+        EXPECT_EQ(S(v.PixelFormat), "YUV420p");
+        EXPECT_GT(v.CRF, 0);
+        EXPECT_FALSE(v.bitrateManual.isEmpty());
         EXPECT_EQ(w->SettingsListbox->CellText(2, 1), " Video (H264)");
     }
     Click(w->AddButtonSettings1);
@@ -198,6 +205,11 @@ TEST_F(SettingsButtons, AudioStreamCopiesTheLastOneWithoutItsFileAndOpensItsEdit
     EXPECT_TRUE(LoadingControls);
     ASSERT_EQ(bare->EncodeAudioStreamsObjects.size(), 1);
     EXPECT_EQ(bare->EncodeAudioStreamsObjects[0]->codec, "AAC");
+    // Its rate, bitrate and channels are the lists' starting rows too.
+    for (const QString *value : {&bare->EncodeAudioStreamsObjects[0]->sampelrate,
+                                 &bare->EncodeAudioStreamsObjects[0]->bitrate,
+                                 &bare->EncodeAudioStreamsObjects[0]->channels})
+        EXPECT_FALSE(value->isEmpty());
     EXPECT_FALSE(EditorWindowOf(EditorKind::AudioSettings).IsVisible());
 }
 
