@@ -3,6 +3,11 @@
 // frames, decision strategies and scene changes.
 #include "ui/editors/advanced/AdvancedPageRows.h"
 
+#include "command/advanced/GenericFieldScope.h"
+#include "model/VideoObject.h"
+#include "model/batchObject.h"
+#include "ui/editors/advanced/WindowAdvancedSettings.h"
+
 namespace {
 
 using namespace AdvancedPageKinds;
@@ -119,4 +124,26 @@ const AdvancedControlRow kRows[] = {
 std::span<const AdvancedControlRow> MotionAndGenericPages()
 {
     return kRows;
+}
+
+void WindowAdvancedSettings::ShowGenericScope()
+{
+    static constexpr std::pair<GenericField, C> controls[] = {
+        {GenericField::BFrames, C::VideoBFrames},   {GenericField::PIQFactor, C::VideoPIQFactor},
+        {GenericField::PIQOffset, C::VideoPIQOffset}, {GenericField::Strategy, C::VideoStrategy},
+        {GenericField::Refs, C::VideoRefs},         {GenericField::SCThreshold, C::VideoSCThresholdSlider},
+        {GenericField::MBD, C::VideoMBD},
+    };
+    const auto item = LoadedItem();
+    const QString codec = item && !item->EncodeVideoStreamsObjects.isEmpty() && item->EncodeVideoStreamsObjects.first()
+                              ? item->EncodeVideoStreamsObjects.first()->codec
+                              : QString();
+    for (const auto &[field, id] : controls) {
+        const QString leftOut = codec.isEmpty() ? QString() : GenericFieldLeftOut(field, codec);
+        QWidget *control = Control(id);
+        control->setEnabled(leftOut.isEmpty());
+        for (const AdvancedControlRow &row : m_rows)
+            if (row.id == id)
+                control->setToolTip(leftOut.isEmpty() ? QString::fromLatin1(row.tooltip) : leftOut);
+    }
 }

@@ -165,6 +165,7 @@ const std::map<C, Reader> kReaders = {
     // "No hardware" is what a record without a family shows: it is left from one.
     {C::VideoNoHW, {"H264", "MP4", WithEncoder<&AdvancedObject::EncodeOption_HWEncodingNVEnc>}},
     {C::VideoHWIntelQEncoding, {"H264", "MP4"}},
+    {C::VideoRefs, {"H264", "MP4"}}, // the MPEG-4 encoder takes no reference count
     {C::VideoHWNVEncEncoding, {"H264", "MP4"}},
     {C::VideoHWTier, {"H265", "MP4", WithEncoder<&AdvancedObject::EncodeOption_HWEncodingNVEnc>}},
     {C::VideoHWNVENCPreset, {"H264", "MP4", WithEncoder<&AdvancedObject::EncodeOption_HWEncodingNVEnc>}},
