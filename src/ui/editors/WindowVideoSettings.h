@@ -98,6 +98,8 @@ signals:
 protected:
     void Fill(batchObject &item, int sub) override;
     void Empty() override;
+    // Fits the window to the free area of the screen it opens on.
+    void showEvent(QShowEvent *event) override;
 
 private:
     // Fills every control from the item's video record 0 (nothing is written
