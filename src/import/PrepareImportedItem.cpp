@@ -15,24 +15,13 @@
 #include "settings_files/Preferences.h"
 #include "settings_files/PresetFile.h"
 
-namespace {
-
-QString WithoutBlanks(const QString &text)
-{
-    QString result = text;
-    result.remove(u' ');
-    return result;
-}
-
-} // namespace
-
 QString AudioDisplayText(const batchObject &item)
 {
     const int n = item.AudioChannelCount;
     if (n < 1)
         return QString();
-    QString text = item.AudioCodec + u' ' + WithoutBlanks(item.AudioSampleRate) + u' ' + item.AudioChannels + u' '
-                   + WithoutBlanks(item.AudioBitrate);
+    QString text = item.AudioCodec + u' ' + RowUnitText(item.AudioSampleRate) + u' ' + item.AudioChannels + u' '
+                   + RowUnitText(item.AudioBitrate);
     if (n >= 2)
         text += QStringLiteral(" (Additional ") + QString::number(n - 1) + QStringLiteral(" Audio Streams)");
     return text;
@@ -41,7 +30,7 @@ QString AudioDisplayText(const batchObject &item)
 QString VideoDisplayText(const batchObject &item)
 {
     return item.VideoCodec + u' ' + item.VideoPixelFormat + u' ' + item.VideoResolution + u' ' + item.VideoSARDAR
-           + u' ' + WithoutBlanks(item.VideoBitrate) + u' ' + WithoutBlanks(item.VideoFPS);
+           + u' ' + RowUnitText(item.VideoBitrate) + u' ' + RowUnitText(item.VideoFPS);
 }
 
 void PrepareImportedItem(batchObject &item, const QString &firstVideoStreamID, int presetLoadMethode,

@@ -13,7 +13,12 @@
 #include "model/VideoObject.h"
 #include "model/batchObject.h"
 #include "options/containers/ApplyContainerOptions.h"
+#include "platform/Dialogs.h"
+#include "platform/Folders.h"
 #include "settings_files/Preferences.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 namespace {
 
@@ -212,7 +217,11 @@ SettingsActionOutcome AddVideoFilterAction(VideoFilterButton button)
         return Refused(QStringLiteral("The selected batch file is not a movie file."), QLatin1String(texts.movie));
     if (item->IsConverting.load())
         return Outcome(Status::Ignored);
-    if (item->EncodeVideoStreamsObjects.isEmpty() || !item->EncodeVideoStreamsObjects.first())
+    // A source without a picture (an audio-only file in a movie container)
+    // is refused as well: a video filter there would be accepted and then
+    // silently left out of the line.
+    if (item->EncodeVideoStreamsObjects.isEmpty() || !item->EncodeVideoStreamsObjects.first() ||
+        item->VideoStreams.trimmed().isEmpty())
         return Refused(QStringLiteral("There is no Video stream."), QLatin1String(texts.noVideo));
     if (SameText(item->EncodeVideoStreamsObjects.first()->codec, QStringLiteral("PassThru")))
         return Refused(QStringLiteral("Video Passthru is enabled."), QLatin1String(texts.passthru));
@@ -233,6 +242,18 @@ SettingsActionOutcome AddVideoFilterAction(VideoFilterButton button)
         filter->CropSquareType = 0;
         filter->CropModeThreshold = 36;
         filter->CropModeReset = 0;
+    }
+    // An overlay is its picture: where no editor opens to choose it, it is
+    // chosen here, and no overlay is added without one.
+    if (button == VideoFilterButton::Overlay && !Prefs().PrefOpenOptionWindow) {
+        const QString picture = AskOpenFile(QStringLiteral("Select an image or movie file."),
+                                            QStringLiteral("Images and movies (*.png *.jpg *.jpeg *.bmp *.gif *.tif "
+                                                           "*.tiff *.webp *.mp4 *.mov *.mkv *.avi *.mpeg *.ts)"),
+                                            DocumentsFolder());
+        if (picture.isEmpty())
+            return Refused(QStringLiteral("The overlay was not added."),
+                           QStringLiteral("An overlay needs a picture, and none was chosen."));
+        filter->WatermarkFile = QDir::cleanPath(QFileInfo(picture).absoluteFilePath());
     }
     item->EncodeFilterObjects << filter;
     outcome = Outcome(Status::Added, int(item->EncodeFilterObjects.size()) - 1);

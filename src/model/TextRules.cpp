@@ -231,3 +231,24 @@ QString NthLine(const QString &text, int n)
     const QStringList lines = SplitLines(text);
     return n >= 0 && n < lines.size() ? lines[n] : QString();
 }
+
+QString RowUnitText(const QString &probeText)
+{
+    QString text = probeText;
+    text.remove(u' ');
+    // The units the target side writes, after the number they follow
+    // (a "(DEFAULT)" may come after them).
+    static const std::pair<QRegularExpression, QString> units[] = {
+        {QRegularExpression(QStringLiteral("(\\d)kb/s"), QRegularExpression::CaseInsensitiveOption),
+         QStringLiteral("\\1kbit/s")},
+        {QRegularExpression(QStringLiteral("(\\d)khz"), QRegularExpression::CaseInsensitiveOption),
+         QStringLiteral("\\1kHz")},
+        {QRegularExpression(QStringLiteral("(\\d)hz"), QRegularExpression::CaseInsensitiveOption),
+         QStringLiteral("\\1Hz")},
+        {QRegularExpression(QStringLiteral("(\\d)fps"), QRegularExpression::CaseInsensitiveOption),
+         QStringLiteral("\\1fps")},
+    };
+    for (const auto &[unit, shown] : units)
+        text.replace(unit, shown);
+    return text;
+}

@@ -22,13 +22,6 @@
 
 namespace {
 
-QString WithoutBlanks(const QString &text)
-{
-    QString result = text;
-    result.remove(u' ');
-    return result;
-}
-
 // A picture of the file for its batch row: image files show themselves;
 // anything else gets none (the list then shows the program's picture).
 QImage Thumbnail(const QString &path)
@@ -77,9 +70,9 @@ MediaInfoCapture ParseMediaInfoImportReport(const QStringList &lines)
             else if (is("Bit rate"))
                 c.videoBitRate = value;
             else if (is("Width"))
-                c.width = WithoutBlanks(ReplaceText(value, QStringLiteral("pixels"), QString()));
+                c.width = RowUnitText(ReplaceText(value, QStringLiteral("pixels"), QString()));
             else if (is("Height"))
-                c.height = WithoutBlanks(ReplaceText(value, QStringLiteral("pixels"), QString()));
+                c.height = RowUnitText(ReplaceText(value, QStringLiteral("pixels"), QString()));
             else if (is("Display aspect ratio"))
                 c.aspect = QStringLiteral("DAR") + value;
             else if (is("Frame rate"))
@@ -98,9 +91,9 @@ MediaInfoCapture ParseMediaInfoImportReport(const QStringList &lines)
             else if (is("Bit rate"))
                 c.audioBitRate = value;
             else if (is("Channel(s)"))
-                c.channels = WithoutBlanks(value);
+                c.channels = RowUnitText(value);
             else if (is("Sampling rate"))
-                c.sampling = WithoutBlanks(value);
+                c.sampling = RowUnitText(value);
         }
     }
     return c;
@@ -141,11 +134,11 @@ void FillItemFromMediaInfo(batchObject &item, const QString &sourcePath, const M
     item.EncodePresetMenuCheckedNumber = -1;
     item.EncodeGeneralObject.append(std::make_shared<GeneralObject>());
     item.EncodeAdvancedObject.append(std::make_shared<AdvancedObject>());
-    item.AudioDisplayInfo = item.AudioCodec + u' ' + WithoutBlanks(item.AudioSampleRate) + u' ' + item.AudioChannels
-                            + u' ' + WithoutBlanks(item.AudioBitrate);
+    item.AudioDisplayInfo = item.AudioCodec + u' ' + RowUnitText(item.AudioSampleRate) + u' ' + item.AudioChannels
+                            + u' ' + RowUnitText(item.AudioBitrate);
     item.VideoDisplayInfo = item.VideoCodec + u' ' + item.VideoPixelFormat + u' ' + item.VideoResolution + u' '
-                            + item.VideoSARDAR + u' ' + WithoutBlanks(item.VideoBitrate) + u' '
-                            + WithoutBlanks(item.VideoFPS);
+                            + item.VideoSARDAR + u' ' + RowUnitText(item.VideoBitrate) + u' '
+                            + RowUnitText(item.VideoFPS);
     if (!c.frameRate.isEmpty()) {
         auto videoStream = std::make_shared<VideoObject>();
         videoStream->streamID.clear();

@@ -398,7 +398,7 @@ TEST_F(VideoChainSections, OverlayAndDelogo)
          Vf(QStringLiteral("\"scale='iw*sar:ih'[i0];movie='/a.png' [wm];[wm]scale=64:32[wm];[i0][wm]overlay="
                            "x=main_w-overlay_w-10:y=10\"")),
          "Overlay"},
-        {"overlay without a file", {{"Overlay", keep}}, "", ""},
+        {"an overlay without a picture is refused", {{"Overlay", keep}}, "", "", true},
         {"delogo with show", {{"Delogo", [](FilterObject &f) { f.DelogoShow = true; }}},
          Vf("delogo=x=1:y=1:w=100:h=100:show=1"), "Delogo"},
     });

@@ -130,7 +130,15 @@ protected:
             ADD_FAILURE() << qPrintable(outcome.told.value(0).message + u' ' + outcome.told.value(0).explanation);
             return nullptr;
         }
-        if (!BuildFFmpegCommandLine(int(BatchItems.indexOf(item)), QString())) {
+        const bool assembled = BuildFFmpegCommandLine(int(BatchItems.indexOf(item)), QString());
+        if (type == FilterType::Overlay) {
+            // An overlay is its picture, chosen in its editor: until then the
+            // start refuses the job and says why, instead of leaving it out.
+            EXPECT_FALSE(assembled);
+            EXPECT_EQ(dialogs.Last().texts.value(0), QStringLiteral("An overlay has no picture."));
+            return nullptr;
+        }
+        if (!assembled) {
             ADD_FAILURE() << qPrintable(dialogs.Last().texts.join(u' '));
             return nullptr;
         }

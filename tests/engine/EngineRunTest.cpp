@@ -193,6 +193,24 @@ TEST_F(EngineRunTest, ExitCodeFailsWithoutAnyKnownPhrase)
     EXPECT_TRUE(ui.errorLogs.at(0).contains(QStringLiteral("exit code"))) << qPrintable(ui.errorLogs.at(0));
 }
 
+// A job ffmpeg refuses says why in ffmpeg's own words: on its row and at the
+// end of the error log the user is shown, not only that it failed.
+TEST_F(EngineRunTest, AFailedJobSaysWhyInFFmpegsOwnLine)
+{
+    const QString source = fx().mp4();
+    const QString output = out + QStringLiteral("/refused.gxf");
+    const auto item = NewItem(source, output, Line(source, QStringLiteral("-an -c:v mpeg2video"), output));
+    EXPECT_EQ(Run(item), MainEngine::EndKind::Failed);
+    const QString reason = QStringLiteral("gxf muxer only accepts PAL or NTSC resolutions");
+    const QString row = item->StatusText;
+    EXPECT_TRUE(row.startsWith(QStringLiteral("Failed: "))) << qPrintable(row);
+    EXPECT_TRUE(row.contains(reason)) << qPrintable(row);
+    EXPECT_FALSE(row.contains(QStringLiteral("[gxf @"))) << qPrintable(row);
+    ASSERT_EQ(ui.errorLogs.size(), 1);
+    const QString lastLine = ui.errorLogs.at(0).trimmed().section(u'\n', -1).trimmed();
+    EXPECT_TRUE(lastLine.contains(QStringLiteral("exit code 1: ")) && lastLine.contains(reason)) << qPrintable(lastLine);
+}
+
 TEST_F(EngineRunTest, FileNamedAfterAnErrorPhraseConverts)
 {
     Prefs().PrefAfterFinished = 1;

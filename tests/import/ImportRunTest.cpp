@@ -1,6 +1,7 @@
 // Real imports with the real ffmpeg (and MediaInfo where it is installed).
 #include "ImportTestSupport.h"
 
+#include "command/StreamsLeftOut.h"
 #include "import/HandleDroppedFiles.h"
 #include "import/ImportFiles.h"
 #include "import/InstallPresetFiles.h"
@@ -18,6 +19,7 @@
 #include "settings_files/PresetFile.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <atomic>
@@ -74,6 +76,26 @@ class ImportRun : public ImportTest
 {
 };
 
+// An imported MKV keeps the default mapping (its first audio stream, no
+// subtitle without a record): the streams left out are named, and a record
+// for one of them takes it off the list.
+TEST_F(ImportRun, TheStreamsAConversionLeavesOutAreNamed)
+{
+    REQUIRE_FFMPEG_OR_SKIP();
+    const QString mkv = Fixture(&MediaFixtures::mkv);
+    ASSERT_FALSE(mkv.isEmpty());
+    OutputFolder = Folder(QStringLiteral("out"));
+    ImportFiles({mkv});
+    ASSERT_EQ(BatchItems.size(), 1);
+    batchObject &item = *BatchItems.first();
+    ASSERT_EQ(item.EncodeAudioStreamsObjects.size(), 1);
+    EXPECT_EQ(StreamsLeftOut(item).join(u',').toStdString(), "Audio 2,Subtitle 1");
+    auto second = std::make_shared<AudioObject>(*item.EncodeAudioStreamsObjects.first());
+    second->streamID = 1;
+    item.EncodeAudioStreamsObjects << second;
+    EXPECT_EQ(StreamsLeftOut(item).join(u',').toStdString(), "Subtitle 1");
+}
+
 TEST_F(ImportRun, Mp4BecomesACompleteItem)
 {
     REQUIRE_FFMPEG_OR_SKIP();
@@ -102,10 +124,13 @@ TEST_F(ImportRun, Mp4BecomesACompleteItem)
     EXPECT_FALSE(item.TotalBitRate.startsWith(u' '));
     EXPECT_EQ(item.ChaptersStreams, QStringLiteral("No Chapters"));
     EXPECT_EQ(item.SubtitlesStreamsLanguages, QStringLiteral("N/A"));
-    EXPECT_TRUE(item.AudioDisplayInfo.startsWith(QStringLiteral("AAC (LC) (MP4A) 48000HZ STEREO "))) << item.AudioDisplayInfo.toStdString();
+    EXPECT_TRUE(item.AudioDisplayInfo.startsWith(QStringLiteral("AAC (LC) (MP4A) 48000Hz STEREO "))) << item.AudioDisplayInfo.toStdString();
     EXPECT_TRUE(item.VideoDisplayInfo.startsWith(QStringLiteral("H264 (CONSTRAINED BASELINE)  YUV420P 320X240 SAR 1:1 DAR 4:3 ")))
         << item.VideoDisplayInfo.toStdString();
-    EXPECT_TRUE(item.VideoDisplayInfo.endsWith(QStringLiteral(" 25FPS")));
+    EXPECT_TRUE(item.VideoDisplayInfo.endsWith(QStringLiteral(" 25fps")));
+    EXPECT_TRUE(item.AudioDisplayInfo.contains(QRegularExpression(QStringLiteral("\\dkbit/s"))))
+        << item.AudioDisplayInfo.toStdString();
+    EXPECT_TRUE(StreamsLeftOut(item).isEmpty()); // its one audio stream is converted
 
     ASSERT_EQ(item.EncodeVideoStreamsObjects.size(), 1);
     EXPECT_TRUE(item.EncodeVideoStreamsObjects.first()->streamID.startsWith(QStringLiteral("0:0")));

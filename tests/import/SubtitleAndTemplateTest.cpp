@@ -152,9 +152,9 @@ TEST_F(SettingsTemplate, TheRowSummaries)
         const char *text;
     } cases[] = {
         {0, ""},
-        {1, "AAC 48000HZ STEREO 128KB/S"},
-        {2, "AAC 48000HZ STEREO 128KB/S (Additional 1 Audio Streams)"},
-        {3, "AAC 48000HZ STEREO 128KB/S (Additional 2 Audio Streams)"},
+        {1, "AAC 48000Hz STEREO 128kbit/s"},
+        {2, "AAC 48000Hz STEREO 128kbit/s (Additional 1 Audio Streams)"},
+        {3, "AAC 48000Hz STEREO 128kbit/s (Additional 2 Audio Streams)"},
     };
     for (const auto &c : cases) {
         item.AudioChannelCount = c.streams;

@@ -173,12 +173,12 @@ TEST(ProbeMediaInfoImport, WorkedExample)
     EXPECT_EQ(item.VideoSARDAR, "DAR16:9");
     EXPECT_EQ(item.VideoBitrate, "5 000 KB/S");
     EXPECT_EQ(item.VideoFPS, "25.000 FPS");
-    EXPECT_EQ(item.VideoDisplayInfo, "H264 YUV420 1920X1080 DAR16:9 5000KB/S 25.000FPS");
+    EXPECT_EQ(item.VideoDisplayInfo, "H264 YUV420 1920X1080 DAR16:9 5000kbit/s 25.000fps");
     EXPECT_EQ(item.AudioCodec, "AAC");
     EXPECT_EQ(item.AudioChannels, "2CHANNELS");
     EXPECT_EQ(item.AudioSampleRate, "48.0KHZ");
     EXPECT_EQ(item.AudioBitrate, "192 KB/S");
-    EXPECT_EQ(item.AudioDisplayInfo, "AAC 48.0KHZ 2CHANNELS 192KB/S");
+    EXPECT_EQ(item.AudioDisplayInfo, "AAC 48.0kHz 2CHANNELS 192kbit/s");
     EXPECT_EQ(item.Filesize, "1.21 GiB");
     EXPECT_EQ(item.PlayTime, "1 h 2 min"); // the text section's duration does not replace it
     EXPECT_EQ(item.AudioChannelCount, 1);

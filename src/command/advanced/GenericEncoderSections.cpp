@@ -4,6 +4,7 @@
 // A private option of one encoder family goes only to that family: any other
 // encoder would leave it unused.
 #include "command/advanced/AdvancedRun.h"
+#include "command/advanced/GenericFieldScope.h"
 
 #include "model/AdvancedOptionTables.h"
 #include "model/BatchGlobals.h"
@@ -13,23 +14,15 @@ namespace {
 
 using A = AdvancedObject;
 
-// The encoders built on ffmpeg's MPEG video core (their private options:
-// mpv_flags, qsquish, rc_eq, sc_threshold, motion_est, b_strategy).
-bool MpegVideoFamily(const AdvancedRun &run)
-{
-    return run.codecContains("MPEG") || run.codecContains("WMV") || run.codecContains("H263")
-           || run.codecIs("SORENSON") || run.codecIs("MJPEG")
-           || (run.codecIs("XVID") && !FFmpegHasXvid.load());
-}
+bool MpegVideoFamily(const AdvancedRun &run) { return MpegVideoCodec(run.video.codec); }
 
-bool X264Family(const AdvancedRun &run) { return run.codecIs("H264") || run.codecIs("H264RGB"); }
+bool X264Family(const AdvancedRun &run) { return X264Codec(run.video.codec); }
 
-// Encoders that take no B-frames at all (ffmpeg refuses to open them).
-bool WithoutBFrames(const AdvancedRun &run)
+// Whether the encoder takes a field of the generic page (the page says why
+// where it does not).
+bool Takes(const AdvancedRun &run, GenericField field)
 {
-    return run.codecIs("H265") || run.codecIs("SORENSON") || run.codecIs("DNxHD")
-           || run.codecIs("DNxHR") || run.codecContains("MSMPEG") || run.codecContains("WMV")
-           || run.codecContains("H263") || run.codecIs("MJPEG");
+    return GenericFieldLeftOut(field, run.video.codec).isEmpty();
 }
 
 const char *const kCompareFunctionOptions[] = {" -cmp ", " -subcmp ", " -precmp ", " -mbcmp ", " -ildctcmp "};
@@ -176,24 +169,30 @@ void AppendMpegFamilyOptions(AdvancedRun &run)
             if (a.EncodeOption_MERange >= 1)
                 t += QStringLiteral(" -me_range ") + QString::number(a.EncodeOption_MERange);
         }
+    }
+    // The generic page's fields reach every encoder that takes them (an
+    // H.264 profile field, also one left from another codec, holds none
+    // back); x265 takes its B-frames and scene cuts in its own list.
+    if (Takes(run, GenericField::PIQFactor)) {
         const double factor = run.ValueOr(&A::EncodeOption_PIQFactor, 80) / 100.0;
         if (factor != 0.8)
             t += QStringLiteral(" -i_qfactor ") + RealText(factor);
-        if (a.EncodeOption_PIQOffset != 0)
-            t += QStringLiteral(" -i_qoffset ") + RealText(a.EncodeOption_PIQOffset / 100.0);
-        if (!WithoutBFrames(run)) {
-            if (a.EncodeOption_BFrames == 1)
-                t += QStringLiteral(" -bf -1");
-            else if (a.EncodeOption_BFrames >= 2)
-                t += QStringLiteral(" -bf ") + QString::number(a.EncodeOption_BFrames - 2);
-            if (MpegVideoFamily(run) || X264Family(run))
-                AppendChoice(t, a.EncodeOption_Strategy,
-                             {nullptr, " -b_strategy 0", " -b_strategy 1", " -b_strategy 2"});
-        }
     }
+    if (Takes(run, GenericField::PIQOffset) && a.EncodeOption_PIQOffset != 0)
+        t += QStringLiteral(" -i_qoffset ") + RealText(a.EncodeOption_PIQOffset / 100.0);
+    if (Takes(run, GenericField::BFrames) && !run.codecIs("H265")) {
+        if (a.EncodeOption_BFrames == 1)
+            t += QStringLiteral(" -bf -1");
+        else if (a.EncodeOption_BFrames >= 2)
+            t += QStringLiteral(" -bf ") + QString::number(a.EncodeOption_BFrames - 2);
+    }
+    if (Takes(run, GenericField::Strategy))
+        AppendChoice(t, a.EncodeOption_Strategy, {nullptr, " -b_strategy 0", " -b_strategy 1", " -b_strategy 2"});
     if (run.codecIs("H265"))
         return;
-    if (a.EncodeOption_Refs >= 1 && a.EncodeOption_Refs != 4)
+    // Every row from "None" on, three references included: x264's presets
+    // differ in their own count, so a chosen 3 is written too.
+    if (Takes(run, GenericField::Refs) && a.EncodeOption_Refs >= 1)
         t += QStringLiteral(" -refs ") + QString::number(a.EncodeOption_Refs - 1);
     AppendFlagLists(run);
     for (const CodecSwitch &s : kMpegSwitches)
@@ -219,14 +218,15 @@ void AppendScalerAndKeyFrameOptions(AdvancedRun &run)
     // The prediction method belongs to the lossless Huffman and JPEG encoders.
     if (run.codecContains("HUFFYUV") || run.codecContains("FFVHUFF"))
         AppendChoice(t, a.EncodeOption_PredictionMethode, {nullptr, " -pred left", " -pred plane", " -pred median"});
-    AppendChoice(t, a.EncodeOption_MBD, {nullptr, " -mbd bits", " -mbd rd"});
+    if (Takes(run, GenericField::MBD))
+        AppendChoice(t, a.EncodeOption_MBD, {nullptr, " -mbd bits", " -mbd rd"});
     // The light motion blur equation, in the terms this ffmpeg's rate
     // control knows; only the MPEG video core takes an equation.
     if (a.EncodeOption_LightMotionBlur && MpegVideoFamily(run))
         t += QStringLiteral(" -rc_eq tex^(1-qComp)");
     if (run.codecIs("DNxHR") || run.codecIs("DNxHD") || run.codecIs("H265"))
         return;
-    const bool sceneOption = MpegVideoFamily(run) || X264Family(run);
+    const bool sceneOption = Takes(run, GenericField::SCThreshold);
     if (sceneOption && a.EncodeOption_ClosedGOP && MpegVideoFamily(run)) {
         // Closed GOPs open only with scene cuts switched off.
         t += QStringLiteral(" -sc_threshold 1000000000");

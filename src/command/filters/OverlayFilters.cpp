@@ -1,5 +1,6 @@
 #include "command/filters/OverlayFilters.h"
 
+#include "command/AssemblyContext.h"
 #include "command/filters/FilterText.h"
 #include "command/filters/FilterValues.h"
 #include "model/FilterObject.h"
@@ -36,8 +37,12 @@ QString OverlayPosition(int code, const QString &x, const QString &y)
 
 void BuildOverlay(FilterChainRun &run, const FilterObject &f)
 {
-    if (f.WatermarkFile.isEmpty())
+    if (f.WatermarkFile.trimmed().isEmpty()) {
+        // Left out, the overlay would be dropped without a word.
+        run.ctx.Refuse({QStringLiteral("An overlay has no picture."),
+                        QStringLiteral("Choose the overlay's picture in its settings, or remove the overlay.")});
         return;
+    }
     CheckedFilterFile(run, f, QStringLiteral("picture"), f.WatermarkFile);
     // The overlay graph stands inside one double-quoted group of the line;
     // the typed sizes and offsets are whole numbers.

@@ -9,10 +9,12 @@
 
 #include <QComboBox>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPointer>
+#include <QScreen>
 
 namespace {
 
@@ -79,15 +81,28 @@ const Row Rows[] = {
 
 } // namespace
 
+int LeastSheetWindowHeight(const QRect &available)
+{
+    // The title bar and borders the system adds.
+    constexpr int frame = 38;
+    if (!available.isValid())
+        return MinimumHeight;
+    return qBound(WindowHeight, available.height() - frame, MinimumHeight);
+}
+
 WindowSheetCreator::WindowSheetCreator(QWidget *parent)
     : HidingWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint)
 {
     setObjectName(QStringLiteral("WindowSheetCreator"));
     setWindowTitle(QStringLiteral("Video Thumbnail Contact Sheet Creator"));
     // Designed 700 high, shown at its least height of 740: the mock's canvas
-    // takes the difference.
-    resize(WindowWidth, MinimumHeight);
-    setMinimumSize(WindowWidth, MinimumHeight);
+    // takes the difference. A screen whose free area is smaller (1280x800
+    // with a panel) gets the window at the height it has room for, never
+    // below the design.
+    const int least = LeastSheetWindowHeight(
+        QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry() : QRect());
+    resize(WindowWidth, least);
+    setMinimumSize(WindowWidth, least);
     QPalette p = palette();
     p.setColor(QPalette::Window, Qt::white);
     p.setColor(QPalette::WindowText, Qt::black);

@@ -17,7 +17,12 @@
 class BarCanvas;
 class batchObject;
 class QLabel;
+class QRect;
 struct Preferences;
+
+// The window's least height on a screen with the available area: 740, or
+// what the area leaves beside the title bar, never below its 700-pixel design.
+int LeastSheetWindowHeight(const QRect &available);
 
 class WindowSheetCreator : public HidingWindow
 {

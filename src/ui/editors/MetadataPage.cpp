@@ -57,11 +57,20 @@ MetadataPage::MetadataPage(QWidget *parent)
 
 MetadataPage::~MetadataPage() = default;
 
-void MetadataPage::Fill(const batchObject &item)
+void MetadataPage::Fill(const batchObject &item, int index)
 {
     LoadingControlsGuard loading;
-    const bool has = !item.EncodeMetadataObjects.isEmpty() && item.EncodeMetadataObjects.first();
-    m_record = has ? item.EncodeMetadataObjects.first() : nullptr;
-    m_table->Load(has ? *item.EncodeMetadataObjects.first() : MetadataObject());
-    setEnabled(has);
+    const QList<std::shared_ptr<MetadataObject>> &records = item.EncodeMetadataObjects;
+    // No place named: the record shown before, where the item still holds
+    // it, else the first.
+    if (index < 0) {
+        const std::shared_ptr<MetadataObject> shown = m_record.lock();
+        index = shown ? int(records.indexOf(shown)) : -1;
+        if (index < 0)
+            index = 0;
+    }
+    const std::shared_ptr<MetadataObject> record = index < records.size() ? records.at(index) : nullptr;
+    m_record = record;
+    m_table->Load(record ? *record : MetadataObject());
+    setEnabled(record != nullptr);
 }

@@ -21,10 +21,13 @@ public:
     explicit MetadataPage(QWidget *parent = nullptr);
     ~MetadataPage() override;
 
-    // Fills the controls from the item's metadata record (LoadingControls
-    // set meanwhile); an item without one empties and disables the page.
-    // The page edits that record from then on, whatever item is current.
-    void Fill(const batchObject &item);
+    // Fills the controls from the item's metadata record at index
+    // (LoadingControls set meanwhile); index -1 keeps the record shown
+    // before where the item still holds it, else the first. An item without
+    // a record there empties and disables the page. The page edits that
+    // record from then on, whatever item is current.
+    void Fill(const batchObject &item, int index = -1);
+    const MetadataObject *EditedRecord() const { return m_record.lock().get(); }
     QWidget *Control(const QString &name) const { return m_table->Control(name); }
 
 private:

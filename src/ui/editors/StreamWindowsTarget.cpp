@@ -1,5 +1,7 @@
 #include "ui/editors/StreamWindowsTarget.h"
 
+#include "model/BatchGlobals.h"
+#include "model/batchObject.h"
 #include "options/containers/ApplyContainerOptions.h"
 #include "options/containers/ContainerSteps.h"
 #include "ui/controls/SliderHUD.h"
@@ -15,8 +17,29 @@
 
 #include <optional>
 
+void StreamWindowsTarget::FollowCurrentItem() const
+{
+    // The tables act for the current item: a window that shows another
+    // item, or none of the item's streams (a stream just added to it), is
+    // loaded with it first, so that what the tables choose lands in the
+    // item's records and not nowhere.
+    const std::shared_ptr<batchObject> item = CurrentBatchItem();
+    if (!item)
+        return;
+    WindowVideoSettings &video = WindowVideoSettingsInstance();
+    if (video.LoadedItem() != item || (!video.ShowsARecord() && !item->EncodeVideoStreamsObjects.isEmpty()))
+        video.Load(item);
+    WindowAudioSettings &audio = WindowAudioSettingsInstance();
+    if (audio.LoadedItem() != item || (!audio.ShowsARecord() && !item->EncodeAudioStreamsObjects.isEmpty())) {
+        const int shown = int(qBound(qsizetype(0), qsizetype(CurrentAudioIndex), qMax(qsizetype(0),
+                                                                                   item->EncodeAudioStreamsObjects.size() - 1)));
+        audio.Load(item, shown);
+    }
+}
+
 QWidget *StreamWindowsTarget::Widget(ContainerControl control) const
 {
+    FollowCurrentItem();
     if (QWidget *w = WindowAudioSettingsInstance().Control(control))
         return w;
     return WindowVideoSettingsInstance().Control(control);

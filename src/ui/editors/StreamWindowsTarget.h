@@ -27,6 +27,7 @@ public:
     void SetOtherControlsTarget(ContainerOptionTarget *target) { m_others = target; }
 
 private:
+    void FollowCurrentItem() const;
     QWidget *Widget(ContainerControl control) const;
     void Run(ContainerControl control) const;
     ContainerOptionTarget &Others() const;

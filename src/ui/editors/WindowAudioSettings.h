@@ -68,6 +68,9 @@ public:
     QComboBox *Convert_AudioNormalisationTreshold = nullptr;
     QCheckBox *Convert_AudioSplitChannels = nullptr;
 
+    // Whether an edit has a record of the loaded item to land in.
+    bool ShowsARecord() const { return Record() != nullptr; }
+
 protected:
     void Fill(batchObject &item, int audio) override;
     void Empty() override;

@@ -7,6 +7,7 @@
 #include "options/containers/ApplyContainerOptions.h"
 #include "options/containers/FFmpegEncoderList.h"
 #include "platform/Dialogs.h"
+#include "ui/controls/ScreenFit.h"
 #include "ui/controls/SliderHUD.h"
 #include "ui/editors/SettingsConflicts.h"
 #include "ui/editors/StreamControls.h"
@@ -208,18 +209,23 @@ AdvancedObject *AdvancedOf(const std::shared_ptr<batchObject> &item)
     return item && !item->EncodeAdvancedObject.isEmpty() ? item->EncodeAdvancedObject.first().get() : nullptr;
 }
 
+constexpr QSize DesignSize(520, 780);
+
 } // namespace
 
 WindowVideoSettings::WindowVideoSettings(QWidget *parent)
     : HidingWindow(parent, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowCloseButtonHint | Qt::WindowTitleHint)
 {
     setWindowTitle(QStringLiteral("Video Options"));
-    setFixedSize(520, 780);
-    auto *layout = new DesignLayout(this, QSize(520, 780));
-    m_static = std::make_unique<ControlTable<VideoObject>>(this, layout, this);
-    m_first = std::make_unique<ControlTable<VideoObject>>(this, layout, this);
-    m_second = std::make_unique<ControlTable<VideoObject>>(this, layout, this);
-    m_general = std::make_unique<ControlTable<GeneralObject>>(this, layout, this);
+    // Taller than the free area of a 1280x800 screen: the controls stand on a
+    // body that scrolls where the screen is that small.
+    QWidget *body = MakeScrollingBody(*this, DesignSize);
+    FitWindowToScreen(*this, DesignSize);
+    auto *layout = new DesignLayout(body, DesignSize);
+    m_static = std::make_unique<ControlTable<VideoObject>>(body, layout, this);
+    m_first = std::make_unique<ControlTable<VideoObject>>(body, layout, this);
+    m_second = std::make_unique<ControlTable<VideoObject>>(body, layout, this);
+    m_general = std::make_unique<ControlTable<GeneralObject>>(body, layout, this);
     m_tables = std::make_unique<ControlTableSet>(
         std::initializer_list<ControlTableBase *>{m_static.get(), m_first.get(), m_second.get(), m_general.get()});
     m_static->Create(kVideoStatic);
@@ -525,6 +531,12 @@ void WindowVideoSettings::Fill(batchObject &item, int)
     } catch (const std::exception &e) {
         ShowMessage(QStringLiteral("The video settings could not be shown."), QString::fromLocal8Bit(e.what()));
     }
+}
+
+void WindowVideoSettings::showEvent(QShowEvent *event)
+{
+    FitWindowToScreen(*this, DesignSize);
+    HidingWindow::showEvent(event);
 }
 
 void WindowVideoSettings::Empty()

@@ -87,6 +87,9 @@ public:
     QCheckBox *Convert_VideoForceFrameRate = nullptr;
     QCheckBox *Convert_VideoDoNotScale = nullptr;
 
+    // Whether an edit has a record of the loaded item to land in.
+    bool ShowsARecord() const { return Record() != nullptr; }
+
 signals:
     // "Advanced" was pressed: the advanced settings window on its hardware
     // page, filled from the current item.
@@ -95,6 +98,8 @@ signals:
 protected:
     void Fill(batchObject &item, int sub) override;
     void Empty() override;
+    // Fits the window to the free area of the screen it opens on.
+    void showEvent(QShowEvent *event) override;
 
 private:
     // Fills every control from the item's video record 0 (nothing is written

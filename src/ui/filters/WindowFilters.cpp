@@ -188,8 +188,13 @@ bool WindowFilters::Load(const std::shared_ptr<batchObject> &item, int filterInd
         DropCropPreview();
     m_item.reset();
     m_filter.reset();
-    if (!filter)
+    if (!filter) {
+        // No record at that place: no filter page keeps showing the values
+        // of the one shown before, where a user's typing would be lost.
+        if (Page() != MetadataPageNumber)
+            SetPage(BlankPage);
         return false;
+    }
     m_item = item;
     m_filter = filter;
     // The place of the record edited is the current filter place.
@@ -257,10 +262,10 @@ void WindowFilters::EditSameFilterOf(const std::shared_ptr<batchObject> &item)
         hide();
 }
 
-void WindowFilters::LoadMetadata(const std::shared_ptr<batchObject> &item)
+void WindowFilters::LoadMetadata(const std::shared_ptr<batchObject> &item, int index)
 {
     if (item)
-        m_metadata->Fill(*item);
+        m_metadata->Fill(*item, index);
 }
 
 void WindowFilters::OpenPage(int page, int height, const QString &title)

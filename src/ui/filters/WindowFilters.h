@@ -52,6 +52,8 @@ public:
     // before a caller selects one, 31 the metadata page.
     static constexpr int PageCount = 88;
     static constexpr int MetadataPageNumber = 31;
+    // The page without controls, shown when no record is edited.
+    static constexpr int BlankPage = 0;
 
     explicit WindowFilters(QWidget *parent = nullptr);
     ~WindowFilters() override;
@@ -64,7 +66,9 @@ public:
     bool Load(const std::shared_ptr<batchObject> &item, int filterIndex);
     // Fills the metadata page from the item's metadata record (nothing for
     // a null item). The page follows the current item on its own.
-    void LoadMetadata(const std::shared_ptr<batchObject> &item);
+    // The item's metadata record at index (-1: the one shown before, where
+    // the item still holds it, else the first).
+    void LoadMetadata(const std::shared_ptr<batchObject> &item, int index = -1);
     MetadataPage &Metadata() const { return *m_metadata; }
 
     // What the openers do after a load: width 480, the page's height, the

@@ -1,5 +1,6 @@
 #include "ui/main/BatchRowText.h"
 
+#include "command/StreamsLeftOut.h"
 #include "command/VideoRateControlArguments.h"
 #include "model/AdvancedObject.h"
 #include "model/AudioObject.h"
@@ -104,6 +105,13 @@ bool TakesAudioBitrate(const batchObject &item, const AudioObject &a)
     return !ContainsText(a.codec, QStringLiteral("PCM")) && !SameText(item.EncodeContainer, QStringLiteral("MXF"));
 }
 
+// The source's streams the conversion leaves out, after the summary.
+QString LeftOutText(const batchObject &item)
+{
+    const QStringList left = StreamsLeftOut(item);
+    return left.isEmpty() ? QString() : QStringLiteral("; not converted: ") + left.join(QStringLiteral(", "));
+}
+
 } // namespace
 
 QString BatchRowHeaderText(const batchObject &item, int row)
@@ -127,7 +135,7 @@ QString AudioSummaryLine(const batchObject &item)
     const int streams = int(item.EncodeAudioStreamsObjects.size());
     if (streams >= 2)
         text += QStringLiteral(" + ") + QString::number(streams - 1) + QStringLiteral(" audio stream(s)");
-    return text;
+    return text + LeftOutText(item);
 }
 
 QString VideoSummaryLine(const batchObject &item)
@@ -138,7 +146,10 @@ QString VideoSummaryLine(const batchObject &item)
     if (SameText(v.codec, PassThru))
         return v.codec;
     const QString fps = IsOriginal(v.fps) ? item.VideoFPS : v.fps;
-    return Joined({v.codec, VideoSizeText(item, v), WithUnit(Val(fps), "fps"), RateControlText(item, v, v.codec)});
+    const QString text =
+        Joined({v.codec, VideoSizeText(item, v), WithUnit(Val(fps), "fps"), RateControlText(item, v, v.codec)});
+    // Without an audio line, the streams left out are named here.
+    return item.EncodeAudioStreamsObjects.isEmpty() ? text + LeftOutText(item) : text;
 }
 
 QList<SummaryMark> SummaryMarks(const batchObject &item, int width)

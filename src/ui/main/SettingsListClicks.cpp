@@ -15,6 +15,7 @@
 #include "platform/Dialogs.h"
 #include "probe/ChapterMetadataFile.h"
 #include "tools/trim/WindowTrimming.h"
+#include "ui/filters/WindowFilters.h"
 #include "ui/editors/WindowAudioSettings.h"
 #include "ui/editors/WindowSettings.h"
 #include "ui/editors/WindowVideoSettings.h"
@@ -180,6 +181,9 @@ bool EditRow(batchObject &item, const SettingsRowRef &ref, QChar kind, int index
             return true;
         EditorWindow &w = EditorWindowOf(EditorKind::Filters);
         w.Load(CurrentBatchItem(), CurrentFilterIndex);
+        // The page edits the row's own record.
+        if (!w.IsStandIn())
+            WindowFiltersInstance().LoadMetadata(CurrentBatchItem(), index);
         w.SetTitle(QStringLiteral("Metadata"));
         w.SetWindowSize(480, 570);
         w.SetPage(31);

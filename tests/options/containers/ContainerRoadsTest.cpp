@@ -1,6 +1,7 @@
 // A container reached by every road (the container list and the preset menu,
 // which apply the container's own codec lists; an import, which applies the
-// item's own codec; a codec change afterwards) leaves records that its lists
+// item's own codec; a codec change afterwards; a paste of an item's settings
+// onto another) leaves records that its lists
 // hold: nothing of the container before (an MKV item with H.264 and AAC)
 // stays as a value the new lists do not offer, the replacement is told in the
 // status text, and the line the real assembler builds converts with the real
@@ -10,6 +11,7 @@
 // and pads it.
 #include "ConversionTestSupport.h"
 
+#include "import/PasteBatchItemSettings.h"
 #include "model/FilterObject.h"
 #include "options/containers/ConformStoredValues.h"
 
@@ -20,7 +22,7 @@ using C = ContainerControl;
 
 namespace {
 
-enum class Road { ContainerList, Import, CodecChange };
+enum class Road { ContainerList, Import, CodecChange, Paste };
 
 const char *RoadName(Road road)
 {
@@ -28,6 +30,7 @@ const char *RoadName(Road road)
     case Road::ContainerList: return "container list";
     case Road::Import: return "import";
     case Road::CodecChange: return "codec change";
+    case Road::Paste: return "paste";
     }
     return "";
 }
@@ -70,14 +73,13 @@ TEST_F(ContainerRoads, EveryRoadLeavesOnlyOfferedValuesAndTheLineConverts)
         if (!row.FillVideoOptions || row.key == QLatin1String("AVS")) // Debian's ffmpeg has no AVS encoder
             continue;
         holdsAudio.insert(row.key, row.hasAudioTable);
-        for (const Road road : {Road::ContainerList, Road::Import, Road::CodecChange}) {
+        for (const Road road : {Road::ContainerList, Road::Import, Road::CodecChange, Road::Paste}) {
             const QString name = row.key + QStringLiteral(" by ") + QLatin1String(RoadName(road));
             SCOPED_TRACE(name.toStdString());
             batchObject *imported = ImportedInto(clip, QStringLiteral("MKV"));
             ASSERT_TRUE(imported);
-            batchObject &item = *imported;
             Notifier().NotifyStatusText(QString());
-            item.EncodeContainer = row.key;
+            imported->EncodeContainer = row.key;
             LoadingControls = true;
             ApplyContainerOptions(row.key, road == Road::Import);
             LoadingControls = false;
@@ -86,6 +88,20 @@ TEST_F(ContainerRoads, EveryRoadLeavesOnlyOfferedValuesAndTheLineConverts)
                 ASSERT_GE(codecs.size(), 2);
                 target.SelectRow(C::Convert_VideoCodec, int(codecs.size()) - 1);
             }
+            if (road == Road::Paste) {
+                // The settings of that item pasted onto another MKV item, which
+                // is then shown: its records are the copied ones, and the lists
+                // of the copied container hold them.
+                const std::shared_ptr<batchObject> copied = BatchItems.first();
+                batchObject *pastedOnto = ImportedInto(clip, QStringLiteral("MKV"));
+                ASSERT_TRUE(pastedOnto);
+                ASSERT_TRUE(PasteBatchItemSettings(*copied, *pastedOnto).pasted);
+                EXPECT_EQ(pastedOnto->EncodeContainer, row.key);
+                LoadingControls = true;
+                ApplyContainerOptions(row.key, true);
+                LoadingControls = false;
+            }
+            batchObject &item = *BatchItems.first();
             VideoObject &video = *item.EncodeVideoStreamsObjects[0];
             EXPECT_TRUE(ListHolds(Rows(C::Convert_VideoCodec), video.codec)) << video.codec;
             EXPECT_TRUE(ListHolds(Rows(C::Convert_FileExtension), item.EncodeFileExtension)) << item.EncodeFileExtension;
@@ -95,7 +111,8 @@ TEST_F(ContainerRoads, EveryRoadLeavesOnlyOfferedValuesAndTheLineConverts)
                 EXPECT_TRUE(ListHolds(Rows(C::Convert_AudioCodec), audio.codec)) << audio.codec;
                 EXPECT_TRUE(ListHolds(Rows(C::Convert_AudioSampleRate), audio.sampelrate)) << audio.sampelrate;
                 EXPECT_TRUE(ListHolds(Rows(C::Convert_AudioChannels), audio.channels)) << audio.channels;
-                if (!Rows(C::Convert_AudioCodec).contains(QStringLiteral("AAC")) && road != Road::CodecChange) {
+                if (!Rows(C::Convert_AudioCodec).contains(QStringLiteral("AAC")) && road != Road::CodecChange &&
+                    road != Road::Paste) {
                     EXPECT_TRUE(Notifier().StatusText().contains(QStringLiteral("\"AAC\" is not offered by ") + row.key))
                         << Notifier().StatusText();
                 }

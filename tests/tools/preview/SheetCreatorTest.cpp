@@ -180,6 +180,17 @@ TEST_F(SheetCreatorWindow, AHostilePreferencesFileGivesUsableSizesAndARealSheet)
 }
 
 // Run only inside the X server of the test below.
+// The least height on the screens the window meets: 740 where there is
+// room, what a 1280x800 screen's free area leaves beside the title bar, and
+// never below the 700-pixel design.
+TEST(SheetCreatorFit, TheLeastHeightFitsTheScreensFreeArea)
+{
+    EXPECT_EQ(LeastSheetWindowHeight(QRect(0, 0, 1920, 1050)), 740);
+    EXPECT_EQ(LeastSheetWindowHeight(QRect(0, 27, 1280, 773)), 735);
+    EXPECT_EQ(LeastSheetWindowHeight(QRect(0, 0, 800, 600)), 700);
+    EXPECT_EQ(LeastSheetWindowHeight(QRect()), 740);
+}
+
 TEST(SheetCreatorScreenshot, DISABLED_CaptureUnderX)
 {
     const QString target = qEnvironmentVariable("QV_SCREENSHOT_PATH");

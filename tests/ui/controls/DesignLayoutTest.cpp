@@ -1,4 +1,5 @@
 #include "ui/controls/DesignLayout.h"
+#include "ui/controls/ScreenFit.h"
 
 #include <QWidget>
 
@@ -142,3 +143,27 @@ TEST(DesignLayoutOrigin, WindowCoordinatesInsideAPanel)
 }
 
 } // namespace
+
+// A fixed design taller than the screen's free area: the window takes the
+// area's height less its frame, with room for the scroll bar; where it fits
+// it keeps its design size.
+TEST(ScreenFit, AWindowTallerThanTheFreeAreaScrollsInsideIt)
+{
+    struct Case {
+        QSize design;
+        QRect available;
+        QSize expected;
+    };
+    const QSize frame(8, 38);
+    const Case cases[] = {
+        {{520, 780}, {0, 0, 1280, 1024}, {520, 780}},     // fits
+        {{520, 780}, {0, 27, 1280, 773}, {536, 735}},     // 1280x800 with a panel
+        {{520, 780}, {0, 0, 1280, 818}, {520, 780}},      // exactly fits with its frame
+        {{520, 780}, {0, 0, 1280, 817}, {536, 779}},      // one pixel short
+        {{520, 780}, {0, 0, 800, 100}, {536, 120}},       // never below a usable height
+        {{520, 780}, QRect(), {520, 780}},                // no screen known
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(FittedWindowSize(c.design, c.available, frame, 16), c.expected)
+            << c.available.width() << "x" << c.available.height();
+}

@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 namespace {
@@ -352,6 +354,33 @@ TEST_F(StreamSettingsWindows, WithoutARecordNothingIsWrittenAndEscapeHides)
     }
     EXPECT_EQ(&WindowVideoSettingsInstance(), video);
     EXPECT_NE(audio->PushButton7, nullptr);
+}
+
+// The video window's 780 design pixels on a screen whose free area is
+// smaller (the offscreen screen here): the window stays inside the area and
+// its controls scroll, the lowest one reachable and still editing the record.
+TEST_F(StreamSettingsWindows, TheVideoWindowFitsASmallScreenAndScrolls)
+{
+    const QRect area = video->screen()->availableGeometry();
+    video->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(video));
+    auto *scroll = video->findChild<QScrollArea *>(QStringLiteral("ScrollingBody"));
+    ASSERT_TRUE(scroll);
+    if (area.height() >= 780 + 38) {
+        EXPECT_EQ(video->height(), 780);
+        EXPECT_EQ(scroll->verticalScrollBar()->maximum(), 0);
+    } else {
+        EXPECT_LE(video->height(), area.height() - 38 + 1);
+        EXPECT_GT(scroll->verticalScrollBar()->maximum(), 0);
+    }
+    scroll->ensureWidgetVisible(video->Convert_VideoDoNotScale);
+    const QPoint shown = video->Convert_VideoDoNotScale->mapTo(video, QPoint(0, 0));
+    EXPECT_GE(shown.y(), 0);
+    EXPECT_LE(shown.y() + video->Convert_VideoDoNotScale->height(), video->height());
+    const bool before = v->DoNotScaleUpResolution;
+    QTest::mouseClick(video->Convert_VideoDoNotScale, Qt::LeftButton, {}, QPoint(6, 8));
+    EXPECT_NE(v->DoNotScaleUpResolution, before);
+    video->hide();
 }
 
 } // namespace

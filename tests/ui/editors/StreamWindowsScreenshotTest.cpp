@@ -81,6 +81,18 @@ TEST(StreamWindowsScreenshotUnderXvfb, BothWindows)
         EXPECT_GE(shot.picture.width(), 500);
         std::cout << "screenshot: " << shot.target.toStdString() << std::endl;
     }
+    // On a 1280x800 screen the video window is as tall as the free area
+    // and its controls scroll.
+    const XvfbScreenshot small =
+        CaptureUnderXvfb(QStringLiteral("stream-window-video-1280x800.png"),
+                         QStringLiteral("StreamWindowsScreenshot.DISABLED_CaptureUnderX"), QStringLiteral("1280x800x24"),
+                         180000);
+    if (!small.skipReason.isEmpty())
+        GTEST_SKIP() << small.skipReason.toStdString();
+    ASSERT_TRUE(small.failure.isEmpty()) << small.failure.toStdString();
+    EXPECT_LE(small.picture.height(), 800 - 38);
+    EXPECT_GE(small.picture.height(), 500);
+    std::cout << "screenshot: " << small.target.toStdString() << std::endl;
 }
 
 } // namespace

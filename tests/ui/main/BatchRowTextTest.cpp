@@ -114,6 +114,19 @@ TEST(BatchRowText, AudioAndVideoSummaryLines)
     item->EncodeVideoStreamsObjects.clear();
     EXPECT_TRUE(AudioSummaryLine(*item).isEmpty());
     EXPECT_TRUE(VideoSummaryLine(*item).isEmpty());
+
+    // The source's streams that no record converts are named after the
+    // summary: on the audio line, or on the video line when there is none.
+    auto mkv = MakeItem(QStringLiteral("b.mkv"));
+    mkv->AudioStreams = QStringLiteral("Stream #0:1(eng): Audio: aac (LC), 48000 Hz, stereo\r\n"
+                                       "Stream #0:2(ger): Audio: aac (LC), 48000 Hz, 5.1\r\n");
+    mkv->SubtitlesStreams = QStringLiteral("Stream #0:3(eng): Subtitle: subrip\r\n");
+    EXPECT_TRUE(AudioSummaryLine(*mkv).endsWith(QStringLiteral("; not converted: Audio 2, Subtitle 1")))
+        << AudioSummaryLine(*mkv).toStdString();
+    EXPECT_FALSE(VideoSummaryLine(*mkv).contains(QStringLiteral("not converted")));
+    mkv->EncodeAudioStreamsObjects.clear();
+    EXPECT_TRUE(VideoSummaryLine(*mkv).endsWith(QStringLiteral("; not converted: Audio 1, Audio 2, Subtitle 1")))
+        << VideoSummaryLine(*mkv).toStdString();
 }
 
 TEST(BatchRowText, MarksRowFollowsTheSettingsPresent)

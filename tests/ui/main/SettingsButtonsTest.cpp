@@ -62,6 +62,8 @@ protected:
         item->sourcePath = source;
         item->EncodeContainer = QStringLiteral("MP4");
         item->PlayTime = QStringLiteral("0:01:05.00");
+        // A movie's picture, as its probe reports it.
+        item->VideoStreams = QStringLiteral("Stream #0:0: Video: h264, yuv420p, 320x240, 25 fps\r\n");
         BatchItems.append(item);
         RefreshBatchList();
         w->BatchListBox->SelectRow(int(BatchItems.size()) - 1);
@@ -139,6 +141,13 @@ TEST_F(SettingsButtons, VideoStreamAddedOnceByRecordsAndLoadingControlsGivenBack
         ASSERT_EQ(item->EncodeVideoStreamsObjects.size(), 1);
         EXPECT_EQ(item->EncodeVideoStreamsObjects[0]->codec, "H264");
         EXPECT_EQ(item->EncodeVideoStreamsObjects[0]->bitrate, 0);
+        // It starts from the container's table, as the video window shows it.
+        const VideoObject &v = *item->EncodeVideoStreamsObjects[0];
+        EXPECT_EQ(S(v.resolution), "Original");
+        EXPECT_EQ(S(v.fps), "Original");
+        EXPECT_EQ(S(v.PixelFormat), "YUV420p");
+        EXPECT_GT(v.CRF, 0);
+        EXPECT_FALSE(v.bitrateManual.isEmpty());
         EXPECT_EQ(w->SettingsListbox->CellText(2, 1), " Video (H264)");
     }
     Click(w->AddButtonSettings1);
@@ -189,6 +198,11 @@ TEST_F(SettingsButtons, AudioStreamCopiesTheLastOneWithoutItsFileAndOpensItsEdit
     EXPECT_TRUE(LoadingControls);
     ASSERT_EQ(bare->EncodeAudioStreamsObjects.size(), 1);
     EXPECT_EQ(bare->EncodeAudioStreamsObjects[0]->codec, "AAC");
+    // Its rate, bitrate and channels are the lists' starting rows too.
+    for (const QString *value : {&bare->EncodeAudioStreamsObjects[0]->sampelrate,
+                                 &bare->EncodeAudioStreamsObjects[0]->bitrate,
+                                 &bare->EncodeAudioStreamsObjects[0]->channels})
+        EXPECT_FALSE(value->isEmpty());
     EXPECT_FALSE(EditorWindowOf(EditorKind::AudioSettings).IsVisible());
 }
 
@@ -287,6 +301,16 @@ TEST_F(SettingsButtons, FilterEditorButtonsRefuseInTheirOrderAndOpenOnTheirOwnRe
     auto audio = Select("/media/song.mp3");
     Click(w->AddButtonSettings10);
     EXPECT_EQ(LastMessage().texts.value(1), "Image FX is only possible with movie files.");
+    // A movie container holding no picture: refused, not accepted and then
+    // left out of the line.
+    auto soundOnly = Select("/media/interview.mp4");
+    AddVideo(*soundOnly, "H264");
+    soundOnly->VideoStreams.clear();
+    app.Dialogs().Clear();
+    Click(w->AddButtonSettings13);
+    EXPECT_TRUE(soundOnly->EncodeFilterObjects.isEmpty());
+    EXPECT_EQ(LastMessage().texts.value(0), "There is no Video stream.");
+    EXPECT_EQ(LastMessage().texts.value(1), "Overlays can only be applied to Video streams.");
     auto passthru = Select();
     AddVideo(*passthru, "PassThru");
     Click(w->AddButtonSettings13);
@@ -331,10 +355,21 @@ TEST_F(SettingsButtons, FilterEditorButtonsRefuseInTheirOrderAndOpenOnTheirOwnRe
 
     // Every overlay click adds one; with the preference off no editor opens
     // and the current filter stays.
+    // The picture is chosen at the button then: a cancelled choice adds
+    // nothing and says why.
     Prefs().PrefOpenOptionWindow = false;
+    app.Dialogs().Clear();
     Click(w->AddButtonSettings13);
+    EXPECT_EQ(item->EncodeFilterObjects.size(), 3);
+    EXPECT_EQ(LastMessage().texts.value(0), "The overlay was not added.");
+    EXPECT_EQ(LastMessage().texts.value(1), "An overlay needs a picture, and none was chosen.");
+    app.Dialogs().AnswerNext(QStringLiteral("/pictures/logo.png"));
+    Click(w->AddButtonSettings13);
+    app.Dialogs().AnswerNext(QStringLiteral("/pictures/other logo.png"));
     Click(w->AddButtonSettings13);
     ASSERT_EQ(item->EncodeFilterObjects.size(), 5);
+    EXPECT_EQ(item->EncodeFilterObjects[3]->WatermarkFile, "/pictures/logo.png");
+    EXPECT_EQ(item->EncodeFilterObjects[4]->WatermarkFile, "/pictures/other logo.png");
     EXPECT_EQ(item->EncodeFilterObjects[4]->filterType, "Overlay");
     EXPECT_EQ(CurrentFilterIndex, 2);
     EXPECT_FALSE(EditorWindowOf(EditorKind::Overlay).IsVisible());

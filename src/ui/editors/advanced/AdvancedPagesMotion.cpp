@@ -3,6 +3,11 @@
 // frames, decision strategies and scene changes.
 #include "ui/editors/advanced/AdvancedPageRows.h"
 
+#include "command/advanced/GenericFieldScope.h"
+#include "model/VideoObject.h"
+#include "model/batchObject.h"
+#include "ui/editors/advanced/WindowAdvancedSettings.h"
+
 namespace {
 
 using namespace AdvancedPageKinds;
@@ -85,11 +90,11 @@ const AdvancedControlRow kRows[] = {
     {.id = C::VideoPIQFactor, .name = "VideoPIQFactor", .kind = Slider, .panel = Generic, .at = FieldAt(52),
      .caption = "0\n100",
      .tooltip = "FFmpeg command: -i_qfactor             Qscale difference between I-frames and P-frames.",
-     .field = NumberField(&A::EncodeOption_PIQFactor), .traits = T::Hundredths},
+     .field = NumberField(&A::EncodeOption_PIQFactor)},
     {.name = "QPFactorText1", .panel = Generic, .at = LabelAt(84), .caption = "QP Offset P/I Frames"},
     {.id = C::VideoPIQOffset, .name = "VideoPIQOffset", .kind = Slider, .panel = Generic, .at = FieldAt(84),
      .caption = "0\n100", .tooltip = "FFmpeg command: -i_qoffset        Set QP offset between P and I frames.",
-     .field = NumberField(&A::EncodeOption_PIQOffset), .traits = T::Hundredths},
+     .field = NumberField(&A::EncodeOption_PIQOffset)},
     {.name = "StrategyText", .panel = Generic, .at = LabelAt(116), .caption = "I/P/B Strategy To Choose"},
     {.id = C::VideoStrategy, .name = "VideoStrategy", .kind = Popup, .panel = Generic, .at = FieldAt(116),
      .caption = "Disabled\nVery fast\nFast\nSlow",
@@ -119,4 +124,26 @@ const AdvancedControlRow kRows[] = {
 std::span<const AdvancedControlRow> MotionAndGenericPages()
 {
     return kRows;
+}
+
+void WindowAdvancedSettings::ShowGenericScope()
+{
+    static constexpr std::pair<GenericField, C> controls[] = {
+        {GenericField::BFrames, C::VideoBFrames},   {GenericField::PIQFactor, C::VideoPIQFactor},
+        {GenericField::PIQOffset, C::VideoPIQOffset}, {GenericField::Strategy, C::VideoStrategy},
+        {GenericField::Refs, C::VideoRefs},         {GenericField::SCThreshold, C::VideoSCThresholdSlider},
+        {GenericField::MBD, C::VideoMBD},
+    };
+    const auto item = LoadedItem();
+    const QString codec = item && !item->EncodeVideoStreamsObjects.isEmpty() && item->EncodeVideoStreamsObjects.first()
+                              ? item->EncodeVideoStreamsObjects.first()->codec
+                              : QString();
+    for (const auto &[field, id] : controls) {
+        const QString leftOut = codec.isEmpty() ? QString() : GenericFieldLeftOut(field, codec);
+        QWidget *control = Control(id);
+        control->setEnabled(leftOut.isEmpty());
+        for (const AdvancedControlRow &row : m_rows)
+            if (row.id == id)
+                control->setToolTip(leftOut.isEmpty() ? QString::fromLatin1(row.tooltip) : leftOut);
+    }
 }

@@ -287,24 +287,29 @@ void WindowAdvancedSettings::OfferHardwareEncoders()
 void WindowAdvancedSettings::LoadHardwarePage()
 {
     OfferHardwareEncoders();
-    // A record with several families set (a preset keeps one key each)
-    // shows the one its line uses; nothing is stored.
+    // The page shows one choice: a record with no family set (a new record,
+    // an older preset) shows "No hardware"; one with several set (a preset
+    // keeps one key each) shows the one its line uses. Nothing is stored.
     const auto item = LoadedItem();
     const AdvancedObject *record =
         item && !item->EncodeAdvancedObject.isEmpty() ? item->EncodeAdvancedObject.first().get() : nullptr;
-    if (record && item && !item->EncodeVideoStreamsObjects.isEmpty() && item->EncodeVideoStreamsObjects.first()) {
-        const int set = int(record->EncodeOption_HWEncodingQuickIntel) + int(record->EncodeOption_HWEncodingNVEnc) +
-                        int(record->EncodeOption_HWEncodingAMF) + int(record->EncodeOption_HWEncodingVulcan);
-        const std::optional<VideoHardwareFamily> used =
-            HardwareFamilyInUse(item->EncodeVideoStreamsObjects.first()->codec, *record);
-        if (set > 1 && used) {
-            LoadingControlsGuard loading;
-            const C button = *used == VideoHardwareFamily::QuickIntel ? C::VideoHWIntelQEncoding
-                             : *used == VideoHardwareFamily::NVEnc    ? C::VideoHWNVEncEncoding
-                             : *used == VideoHardwareFamily::AMF      ? C::VideoHWAMFEncoding
-                                                                      : C::VideoHWVulcanEncoding;
-            Get<QRadioButton>(button)->setChecked(true);
-        }
+    const int set = !record ? 0
+                            : int(record->EncodeOption_HWEncodingQuickIntel) + int(record->EncodeOption_HWEncodingNVEnc) +
+                                  int(record->EncodeOption_HWEncodingAMF) + int(record->EncodeOption_HWEncodingVulcan);
+    std::optional<C> shown;
+    if (set == 0) {
+        shown = C::VideoNoHW;
+    } else if (set > 1 && !item->EncodeVideoStreamsObjects.isEmpty() && item->EncodeVideoStreamsObjects.first()) {
+        if (const std::optional<VideoHardwareFamily> used =
+                HardwareFamilyInUse(item->EncodeVideoStreamsObjects.first()->codec, *record))
+            shown = *used == VideoHardwareFamily::QuickIntel ? C::VideoHWIntelQEncoding
+                    : *used == VideoHardwareFamily::NVEnc    ? C::VideoHWNVEncEncoding
+                    : *used == VideoHardwareFamily::AMF      ? C::VideoHWAMFEncoding
+                                                             : C::VideoHWVulcanEncoding;
+    }
+    if (shown) {
+        LoadingControlsGuard loading;
+        Get<QRadioButton>(*shown)->setChecked(true);
     }
     HardwareEncoderChoice_Action();
 }

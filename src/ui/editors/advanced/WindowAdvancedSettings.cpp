@@ -418,6 +418,7 @@ void WindowAdvancedSettings::Fill(batchObject &item, int)
     // controls; the hardware encoder choice (which encoder's settings can be
     // changed, which encoders this ffmpeg has).
     ApplyGopCoupling();
+    ShowGenericScope();
     LoadHardwarePage();
     LoadDashPage(hasRecord ? *item.EncodeAdvancedObject.first() : NewAdvancedObject());
     // The start-code box and the MOV/MP4 page show the item's general record.

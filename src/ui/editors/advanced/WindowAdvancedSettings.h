@@ -127,6 +127,9 @@ public:
     // controls of an encoder the ffmpeg in use lacks are disabled and say
     // why; a chosen family's settings are enabled.
     void LoadHardwarePage();
+    // The generic page's controls that the item's encoder does not take:
+    // disabled, their tooltip saying why.
+    void ShowGenericScope();
     // The start-code box edits the item's general record.
     void Convert_H264Bitstream_Action();
     // The MOV/MP4 switches and gamma edit the item's general record; a

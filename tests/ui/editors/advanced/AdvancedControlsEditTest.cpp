@@ -162,7 +162,10 @@ const std::map<C, Reader> kReaders = {
     {C::VideoHWAsyncDepth, {"H264", "MP4", WithEncoder<&AdvancedObject::EncodeOption_HWEncodingQuickIntel>}},
     {C::VideoHWQSVPreset, {"H264", "MP4", WithEncoder<&AdvancedObject::EncodeOption_HWEncodingQuickIntel>}},
     {C::VideoHWQSVProfile, {"H264", "MP4", WithEncoder<&AdvancedObject::EncodeOption_HWEncodingQuickIntel>}},
+    // "No hardware" is what a record without a family shows: it is left from one.
+    {C::VideoNoHW, {"H264", "MP4", WithEncoder<&AdvancedObject::EncodeOption_HWEncodingNVEnc>}},
     {C::VideoHWIntelQEncoding, {"H264", "MP4"}},
+    {C::VideoRefs, {"H264", "MP4"}}, // the MPEG-4 encoder takes no reference count
     {C::VideoHWNVEncEncoding, {"H264", "MP4"}},
     {C::VideoHWTier, {"H265", "MP4", WithEncoder<&AdvancedObject::EncodeOption_HWEncodingNVEnc>}},
     {C::VideoHWNVENCPreset, {"H264", "MP4", WithEncoder<&AdvancedObject::EncodeOption_HWEncodingNVEnc>}},
@@ -233,6 +236,7 @@ const std::map<C, int> kChosenRow = {
 // Other fields a rule of the control writes besides its own.
 const std::map<C, QStringList> kAlsoChanged = {
     {C::VideoTimecodeType, {QStringLiteral("EncodeOption_TimeCodeStart")}},
+    {C::VideoNoHW, {QStringLiteral("EncodeOption_HWEncodingNVEnc")}}, // the family left
 };
 
 class AdvancedControlsEdit : public ::testing::Test

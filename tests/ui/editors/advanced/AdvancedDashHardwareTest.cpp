@@ -272,6 +272,8 @@ TEST_F(AdvancedDashHardware, TheHardwareChoiceEndsInAnEncoderTheFFmpegHas)
             AdvancedObject &a = AdvancedOf(*item);
             window.Load(item);
             window.SelectRow(19);
+            // A record without a family shows software encoding chosen.
+            EXPECT_TRUE(window.Get<QRadioButton>(C::VideoNoHW)->isChecked());
             for (const auto &family : families) {
                 const bool offered = QByteArray(c.offered[k]).contains(family.letter);
                 auto *button = window.Get<QRadioButton>(family.button);
@@ -290,7 +292,11 @@ TEST_F(AdvancedDashHardware, TheHardwareChoiceEndsInAnEncoderTheFFmpegHas)
                 EXPECT_EQ(EncodersMissingFrom(line, listed).join(u',').toStdString(), "") << line.toStdString();
             }
             Click(C::VideoNoHW);
-            EXPECT_TRUE(a.EncodeOption_HWEncodingNo);
+            EXPECT_TRUE(window.Get<QRadioButton>(C::VideoNoHW)->isChecked());
+            // Leaving a chosen family stores software encoding; where none was
+            // offered none was chosen, and the page still shows the load's
+            // "No hardware" without a store.
+            EXPECT_EQ(a.EncodeOption_HWEncodingNo, QByteArray(c.offered[k]).size() > 0);
             for (const auto &family : families)
                 EXPECT_FALSE(a.*family.flag);
             EXPECT_TRUE(EncodersMissingFrom(AdvancedTextOf(), listed).isEmpty()) << AdvancedTextOf().toStdString();
@@ -372,6 +378,29 @@ TEST_F(AdvancedDashHardware, SeveralChosenFamiliesShowTheOneTheLineUses)
         EXPECT_TRUE(window.Get<QRadioButton>(c.shown)->isChecked());
         EXPECT_EQ(DifferentFields(stored, a).join(u',').toStdString(), "");
         EXPECT_TRUE(AdvancedTextOf().contains(QString::fromLatin1(c.encoder))) << AdvancedTextOf().toStdString();
+    }
+    ResetFFmpegEncoderNames();
+}
+
+TEST_F(AdvancedDashHardware, ARecordWithoutAFamilyShowsNoHardwareAfterOneWithAFamily)
+{
+    SetFFmpegEncoderNamesForTesting(std::nullopt);
+    const auto quickSync = NewAdvancedItem(QStringLiteral("H264"));
+    AdvancedOf(*quickSync).EncodeOption_HWEncodingQuickIntel = true;
+    window.Load(quickSync);
+    EXPECT_TRUE(window.Get<QRadioButton>(C::VideoHWIntelQEncoding)->isChecked());
+    EXPECT_TRUE(window.Control(C::VideoHWQSVPreset)->isEnabled());
+    // A new record, and one from a preset that holds none of the five keys.
+    for (const bool softwareFlag : {false, true}) {
+        const auto none = NewAdvancedItem(QStringLiteral("H264"));
+        AdvancedOf(*none).EncodeOption_HWEncodingNo = softwareFlag;
+        const AdvancedObject stored = AdvancedOf(*none);
+        window.Load(none);
+        EXPECT_TRUE(window.Get<QRadioButton>(C::VideoNoHW)->isChecked()) << softwareFlag;
+        EXPECT_FALSE(window.Get<QRadioButton>(C::VideoHWIntelQEncoding)->isChecked());
+        EXPECT_FALSE(window.Control(C::VideoHWQSVPreset)->isEnabled());
+        EXPECT_EQ(DifferentFields(stored, AdvancedOf(*none)).join(u',').toStdString(), "");
+        window.Load(quickSync);
     }
     ResetFFmpegEncoderNames();
 }

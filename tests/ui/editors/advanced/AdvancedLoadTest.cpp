@@ -658,6 +658,18 @@ TEST_F(AdvancedLoad, ValuesAtTheirControlsEdgesAreShownAndKept)
         {C::Convert_AdvancedScaler, [](A &a) { a.EncodeOption_Scaler = 17; }, ""}, // no such row: none shown
         {C::Convert_GIFLoops, [](A &a) { a.EncodeOption_GIFLoops = QStringLiteral("5"); }, "5"},
         {C::VideoVVEncQPA, [](A &) {}, "ticked"},
+        // Every slider that divides what it draws: a Double field kept in
+        // its option's unit draws the field as stored; the P/I quantiser
+        // sliders hold whole numbers and draw them as they are (an offset of
+        // 100 is 100, not 1); the psycho-visual strength alone draws hundredths.
+        {C::VideoPIQOffset, [](A &a) { a.EncodeOption_PIQOffset = 100; }, "100 100"},
+        {C::VideoPIQFactor, [](A &a) { a.EncodeOption_PIQFactor = 80; }, "80 80"},
+        {C::Convert_AdvancedPsyTrellis, [](A &a) { a.EncodeOption_PsyTrellis = 0.29; }, "29 0.29"},
+        {C::Convert_AdvancedKeepQuantizerBetween, [](A &a) { a.EncodeOption_KeepQuantizerBetween = 0.5; },
+            "50 0.5"},
+        {C::Convert_AdvancedQcompress, [](A &a) { a.EncodeOption_Qcompress = 0.65; }, "65 0.65"},
+        {C::Convert_AdvancedQBlur, [](A &a) { a.EncodeOption_QBlur = 0.35; }, "35 0.35"},
+        {C::VideoPsyStrength, [](A &a) { a.EncodeOption_PsyStrength = 50; }, "50 0.5"},
     };
     for (const Case &c : cases) {
         const auto item = NewAdvancedItem();
@@ -673,6 +685,21 @@ TEST_F(AdvancedLoad, ValuesAtTheirControlsEdgesAreShownAndKept)
         EXPECT_EQ(ShownBy(shown), c.shown) << ControlIdName(c.control).toStdString();
         EXPECT_EQ(DifferentFields(stored, AdvancedOf(*item)).join(u',').toStdString(), "");
     }
+}
+
+// A P/I quantiser slider holds a whole number and draws it as stored: a
+// user's move stores what it then draws (the dividing sliders' loads are in
+// the table above).
+TEST_F(AdvancedLoad, TheQuantiserOffsetSliderDrawsWhatItStores)
+{
+    const auto item = NewAdvancedItem();
+    CurrentBatchIndex = int(BatchItems.size() - 1);
+    window.Load(item);
+    window.show();
+    auto *offset = qobject_cast<SliderHUDBase *>(window.Control(C::VideoPIQOffset));
+    offset->setValue(42);
+    EXPECT_EQ(AdvancedOf(*item).EncodeOption_PIQOffset, 42);
+    EXPECT_EQ(offset->displayText().toStdString(), "42");
 }
 
 // HDR numbers an older preset may hold: shown as stored, marked as no

@@ -4,6 +4,7 @@
 // record (as a preset may hold them) stay inside their one argument.
 #include "AdvancedWindowTestSupport.h"
 
+#include "command/advanced/GenericFieldScope.h"
 #include "platform/CommandLine.h"
 #include "support/DialogRecorder.h"
 #include "support/TempHome.h"
@@ -134,6 +135,96 @@ TEST_F(AdvancedWindowConversion, OptionsSetInTheWindowRunAndShowInTheOutput)
                       c.expected)
                 << runs[i].arguments.join(u' ').toStdString();
     }
+}
+
+// Every field of the generic page set by hand, for each encoder: it reaches
+// the line, and the real ffmpeg runs it; or the page says that it does not
+// apply to the codec (the control disabled, its tooltip saying why) and the
+// line holds none of it (ffmpeg would drop it without a word).
+TEST_F(AdvancedWindowConversion, EveryGenericFieldReachesItsEncoderOrThePageSaysWhyNot)
+{
+    struct Field {
+        C control;
+        std::function<void(AdvancedWindowConversion &)> edit;
+        const char *written;    // what the line then holds
+        const char *writtenX265; // the same in x265's own list
+    };
+    const auto row = [](C id, int n) {
+        return [id, n](AdvancedWindowConversion &t) { t.window.Get<QComboBox>(id)->setCurrentIndex(n); };
+    };
+    const auto slide = [](C id, int n) {
+        return [id, n](AdvancedWindowConversion &t) { t.window.Get<SliderHUDBase>(id)->setValue(n); };
+    };
+    const Field fields[] = {
+        {C::VideoBFrames, row(C::VideoBFrames, 4), " -bf 2", "bframes=2"},
+        {C::VideoPIQFactor, slide(C::VideoPIQFactor, 70), " -i_qfactor 0.7", nullptr},
+        {C::VideoPIQOffset, slide(C::VideoPIQOffset, 50), " -i_qoffset 0.5", nullptr},
+        {C::VideoStrategy, row(C::VideoStrategy, 2), " -b_strategy 1", nullptr},
+        {C::VideoRefs, row(C::VideoRefs, 4), " -refs 3", nullptr}, // three, the row a preset's count hid
+        {C::VideoSCThresholdSlider, slide(C::VideoSCThresholdSlider, 40), " -sc_threshold 40", "scenecut=40"},
+        {C::VideoMBD, row(C::VideoMBD, 2), " -mbd rd", nullptr},
+    };
+    struct Encoder {
+        const char *codec;
+        const char *takes; // the fields taken, as the first letters of B P O S R T M
+    };
+    const Encoder encoders[] = {
+        {"H264", "BPSRT"}, {"H265", "BT"}, {"MPEG4", "BPOSTM"}, {"MPEG2VIDEO", "BPOSTM"},
+        {"MJPEG", "POTM"}, {"VP9", ""},    {"AV1", ""},          {"FFV1", ""},
+    };
+    const char letters[] = "BPOSRTM";
+    struct Run {
+        QString codec;
+        QString output;
+        QStringList arguments;
+    };
+    QList<Run> runs;
+    item->EncodeContainer = QStringLiteral("MKV");
+    for (const Encoder &e : encoders) {
+        SCOPED_TRACE(e.codec);
+        item->EncodeVideoStreamsObjects.first()->codec = QString::fromLatin1(e.codec);
+        const bool x265 = QByteArray(e.codec) == "H265";
+        *item->EncodeAdvancedObject.first() = AdvancedObject();
+        window.Load(item);
+        for (size_t i = 0; i < std::size(fields); ++i) {
+            const Field &f = fields[i];
+            SCOPED_TRACE(ControlIdName(f.control).toStdString());
+            const bool takes = QByteArray(e.takes).contains(letters[i]);
+            QWidget *control = window.Control(f.control);
+            EXPECT_EQ(control->isEnabled(), takes);
+            EXPECT_EQ(control->toolTip().startsWith(QStringLiteral("Does not apply")), !takes)
+                << control->toolTip().toStdString();
+            const char *written = x265 && f.writtenX265 ? f.writtenX265 : f.written;
+            if (takes) {
+                f.edit(*this);
+                EXPECT_TRUE(AdvancedTextOf().contains(QLatin1String(written))) << AdvancedTextOf().toStdString();
+                continue;
+            }
+            // A preset may hold the field all the same: it stays out of the line.
+            AdvancedObject &a = AdvancedOf(*item);
+            const GenericFieldRow *scope = nullptr;
+            for (const GenericFieldRow &r : GenericFieldRows())
+                if (QLatin1String(r.option) == QString::fromLatin1(f.written).trimmed().section(u' ', 0, 0))
+                    scope = &r;
+            ASSERT_TRUE(scope);
+            a.*scope->member = 3;
+            EXPECT_FALSE(AdvancedTextOf().contains(QLatin1String(scope->option))) << AdvancedTextOf().toStdString();
+            a.*scope->member = 0;
+        }
+        window.setFocus();
+        if (*e.takes) {
+            const QString output = OutputFolder + QStringLiteral("/generic %1.mkv").arg(runs.size());
+            runs << Run{QString::fromLatin1(e.codec), output, Arguments(output)};
+        }
+    }
+    const QList<QString> logs = QtConcurrent::blockingMapped(runs, [](const Run &run) {
+        QString log;
+        return MediaFixtures::instance().runFFmpeg(run.arguments, &log) ? QString() : log.right(1500);
+    });
+    for (int i = 0; i < runs.size(); ++i)
+        EXPECT_TRUE(logs[i].isEmpty()) << runs[i].codec.toStdString() << ": "
+                                       << runs[i].arguments.join(u' ').toStdString() << "\n"
+                                       << logs[i].toStdString();
 }
 
 // The top-level boxes of an MP4 file in their order ("ftyp", "moov", ...).
