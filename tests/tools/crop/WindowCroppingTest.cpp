@@ -34,11 +34,6 @@ namespace {
 
 using C = CropControl;
 
-bool NoJobs()
-{
-    return std::none_of(BatchItems.cbegin(), BatchItems.cend(), [](const auto &i) { return i->Engine; });
-}
-
 // The crop fields of a record, to compare before and after.
 QList<int> CropFields(const FilterObject &f)
 {

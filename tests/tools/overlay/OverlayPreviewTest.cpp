@@ -51,7 +51,12 @@ protected:
         QV_REQUIRE_FFMPEG();
         item = ImportedSecondsClip(MediaFixtures::instance().newOutputFolder());
         ASSERT_TRUE(item) << "the import gave no item";
-        ASSERT_TRUE(AddOverlayRecord(*item));
+        const auto record = AddOverlayRecord(*item);
+        ASSERT_TRUE(record);
+        // An overlay without its picture is refused at every start.
+        record->WatermarkFile = SolidPicture(MediaFixtures::instance().newOutputFolder(), QStringLiteral("logo.png"),
+                                             QSize(64, 32));
+        ASSERT_FALSE(record->WatermarkFile.isEmpty());
         ASSERT_TRUE(player.Install());
         window.Backgrounds().debounceMs = 0;
         ASSERT_TRUE(OpenOverlayWindow(window, item));

@@ -30,6 +30,7 @@ std::shared_ptr<batchObject> CropItem(int left)
     item->sourcePath = QStringLiteral("/media/clip %1.mp4").arg(left);
     item->EncodeContainer = QStringLiteral("MP4");
     item->PlayTime = QStringLiteral("0:01:05.00");
+    item->VideoStreams = QStringLiteral("Stream #0:0(und): Video: h264 (High), yuv420p, 1920x1080, 25 fps");
     AddVideo(*item, QStringLiteral("H264"));
     AddFilter(*item, QStringLiteral("Deshake"), QStringLiteral("Video"));
     AddFilter(*item, QStringLiteral("Cropping"), QStringLiteral("Video"));

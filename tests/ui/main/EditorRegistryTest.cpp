@@ -22,7 +22,6 @@
 
 #include <gtest/gtest.h>
 
-#include <iostream>
 
 namespace {
 
@@ -110,10 +109,8 @@ TEST(EditorRegistry, EveryOperationAtItsDefaultBelongsToAKindWithoutARealWindow)
     ClearDefaultedEditorCalls();
     CallEveryOperation(item);
     const QStringList defaulted = DefaultedEditorCalls();
-    std::cout << "operations still answered by a stand-in:" << std::endl;
-    for (const QString &call : defaulted)
-        std::cout << "  " << call.toStdString() << std::endl;
-    EXPECT_FALSE(defaulted.isEmpty()) << "the stand-ins answer by their defaults";
+    // Every kind has its real window: no operation is answered by a stand-in.
+    EXPECT_EQ(defaulted, QStringList());
     EXPECT_EQ(DefaultsOfRealWindows(), QStringList());
     for (EditorKind kind : {EditorKind::Settings, EditorKind::VideoSettings, EditorKind::AudioSettings,
                             EditorKind::MediaInfo}) {
