@@ -21,6 +21,7 @@
 #include "tools/trim/TimeSlide.h"
 #include "ui/controls/SliderHUD.h"
 #include "ui/controls/SliderHUDCenter.h"
+#include "ui/controls/SingleWindow.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -31,7 +32,6 @@
 #include <QHideEvent>
 #include <QLabel>
 #include <QPainter>
-#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalBlocker>
@@ -722,22 +722,12 @@ void WindowColorAdjustments::ShowPlayerIdle()
     ButtonPreview->setText(QStringLiteral("Preview"));
 }
 
-namespace {
-QPointer<WindowColorAdjustments> &TheWindow()
-{
-    static QPointer<WindowColorAdjustments> window;
-    return window;
-}
-} // namespace
-
 WindowColorAdjustments &WindowColorAdjustmentsInstance()
 {
-    if (!TheWindow())
-        TheWindow() = new WindowColorAdjustments;
-    return *TheWindow();
+    return WindowInstanceOf<WindowColorAdjustments>();
 }
 
 WindowColorAdjustments *ExistingWindowColorAdjustments()
 {
-    return TheWindow();
+    return OpenWindowOf<WindowColorAdjustments>();
 }

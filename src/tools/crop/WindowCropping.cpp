@@ -13,6 +13,7 @@
 #include "tools/trim/TimeSlide.h"
 #include "ui/controls/CanvasHandles.h"
 #include "ui/controls/SliderHUDBase.h"
+#include "ui/controls/SingleWindow.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -21,7 +22,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
-#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 
@@ -535,22 +535,12 @@ void WindowCropping::SliderTimeCropping_MouseMove(double x)
         SliderTimeCropping->setCursor(shape);
 }
 
-namespace {
-QPointer<WindowCropping> &TheWindow()
-{
-    static QPointer<WindowCropping> window;
-    return window;
-}
-} // namespace
-
 WindowCropping &WindowCroppingInstance()
 {
-    if (!TheWindow())
-        TheWindow() = new WindowCropping;
-    return *TheWindow();
+    return WindowInstanceOf<WindowCropping>();
 }
 
 WindowCropping *ExistingWindowCropping()
 {
-    return TheWindow();
+    return OpenWindowOf<WindowCropping>();
 }

@@ -6,6 +6,8 @@
 #include "ui/controls/ControlTable.h"
 
 #include <QKeyEvent>
+#include "ui/controls/SingleWindow.h"
+
 #include <QPointer>
 #include <QPushButton>
 
@@ -26,33 +28,6 @@ void ConnectButtonActions(const ControlTableBase &table, W *window, std::span<co
         button->setAutoDefault(false);
         QObject::connect(button, &QPushButton::clicked, window, row.action);
     }
-}
-
-// The open window of the kind (null when none); each kind has its own.
-template <class W>
-QPointer<W> &OpenWindowOf()
-{
-    static QPointer<W> window;
-    return window;
-}
-
-// The open window of the kind, or a new one.
-template <class W>
-W &WindowInstanceOf()
-{
-    if (!OpenWindowOf<W>())
-        OpenWindowOf<W>() = new W;
-    return *OpenWindowOf<W>();
-}
-
-// Lets the window go after it closed: the next request makes a new one,
-// never this one while its deletion waits for the event loop.
-template <class W>
-void ReleaseWindow(W *window)
-{
-    if (OpenWindowOf<W>() == window)
-        OpenWindowOf<W>() = nullptr;
-    window->deleteLater();
 }
 
 // The keys of a setup dialog without a cancel button: Escape presses

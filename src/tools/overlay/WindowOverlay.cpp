@@ -18,6 +18,7 @@
 #include "tools/trim/TimeSlide.h"
 #include "tools/trim/TimeSlidePreview.h"
 #include "ui/controls/SliderHUD.h"
+#include "ui/controls/SingleWindow.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -26,7 +27,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
-#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 
@@ -486,22 +486,12 @@ void WindowOverlay::ResizeEnded()
     CanvasDisplay->update();
 }
 
-namespace {
-QPointer<WindowOverlay> &TheWindow()
-{
-    static QPointer<WindowOverlay> window;
-    return window;
-}
-} // namespace
-
 WindowOverlay &WindowOverlayInstance()
 {
-    if (!TheWindow())
-        TheWindow() = new WindowOverlay;
-    return *TheWindow();
+    return WindowInstanceOf<WindowOverlay>();
 }
 
 WindowOverlay *ExistingWindowOverlay()
 {
-    return TheWindow();
+    return OpenWindowOf<WindowOverlay>();
 }

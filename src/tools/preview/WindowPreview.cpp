@@ -12,11 +12,11 @@
 #include "platform/Dialogs.h"
 #include "settings_files/Preferences.h"
 #include "tools/trim/BarCanvas.h"
+#include "ui/controls/SingleWindow.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGuiApplication>
-#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 
@@ -214,22 +214,12 @@ void WindowPreview::RowChanged(int row)
         TimeSlidePreview1->SliderCanvas()->update();
 }
 
-namespace {
-QPointer<WindowPreview> &TheWindow()
-{
-    static QPointer<WindowPreview> window;
-    return window;
-}
-} // namespace
-
 WindowPreview &WindowPreviewInstance()
 {
-    if (!TheWindow())
-        TheWindow() = new WindowPreview;
-    return *TheWindow();
+    return WindowInstanceOf<WindowPreview>();
 }
 
 WindowPreview *ExistingWindowPreview()
 {
-    return TheWindow();
+    return OpenWindowOf<WindowPreview>();
 }

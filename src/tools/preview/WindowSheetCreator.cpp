@@ -6,6 +6,7 @@
 #include "settings_files/SheetSettings.h"
 #include "tools/trim/BarCanvas.h"
 #include "ui/controls/SliderHUDBase.h"
+#include "ui/controls/SingleWindow.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -13,7 +14,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
-#include <QPointer>
 #include <QScreen>
 
 namespace {
@@ -232,22 +232,12 @@ void WindowSheetCreator::CanvasPreviewDisplay_Paint(QPainter &p)
     }
 }
 
-namespace {
-QPointer<WindowSheetCreator> &TheWindow()
-{
-    static QPointer<WindowSheetCreator> window;
-    return window;
-}
-} // namespace
-
 WindowSheetCreator &WindowSheetCreatorInstance()
 {
-    if (!TheWindow())
-        TheWindow() = new WindowSheetCreator;
-    return *TheWindow();
+    return WindowInstanceOf<WindowSheetCreator>();
 }
 
 WindowSheetCreator *ExistingWindowSheetCreator()
 {
-    return TheWindow();
+    return OpenWindowOf<WindowSheetCreator>();
 }

@@ -9,11 +9,11 @@
 #include "model/batchObject.h"
 #include "tools/trim/BarCanvas.h"
 #include "ui/controls/TimeSelector.h"
+#include "ui/controls/SingleWindow.h"
 
 #include <QCheckBox>
 #include <QGuiApplication>
 #include <QPainter>
-#include <QPointer>
 #include <QScreen>
 
 namespace {
@@ -184,22 +184,12 @@ void WindowTrimming::PreviewBeeld_Paint(QPainter &p)
     p.drawImage(at, m_beeld);
 }
 
-namespace {
-QPointer<WindowTrimming> &TheWindow()
-{
-    static QPointer<WindowTrimming> window;
-    return window;
-}
-} // namespace
-
 WindowTrimming &WindowTrimmingInstance()
 {
-    if (!TheWindow())
-        TheWindow() = new WindowTrimming;
-    return *TheWindow();
+    return WindowInstanceOf<WindowTrimming>();
 }
 
 WindowTrimming *ExistingWindowTrimming()
 {
-    return TheWindow();
+    return OpenWindowOf<WindowTrimming>();
 }

@@ -16,6 +16,7 @@
 #include "probe/StreamMapID.h"
 #include "ui/controls/SliderHUD.h"
 #include "ui/filters/FileFieldState.h"
+#include "ui/controls/SingleWindow.h"
 
 #include <QColor>
 #include <QComboBox>
@@ -24,7 +25,6 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalBlocker>
@@ -526,22 +526,12 @@ void WindowAudioFilters::bs2bProfile_Change()
     Get<SliderHUDBase>(C::bs2bFeed)->setValue(kProfiles[row].feed);
 }
 
-namespace {
-QPointer<WindowAudioFilters> &TheWindow()
-{
-    static QPointer<WindowAudioFilters> window;
-    return window;
-}
-} // namespace
-
 WindowAudioFilters &WindowAudioFiltersInstance()
 {
-    if (!TheWindow())
-        TheWindow() = new WindowAudioFilters;
-    return *TheWindow();
+    return WindowInstanceOf<WindowAudioFilters>();
 }
 
 WindowAudioFilters *ExistingWindowAudioFilters()
 {
-    return TheWindow();
+    return OpenWindowOf<WindowAudioFilters>();
 }
