@@ -218,6 +218,9 @@ TEST_F(ColourWindowTest, BaseFrameAtTheCanvasWidthThenTheAdjustedFrame)
     EXPECT_EQ(window->OriginalPic().height() % 2, 0);
     EXPECT_NEAR(window->PreviewRatio(), 320.0 / 240.0, 0.01);
     EXPECT_EQ(window->TimeCode(), QStringLiteral("1"));
+    // The adjusted frame is asked for once the base frame is in: it may not
+    // have been asked for yet when the base frame's signal arrives.
+    (void)QTest::qWaitFor([&] { return !window->PreviewPic().isNull(); }, 30000);
     ASSERT_TRUE(Idle());
     ASSERT_FALSE(window->PreviewPic().isNull()) << qPrintable(window->Mark());
     EXPECT_EQ(window->PreviewPic().size(), window->OriginalPic().size());
