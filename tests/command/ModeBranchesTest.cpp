@@ -509,7 +509,7 @@ TEST_F(ModeBranchesTest, ConcatDemuxerLine)
             return true;
         };
         AssemblyRequest request;
-        request.merge = {c.subtitles, c.allStreams, "/tmp/list one.txt"};
+        request.merge = {c.subtitles, c.allStreams, "/tmp/list one.txt", {}};
         ASSERT_TRUE(Build("ConcatMerge", request));
         EXPECT_EQ(S(Line(item)), S("-user -ss 3 -auto_convert 1 -safe 0 -f concat -i \"/tmp/list one.txt\"" + c.copy
                                    + " <CONT> <META> -y " + Q(Out("a.mp4"))));
