@@ -5,11 +5,14 @@
 // render. The two sides take turns to go first; medians of the rounds.
 //
 //   bench_preview_follow [rounds] [frame size, e.g. 1920x1080]
+#include "engine/ColourPreview.h"
 #include "engine/CropPreviewRenderer.h"
 #include "engine/FrameRenderer.h"
 #include "platform/ShellRunner.h"
 #include "platform/Tools.h"
 #include "model/BatchGlobals.h"
+#include "model/FilterObject.h"
+#include "model/FilterTypes.h"
 
 #include "BenchSupport.h"
 
@@ -90,6 +93,21 @@ int main(int argc, char *argv[])
     std::vector<PreviewCase> cases = {
         {"crop preview", CropPreviewRequest(clip, crop)},
     };
+
+    // The colour window's render: its base frame (grabbed once, as the
+    // window holds it) through the record's colour chain.
+    const FrameRequest base = ColourBaseFrameRequest(clip, QStringLiteral("Progressive"), QStringLiteral("1"), 713);
+    const FrameResult baseFrame = RenderFrame(base);
+    const QString baseFile = dir.filePath(QStringLiteral("base.png"));
+    const auto colour = CreateFilter(QStringLiteral("ImageFX"));
+    if (!baseFrame.Succeeded() || !baseFrame.picture.save(baseFile) || !colour) {
+        std::fprintf(stderr, "could not make the colour window's base frame\n");
+        return 1;
+    }
+    colour->ImageFXContrast = 130;
+    colour->ImageFXSaturation = 150;
+    colour->ImageFXTemperatur = 9000;
+    cases.push_back({"colour preview", ColourRenderRequest(baseFile, baseFrame.picture.size(), *colour)});
 
     const int debounceMs = 250;
     std::printf("preview follows the hand: %d rounds on a %s clip, debounce %d ms\n", rounds, qPrintable(size),
