@@ -22,18 +22,17 @@
 #include "ui/controls/SliderHUD.h"
 #include "ui/controls/SliderHUDCenter.h"
 #include "ui/controls/SingleWindow.h"
+#include "ui/controls/ScreenFit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QEvent>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QHideEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QSignalBlocker>
 
 #include <vector>
@@ -116,11 +115,7 @@ WindowColorAdjustments::WindowColorAdjustments(QWidget *parent)
     connect(&Notifier(), &BatchNotifier::RowChanged, this, &WindowColorAdjustments::RowChanged);
     FollowBatch(this);
 
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->availableGeometry();
-        move(area.center() - QPoint(WindowWidth / 2, WindowHeight / 2));
-        move(qMax(area.left(), x()), qMax(area.top(), y()));
-    }
+    CentreOnPrimaryScreen(*this, QSize(WindowWidth, WindowHeight));
     hide();
 }
 

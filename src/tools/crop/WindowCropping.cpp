@@ -14,16 +14,15 @@
 #include "ui/controls/CanvasHandles.h"
 #include "ui/controls/SliderHUDBase.h"
 #include "ui/controls/SingleWindow.h"
+#include "ui/controls/ScreenFit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 
 namespace {
 
@@ -93,11 +92,7 @@ WindowCropping::WindowCropping(QWidget *parent)
     connect(&Notifier(), &BatchNotifier::RowChanged, this, &WindowCropping::RowChanged);
     FollowBatch(this);
 
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->availableGeometry();
-        move(area.center() - QPoint(WindowWidth / 2, WindowHeight / 2));
-        move(qMax(area.left(), x()), qMax(area.top(), y()));
-    }
+    CentreOnPrimaryScreen(*this, QSize(WindowWidth, WindowHeight));
     hide();
 }
 

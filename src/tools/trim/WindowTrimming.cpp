@@ -10,11 +10,10 @@
 #include "tools/trim/BarCanvas.h"
 #include "ui/controls/TimeSelector.h"
 #include "ui/controls/SingleWindow.h"
+#include "ui/controls/ScreenFit.h"
 
 #include <QCheckBox>
-#include <QGuiApplication>
 #include <QPainter>
-#include <QScreen>
 
 namespace {
 
@@ -58,11 +57,7 @@ WindowTrimming::WindowTrimming(QWidget *parent)
     connect(&Notifier(), &BatchNotifier::RowChanged, this, &WindowTrimming::RowChanged);
     FollowBatch(this);
 
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->availableGeometry();
-        move(area.center() - QPoint(WindowWidth / 2, WindowHeight / 2));
-        move(qMax(area.left(), x()), qMax(area.top(), y()));
-    }
+    CentreOnPrimaryScreen(*this, QSize(WindowWidth, WindowHeight));
     hide();
 }
 

@@ -48,3 +48,12 @@ void FitWindowToScreen(QWidget &window, QSize design)
     const int bar = window.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     window.setFixedSize(FittedWindowSize(design, available, extra, bar));
 }
+
+void CentreOnPrimaryScreen(QWidget &window, QSize size)
+{
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        window.move(area.center() - QPoint(size.width() / 2, size.height() / 2));
+        window.move(qMax(area.left(), window.x()), qMax(area.top(), window.y()));
+    }
+}

@@ -23,3 +23,7 @@ QWidget *MakeScrollingBody(QWidget &window, QSize design);
 // Sets the window's fixed size for its screen's available area (the
 // primary screen before it is shown on one).
 void FitWindowToScreen(QWidget &window, QSize design);
+
+// Places the window (of that size) at the centre of the primary screen's
+// available area, its top-left corner never outside it.
+void CentreOnPrimaryScreen(QWidget &window, QSize size);

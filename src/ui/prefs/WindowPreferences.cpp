@@ -8,11 +8,11 @@
 #include "settings_files/PreferencesRows.h"
 #include "settings_files/UserPresetList.h"
 #include "ui/prefs/WindowPreferencesRows.h"
+#include "ui/controls/ScreenFit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QKeyEvent>
@@ -20,7 +20,6 @@
 #include <QPalette>
 #include <QPointer>
 #include <QPushButton>
-#include <QScreen>
 #include <QStackedWidget>
 #include <QTreeWidget>
 
@@ -118,11 +117,7 @@ WindowPreferences::WindowPreferences(QWidget *parent)
     Event_Open();
     LoadFromRecord();
     // Centred on the main screen when first shown.
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->availableGeometry();
-        move(area.center() - QPoint(kDesignSize.width() / 2, kDesignSize.height() / 2));
-        move(qMax(area.left(), x()), qMax(area.top(), y()));
-    }
+    CentreOnPrimaryScreen(*this, kDesignSize);
 }
 
 WindowPreferences::~WindowPreferences() = default;
