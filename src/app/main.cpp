@@ -1,3 +1,4 @@
+#include "platform/FontWarmUp.h"
 #include "settings_files/PresetGlobals.h"
 #include "ui/main/Quorvane.h"
 
@@ -31,12 +32,16 @@ public:
 
 int main(int argc, char *argv[])
 {
+    FontWarmUp fonts;
     GuardedApplication app(argc, argv);
+    fonts.ApplicationMade();
     QApplication::setApplicationName(QStringLiteral("Quorvane"));
     QApplication::setOrganizationName(QStringLiteral("Quorvane"));
     Quorvane quorvane;
     QObject::connect(&quorvane, &Quorvane::QuitRequested, &app, &QCoreApplication::quit, Qt::QueuedConnection);
-    if (!quorvane.Event_Open())
+    const bool opened = quorvane.Event_Open();
+    fonts.Finish();
+    if (!opened)
         return 1;
     return app.exec();
 }

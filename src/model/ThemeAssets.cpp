@@ -482,6 +482,12 @@ QImage ThemePicture(const QString &asset, int size, ThemePictureDrawing drawing)
     return PictureWithoutRendering(sized, dark);
 }
 
+void LoadThemeColours(bool dark)
+{
+    for (const auto &c : kColors)
+        *c.global = QColor::fromRgb(dark ? c.dark : c.light);
+}
+
 void LoadThemeAssets(bool dark, ThemePictureDrawing drawing)
 {
     const bool now = drawing == ThemePictureDrawing::Now;
@@ -489,8 +495,7 @@ void LoadThemeAssets(bool dark, ThemePictureDrawing drawing)
         return now ? ThemePicture(QString::fromLatin1(dark ? p.darkAsset : p.lightAsset), p.size)
                    : PictureWithoutRendering(p, dark);
     };
-    for (const auto &c : kColors)
-        *c.global = QColor::fromRgb(dark ? c.dark : c.light);
+    LoadThemeColours(dark);
     for (const auto &p : kPictures)
         *p.global = pictureOf(p);
     // Those loaded by name later are drawn now too, so that they are kept

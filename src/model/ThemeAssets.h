@@ -52,6 +52,8 @@ enum class ThemePictureDrawing {
 // Assigns every colour and picture above its dark or light value. Repaints
 // nothing: surfaces use the new values the next time they paint.
 void LoadThemeAssets(bool dark, ThemePictureDrawing drawing = ThemePictureDrawing::Now);
+// The colours alone (no picture is read or drawn).
+void LoadThemeColours(bool dark);
 
 // Whether the pictures of the appearance need no drawing: an earlier run
 // kept them (rendered from the icon theme) and they are still valid.

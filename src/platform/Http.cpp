@@ -1,8 +1,9 @@
 #include "platform/Http.h"
 
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
+#include "platform/HttpBackend.h"
+#include "platform/LateModule.h"
+
+#include <QTimer>
 
 bool SafeFetchAddress(const QString &address)
 {
@@ -14,7 +15,6 @@ bool SafeFetchAddress(const QString &address)
 
 HttpGet::HttpGet(QObject *parent)
     : QObject(parent)
-    , m_network(new QNetworkAccessManager(this))
 {
 }
 
@@ -23,52 +23,42 @@ HttpGet::~HttpGet()
     Cancel();
 }
 
-void HttpGet::Cancel()
+bool HttpGet::Pending() const
 {
-    if (!m_reply)
-        return;
-    QNetworkReply *old = m_reply;
-    m_reply = nullptr;
-    disconnect(old, nullptr, this, nullptr);
-    old->abort();
-    old->deleteLater();
+    return m_failedPending || (m_backend && m_backend->Pending());
 }
 
-void HttpGet::Report(QNetworkReply *reply, const HttpAnswer &answer)
+void HttpGet::Cancel()
 {
-    if (m_reply != reply)
-        return;
-    m_reply = nullptr;
-    disconnect(reply, nullptr, this, nullptr);
-    reply->abort();
-    reply->deleteLater();
-    emit Finished(answer);
+    ++m_request;
+    m_failedPending = false;
+    if (m_backend)
+        m_backend->Cancel();
 }
 
 void HttpGet::Start(const QUrl &url, int timeoutMs, qint64 sizeLimit)
 {
     Cancel();
-    QNetworkRequest request(url);
-    request.setTransferTimeout(timeoutMs);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    QNetworkReply *reply = m_network->get(request);
-    reply->setReadBufferSize(sizeLimit);
-    m_reply = reply;
-    auto status = [reply] { return reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(); };
-    connect(reply, &QNetworkReply::readyRead, this, [this, reply, sizeLimit, status] {
-        if (reply->bytesAvailable() < sizeLimit)
+    if (!m_backend) {
+        QString error;
+        if (auto *make = LateModuleFunctionOf<MakeHttpBackendFunction>(kNetworkModule, kMakeHttpBackend, &error))
+            m_backend.reset(make());
+        if (!m_backend) {
+            // Without the network stack no server can answer: reported as
+            // such, from the event loop as every answer is.
+            qWarning("%s", qPrintable(error));
+            m_failedPending = true;
+            const quint64 request = m_request;
+            QTimer::singleShot(0, this, [this, request] {
+                if (request != m_request || !m_failedPending)
+                    return;
+                m_failedPending = false;
+                HttpAnswer answer;
+                answer.failed = true;
+                emit Finished(answer);
+            });
             return;
-        HttpAnswer answer;
-        answer.status = status();
-        answer.body = reply->read(sizeLimit);
-        Report(reply, answer);
-    });
-    connect(reply, &QNetworkReply::finished, this, [this, reply, sizeLimit, status] {
-        HttpAnswer answer;
-        answer.status = status();
-        answer.failed = reply->error() != QNetworkReply::NoError;
-        if (!answer.failed)
-            answer.body = reply->read(sizeLimit);
-        Report(reply, answer);
-    });
+        }
+    }
+    m_backend->Start(url, timeoutMs, sizeLimit, [this](const HttpAnswer &answer) { emit Finished(answer); });
 }

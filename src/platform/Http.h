@@ -3,13 +3,16 @@
 // The answer is reported once through Finished; starting a new request drops
 // the pending one, which then reports nothing. User-interface thread (or any
 // thread with an event loop; the object lives in the thread that made it).
+// The network stack is loaded with the first request (the network module,
+// platform/LateModule): an HttpGet costs nothing until it is used.
 
 #include <QByteArray>
 #include <QObject>
 #include <QUrl>
 
-class QNetworkAccessManager;
-class QNetworkReply;
+#include <memory>
+
+class HttpBackend;
 
 // Whether an address may be fetched for a notice the user trusts: https,
 // or plain http to this machine (127.0.0.1, localhost) only.
@@ -36,7 +39,7 @@ public:
     // there and the transfer ended, so an answer that never ends cannot
     // fill the memory.
     void Start(const QUrl &url, int timeoutMs, qint64 sizeLimit);
-    bool Pending() const { return m_reply != nullptr; }
+    bool Pending() const;
     // Drops the pending request without a report.
     void Cancel();
 
@@ -44,8 +47,9 @@ signals:
     void Finished(const HttpAnswer &answer);
 
 private:
-    void Report(QNetworkReply *reply, const HttpAnswer &answer);
-
-    QNetworkAccessManager *m_network;
-    QNetworkReply *m_reply = nullptr;
+    std::unique_ptr<HttpBackend> m_backend;
+    // Counts the requests: a report of a module that could not be loaded
+    // belongs to the request it was made for.
+    quint64 m_request = 0;
+    bool m_failedPending = false;
 };

@@ -62,12 +62,15 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPainter>
+#include <QPaintEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QUrl>
+
+#include <utility>
 
 namespace {
 
@@ -185,13 +188,10 @@ void MainWindow::Event_Open()
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, dark ? QColor(0x11, 0x11, 0x11) : QColor(0xFF, 0xFF, 0xFF));
     setPalette(palette);
-    // The pictures rendered from the icon theme (a first start, a new icon
-    // theme) are made once the window is on the screen (DrawThemePictures);
-    // what is shipped or kept from an earlier run is there at once.
-    LoadThemeAssets(dark, ThemePictureDrawing::Later);
-    RightToolBarWatchFolder = ThemePicture(dark ? QStringLiteral("watchFolderIconx1white")
-                                                : QStringLiteral("watchFolderIconx1"),
-                                           32, ThemePictureDrawing::Later);
+    // The pictures are read at the first paint (LoadThemePictures); those
+    // rendered from the icon theme (a first start, a new icon theme) once
+    // the window is on the screen (DrawThemePictures).
+    LoadThemeColours(dark);
     for (QLabel *label : {Label1, Label2}) {
         QPalette p = label->palette();
         p.setColor(QPalette::WindowText, ThemeColorText);
@@ -216,8 +216,27 @@ void MainWindow::Event_Open()
     RefreshBatchList();
 }
 
+void MainWindow::LoadThemePictures()
+{
+    if (std::exchange(m_themePicturesLoaded, true))
+        return;
+    const bool dark = SystemUsesDarkAppearance();
+    LoadThemeAssets(dark, ThemePictureDrawing::Later);
+    RightToolBarWatchFolder = ThemePicture(dark ? QStringLiteral("watchFolderIconx1white")
+                                                : QStringLiteral("watchFolderIconx1"),
+                                           32, ThemePictureDrawing::Later);
+}
+
+void MainWindow::paintEvent(QPaintEvent *event)
+{
+    // The window paints before its controls: theirs are drawn with the pictures.
+    LoadThemePictures();
+    QWidget::paintEvent(event);
+}
+
 void MainWindow::DrawThemePictures()
 {
+    m_themePicturesLoaded = true;
     const bool dark = SystemUsesDarkAppearance();
     LoadThemeAssets(dark);
     RightToolBarWatchFolder = ThemePicture(dark ? QStringLiteral("watchFolderIconx1white")

@@ -178,6 +178,11 @@ public:
     // Makes the appearance's pictures that the opening left blank (rendered
     // from the icon theme) and repaints.
     void DrawThemePictures();
+    // The appearance's pictures that cost no rendering (shipped, or kept by
+    // an earlier run); the others stay blank until DrawThemePictures. Done
+    // once, at the first paint: the window is mapped without waiting for
+    // them, and nothing is drawn before they are there.
+    void LoadThemePictures();
     bool Event_CancelClose(bool appQuitting);
     void Event_Close();
     // A termination signal of the session (logout, Ctrl+C): the program
@@ -242,6 +247,7 @@ signals:
     void SearchRequested(const QString &text);
 
 protected:
+    void paintEvent(QPaintEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dragMoveEvent(QDragMoveEvent *event) override;
@@ -290,6 +296,7 @@ private:
     std::unique_ptr<EngineUiHandler> m_engineUi;
     WinUserNotificationCenter *m_notifications;
     bool m_preferencesSaved = false;
+    bool m_themePicturesLoaded = false;
     // The left pane's width (wide 130 or narrow 50), kept here rather than
     // read back from the panels' geometry.
     bool m_leftPaneWide = true;

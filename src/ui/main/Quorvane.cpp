@@ -164,9 +164,9 @@ void Quorvane::StartUp()
 {
     MainWindow *window = MainWindowInstance();
     window->PagePanel1->setCurrentIndex(1);
-    // The window's opening loaded what needs no rendering; the rest (and the
-    // program's icon) is made once the window is on the screen.
-    LoadThemeAssets(SystemUsesDarkAppearance(), ThemePictureDrawing::Later);
+    // The window reads its pictures at its first paint; those rendered from
+    // the icon theme (and the program's icon) are made once it is on the
+    // screen.
 
     OutputFolder = DesktopFolder();
     if (OutputFolder.isEmpty())

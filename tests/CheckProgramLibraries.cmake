@@ -1,0 +1,16 @@
+# Fails when the program itself needs a library that only a module loaded on
+# first use may bring in.
+execute_process(COMMAND ${READELF} -d ${PROGRAM} OUTPUT_VARIABLE dynamic RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "readelf could not read ${PROGRAM}")
+endif()
+string(REGEX MATCHALL "\\(NEEDED\\)[^\n]*" needed "${dynamic}")
+if(NOT needed)
+  message(FATAL_ERROR "${PROGRAM} names no library: not a program of this build?")
+endif()
+foreach(line ${needed})
+  if(line MATCHES "libQt6Network")
+    message(FATAL_ERROR "The program loads the network stack at start: ${line}")
+  endif()
+endforeach()
+message(STATUS "the program starts without the network stack")
