@@ -2,8 +2,10 @@
 // What the benches share: a temporary home for the program's folders, a
 // generated clip, event processing for a while, the resident memory, a median.
 
+#include "model/BatchGlobals.h"
 #include "platform/Dialogs.h"
 #include "platform/ShellRunner.h"
+#include "platform/Tools.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -28,6 +30,18 @@ inline void UseTemporaryHome(const QString &home)
     qputenv("XDG_CONFIG_HOME", (home + QStringLiteral("/.config")).toLocal8Bit());
     qputenv("XDG_CACHE_HOME", (home + QStringLiteral("/.cache")).toLocal8Bit());
     QDir().mkpath(home + QStringLiteral("/Desktop"));
+}
+
+// The installed ffmpeg becomes the program's; false (and said) when ffmpeg
+// or mediainfo is missing.
+inline bool UseInstalledTools()
+{
+    FFmpegExecutable = FindFFmpeg();
+    if (FFmpegExecutable.isEmpty() || FindMediaInfo().isEmpty()) {
+        std::fprintf(stderr, "ffmpeg and mediainfo must be installed\n");
+        return false;
+    }
+    return true;
 }
 
 // A clip of the test pattern and a tone (H.264 and AAC in MP4); false when

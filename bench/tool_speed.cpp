@@ -164,11 +164,8 @@ int main(int argc, char *argv[])
                                         : QStringList {QStringLiteral("movie"), QStringLiteral("images"), QStringLiteral("sheet"),
                                                        QStringLiteral("subtitles"), QStringLiteral("integrity"),
                                                        QStringLiteral("quality"), QStringLiteral("dvd")};
-    FFmpegExecutable = FindFFmpeg();
-    if (FFmpegExecutable.isEmpty() || FindMediaInfo().isEmpty()) {
-        std::fprintf(stderr, "ffmpeg and mediainfo must be installed\n");
+    if (!UseInstalledTools())
         return 1;
-    }
     SilentDialogs dialogs;
     SetDialogHandler(&dialogs);
     const QString ffmpeg = FFmpegExecutable;

@@ -145,11 +145,8 @@ int main(int argc, char *argv[])
     const int treeFiles = argc > 3 ? qMax(1, atoi(argv[3])) : 100000;
     const int quietSeconds = argc > 4 ? qMax(1, atoi(argv[4])) : 90;
     const int tickMs = argc > 5 ? qMax(1, atoi(argv[5])) : WatchQueue::TickMs;
-    FFmpegExecutable = FindFFmpeg();
-    if (FFmpegExecutable.isEmpty() || FindMediaInfo().isEmpty()) {
-        std::fprintf(stderr, "ffmpeg and mediainfo must be installed\n");
+    if (!UseInstalledTools())
         return 1;
-    }
     SilentDialogs dialogs;
     SetDialogHandler(&dialogs);
     OutputFolder = home.filePath(QStringLiteral("out"));

@@ -5,6 +5,33 @@
 
 #include <QTimer>
 
+namespace {
+
+std::function<HttpBackend *()> &BackendMaker()
+{
+    static std::function<HttpBackend *()> maker;
+    return maker;
+}
+
+HttpBackend *MakeBackend(QString *error)
+{
+    if (BackendMaker()) {
+        HttpBackend *made = BackendMaker()();
+        if (!made)
+            *error = QStringLiteral("No network backend was made.");
+        return made;
+    }
+    auto *make = LateModuleFunctionOf<MakeHttpBackendFunction>(kNetworkModule, kMakeHttpBackend, error);
+    return make ? make() : nullptr;
+}
+
+} // namespace
+
+void SetHttpBackendMaker(std::function<HttpBackend *()> maker)
+{
+    BackendMaker() = std::move(maker);
+}
+
 bool SafeFetchAddress(const QString &address)
 {
     const QUrl url(address.trimmed());
@@ -41,8 +68,7 @@ void HttpGet::Start(const QUrl &url, int timeoutMs, qint64 sizeLimit)
     Cancel();
     if (!m_backend) {
         QString error;
-        if (auto *make = LateModuleFunctionOf<MakeHttpBackendFunction>(kNetworkModule, kMakeHttpBackend, &error))
-            m_backend.reset(make());
+        m_backend.reset(MakeBackend(&error));
         if (!m_backend) {
             // Without the network stack no server can answer: reported as
             // such, from the event loop as every answer is.

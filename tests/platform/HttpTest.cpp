@@ -1,4 +1,5 @@
 #include "platform/Http.h"
+#include "platform/HttpBackend.h"
 #include "support/LoopbackServer.h"
 
 #include <QHostAddress>
@@ -104,6 +105,31 @@ TEST(HttpGet, ANewRequestDropsThePendingOneWithoutAReport)
     QTest::qWait(100);
     EXPECT_FALSE(http.Pending());
     EXPECT_EQ(bodies.size(), 1);
+}
+
+// Without the network module no server can answer: each request is
+// reported once, later, as no connection; a cancelled or replaced one is not.
+TEST(HttpGet, WithoutTheNetworkModuleARequestFailsAsNoConnectionOnce)
+{
+    SetHttpBackendMaker([]() -> HttpBackend * { return nullptr; });
+    HttpGet http;
+    QList<HttpAnswer> answers;
+    QObject::connect(&http, &HttpGet::Finished, [&](const HttpAnswer &a) { answers.append(a); });
+    const QUrl url(QStringLiteral("http://127.0.0.1:9/"));
+    http.Start(url, 5000, 1024);
+    EXPECT_TRUE(http.Pending());
+    EXPECT_TRUE(answers.isEmpty()) << "reported before the caller's event loop ran";
+    http.Start(url, 5000, 1024);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !http.Pending(); }, 5000));
+    QTest::qWait(50);
+    ASSERT_EQ(answers.size(), 1);
+    EXPECT_TRUE(answers.first().NoConnection());
+    http.Start(url, 5000, 1024);
+    http.Cancel();
+    QTest::qWait(50);
+    EXPECT_EQ(answers.size(), 1);
+    EXPECT_FALSE(http.Pending());
+    SetHttpBackendMaker({});
 }
 
 } // namespace
