@@ -12,6 +12,7 @@
 // Rows are batch rows at the time of the signal (-1: no such item).
 
 #include <QObject>
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 
@@ -64,6 +65,7 @@ public:
     void NotifyToolDialogEnded(ToolDialog dialog) { emit ToolDialogEnded(dialog); }
     void NotifyStreamWizardWanted();
     void NotifyConversionWanted(int row) { emit ConversionWanted(row); }
+    void NotifyPresetMenuWanted(QPoint at) { emit PresetMenuWanted(at); }
     void NotifyImportStarted() { emit ImportStarted(); }
     void NotifyImportEnded() { emit ImportEnded(); }
     // A job controller has started the item's job.
@@ -126,6 +128,9 @@ signals:
     // The conversion of the item at row is wanted now (the import's start
     // after adding files).
     void ConversionWanted(int row);
+    // The program's preset menu for the first item, popped up at the global
+    // position at (the merge tool's "Choose Format").
+    void PresetMenuWanted(QPoint at);
     // An import of files begins: the main window comes to the front with the
     // please-wait window over it. ImportEnded closes the please-wait window.
     void ImportStarted();

@@ -5,32 +5,6 @@
 
 #include <QTimer>
 
-namespace {
-
-std::function<HttpBackend *()> &BackendMaker()
-{
-    static std::function<HttpBackend *()> maker;
-    return maker;
-}
-
-HttpBackend *MakeBackend(QString *error)
-{
-    if (BackendMaker()) {
-        HttpBackend *made = BackendMaker()();
-        if (!made)
-            *error = QStringLiteral("No network backend was made.");
-        return made;
-    }
-    auto *make = LateModuleFunctionOf<MakeHttpBackendFunction>(kNetworkModule, kMakeHttpBackend, error);
-    return make ? make() : nullptr;
-}
-
-} // namespace
-
-void SetHttpBackendMaker(std::function<HttpBackend *()> maker)
-{
-    BackendMaker() = std::move(maker);
-}
 
 bool SafeFetchAddress(const QString &address)
 {
@@ -40,8 +14,9 @@ bool SafeFetchAddress(const QString &address)
            && (url.scheme() == QLatin1String("https") || (local && url.scheme() == QLatin1String("http")));
 }
 
-HttpGet::HttpGet(QObject *parent)
+HttpGet::HttpGet(QObject *parent, const char *module)
     : QObject(parent)
+    , m_module(module)
 {
 }
 
@@ -68,7 +43,8 @@ void HttpGet::Start(const QUrl &url, int timeoutMs, qint64 sizeLimit)
     Cancel();
     if (!m_backend) {
         QString error;
-        m_backend.reset(MakeBackend(&error));
+        if (auto *make = LateModuleFunctionOf<MakeHttpBackendFunction>(m_module, kMakeHttpBackend, &error))
+            m_backend.reset(make());
         if (!m_backend) {
             // Without the network stack no server can answer: reported as
             // such, from the event loop as every answer is.

@@ -26,12 +26,16 @@ struct HttpAnswer {
     bool NoConnection() const { return failed && status == 0; }
 };
 
+// The module that carries the transfers (platform/LateModule).
+inline constexpr const char *kNetworkModule = "quorvane-network";
+
 class HttpGet : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit HttpGet(QObject *parent = nullptr);
+    // module: the network module's name (tests name a missing one).
+    explicit HttpGet(QObject *parent = nullptr, const char *module = kNetworkModule);
     ~HttpGet() override;
 
     // Starts the request. Redirects are followed only where they stay as
@@ -47,6 +51,7 @@ signals:
     void Finished(const HttpAnswer &answer);
 
 private:
+    const char *m_module;
     std::unique_ptr<HttpBackend> m_backend;
     // Counts the requests: a report of a module that could not be loaded
     // belongs to the request it was made for.

@@ -23,9 +23,4 @@ public:
 
 // The module's one function, exported under this name.
 using MakeHttpBackendFunction = HttpBackend *();
-inline constexpr const char *kNetworkModule = "quorvane-network";
 inline constexpr const char *kMakeHttpBackend = "QuorvaneMakeHttpBackend";
-
-// Tests: where HttpGet takes its backend from (an empty function: the
-// network module). A maker that returns nullptr acts as a missing module.
-void SetHttpBackendMaker(std::function<HttpBackend *()> maker);

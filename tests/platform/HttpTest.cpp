@@ -1,5 +1,4 @@
 #include "platform/Http.h"
-#include "platform/HttpBackend.h"
 #include "support/LoopbackServer.h"
 
 #include <QHostAddress>
@@ -111,8 +110,7 @@ TEST(HttpGet, ANewRequestDropsThePendingOneWithoutAReport)
 // reported once, later, as no connection; a cancelled or replaced one is not.
 TEST(HttpGet, WithoutTheNetworkModuleARequestFailsAsNoConnectionOnce)
 {
-    SetHttpBackendMaker([]() -> HttpBackend * { return nullptr; });
-    HttpGet http;
+    HttpGet http(nullptr, "quorvane-no-such-network-module");
     QList<HttpAnswer> answers;
     QObject::connect(&http, &HttpGet::Finished, [&](const HttpAnswer &a) { answers.append(a); });
     const QUrl url(QStringLiteral("http://127.0.0.1:9/"));
@@ -129,7 +127,6 @@ TEST(HttpGet, WithoutTheNetworkModuleARequestFailsAsNoConnectionOnce)
     QTest::qWait(50);
     EXPECT_EQ(answers.size(), 1);
     EXPECT_FALSE(http.Pending());
-    SetHttpBackendMaker({});
 }
 
 } // namespace

@@ -193,10 +193,10 @@ void WindowColorAdjustments::CreateControls()
 
     CanvasPreview->Paint = [this](QPainter &p) { CanvasPreview_Paint(p); };
     SliderTimeImagePreview->Paint = [this](QPainter &p) { SliderTimeImagePreview_Paint(p); };
-    SliderTimeImagePreview->MouseDown = [this](double x) { SliderTimeImagePreview_MouseDown(x); };
-    SliderTimeImagePreview->MouseDrag = [this](double x) { SliderTimeImagePreview_MouseDrag(x); };
-    SliderTimeImagePreview->MouseUp = [this](double x) { SliderTimeImagePreview_MouseUp(x); };
-    SliderTimeImagePreview->MouseMove = [this](double x) { SliderTimeImagePreview_MouseMove(x); };
+    SliderTimeImagePreview->MouseDown = [this](QPointF at) { SliderTimeImagePreview_MouseDown(at.x()); };
+    SliderTimeImagePreview->MouseDrag = [this](QPointF at) { SliderTimeImagePreview_MouseDrag(at.x()); };
+    SliderTimeImagePreview->MouseUp = [this](QPointF at) { SliderTimeImagePreview_MouseUp(at.x()); };
+    SliderTimeImagePreview->MouseMove = [this](QPointF at) { SliderTimeImagePreview_MouseMove(at.x()); };
     SliderTimeImagePreview->MouseExit = [this] { SliderTimeImagePreview_MouseExit(); };
     connect(PushButton4, &QPushButton::pressed, this, &WindowColorAdjustments::PushButton4_MouseDown);
     connect(PushButton4, &QPushButton::released, this, &WindowColorAdjustments::PushButton4_MouseUp);

@@ -193,16 +193,16 @@ void WindowCropping::CreateControls()
     m_table->BindChanges(this, [this] { return EditedFilter().get(); });
 
     CanvasDisplay->Paint = [this](QPainter &p) { CanvasDisplay_Paint(p); };
-    CanvasDisplay->PointDown = [this](QPoint at) { CanvasDisplay_MouseDown(at); };
-    CanvasDisplay->PointDrag = [this](QPoint at) { CanvasDisplay_MouseDrag(at); };
-    CanvasDisplay->PointUp = [this](QPoint at) { CanvasDisplay_MouseUp(at); };
-    CanvasDisplay->PointMove = [this](QPoint at) { CanvasDisplay_MouseMove(at); };
+    CanvasDisplay->MouseDown = [this](QPointF at) { CanvasDisplay_MouseDown(at.toPoint()); };
+    CanvasDisplay->MouseDrag = [this](QPointF at) { CanvasDisplay_MouseDrag(at.toPoint()); };
+    CanvasDisplay->MouseUp = [this](QPointF at) { CanvasDisplay_MouseUp(at.toPoint()); };
+    CanvasDisplay->MouseMove = [this](QPointF at) { CanvasDisplay_MouseMove(at.toPoint()); };
     CanvasDisplay->MouseExit = [this] { CanvasDisplay_MouseExit(); };
     SliderTimeCropping->Paint = [this](QPainter &p) { SliderTimeCropping_Paint(p); };
-    SliderTimeCropping->MouseDown = [this](double x) { SliderTimeCropping_MouseDown(x); };
-    SliderTimeCropping->MouseDrag = [this](double x) { SliderTimeCropping_MouseDrag(x); };
-    SliderTimeCropping->MouseUp = [this](double x) { SliderTimeCropping_MouseUp(x); };
-    SliderTimeCropping->MouseMove = [this](double x) { SliderTimeCropping_MouseMove(x); };
+    SliderTimeCropping->MouseDown = [this](QPointF at) { SliderTimeCropping_MouseDown(at.x()); };
+    SliderTimeCropping->MouseDrag = [this](QPointF at) { SliderTimeCropping_MouseDrag(at.x()); };
+    SliderTimeCropping->MouseUp = [this](QPointF at) { SliderTimeCropping_MouseUp(at.x()); };
+    SliderTimeCropping->MouseMove = [this](QPointF at) { SliderTimeCropping_MouseMove(at.x()); };
     SliderTimeCropping->MouseExit = [this] { SliderTimeCropping->unsetCursor(); };
     connect(ButtonPreview, &QPushButton::clicked, this, &WindowCropping::ButtonPreview_Action);
     m_state.InitialiseStrip(SliderTimeCropping->width());

@@ -5,6 +5,7 @@
 #include "engine/MergePreflight.h"
 #include "engine/ToolSession.h"
 #include "model/BatchGlobals.h"
+#include "model/BatchNotifier.h"
 #include "model/batchObject.h"
 #include "settings_files/Preferences.h"
 #include "tools/dialogs/DialogsControl.h"
@@ -102,12 +103,6 @@ QPointer<WindowMerge> &TheWindow()
     return window;
 }
 
-WindowMerge::FormatChooser &Chooser()
-{
-    static WindowMerge::FormatChooser chooser;
-    return chooser;
-}
-
 } // namespace
 
 WindowMerge::WindowMerge(QWidget *)
@@ -152,11 +147,6 @@ WindowMerge::WindowMerge(QWidget *)
 
 WindowMerge::~WindowMerge() = default;
 
-void WindowMerge::SetFormatChooser(FormatChooser chooser)
-{
-    Chooser() = std::move(chooser);
-}
-
 void WindowMerge::OpenForBatch()
 {
     PagePanel1->setCurrentIndex(0);
@@ -199,8 +189,7 @@ void WindowMerge::HUDButtonStartMakeISO1111_Action()
     if (BatchItems.isEmpty())
         return;
     CurrentBatchIndex = 0;
-    if (Chooser())
-        Chooser()(HUDButtonStartMakeISO1111->mapToGlobal(QPoint(0, 6)));
+    Notifier().NotifyPresetMenuWanted(HUDButtonStartMakeISO1111->mapToGlobal(QPoint(0, 6)));
 }
 
 void WindowMerge::HUDButtonStartMakeISO_Action()

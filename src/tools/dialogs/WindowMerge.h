@@ -18,9 +18,6 @@
 #include "ui/controls/BatchToolWindow.h"
 #include "ui/controls/ControlTable.h"
 
-#include <QPoint>
-
-#include <functional>
 #include <memory>
 
 class QCheckBox;
@@ -37,11 +34,6 @@ class WindowMerge : public BatchToolWindow
 public:
     explicit WindowMerge(QWidget *parent = nullptr);
     ~WindowMerge() override;
-
-    // What "Choose Format" pops up at a screen point (the program's preset
-    // menu for the first batch item); set by the program, nothing by default.
-    using FormatChooser = std::function<void(QPoint at)>;
-    static void SetFormatChooser(FormatChooser chooser);
 
     // The opening: the summary page, the same-format container when the box
     // is ticked, the summary of the batch and the merge mode it needs.

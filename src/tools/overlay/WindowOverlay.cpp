@@ -143,15 +143,15 @@ WindowOverlay::WindowOverlay(QWidget *parent)
         w->setEnabled(false);
 
     CanvasDisplay->Paint = [this](QPainter &p) { CanvasDisplay_Paint(p); };
-    CanvasDisplay->PointDown = [this](QPoint at) { CanvasDisplay_MouseDown(at); };
-    CanvasDisplay->PointDrag = [this](QPoint at) { CanvasDisplay_MouseDrag(at); };
-    CanvasDisplay->PointUp = [this](QPoint at) { CanvasDisplay_MouseUp(at); };
-    CanvasDisplay->PointMove = [this](QPoint at) { CanvasDisplay_MouseMove(at); };
+    CanvasDisplay->MouseDown = [this](QPointF at) { CanvasDisplay_MouseDown(at.toPoint()); };
+    CanvasDisplay->MouseDrag = [this](QPointF at) { CanvasDisplay_MouseDrag(at.toPoint()); };
+    CanvasDisplay->MouseUp = [this](QPointF at) { CanvasDisplay_MouseUp(at.toPoint()); };
+    CanvasDisplay->MouseMove = [this](QPointF at) { CanvasDisplay_MouseMove(at.toPoint()); };
     SliderCanvasOverlay->Paint = [this](QPainter &p) { SliderCanvasOverlay_Paint(p); };
-    SliderCanvasOverlay->MouseDown = [this](double x) { SliderCanvasOverlay_MouseDown(x); };
-    SliderCanvasOverlay->MouseDrag = [this](double x) { SliderCanvasOverlay_MouseDrag(x); };
-    SliderCanvasOverlay->MouseUp = [this](double x) { SliderCanvasOverlay_MouseUp(x); };
-    SliderCanvasOverlay->MouseMove = [this](double x) { SliderCanvasOverlay_MouseMove(x); };
+    SliderCanvasOverlay->MouseDown = [this](QPointF at) { SliderCanvasOverlay_MouseDown(at.x()); };
+    SliderCanvasOverlay->MouseDrag = [this](QPointF at) { SliderCanvasOverlay_MouseDrag(at.x()); };
+    SliderCanvasOverlay->MouseUp = [this](QPointF at) { SliderCanvasOverlay_MouseUp(at.x()); };
+    SliderCanvasOverlay->MouseMove = [this](QPointF at) { SliderCanvasOverlay_MouseMove(at.x()); };
     SliderCanvasOverlay->MouseExit = [this] { SliderCanvasOverlay->setCursor(Qt::ArrowCursor); };
 
     m_table->BindChanges(this, [this] { return Record().get(); });

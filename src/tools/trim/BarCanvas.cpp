@@ -25,26 +25,14 @@ void BarCanvas::mousePressEvent(QMouseEvent *event)
         return;
     m_pressed = true;
     if (MouseDown)
-        MouseDown(event->position().x());
-    if (PointDown)
-        PointDown(event->position().toPoint());
+        MouseDown(event->position());
 }
 
 void BarCanvas::mouseMoveEvent(QMouseEvent *event)
 {
-    const double x = event->position().x();
-    const QPoint at = event->position().toPoint();
-    if (m_pressed) {
-        if (MouseDrag)
-            MouseDrag(x);
-        if (PointDrag)
-            PointDrag(at);
-    } else {
-        if (MouseMove)
-            MouseMove(x);
-        if (PointMove)
-            PointMove(at);
-    }
+    const auto &handler = m_pressed ? MouseDrag : MouseMove;
+    if (handler)
+        handler(event->position());
 }
 
 void BarCanvas::mouseReleaseEvent(QMouseEvent *event)
@@ -53,9 +41,7 @@ void BarCanvas::mouseReleaseEvent(QMouseEvent *event)
         return;
     m_pressed = false;
     if (MouseUp)
-        MouseUp(event->position().x());
-    if (PointUp)
-        PointUp(event->position().toPoint());
+        MouseUp(event->position());
 }
 
 void BarCanvas::leaveEvent(QEvent *)

@@ -117,10 +117,10 @@ TimeSlide::TimeSlide(QWidget *parent)
     }
 
     m_canvas->Paint = [this](QPainter &p) { SliderCanvas_Paint(p); };
-    m_canvas->MouseDown = [this](double x) { SliderCanvas_MouseDown(x); };
-    m_canvas->MouseDrag = [this](double x) { SliderCanvas_MouseDrag(x); };
-    m_canvas->MouseUp = [this](double x) { SliderCanvas_MouseUp(x); };
-    m_canvas->MouseMove = [this](double x) { SliderCanvas_MouseMove(x); };
+    m_canvas->MouseDown = [this](QPointF at) { SliderCanvas_MouseDown(at.x()); };
+    m_canvas->MouseDrag = [this](QPointF at) { SliderCanvas_MouseDrag(at.x()); };
+    m_canvas->MouseUp = [this](QPointF at) { SliderCanvas_MouseUp(at.x()); };
+    m_canvas->MouseMove = [this](QPointF at) { SliderCanvas_MouseMove(at.x()); };
     m_canvas->MouseExit = [this] { SliderCanvas_MouseExit(); };
     connect(m_start, &TimeSelector::Changed, this, &TimeSlide::TextFieldStartTime_Changed);
     connect(m_stop, &TimeSelector::Changed, this, &TimeSlide::TextFieldStopTime_Changed);

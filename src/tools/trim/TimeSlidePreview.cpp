@@ -55,10 +55,10 @@ TimeSlidePreview::TimeSlidePreview(QWidget *parent)
     m_canvas->setAttribute(Qt::WA_OpaquePaintEvent);
 
     m_canvas->Paint = [this](QPainter &p) { SliderCanvas_Paint(p); };
-    m_canvas->MouseDown = [this](double x) { SliderCanvas_MouseDown(x); };
-    m_canvas->MouseDrag = [this](double x) { SliderCanvas_MouseDrag(x); };
-    m_canvas->MouseUp = [this](double x) { SliderCanvas_MouseUp(x); };
-    m_canvas->MouseMove = [this](double x) { SliderCanvas_MouseMove(x); };
+    m_canvas->MouseDown = [this](QPointF at) { SliderCanvas_MouseDown(at.x()); };
+    m_canvas->MouseDrag = [this](QPointF at) { SliderCanvas_MouseDrag(at.x()); };
+    m_canvas->MouseUp = [this](QPointF at) { SliderCanvas_MouseUp(at.x()); };
+    m_canvas->MouseMove = [this](QPointF at) { SliderCanvas_MouseMove(at.x()); };
     connect(m_arrows, &UpDownArrows::Up, this, &TimeSlidePreview::UpDownArrows3_Up);
     connect(m_arrows, &UpDownArrows::Down, this, &TimeSlidePreview::UpDownArrows3_Down);
     connect(m_stop, &TimeSelector::Changed, this, &TimeSlidePreview::TextFieldStopTime_Changed);

@@ -26,7 +26,6 @@
 #include "ui/main/MainEngineThumbnail.h"
 #include "ui/main/ProductUpdateCheck.h"
 #include "ui/main/MainWindow.h"
-#include "ui/main/PresetMenu.h"
 #include "ui/main/SettingsEditorWindow.h"
 #include "tools/dialogs/WindowCheckIntegrity.h"
 #include "tools/dialogs/WindowExtractSubtitles.h"
@@ -214,15 +213,13 @@ void ShowOverBatchList(W &w)
 }
 
 // The merge tool: its opening applies the same-format container and scans
-// the batch; "Choose Format" pops up the program's preset menu for the
-// first item.
+// the batch.
 class MergeEditorWindow final : public RealEditorWindow<WindowMerge>
 {
 public:
     MergeEditorWindow()
         : RealEditorWindow(EditorKind::Merge, WindowMergeInstance, ExistingWindowMerge)
     {
-        WindowMerge::SetFormatChooser([](QPoint at) { ShowPresetMenuForFirstItem(at); });
     }
     void ShowWindow() override
     {

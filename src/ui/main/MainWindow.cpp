@@ -41,6 +41,7 @@
 #include "ui/controls/WinUserNotificationCenter.h"
 #include "ui/main/MainWindowFonts.h"
 #include "ui/main/FFmpegSetup.h"
+#include "ui/main/PresetMenu.h"
 #include "ui/main/Quorvane.h"
 #include "ui/main/ProductUpdateCheck.h"
 #include "ui/main/AddSubtitleMenu.h"
@@ -613,6 +614,7 @@ void MainWindow::ConnectNotifier()
             wizard.ShowWindow();
     });
     connect(core, &BatchNotifier::ConversionWanted, this, [](int row) { StartBatchItemConversion(row); });
+    connect(core, &BatchNotifier::PresetMenuWanted, this, [](QPoint at) { ShowPresetMenuForFirstItem(at); });
     connect(core, &BatchNotifier::ImportStarted, this, [this] {
         raise();
         activateWindow();

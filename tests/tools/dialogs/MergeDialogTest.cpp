@@ -35,6 +35,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QProgressBar>
+#include <QSignalSpy>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTest>
@@ -152,6 +153,11 @@ TEST_F(MergeDialog, OpeningAndEitherCancelGiveTheFirstItemBack)
             ASSERT_EQ(w.PagePanel1->currentIndex(), 1);
             w.MergingSameFormatAsSource->setChecked(false);
             EXPECT_TRUE(w.HUDButtonStartMakeISO1111->isEnabled());
+            // "Choose Format" asks for the program's preset menu below the button.
+            QSignalSpy menu(&Notifier(), &BatchNotifier::PresetMenuWanted);
+            QTest::mouseClick(w.HUDButtonStartMakeISO1111, Qt::LeftButton);
+            ASSERT_EQ(menu.size(), 1);
+            EXPECT_EQ(menu.first().first().toPoint(), w.HUDButtonStartMakeISO1111->mapToGlobal(QPoint(0, 6)));
             w.MergingSameFormatAsSource->setChecked(true);
             EXPECT_FALSE(w.HUDButtonStartMakeISO1111->isEnabled());
             cancel = w.HUDButtonStartMakeISO1112;
