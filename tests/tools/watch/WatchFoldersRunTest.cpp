@@ -136,6 +136,56 @@ TEST_F(WatchFoldersRun, PendingFilesAreImportedOnceAcrossARestart)
     EXPECT_TRUE(dialogs.Count() == 0) << qPrintable(dialogs.Last().texts.join(u' '));
 }
 
+// The hand-over gives the folder's preset to the folder's files only: the
+// user's current preset, and the row the user chose, stay as they were, so
+// that a file added by hand afterwards gets what it would have got.
+TEST_F(WatchFoldersRun, AFileAddedByHandAfterAHandOverGetsTheUsersPresetNotTheFolders)
+{
+    struct Case {
+        const char *name;
+        bool rowChosen; // the user chose a row of their own (its settings go to new items)
+    };
+    for (const Case &c : {Case {"no row chosen", false}, Case {"a row chosen", true}}) {
+        SCOPED_TRACE(c.name);
+        BatchItems.clear();
+        CurrentBatchIndex = -1;
+        std::shared_ptr<batchObject> chosen;
+        if (c.rowChosen) {
+            ImportFiles({MediaFixtures::instance().mp4()});
+            ASSERT_EQ(BatchItems.size(), 1);
+            chosen = BatchItems.first();
+            chosen->EncodeTrimmingStop = QStringLiteral("00:00:01");
+            CurrentBatchIndex = 0;
+        }
+        const ImportPreset before = CurrentImportPreset();
+        WatchFolders folders;
+        folders.useSystemWatcher = false;
+        ASSERT_TRUE(folders.AddFolder(watched, QStringLiteral("MATROSKA Container [.mkv]")));
+        Drop(c.rowChosen ? QStringLiteral("b.mp4") : QStringLiteral("a.mp4"));
+        folders.WatchFolder.front()->Watch().ScanNow();
+        Ticks(folders, 3);
+        ASSERT_EQ(BatchItems.size(), c.rowChosen ? 2 : 1);
+        const auto fromFolder = BatchItems.last();
+        EXPECT_EQ(fromFolder->EncodeContainer, QStringLiteral("MKV"));
+        EXPECT_TRUE(fromFolder->EncodeTrimmingStop.isEmpty());
+        // The current preset and the current row are the user's.
+        EXPECT_EQ(CurrentImportPreset().container, before.container);
+        EXPECT_EQ(CurrentImportPreset().presetName, before.presetName);
+        EXPECT_EQ(CurrentImportPreset().loadMethode, before.loadMethode);
+        EXPECT_EQ(CurrentBatchItem(), chosen);
+
+        ImportFiles({MediaFixtures::instance().mp4()});
+        ASSERT_EQ(BatchItems.size(), c.rowChosen ? 3 : 2);
+        const auto byHand = BatchItems.last();
+        EXPECT_EQ(byHand->EncodeContainer, QStringLiteral("MOV"));
+        EXPECT_EQ(byHand->EncodePresetName, QStringLiteral("MOV Container [.mov]"));
+        EXPECT_EQ(byHand->EncodeTrimmingStop, c.rowChosen ? QStringLiteral("00:00:01") : QString());
+        QDir(watched).removeRecursively();
+        QDir().mkpath(watched);
+    }
+    EXPECT_TRUE(dialogs.Count() == 0) << qPrintable(dialogs.Last().texts.join(u' '));
+}
+
 TEST_F(WatchFoldersRun, WhatTheFolderMustNotTakeIsLeftWithAWord)
 {
     WatchFolders folders;
