@@ -152,6 +152,40 @@ T Await(const QFuture<T> &future)
     return future.result();
 }
 
+// What a watch folder's request leaves as the user had it while it makes
+// an item: the current preset (applying the folder's preset to the item
+// makes that preset current) and the current item (the new item is made
+// current to be filled). Put back as soon as the item is made, before the
+// import waits again and lets the user act: a file the user adds, now or
+// later, gets the user's preset, or the settings of the row the user chose.
+class UserChoiceKept
+{
+public:
+    explicit UserChoiceKept(bool keep)
+        : m_keep(keep)
+        , m_preset(CurrentImportPreset())
+        , m_item(keep ? CurrentBatchItem() : nullptr)
+    {
+    }
+    ~UserChoiceKept()
+    {
+        if (!m_keep)
+            return;
+        currentEncodeContainer = m_preset.container;
+        currentEncodepreset = m_preset.preset;
+        currentEncodepresetName = m_preset.presetName;
+        currentEncodeLoadMethode = m_preset.loadMethode;
+        CurrentBatchIndex = m_item ? int(BatchItems.indexOf(m_item)) : -1;
+    }
+    UserChoiceKept(const UserChoiceKept &) = delete;
+    UserChoiceKept &operator=(const UserChoiceKept &) = delete;
+
+private:
+    bool m_keep;
+    ImportPreset m_preset;
+    std::shared_ptr<batchObject> m_item;
+};
+
 void ImportMedia(const QString &file, FileRuns &runs, const ImportRequest &request, int index, int count,
                  RunResult &result)
 {
@@ -179,6 +213,7 @@ void ImportMedia(const QString &file, FileRuns &runs, const ImportRequest &reque
         return;
     }
     const QStringList mediaInfo = Await(runs.mediaInfo);
+    const UserChoiceKept kept(bool(request.done));
     const std::shared_ptr<batchObject> item = AddImportedBatchItem(file, summary, request.preset, &mediaInfo);
     ++result.added;
     result.items.push_back(item);
@@ -233,7 +268,7 @@ void Complete(const ImportRequest &request, const QStringList &presetFiles, cons
             described = ReadMediaInfoIntoItems(withoutFFmpeg);
         }
         added += described;
-        if (described > 0 && !BatchItems.isEmpty()) {
+        if (described > 0 && !BatchItems.isEmpty() && !request.done) {
             // The last new item is selected and shown, on the settings
             // pane's page for items without ffmpeg.
             CurrentBatchIndex = int(BatchItems.size()) - 1;
@@ -246,13 +281,29 @@ void Complete(const ImportRequest &request, const QStringList &presetFiles, cons
     if (BatchItems.isEmpty())
         return;
 
-    CurrentBatchIndex = int(BatchItems.size()) - 1;
-    {
+    if (request.done) {
+        // A watch folder's last item takes its container's options; the
+        // current item stays the user's, and its container's lists come back.
+        const std::shared_ptr<batchObject> made = result.items.empty() ? nullptr : result.items.back().lock();
         const QScopedValueRollback<bool> loading(LoadingControls, true);
-        ApplyItemContainer();
+        if (made && BatchItems.contains(made)) {
+            const std::shared_ptr<batchObject> user = CurrentBatchItem();
+            CurrentBatchIndex = int(BatchItems.indexOf(made));
+            ApplyItemContainer();
+            CurrentBatchIndex = user ? int(BatchItems.indexOf(user)) : -1;
+            if (user)
+                ApplyContainerOptions(user->EncodeContainer, true, StoredValues::Keep);
+        }
         RefreshBatchList();
+    } else {
+        CurrentBatchIndex = int(BatchItems.size()) - 1;
+        {
+            const QScopedValueRollback<bool> loading(LoadingControls, true);
+            ApplyItemContainer();
+            RefreshBatchList();
+        }
+        Notifier().NotifyCurrentItemChanged();
     }
-    Notifier().NotifyCurrentItemChanged();
     Notifier().NotifySettingsChanged();
     Notifier().NotifyBatchListWanted();
 
@@ -271,37 +322,8 @@ void Complete(const ImportRequest &request, const QStringList &presetFiles, cons
     }
 }
 
-// The current preset as it stood, put back when a watch folder's request
-// has run: applying the folder's preset to its item must not change what
-// the user's next import gets.
-class CurrentPresetKept
-{
-public:
-    explicit CurrentPresetKept(bool keep)
-        : m_keep(keep)
-        , m_saved(CurrentImportPreset())
-    {
-    }
-    ~CurrentPresetKept()
-    {
-        if (!m_keep)
-            return;
-        currentEncodeContainer = m_saved.container;
-        currentEncodepreset = m_saved.preset;
-        currentEncodepresetName = m_saved.presetName;
-        currentEncodeLoadMethode = m_saved.loadMethode;
-    }
-    CurrentPresetKept(const CurrentPresetKept &) = delete;
-    CurrentPresetKept &operator=(const CurrentPresetKept &) = delete;
-
-private:
-    bool m_keep;
-    ImportPreset m_saved;
-};
-
 void Run(const ImportRequest &request)
 {
-    const CurrentPresetKept preset(bool(request.done));
     // The rows it changes (the items it starts, say) repaint once, at its end.
     const RowChangeGroup rows;
     // The template is taken from the row selected as the import begins; with

@@ -20,9 +20,10 @@
 // results on the user-interface thread in the order of the files, exactly
 // as one file after another would make them; the windows are painted while
 // the import waits for a result.
-// At the end the last item is selected, its container applied, the batch
-// list rebuilt and, when the preferences ask for it, every idle item that
-// has not been converted is started.
+// At the end the last item is selected (a watch folder's request leaves the
+// current item as it was), its container applied, the batch list rebuilt
+// and, when the preferences ask for it, every idle item that has not been
+// converted is started.
 
 #include "import/AddImportedBatchItem.h"
 
@@ -47,7 +48,10 @@ void ImportFiles();
 // A watch folder's hand-over of picked-up files: they are imported in one
 // request (their runs side by side, as the open dialog's files are) with the
 // folder's preset and without the settings template; the current preset
-// stays the user's. What the import would tell in a message box (a file
+// and the current item stay the user's, also while the request runs, so
+// that a file the user adds afterwards (or meanwhile) gets the user's
+// preset, or the settings of the row the user chose, never the folder's.
+// What the import would tell in a message box (a file
 // ffmpeg cannot read) goes to done instead, which runs when the request has
 // run, with the number of items it made and the files (as given) that made
 // one. When the preferences ask for it, only the items this request made are

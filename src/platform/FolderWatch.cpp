@@ -155,7 +155,9 @@ void FolderWatch::Compare(const QHash<QString, FolderFileStamp> &now, const QStr
             ++it;
         }
     }
-    Report(removed, Merge(now));
+    QStringList changed;
+    const QStringList added = Merge(now, changed);
+    Report(removed, added, changed);
 }
 
 void FolderWatch::WatchFolders(const QSet<QString> &folders)
@@ -245,12 +247,13 @@ void FolderWatch::ReadOneFolder(const QString &folder)
         else
             ++it;
     }
-    const QStringList added = Merge(now);
+    QStringList changed;
+    const QStringList added = Merge(now, changed);
     WatchFolders(folders);
-    Report(removed, added);
+    Report(removed, added, changed);
 }
 
-QStringList FolderWatch::Merge(const QHash<QString, FolderFileStamp> &now)
+QStringList FolderWatch::Merge(const QHash<QString, FolderFileStamp> &now, QStringList &changed)
 {
     QStringList added;
     for (auto it = now.cbegin(); it != now.cend(); ++it) {
@@ -258,19 +261,23 @@ QStringList FolderWatch::Merge(const QHash<QString, FolderFileStamp> &now)
         if (known == m_files.end()) {
             added << it.key();
             m_files.insert(it.key(), it.value());
-        } else {
+        } else if (known.value() != it.value()) {
+            changed << it.key();
             known.value() = it.value();
         }
     }
     return added;
 }
 
-void FolderWatch::Report(QStringList removed, QStringList added)
+void FolderWatch::Report(QStringList removed, QStringList added, QStringList changed)
 {
     std::sort(removed.begin(), removed.end());
     std::sort(added.begin(), added.end());
+    std::sort(changed.begin(), changed.end());
     if (!removed.isEmpty())
         emit FilesRemoved(removed);
     if (!added.isEmpty())
         emit FilesAdded(added);
+    if (!changed.isEmpty())
+        emit FilesChanged(changed);
 }

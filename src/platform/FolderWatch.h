@@ -12,8 +12,9 @@
 // the system's watcher the scan runs at the quick period instead.
 //
 // A file renamed or moved into the tree counts as added (its new path is
-// new), a file renamed or moved out as removed. A file that only grows is
-// neither: its size and time are in the snapshot for whoever asks.
+// new), a file renamed or moved out as removed. A known file whose size or
+// modification time differs from the last reading (it grows, it is written
+// again) is reported as changed; its stamp is in the snapshot too.
 // Hidden entries and symbolic links to folders are not followed.
 // User-interface thread only.
 
@@ -86,14 +87,16 @@ public:
 signals:
     void FilesAdded(const QStringList &paths);
     void FilesRemoved(const QStringList &paths);
+    void FilesChanged(const QStringList &paths);
 
 private:
     void ReadTree(const QString &folder, QHash<QString, FolderFileStamp> &files, QSet<QString> &folders) const;
     void ReadOneFolder(const QString &folder);
     void Compare(const QHash<QString, FolderFileStamp> &now, const QString &under);
-    // Takes the stamps of now into the snapshot; returns the paths that are new.
-    QStringList Merge(const QHash<QString, FolderFileStamp> &now);
-    void Report(QStringList removed, QStringList added);
+    // Takes the stamps of now into the snapshot; returns the paths that are
+    // new, and gives those whose stamp changed in changed.
+    QStringList Merge(const QHash<QString, FolderFileStamp> &now, QStringList &changed);
+    void Report(QStringList removed, QStringList added, QStringList changed);
     void WatchFolders(const QSet<QString> &folders);
     void FolderChanged(const QString &folder);
     void ReadChangedFolders();

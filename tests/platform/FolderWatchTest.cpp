@@ -3,6 +3,7 @@
 #include "platform/FolderWatch.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QTest>
 #include <QFile>
@@ -177,6 +178,50 @@ TEST(FolderWatch, ExistingFilesAreReportedOnlyWhenAskedAndAQuietTreeIsNotScanned
     // A folder that cannot be read is not watched.
     EXPECT_FALSE(watch.Start(folder.path() + QStringLiteral("/missing"), true));
     EXPECT_FALSE(watch.IsWatching());
+}
+
+// A known file written again in place (another size, another time) is
+// reported as changed, at each reading that finds it changed; a reading
+// that finds it as it was reports nothing.
+TEST(FolderWatch, AKnownFileWrittenAgainIsReportedAsChanged)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.path() + QStringLiteral("/clip.mp4");
+    Write(path, "first");
+    QStringList added, changed;
+    FolderWatch watch;
+    QObject::connect(&watch, &FolderWatch::FilesAdded, [&](const QStringList &paths) { added << paths; });
+    QObject::connect(&watch, &FolderWatch::FilesChanged, [&](const QStringList &paths) { changed << paths; });
+    ASSERT_TRUE(watch.Start(folder.path(), true, false));
+    EXPECT_EQ(added, QStringList {path});
+    watch.ScanNow();
+    EXPECT_TRUE(changed.isEmpty());
+
+    struct Case {
+        const char *name;
+        QByteArray bytes;
+        qint64 secondsAgo;
+    };
+    const std::vector<Case> cases {
+        {"longer", "written again, longer", 30},
+        {"same size, another time", "written again, LONGER", 20},
+        {"shorter", "short", 10},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        changed.clear();
+        Write(path, c.bytes);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(-c.secondsAgo), QFileDevice::FileModificationTime));
+        file.close();
+        watch.ScanNow();
+        EXPECT_EQ(changed, QStringList {path});
+        watch.ScanNow();
+        EXPECT_EQ(changed, QStringList {path}) << "reported again while it stays as it is";
+    }
+    EXPECT_EQ(added, QStringList {path}) << "a file written in place is no new file";
 }
 
 } // namespace

@@ -36,6 +36,7 @@ WatchFolderItem::WatchFolderItem(WatchFolders &owner)
 {
     connect(&m_watch, &FolderWatch::FilesAdded, this, &WatchFolderItem::FilesAdded);
     connect(&m_watch, &FolderWatch::FilesRemoved, this, &WatchFolderItem::FilesRemoved);
+    connect(&m_watch, &FolderWatch::FilesChanged, this, &WatchFolderItem::FilesChanged);
 }
 
 bool WatchFolderItem::watchFolderSetup(const QString &folder, const QString &preset)
@@ -116,5 +117,18 @@ void WatchFolderItem::FilesRemoved(const QStringList &paths)
             continue;
         m_owner.Queue().AddRemoved(path);
         m_owner.AppendLogBlock(QStringLiteral(" - Removed from the Watch Folder."), path);
+    }
+}
+
+void WatchFolderItem::FilesChanged(const QStringList &paths)
+{
+    // A file taken before and written again since (another size or time)
+    // is new work, taken once it is complete again; the queue knows whether
+    // it waits already or was sent with the stamp it has now.
+    for (const QString &path : paths) {
+        if (!filesToBeConverted.contains(path) || IsOutputOfOurJobs(path))
+            continue;
+        if (m_owner.Queue().Add(path, WatchFolderPreset))
+            m_owner.AppendLogBlock(QStringLiteral(" - Added to Watch Folder."), path);
     }
 }

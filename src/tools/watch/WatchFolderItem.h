@@ -2,7 +2,8 @@
 // One watched folder: its path, its target preset, whether it is switched
 // on, and the files it has found. Its FolderWatch reports what appears and
 // goes; the change check keeps the files the import takes (media files by
-// their whole extension) and hands each to the watch folders' queue and log.
+// their whole extension) and hands each to the watch folders' queue and log;
+// a taken file written again later is handed to the queue again.
 // Preset files, paths the data files cannot keep and the outputs of the
 // program's own jobs are never taken (the log says so for the first two).
 
@@ -46,6 +47,7 @@ public:
 private:
     void FilesAdded(const QStringList &paths);
     void FilesRemoved(const QStringList &paths);
+    void FilesChanged(const QStringList &paths);
 
     WatchFolders &m_owner;
     FolderWatch m_watch;

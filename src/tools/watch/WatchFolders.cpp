@@ -9,9 +9,66 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QLocale>
 #include <QPointer>
 #include <QSet>
+
+namespace {
+
+const QString NotInAFolder = QStringLiteral(" - Left out of the pick-up list: the file lies in no watched folder.");
+
+// Whether path lies under folder (both clean).
+bool IsWithin(const QString &path, const QString &folder)
+{
+    return path.startsWith(folder + u'/') || (folder == QLatin1String("/") && path != folder);
+}
+
+// The resolved paths of the folders asked for in one pass (many rows share a folder).
+class ResolvedFolders
+{
+public:
+    const QString &Of(const QString &folder)
+    {
+        auto found = m_paths.find(folder);
+        if (found == m_paths.end())
+            found = m_paths.insert(folder, ResolvedFolder(folder));
+        return *found;
+    }
+
+private:
+    QHash<QString, QString> m_paths;
+};
+
+// The watched folder a file lies in: its path is clean and lies under the
+// folder's, and its own folder, with links resolved, lies in the folder's
+// resolved path (a link inside a watched folder leads nowhere else). Null
+// when none.
+const WatchFolderItem *FolderOf(const std::vector<std::unique_ptr<WatchFolderItem>> &folders, const QString &path,
+                                ResolvedFolders &resolved)
+{
+    if (path != QDir::cleanPath(path) || !QDir::isAbsolutePath(path))
+        return nullptr;
+    const QString &parent = resolved.Of(QFileInfo(path).path());
+    for (const auto &item : folders) {
+        const QString folder = QDir::cleanPath(QDir::fromNativeSeparators(item->volumetoWatch));
+        if (!IsWithin(path, folder))
+            continue;
+        const QString &real = resolved.Of(folder);
+        if (parent == real || IsWithin(parent, real))
+            return item.get();
+    }
+    return nullptr;
+}
+
+} // namespace
+
+QString ResolvedFolder(const QString &folder)
+{
+    const QString clean = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+    const QString canonical = QFileInfo(clean).canonicalFilePath();
+    return canonical.isEmpty() ? clean : canonical;
+}
 
 WatchFolders::WatchFolders(QObject *parent)
     : QObject(parent)
@@ -54,9 +111,14 @@ void WatchFolders::AppendLog(const QString &text)
     emit LogChanged();
 }
 
+QString WatchFolders::LogBlock(const QString &what, const QString &path) const
+{
+    return Stamp() + what + u'\n' + QStringLiteral("File: \"") + path + QStringLiteral("\"\n\n");
+}
+
 void WatchFolders::AppendLogBlock(const QString &what, const QString &path)
 {
-    AppendLog(Stamp() + what + u'\n' + QStringLiteral("File: \"") + path + QStringLiteral("\"\n\n"));
+    AppendLog(LogBlock(what, path));
     emit QueueChanged();
 }
 
@@ -66,18 +128,18 @@ std::optional<WatchFolders::Refusal> WatchFolders::FolderConflict(const QString 
     const QString native = QDir::toNativeSeparators(clean);
     if (const QString problem = WatchPathProblem(clean); !problem.isEmpty())
         return Refusal {QStringLiteral("This folder cannot be watched."), problem};
-    const auto within = [](const QString &path, const QString &folder) {
-        return path.startsWith(folder + u'/') || folder == QLatin1String("/");
-    };
+    // A link to a watched folder (or to a folder in it) is that folder.
+    const QString real = ResolvedFolder(clean);
     for (const auto &item : WatchFolder) {
         const QString watched = QDir::cleanPath(QDir::fromNativeSeparators(item->volumetoWatch));
-        if (watched == clean)
+        const QString watchedReal = ResolvedFolder(watched);
+        if (watched == clean || watchedReal == real)
             return Refusal {native + QStringLiteral(" is already being watched."), {}};
-        if (within(clean, watched))
+        if (IsWithin(clean, watched) || IsWithin(real, watchedReal))
             return Refusal {QStringLiteral("This folder lies inside the watched folder %1.")
                                 .arg(QDir::toNativeSeparators(watched)),
                             QStringLiteral("Its files are found there already.")};
-        if (within(watched, clean))
+        if (IsWithin(watched, clean) || IsWithin(watchedReal, real))
             return Refusal {QStringLiteral("This folder holds the watched folder %1.")
                                 .arg(QDir::toNativeSeparators(watched)),
                             QStringLiteral("A file there would be found twice.")};
@@ -135,8 +197,13 @@ bool WatchFolders::loadWatchFolder1()
         const QString folder = QDir::fromNativeSeparators(record.folder);
         if (!QFileInfo(folder).isDir())
             continue; // a folder deleted meanwhile is left out
-        if (!WatchPathProblem(folder).isEmpty())
+        // One that the list holds twice (perhaps through a link) would find every file twice.
+        if (const std::optional<Refusal> refusal = FolderConflict(folder)) {
+            problems << QStringLiteral("The saved watch folder %1 was left out: %2 %3")
+                            .arg(QDir::toNativeSeparators(folder), refusal->text, refusal->explanation)
+                            .trimmed();
             continue;
+        }
         WatchFolder.push_back(std::make_unique<WatchFolderItem>(*this));
         WatchFolder.back()->watchFolderSetup(folder, record.preset);
     }
@@ -158,51 +225,48 @@ bool WatchFolders::saveWatchFolder()
 bool WatchFolders::loadWatchFolder()
 {
     QStringList problems;
-    const QVector<WatchQueueRow> rows = LoadWatchData(&problems);
-    for (WatchQueueRow row : rows) {
-        // A row that waited is checked again from the start; a row of an
-        // older file without preset takes its folder's.
-        if (row.status == WatchUploaded)
-            row.status = WatchAdded;
-        if (row.preset.isEmpty() && (row.status == WatchAdded)) {
-            for (const auto &item : WatchFolder) {
-                const QString folder = QDir::fromNativeSeparators(item->volumetoWatch) + u'/';
-                if (row.path.startsWith(folder))
-                    row.preset = item->WatchFolderPreset;
+    QVector<WatchQueueRow> rows = LoadWatchData(&problems);
+    // A waiting row of a file in no watched folder (a folder removed, a
+    // list edited by hand) is never taken; one of an older file without
+    // preset takes its folder's.
+    ResolvedFolders resolved;
+    QStringList outside;
+    QVector<WatchQueueRow> kept;
+    kept.reserve(rows.size());
+    for (WatchQueueRow &row : rows) {
+        if (row.status == WatchAdded || row.status == WatchUploaded) {
+            const WatchFolderItem *folder = FolderOf(WatchFolder, row.path, resolved);
+            if (!folder) {
+                outside << row.path;
+                continue;
             }
+            if (row.preset.isEmpty())
+                row.preset = folder->WatchFolderPreset;
         }
-        // The folders' first scans may have queued the same files already:
-        // a file that was sent (or failed) with the stamp it has now is not
-        // queued again, and a path waits in one row only.
-        QVector<WatchQueueRow> &rows = m_queue.Rows();
-        const bool finished = row.status == WatchSent || row.status == WatchFailed;
-        if (finished) {
-            const std::optional<FolderFileStamp> now = m_queue.stampOf(row.path);
-            if (now && *now == row.stamp)
-                rows.removeIf([&](const WatchQueueRow &other) {
-                    return other.path == row.path && other.status == WatchAdded && !other.sending;
-                });
-        }
-        const bool waitsAlready = std::any_of(rows.cbegin(), rows.cend(), [&](const WatchQueueRow &other) {
-            return other.path == row.path && (other.status == WatchAdded || other.status == WatchUploaded);
-        });
-        const bool known = std::any_of(rows.cbegin(), rows.cend(), [&](const WatchQueueRow &other) {
-            return other.path == row.path && other.status == row.status && other.stamp == row.stamp;
-        });
-        if (known || (waitsAlready && row.status == WatchAdded))
-            continue;
-        m_queue.Restore(row);
+        kept.push_back(std::move(row));
     }
+    m_queue.RestoreSaved(kept);
     m_queue.PruneFinished(WatchQueue::KeepFinishedMs);
     if (const std::optional<QString> log = LoadWatchLog(&problems)) {
         m_log = *log;
         ++m_logGeneration;
     }
+    for (const QString &path : std::as_const(outside))
+        m_log += LogBlock(NotInAFolder, path);
     for (const QString &problem : problems)
         m_log += Stamp() + QStringLiteral(" - ") + problem + QStringLiteral("\n\n");
     emit LogChanged();
     emit QueueChanged();
     return true;
+}
+
+void WatchFolders::DropRowsOutsideFolders()
+{
+    ResolvedFolders resolved;
+    const QVector<WatchQueueRow> dropped =
+        m_queue.DropWaiting([&](const QString &path) { return FolderOf(WatchFolder, path, resolved) != nullptr; });
+    for (const WatchQueueRow &row : dropped)
+        AppendLogBlock(NotInAFolder, row.path);
 }
 
 void WatchFolders::SetTickMs(int ms)
@@ -230,6 +294,8 @@ void WatchFolders::TimerCheckFilesToSend_Action()
         return;
     m_inTick = true;
     m_pickUp.stop();
+    // The rows of a folder removed meanwhile.
+    DropRowsOutsideFolders();
     m_queue.Tick([this](const std::vector<WatchQueueRow> &rows) { return SendRows(rows); });
     emit QueueChanged();
     m_inTick = false;

@@ -24,6 +24,10 @@
 #include <optional>
 #include <vector>
 
+// A folder's absolute path with its links resolved; its clean absolute path
+// when it does not exist.
+QString ResolvedFolder(const QString &folder);
+
 class WatchFolders : public QObject
 {
     Q_OBJECT
@@ -52,9 +56,10 @@ public:
 
     // Why a folder cannot be watched beside the others: its path cannot be
     // kept in the data files, it is watched already (paths compared whole,
-    // with their letter case), it lies inside a watched folder or holds one
-    // (a file would be found twice). The message and its explanation;
-    // nothing when it can.
+    // with their letter case, as given and with their links resolved, so a
+    // link to a watched folder is that folder), it lies inside a watched
+    // folder or holds one (a file would be found twice). The message and
+    // its explanation; nothing when it can.
     struct Refusal {
         QString text;
         QString explanation;
@@ -68,7 +73,11 @@ public:
     void RemoveFolder(int index);
     void RemoveAllFolders();
 
-    // The data files.
+    // The data files. The saved folders are read (a folder gone, or one
+    // that conflicts with one read before it, left out) in place of the
+    // folders; the saved pick-up list is read after the rows queued
+    // already (WatchQueue::RestoreSaved), less the waiting rows of files
+    // in no watched folder, which the log names.
     bool saveWatchFolder1();
     bool loadWatchFolder1();
     bool saveWatchFolder();
@@ -81,7 +90,9 @@ public:
     // The period (and so the age a complete file must have). Tests shorten it.
     void SetTickMs(int ms);
     int TickMs() const { return m_tickMs; }
-    // One tick (the timer's action; tests call it directly).
+    // One tick (the timer's action; tests call it directly). It first drops
+    // the waiting rows of files in no watched folder (a folder removed
+    // meanwhile), each with its line in the log.
     void TimerCheckFilesToSend_Action();
 
     // Hands one file to the import: the log entry, the preset resolved and
@@ -98,6 +109,8 @@ signals:
 
 private:
     std::vector<bool> SendRows(const std::vector<WatchQueueRow> &rows);
+    void DropRowsOutsideFolders();
+    QString LogBlock(const QString &what, const QString &path) const;
     void ImportEnded(const std::vector<quint64> &rowIds, const QStringList &paths, const WatchFolderImportEnd &end);
     QString Stamp() const;
 

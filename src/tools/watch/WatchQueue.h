@@ -6,7 +6,8 @@
 // A tick moves rows on: an "Added" row whose file has the same positive size
 // and modification time at two readings one tick apart, is at least one tick
 // old and opens for reading is complete ("Uploaded"); every row that was
-// "Uploaded" when the tick began is handed over in that tick, all at once
+// "Uploaded" when the tick began is handed over in that tick (unless its
+// file was written again since: it is "Added" again), all at once
 // and in queue order (a file copied in with a thousand others waits no
 // longer than it alone would), each once: a row whose hand-over is under way
 // is not offered again. A hand-over counts only when the import made an item
@@ -14,12 +15,17 @@
 // and marked "Failed" after three attempts.
 // Never twice: a path is not queued again while its row waits, and a file
 // that was sent (or failed) is not queued again while its stamp is the same;
-// a later file of that name with a new stamp is new work.
+// a later file of that name with a new stamp is new work, taken once it is
+// complete again (also when it was written again while it waited or while
+// its hand-over ran).
+// Rows are found by their id and by their path through indexes, so that
+// adding, restoring and ending a row cost the same however long the queue.
 // The clock, the stamp reader and the readability test can be replaced
 // (tests). User-interface thread only.
 
 #include "platform/FolderWatch.h"
 
+#include <QHash>
 #include <QString>
 #include <QVector>
 
@@ -62,8 +68,9 @@ public:
     WatchQueue();
 
     const QVector<WatchQueueRow> &Rows() const { return m_rows; }
-    QVector<WatchQueueRow> &Rows() { return m_rows; }
-    WatchQueueRow *Row(quint64 id);
+    // The row of an id; null when none.
+    const WatchQueueRow *Row(quint64 id) const;
+    void Clear();
 
     // An "Added" row for a found file; false (nothing added) when the path
     // waits already or the same file was sent or failed before.
@@ -72,9 +79,24 @@ public:
     void AddRemoved(const QString &path);
     // A row as the queue file holds it (ids are given here).
     void Restore(WatchQueueRow row);
+    // The rows of the queue file, after the rows queued already (the
+    // folders' first readings may have queued some of the same files), in
+    // their order: a row that waited is checked again from the start
+    // ("Added"); a sent (or failed) row whose file still has its stamp
+    // takes the place of a row that waits for that file; a saved row that
+    // the queue holds already (same path, status and stamp, or size for an
+    // older record without stamp), or a waiting row for a path that waits
+    // already, is left out. An older sent record without stamp whose file
+    // still has the size it was sent with counts as that file: it takes the
+    // file's stamp.
+    void RestoreSaved(const QVector<WatchQueueRow> &saved);
+    // Drops the waiting rows (not being handed over) of the paths that
+    // belongs refuses, and returns them.
+    QVector<WatchQueueRow> DropWaiting(const std::function<bool(const QString &)> &belongs);
 
     // One tick: updates the "Added" rows, then offers every row that was
-    // "Uploaded" when the tick began (and is not being handed over) to send,
+    // "Uploaded" when the tick began (and is not being handed over, and
+    // whose file has the stamp it was complete with) to send,
     // in queue order, all in one call. send returns for each offered row, in
     // the same order, whether its hand-over started; one that could not
     // start counts as a failed attempt, one that started waits for
@@ -82,7 +104,8 @@ public:
     using Send = std::function<std::vector<bool>(const std::vector<WatchQueueRow> &)>;
     void Tick(const Send &send);
     // The import of a row's file has run: made an item, or not (reason).
-    // Returns the row's new status (empty when the row is unknown).
+    // Returns the row's new status (empty when the row is unknown). A file
+    // written again while its import ran is queued anew.
     QString SendEnded(quint64 id, bool madeItem);
 
     // Drops finished rows ("Sent to Quorvane", "Removed", "Failed") older
@@ -91,6 +114,13 @@ public:
     void PruneFinished(qint64 olderThanMs);
 
 private:
+    WatchQueueRow *MutableRow(quint64 id);
+    void Append(WatchQueueRow row);
+    // The indexes anew, after rows were taken out.
+    void Reindex();
+
     QVector<WatchQueueRow> m_rows;
+    QHash<quint64, qsizetype> m_indexOfId;
+    QHash<QString, QVector<qsizetype>> m_indexesOfPath; // in queue order
     quint64 m_nextId = 1;
 };

@@ -255,7 +255,7 @@ void WindowWatchFolderNew::PushButton1_Action()
     }
     // The batch's outputs go there: they would be picked up and converted again.
     for (const QString &output : {OutputFolder, Prefs().PrefOutputFolder}) {
-        if (!output.isEmpty() && QDir::cleanPath(output) == folder) {
+        if (!output.isEmpty() && ResolvedFolder(output) == ResolvedFolder(folder)) {
             ShowMessage(QStringLiteral("This folder is the output folder of the batch."),
                         QStringLiteral("Choose another folder to watch, or another output folder."));
             return;

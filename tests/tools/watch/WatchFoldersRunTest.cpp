@@ -136,6 +136,135 @@ TEST_F(WatchFoldersRun, PendingFilesAreImportedOnceAcrossARestart)
     EXPECT_TRUE(dialogs.Count() == 0) << qPrintable(dialogs.Last().texts.join(u' '));
 }
 
+// A file that was sent and is then written again under its name (another
+// clip: another size and time) is new work: taken once it is complete again,
+// and once.
+TEST_F(WatchFoldersRun, AFileWrittenAgainAfterItWasSentIsTakenAgainOnceComplete)
+{
+    WatchFolders folders;
+    folders.useSystemWatcher = false;
+    ASSERT_TRUE(folders.AddFolder(watched, QStringLiteral("MATROSKA Container [.mkv]")));
+    const QString path = Drop(QStringLiteral("again.mp4"));
+    folders.WatchFolder.front()->Watch().ScanNow();
+    Ticks(folders, 3);
+    ASSERT_EQ(BatchItems.size(), 1);
+    const qint64 firstSize = QFileInfo(path).size();
+
+    // Written again, now still being written: its time is this moment's.
+    ASSERT_TRUE(QFile::remove(path));
+    ASSERT_TRUE(QFile::copy(MediaFixtures::instance().wav(), path));
+    ASSERT_NE(QFileInfo(path).size(), firstSize);
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime(), QFileDevice::FileModificationTime));
+    }
+    folders.WatchFolder.front()->Watch().ScanNow();
+    Ticks(folders, 3);
+    EXPECT_EQ(BatchItems.size(), 1) << "taken before it was complete";
+    // Complete (its time a while ago): it goes at the third tick.
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(-30), QFileDevice::FileModificationTime));
+    }
+    folders.WatchFolder.front()->Watch().ScanNow();
+    Ticks(folders, 3);
+    ASSERT_EQ(BatchItems.size(), 2);
+    EXPECT_EQ(BatchItems[1]->sourcePath, path);
+    EXPECT_EQ(BatchItems[1]->EncodeContainer, QStringLiteral("MKV"));
+    // Once: more readings and ticks take nothing more.
+    folders.WatchFolder.front()->Watch().ScanNow();
+    Ticks(folders, 4);
+    EXPECT_EQ(BatchItems.size(), 2);
+    EXPECT_TRUE(dialogs.Count() == 0) << qPrintable(dialogs.Last().texts.join(u' '));
+}
+
+// A queue saved in the older form (three fields: no stamp) after a restart:
+// a sent file that still has the size it was sent with is not converted
+// again, also after one more restart; one whose size differs was written
+// again and is.
+TEST_F(WatchFoldersRun, AnOlderSentRecordKeepsItsUnchangedFileFromBeingConvertedAgain)
+{
+    const QString same = Drop(QStringLiteral("same.mp4"));
+    const QString changed = Drop(QStringLiteral("changed.mp4"));
+    {
+        QFile list(WatchFoldersFilePath());
+        ASSERT_TRUE(list.open(QIODevice::WriteOnly));
+        list.write((watched + QStringLiteral("+++MATROSKA Container [.mkv]+++\r\n")).toUtf8());
+        QFile data(WatchDataFilePath());
+        ASSERT_TRUE(data.open(QIODevice::WriteOnly));
+        data.write(QStringLiteral("Sent to Quorvane+++%1+++%2+++\rSent to Quorvane+++%3+++%4+++\r\r\n")
+                       .arg(same)
+                       .arg(QFileInfo(same).size())
+                       .arg(changed)
+                       .arg(QFileInfo(changed).size() + 1)
+                       .toUtf8());
+    }
+    for (int restart = 0; restart < 2; ++restart) {
+        SCOPED_TRACE(restart);
+        WatchFolders folders;
+        folders.useSystemWatcher = false;
+        folders.loadWatchFolder1(); // its first reading finds both files
+        ASSERT_EQ(folders.WatchFolder.size(), 1u);
+        folders.loadWatchFolder();
+        Ticks(folders, 5);
+        EXPECT_EQ(Sources(), QStringList {QStringLiteral("changed.mp4")});
+        folders.saveWatchFolder();
+    }
+    EXPECT_TRUE(dialogs.Count() == 0) << qPrintable(dialogs.Last().texts.join(u' '));
+}
+
+// The hand-over gives the folder's preset to the folder's files only: the
+// user's current preset, and the row the user chose, stay as they were, so
+// that a file added by hand afterwards gets what it would have got.
+TEST_F(WatchFoldersRun, AFileAddedByHandAfterAHandOverGetsTheUsersPresetNotTheFolders)
+{
+    struct Case {
+        const char *name;
+        bool rowChosen; // the user chose a row of their own (its settings go to new items)
+    };
+    for (const Case &c : {Case {"no row chosen", false}, Case {"a row chosen", true}}) {
+        SCOPED_TRACE(c.name);
+        BatchItems.clear();
+        CurrentBatchIndex = -1;
+        std::shared_ptr<batchObject> chosen;
+        if (c.rowChosen) {
+            ImportFiles({MediaFixtures::instance().mp4()});
+            ASSERT_EQ(BatchItems.size(), 1);
+            chosen = BatchItems.first();
+            chosen->EncodeTrimmingStop = QStringLiteral("00:00:01");
+            CurrentBatchIndex = 0;
+        }
+        const ImportPreset before = CurrentImportPreset();
+        WatchFolders folders;
+        folders.useSystemWatcher = false;
+        ASSERT_TRUE(folders.AddFolder(watched, QStringLiteral("MATROSKA Container [.mkv]")));
+        Drop(c.rowChosen ? QStringLiteral("b.mp4") : QStringLiteral("a.mp4"));
+        folders.WatchFolder.front()->Watch().ScanNow();
+        Ticks(folders, 3);
+        ASSERT_EQ(BatchItems.size(), c.rowChosen ? 2 : 1);
+        const auto fromFolder = BatchItems.last();
+        EXPECT_EQ(fromFolder->EncodeContainer, QStringLiteral("MKV"));
+        EXPECT_TRUE(fromFolder->EncodeTrimmingStop.isEmpty());
+        // The current preset and the current row are the user's.
+        EXPECT_EQ(CurrentImportPreset().container, before.container);
+        EXPECT_EQ(CurrentImportPreset().presetName, before.presetName);
+        EXPECT_EQ(CurrentImportPreset().loadMethode, before.loadMethode);
+        EXPECT_EQ(CurrentBatchItem(), chosen);
+
+        ImportFiles({MediaFixtures::instance().mp4()});
+        ASSERT_EQ(BatchItems.size(), c.rowChosen ? 3 : 2);
+        const auto byHand = BatchItems.last();
+        EXPECT_EQ(byHand->EncodeContainer, QStringLiteral("MOV"));
+        EXPECT_EQ(byHand->EncodePresetName, QStringLiteral("MOV Container [.mov]"));
+        EXPECT_EQ(byHand->EncodeTrimmingStop, c.rowChosen ? QStringLiteral("00:00:01") : QString());
+        QDir(watched).removeRecursively();
+        QDir().mkpath(watched);
+    }
+    EXPECT_TRUE(dialogs.Count() == 0) << qPrintable(dialogs.Last().texts.join(u' '));
+}
+
 TEST_F(WatchFoldersRun, WhatTheFolderMustNotTakeIsLeftWithAWord)
 {
     WatchFolders folders;

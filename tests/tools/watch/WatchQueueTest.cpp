@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -99,7 +100,7 @@ TEST_F(WatchQueueTest, WhatIsNotCompleteStaysAdded)
     int n = 0;
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        queue.Rows().clear(); // each case alone: an earlier file settles once left alone
+        queue.Clear(); // each case alone: an earlier file settles once left alone
         const QString path = QStringLiteral("/w/%1.mp4").arg(n++);
         Lay(path, 1000, now - 60000);
         if (c.lock)
@@ -153,7 +154,7 @@ TEST_F(WatchQueueTest, EveryReadyRowGoesInOneTickInQueueOrderEachOnceAndFailures
     EXPECT_EQ(Status(1000), WatchRemoved);
     EXPECT_EQ(Status(1001), QStringLiteral("Something else"));
     EXPECT_EQ(queue.Rows().at(1001).size, QStringLiteral("7"));
-    queue.Rows().clear();
+    queue.Clear();
 
     // A row complete in this tick waits for the next, while one that was
     // complete before goes now.
@@ -168,7 +169,7 @@ TEST_F(WatchQueueTest, EveryReadyRowGoesInOneTickInQueueOrderEachOnceAndFailures
     EXPECT_EQ(Tick(), QStringList {QStringLiteral("/w/second.mp4")});
     for (const WatchQueueRow &row : queue.Rows())
         queue.SendEnded(row.id, true);
-    queue.Rows().clear();
+    queue.Clear();
 
     // A hand-over that cannot start leaves the row waiting and the tick goes
     // on to the next rows; the third failure ends the row.
@@ -213,6 +214,144 @@ TEST_F(WatchQueueTest, AFileIsNeverQueuedTwiceButANewStampIsNewWork)
     Lay(path, 200, now);
     EXPECT_TRUE(queue.Add(path, QStringLiteral("p"))); // a new file of that name
     EXPECT_EQ(queue.Rows().size(), 2);
+}
+
+// A sent file written again under its name is new work; it goes to the
+// batch once it is complete again, and once: also when it was written while
+// its row waited to be handed over, or while its import ran.
+TEST_F(WatchQueueTest, AFileWrittenAgainAfterItsSendIsTakenOnceItIsCompleteAgain)
+{
+    struct Case {
+        const char *name;
+        // When the file is written again: 0 after the send, 1 while its row
+        // is "Uploaded", 2 while its import runs.
+        int when;
+    };
+    const std::vector<Case> cases {{"after the send", 0}, {"while it waits to go", 1}, {"while it is imported", 2}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        queue.Clear();
+        const QString path = QStringLiteral("/w/%1.mp4").arg(c.when);
+        Lay(path, 100, now - 60000);
+        ASSERT_TRUE(queue.Add(path, QStringLiteral("p")));
+        Tick();
+        Tick(); // complete
+        if (c.when == 1)
+            Lay(path, 50, now); // written again: not offered in its old state
+        QStringList offered = Tick();
+        if (c.when == 1) {
+            EXPECT_TRUE(offered.isEmpty());
+            EXPECT_EQ(Status(0), WatchAdded);
+            Lay(path, 300, now - 60000);
+            Tick();
+            Tick();
+            offered = Tick();
+        }
+        ASSERT_EQ(offered, QStringList {path});
+        if (c.when == 2)
+            Lay(path, 300, now);
+        EXPECT_EQ(queue.SendEnded(lastOffered, true), WatchSent);
+        if (c.when == 0) {
+            Lay(path, 300, now);
+            ASSERT_TRUE(queue.Add(path, QStringLiteral("p")));
+        }
+        if (c.when == 1) {
+            // Sent with the stamp it was complete with: nothing more to take.
+            EXPECT_FALSE(queue.Add(path, QStringLiteral("p")));
+            EXPECT_EQ(queue.Rows().size(), 1);
+            continue;
+        }
+        // The file as it is now waits in a row of its own, once.
+        ASSERT_EQ(queue.Rows().size(), 2);
+        EXPECT_EQ(Status(1), WatchAdded);
+        EXPECT_FALSE(queue.Add(path, QStringLiteral("p")));
+        EXPECT_TRUE(Tick().isEmpty()); // written a moment ago: not complete yet
+        Lay(path, 300, now - 60000);
+        Tick();
+        Tick();
+        EXPECT_EQ(Tick(), QStringList {path});
+        EXPECT_EQ(queue.SendEnded(lastOffered, true), WatchSent);
+        EXPECT_FALSE(queue.Add(path, QStringLiteral("p")));
+        EXPECT_EQ(queue.Rows().size(), 2);
+    }
+}
+
+// The saved list read after what the folders' first readings queued: order
+// kept, nothing twice, and a sent record (of either form) whose file is
+// unchanged keeps that file from being taken again.
+TEST_F(WatchQueueTest, ASavedListJoinsTheQueueAndSentRecordsKeepTheirFilesFromComingBack)
+{
+    const auto row = [](const char *status, const char *path, const char *size, FolderFileStamp stamp = {}) {
+        WatchQueueRow r;
+        r.status = QString::fromLatin1(status);
+        r.path = QString::fromLatin1(path);
+        r.size = QString::fromLatin1(size);
+        r.preset = QStringLiteral("p");
+        r.stamp = stamp;
+        return r;
+    };
+    // What the first readings found.
+    for (const char *name : {"/w/sent.mp4", "/w/old.mp4", "/w/rewritten.mp4", "/w/new.mp4"}) {
+        Lay(QString::fromLatin1(name), QByteArray(name).size() * 100, now - 60000);
+        ASSERT_TRUE(queue.Add(QString::fromLatin1(name), QStringLiteral("p")));
+    }
+    const FolderFileStamp sentStamp = files[QStringLiteral("/w/sent.mp4")];
+    const QString oldSize = QString::number(files[QStringLiteral("/w/old.mp4")].size);
+    const QVector<WatchQueueRow> saved {
+        row("Sent to Quorvane", "/w/sent.mp4", "1100", sentStamp),
+        // An older record: no stamp, the size the file had when it was complete.
+        row("Sent to Quorvane", "/w/old.mp4", oldSize.toLatin1().constData()),
+        row("Sent to Quorvane", "/w/rewritten.mp4", "7"), // its file has another size now
+        row("Uploaded", "/w/waited.mp4", "10"),
+        row("Uploaded", "/w/waited.mp4", "10"), // saved twice
+        row("Added", "/w/new.mp4", "0"),        // waits already
+        row("Removed", "/w/gone.mp4", "-1"),
+        row("Removed", "/w/gone.mp4", "-1"), // saved twice
+    };
+    queue.RestoreSaved(saved);
+    QStringList rows;
+    for (const WatchQueueRow &r : queue.Rows())
+        rows << r.status + u' ' + r.path;
+    EXPECT_EQ(rows, (QStringList {QStringLiteral("Added /w/rewritten.mp4"), QStringLiteral("Added /w/new.mp4"),
+                                  QStringLiteral("Sent to Quorvane /w/sent.mp4"),
+                                  QStringLiteral("Sent to Quorvane /w/old.mp4"),
+                                  QStringLiteral("Sent to Quorvane /w/rewritten.mp4"),
+                                  QStringLiteral("Added /w/waited.mp4"), QStringLiteral("Removed /w/gone.mp4")}));
+    // The older record took its file's stamp: the file stays taken after a
+    // later reading too, and a later write of it is new work.
+    EXPECT_EQ(queue.Rows().at(3).stamp, files[QStringLiteral("/w/old.mp4")]);
+    EXPECT_FALSE(queue.Add(QStringLiteral("/w/old.mp4"), QStringLiteral("p")));
+    EXPECT_FALSE(queue.Add(QStringLiteral("/w/sent.mp4"), QStringLiteral("p")));
+    Lay(QStringLiteral("/w/old.mp4"), 5, now);
+    EXPECT_TRUE(queue.Add(QStringLiteral("/w/old.mp4"), QStringLiteral("p")));
+    // Read once more (watching switched off and on): nothing new, also of
+    // the older record whose file has changed since.
+    const qsizetype count = queue.Rows().size();
+    queue.RestoreSaved(saved);
+    EXPECT_EQ(queue.Rows().size(), count);
+    // Each row is found by its id after all that.
+    for (const WatchQueueRow &r : queue.Rows())
+        ASSERT_EQ(queue.Row(r.id), &r);
+
+    // Waiting rows the caller refuses go; finished and busy rows stay.
+    Tick();
+    Tick();
+    Tick(); // the complete rows are being handed over
+    for (const WatchQueueRow &r : queue.Rows())
+        if (r.path == QStringLiteral("/w/new.mp4"))
+            ASSERT_TRUE(r.sending);
+    Lay(QStringLiteral("/w/late.mp4"), 10, now);
+    ASSERT_TRUE(queue.Add(QStringLiteral("/w/late.mp4"), QStringLiteral("p")));
+    const QVector<WatchQueueRow> dropped = queue.DropWaiting([](const QString &) { return false; });
+    QStringList droppedPaths;
+    for (const WatchQueueRow &r : dropped)
+        droppedPaths << r.path;
+    std::sort(droppedPaths.begin(), droppedPaths.end());
+    EXPECT_EQ(droppedPaths, (QStringList {QStringLiteral("/w/late.mp4"), QStringLiteral("/w/waited.mp4")}));
+    for (const WatchQueueRow &r : queue.Rows()) {
+        EXPECT_TRUE(r.sending || (r.status != WatchAdded && r.status != WatchUploaded)) << qPrintable(r.path);
+        ASSERT_EQ(queue.Row(r.id), &r);
+    }
 }
 
 TEST_F(WatchQueueTest, PruningKeepsWaitingRowsAndSentFilesThatStillLie)

@@ -118,6 +118,11 @@ TEST_F(WindowWatchFolders, AddFolderTakesOnlyAnEmptyFolderThatNothingElseWatches
     const QString plus = NewFolder(QStringLiteral("a+++b"));
     const QString inside = NewFolder(QStringLiteral("Drop here/inner"));
     QDir(inside).removeRecursively();
+    // Links: to the watched folder, to the output folder.
+    const QString linked = home.path() + QStringLiteral("/Link to drop here");
+    ASSERT_TRUE(QFile::link(first, linked));
+    const QString linkedOutput = home.path() + QStringLiteral("/Link to converted");
+    ASSERT_TRUE(QFile::link(output, linkedOutput));
     struct Case {
         const char *name;
         QString answer;
@@ -130,6 +135,8 @@ TEST_F(WindowWatchFolders, AddFolderTakesOnlyAnEmptyFolderThatNothingElseWatches
          QStringLiteral("There are already files in the selected directory.")},
         {"watched already", first, first + QStringLiteral(" is already being watched.")},
         {"the same folder by another way", first + QStringLiteral("/./"), first + QStringLiteral(" is already being watched.")},
+        {"a link to a watched folder", linked, linked + QStringLiteral(" is already being watched.")},
+        {"a link to the output folder", linkedOutput, QStringLiteral("This folder is the output folder of the batch.")},
         {"holds a watched folder", home.path(), QStringLiteral("There are already files in the selected directory.")},
         {"the output folder", output, QStringLiteral("This folder is the output folder of the batch.")},
         {"\"+++\" in the path", plus, QStringLiteral("This folder cannot be watched.")},
@@ -153,6 +160,40 @@ TEST_F(WindowWatchFolders, AddFolderTakesOnlyAnEmptyFolderThatNothingElseWatches
     AddByButton(inside);
     EXPECT_EQ(folders.WatchFolder.size(), 2u);
     EXPECT_TRUE(dialogs.Last().texts.value(0).startsWith(QStringLiteral("This folder lies inside the watched folder")));
+    // So is a link to a folder inside one.
+    const QString linkedInside = home.path() + QStringLiteral("/Link to inner");
+    ASSERT_TRUE(QFile::link(inside, linkedInside));
+    AddByButton(linkedInside);
+    EXPECT_EQ(folders.WatchFolder.size(), 2u);
+    EXPECT_EQ(dialogs.Last().texts.value(0),
+              QStringLiteral("This folder lies inside the watched folder %1.").arg(QDir::toNativeSeparators(first)));
+}
+
+// A saved list that holds one folder twice (by a link, or written by hand)
+// watches it once: every file would be found and converted twice.
+TEST_F(WindowWatchFolders, ASavedListThatHoldsAFolderTwiceWatchesItOnce)
+{
+    const QString folder = NewFolder(QStringLiteral("Watched"));
+    const QString link = home.path() + QStringLiteral("/Linked");
+    ASSERT_TRUE(QFile::link(folder, link));
+    const QString other = NewFolder(QStringLiteral("Other"));
+    ASSERT_TRUE(SaveWatchFolders({{folder, QStringLiteral("MOV Container [.mov]")},
+                                  {link, QStringLiteral("MP4 Container [.mp4]")},
+                                  {other, QStringLiteral("MP4 Container [.mp4]")}})
+                    .isEmpty());
+    folders.loadWatchFolder1();
+    ASSERT_EQ(folders.WatchFolder.size(), 2u);
+    EXPECT_EQ(folders.WatchFolder[0]->volumetoWatch, QDir::toNativeSeparators(folder));
+    EXPECT_EQ(folders.WatchFolder[1]->volumetoWatch, QDir::toNativeSeparators(other));
+    EXPECT_TRUE(folders.Log().contains(QStringLiteral("The saved watch folder %1 was left out: %1 is already being watched.")
+                                           .arg(QDir::toNativeSeparators(link))))
+        << qPrintable(folders.Log());
+    // A file dropped through the link is found once, by the folder.
+    QFile(link + QStringLiteral("/clip.mp4")).open(QIODevice::WriteOnly);
+    for (const auto &item : folders.WatchFolder)
+        item->Watch().ScanNow();
+    ASSERT_EQ(folders.Queue().Rows().size(), 1);
+    EXPECT_EQ(folders.Queue().Rows().first().path, folder + QStringLiteral("/clip.mp4"));
 }
 
 TEST_F(WindowWatchFolders, RemoveFolderRemovesTheSelectedRowOnly)
