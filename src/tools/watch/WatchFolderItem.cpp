@@ -110,9 +110,9 @@ void WatchFolderItem::FilesAdded(const QStringList &paths)
 void WatchFolderItem::FilesRemoved(const QStringList &paths)
 {
     for (const QString &path : paths) {
-        if (!foundFiles.removeOne(path))
+        if (!foundFiles.remove(path))
             continue;
-        filesToBeConverted.removeOne(path);
+        filesToBeConverted.remove(path);
         if (!WatchPathProblem(path).isEmpty())
             continue;
         m_owner.Queue().AddRemoved(path);

@@ -11,6 +11,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QSet>
 #include <QStringList>
 
 class WatchFolders;
@@ -25,8 +26,10 @@ public:
     QString volumetoWatch;
     QString WatchFolderPreset;
     bool WatchFolderisEnable = false;
-    QStringList foundFiles;
-    QStringList filesToBeConverted;
+    // Kept as sets: a folder's first reading may report a hundred thousand
+    // files, each looked up here.
+    QSet<QString> foundFiles;
+    QSet<QString> filesToBeConverted;
 
     // Watches folder with its subfolders for the owner. False (after a
     // message) when the folder cannot be read; the item then keeps folder
