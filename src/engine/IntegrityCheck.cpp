@@ -4,6 +4,9 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <utility>
+
 namespace {
 
 struct LogLevel {
@@ -75,6 +78,18 @@ IntegrityFindings CountIntegrityFindings(const QString &output)
     return found;
 }
 
+QString IntegrityLogText(const QString &lines)
+{
+    static const QRegularExpression informative(
+        QStringLiteral("^((?:\\[[^\\]\\n]* @ 0x[0-9a-fA-F]+\\]\\s*)?)\\[(?:info|verbose|debug|trace)\\] "),
+        QRegularExpression::MultilineOption);
+    QString text = lines;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(u'\r', u'\n');
+    text.replace(informative, QStringLiteral("\\1"));
+    return text;
+}
+
 QString IntegrityCheckEndText(const ToolProgramResult &result, int levelRow)
 {
     QString text = QStringLiteral("\n\n\n");
@@ -101,9 +116,23 @@ QString IntegrityCheckEndText(const ToolProgramResult &result, int levelRow)
 IntegrityCheckRun::IntegrityCheckRun(QObject *parent)
     : QObject(parent)
 {
-    connect(&m_job, &ToolProgramJob::Output, this, &IntegrityCheckRun::Output);
-    connect(&m_job, &ToolProgramJob::Ended, this,
-            [this](const ToolProgramResult &result) { emit Ended(IntegrityCheckEndText(result, m_levelRow), result); });
+    connect(&m_job, &ToolProgramJob::Output, this, &IntegrityCheckRun::Take);
+    connect(&m_job, &ToolProgramJob::Ended, this, [this](const ToolProgramResult &result) {
+        if (!m_unfinished.isEmpty())
+            emit Output(IntegrityLogText(std::exchange(m_unfinished, QString())));
+        emit Ended(IntegrityCheckEndText(result, m_levelRow), result);
+    });
+}
+
+void IntegrityCheckRun::Take(const QString &text)
+{
+    m_unfinished += text;
+    const qsizetype end = std::max(m_unfinished.lastIndexOf(u'\n'), m_unfinished.lastIndexOf(u'\r'));
+    if (end < 0)
+        return;
+    const QString lines = m_unfinished.left(end + 1);
+    m_unfinished.remove(0, end + 1);
+    emit Output(IntegrityLogText(lines));
 }
 
 bool IntegrityCheckRun::Start(const QString &source, int levelRow, double playSeconds)
@@ -111,6 +140,7 @@ bool IntegrityCheckRun::Start(const QString &source, int levelRow, double playSe
     if (m_job.IsRunning() || source.isEmpty())
         return false;
     m_levelRow = levelRow;
+    m_unfinished.clear();
     ProgramRun run;
     run.program = FFmpegExecutable;
     run.args = IntegrityCheckArguments(source, levelRow);

@@ -29,6 +29,11 @@ struct IntegrityFindings {
 };
 IntegrityFindings CountIntegrityFindings(const QString &output);
 
+// Whole lines of the output as the log shows them: every line end a "\n",
+// and the tags of the informative levels ("[info]", "[verbose]", "[debug]")
+// left out, so that errors and warnings stand out by theirs.
+QString IntegrityLogText(const QString &lines);
+
 // What the log gets after a run: three line ends, a line about a run that
 // could not start, was stopped at the time-out or ended abnormally, the
 // count of errors (and warnings, when the level shows them) that ffmpeg
@@ -50,11 +55,15 @@ public:
     ToolProgramJob &Job() { return m_job; }
 
 signals:
+    // The log's text, whole lines at a time (IntegrityLogText).
     void Output(const QString &text);
     // The text the log gets at the end (IntegrityCheckEndText).
     void Ended(const QString &endText, const ToolProgramResult &result);
 
 private:
+    void Take(const QString &text);
+
     ToolProgramJob m_job;
     int m_levelRow = IntegrityDefaultLogLevelRow;
+    QString m_unfinished; // the output after its last line end
 };

@@ -99,7 +99,7 @@ MovieToImagesOutcome MovieToImagesVerdict(const ToolProgramResult &result, const
     const QString where = QDir::toNativeSeparators(output.folder);
     const QString written = outcome.images == 1
                                 ? QStringLiteral("1 image was written to %1.").arg(where)
-                                : QStringLiteral("%1 images were written to %2.").arg(outcome.images).arg(where);
+                                : QStringLiteral("%1 images were written to %2.").arg(QString::number(outcome.images), where);
     outcome.succeeded = result.Succeeded() && outcome.images > 0;
     if (outcome.succeeded) {
         outcome.message = written;

@@ -3,6 +3,8 @@
 #include "engine/ChildOwners.h"
 #include "engine/ProgramRunner.h"
 #include "engine/QualitySampling.h"
+#include "engine/ToolSession.h"
+#include "model/batchObject.h"
 #include "model/BatchGlobals.h"
 #include "model/TextRules.h"
 #include "platform/Folders.h"
@@ -168,6 +170,16 @@ QualityMeasurement::~QualityMeasurement()
 bool QualityMeasurement::LibvmafAvailable()
 {
     return FFmpegFilterNames().contains(QStringLiteral("libvmaf"));
+}
+
+QString QualityItemRefusal(const batchObject *item)
+{
+    if (const QString refusal = ToolItemRefusal(item); !refusal.isEmpty())
+        return refusal;
+    if (item->VideoStreams.trimmed().isEmpty())
+        return QStringLiteral("The quality measurement compares videos: \"%1\" holds no video.")
+            .arg(QFileInfo(item->sourcePath).fileName());
+    return {};
 }
 
 std::pair<QString, QString> QualityMeasurement::StartRefusal(const QString &distorted, const QString &reference,

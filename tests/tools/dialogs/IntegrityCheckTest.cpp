@@ -116,6 +116,12 @@ TEST(IntegrityCheck, ErrorsAndWarningsAreCountedByTheirTags)
         EXPECT_EQ(found.errors, c.errors) << c.output;
         EXPECT_EQ(found.warnings, c.warnings) << c.output;
     }
+    // The log shows the tags of errors and warnings only.
+    EXPECT_EQ(IntegrityLogText(QStringLiteral("[info] Input #0, mov, from 'a [info] b.mp4':\r\n"
+                                              "[h264 @ 0x55] [verbose] nal_unit_type: 7\r"
+                                              "[h264 @ 0x55] [error] Invalid NAL unit size\n[debug] x\n")),
+              QStringLiteral("Input #0, mov, from 'a [info] b.mp4':\n[h264 @ 0x55] nal_unit_type: 7\n"
+                             "[h264 @ 0x55] [error] Invalid NAL unit size\nx\n"));
     ToolProgramResult result;
     result.run.facts.started = true;
     result.run.facts.exitCode = 0;

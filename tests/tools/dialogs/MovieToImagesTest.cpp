@@ -199,6 +199,60 @@ TEST(MovieToImages, DurationAndProgressRules)
     EXPECT_EQ(hours.Value(), 360000);
 }
 
+// What the end of an export says: how many images and where; a run that
+// lost material of its source is incomplete, one that wrote nothing or
+// failed says why in ffmpeg's words.
+TEST(MovieToImages, WhatTheEndSays)
+{
+    QTemporaryDir dir;
+    const auto out = createImageOutputFile(dir.filePath("clip.mp4"), dir.path(), ".mov", "%03d", ".png");
+    ASSERT_TRUE(out);
+    const QString where = QDir::toNativeSeparators(dir.path());
+    const struct {
+        const char *title;
+        int images;
+        JobOutcome outcome;
+        int exitCode;
+        const char *output;
+        bool succeeded, incomplete;
+        const char *message;
+        const char *explanation; // contained
+    } cases[] = {
+        {"written", 3, JobOutcome::Success, 0, "", true, false, "3 images were written to %1.", ""},
+        {"one", 1, JobOutcome::Success, 0, "", true, false, "1 image was written to %1.", ""},
+        {"cut off", 2, JobOutcome::ErrorPhrase, 0, "[matroska,webm @ 0x5] File ended prematurely\n", false, true,
+         "The images were exported incompletely.", "2 images were written to %1. FFmpeg could not read all"},
+        {"nothing", 0, JobOutcome::Success, 0, "", false, false, "Exporting the images failed.", "FFmpeg wrote no image."},
+        {"refused", 0, JobOutcome::ExitCode, 1, "[image2 @ 0x1] Could not open file : /x/y-001.png\n", false, false,
+         "Exporting the images failed.", "ffmpeg ended with exit code 1: Could not open file : /x/y-001.png"},
+        {"killed after some", 2, JobOutcome::Crashed, -1, "", false, false, "Exporting the images failed.",
+         "(it crashed or was killed).\n\n2 images were written to %1."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.title);
+        for (const QString &name : QDir(dir.path()).entryList(QDir::Files))
+            QFile::remove(dir.filePath(name));
+        for (int n = 1; n <= c.images; ++n)
+            Touch(out->ImageFile(n));
+        ToolProgramResult result;
+        result.run.outcome = c.outcome;
+        result.run.facts.program = QStringLiteral("ffmpeg");
+        result.run.facts.started = true;
+        result.run.facts.crashed = c.outcome == JobOutcome::Crashed;
+        result.run.facts.exitCode = c.exitCode;
+        result.run.facts.ownOutput = QLatin1String(c.output);
+        result.phrases = FindFFmpegPhrases(result.run.facts.ownOutput);
+        const MovieToImagesOutcome outcome = MovieToImagesVerdict(result, *out);
+        EXPECT_EQ(outcome.images, c.images);
+        EXPECT_EQ(outcome.succeeded, c.succeeded);
+        EXPECT_EQ(outcome.incomplete, c.incomplete);
+        EXPECT_EQ(outcome.message, QString::fromLatin1(c.message).arg(where));
+        EXPECT_TRUE(outcome.explanation.contains(QString::fromLatin1(c.explanation).arg(where)))
+            << outcome.explanation.toStdString();
+    }
+    EXPECT_EQ(QFileInfo(out->ImageFile(12)).fileName(), QStringLiteral("clip-012.png"));
+}
+
 class MovieToImagesJobs : public ::testing::Test
 {
 protected:

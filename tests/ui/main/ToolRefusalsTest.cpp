@@ -1,6 +1,6 @@
 // Each tool that works on the current item, opened or started with an item
-// it cannot take (a sound file for the images, a video for the movie, a file
-// without subtitles, a source that has gone): refused with the reason, no
+// it cannot take (a sound file for the images or the quality measurement, a
+// video for the movie, a file without subtitles, a source that has gone): refused with the reason, no
 // window of the tool left open, no program started, no file written, and
 // the row's fields as they were, field by field.
 #include "AppSession.h"
@@ -16,6 +16,7 @@
 #include "tools/dialogs/WindowITM.h"
 #include "tools/dialogs/WindowMTI.h"
 #include "ui/main/BatchQueueCommands.h"
+#include "ui/main/BatchRowCommands.h"
 #include "ui/main/EditorAccessors.h"
 
 #include <QDir>
@@ -99,6 +100,9 @@ TEST(ToolRefusals, EachToolRefusesAnItemItCannotTakeAndLeavesTheRowAsItWas)
         {"Extract Sub, a file that has gone", gone, clickRow(LeftPaneRow::ExtractSub), "is not there any more"},
         {"Check Integrity, a file that has gone", gone, startInWindow(EditorKind::CheckIntegrity),
          "is not there any more"},
+        {"Quality, a sound file", sound,
+         [] { RunBatchRowCommand(BatchRowCommand::QualityWindow, CurrentBatchIndex, false, {}); },
+         "\"song.wav\" holds no video"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.title);
@@ -119,7 +123,7 @@ TEST(ToolRefusals, EachToolRefusesAnItemItCannotTakeAndLeavesTheRowAsItWas)
         EXPECT_EQ(FilesIn(folder), sourceFiles);
         EXPECT_EQ(FilesIn(item->destinationPath), QStringList());
         for (EditorKind kind : {EditorKind::MovieToImages, EditorKind::ImagesToMovie, EditorKind::ExtractSubtitles,
-                                EditorKind::CheckIntegrity})
+                                EditorKind::CheckIntegrity, EditorKind::QualityMetrics})
             EXPECT_FALSE(EditorWindowOf(kind).IsVisible()) << int(kind);
     }
 }
