@@ -206,12 +206,7 @@ QString MovieToImagesFolder(const batchObject &item, bool sameAsSource)
 
 QString MovieToImagesRefusal(const batchObject *item)
 {
-    if (const QString refusal = ToolItemRefusal(item); !refusal.isEmpty())
-        return refusal;
-    if (item->VideoStreams.trimmed().isEmpty())
-        return QStringLiteral("Export to images needs a file with pictures: \"%1\" holds no video.")
-            .arg(QFileInfo(item->sourcePath).fileName());
-    return {};
+    return VideoToolItemRefusal(item, QStringLiteral("Export to images needs a file with pictures"));
 }
 
 qint64 MovieToImagesDurationSeconds(const batchObject &item)

@@ -4,7 +4,6 @@
 #include "engine/ProgramRunner.h"
 #include "engine/QualitySampling.h"
 #include "engine/ToolSession.h"
-#include "model/batchObject.h"
 #include "model/BatchGlobals.h"
 #include "model/TextRules.h"
 #include "platform/Folders.h"
@@ -174,12 +173,7 @@ bool QualityMeasurement::LibvmafAvailable()
 
 QString QualityItemRefusal(const batchObject *item)
 {
-    if (const QString refusal = ToolItemRefusal(item); !refusal.isEmpty())
-        return refusal;
-    if (item->VideoStreams.trimmed().isEmpty())
-        return QStringLiteral("The quality measurement compares videos: \"%1\" holds no video.")
-            .arg(QFileInfo(item->sourcePath).fileName());
-    return {};
+    return VideoToolItemRefusal(item, QStringLiteral("The quality measurement compares videos"));
 }
 
 std::pair<QString, QString> QualityMeasurement::StartRefusal(const QString &distorted, const QString &reference,

@@ -81,6 +81,15 @@ QString ToolItemRefusal(const batchObject *item)
     return {};
 }
 
+QString VideoToolItemRefusal(const batchObject *item, const QString &needs)
+{
+    if (const QString refusal = ToolItemRefusal(item); !refusal.isEmpty())
+        return refusal;
+    if (item->VideoStreams.trimmed().isEmpty())
+        return QStringLiteral("%1: \"%2\" holds no video.").arg(needs, QFileInfo(item->sourcePath).fileName());
+    return {};
+}
+
 bool IsBatchSourceFile(const QString &path)
 {
     const QFileInfo chosen(path);

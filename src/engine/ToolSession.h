@@ -35,6 +35,10 @@ QString SuggestedToolFileName(const QString &sourcePath, const QString &tag);
 // when it can): there is no current item, or its source file is not there.
 // Each tool adds its own test of what the file must be.
 QString ToolItemRefusal(const batchObject *item);
+// The same for a tool that works on pictures: a file without video (a sound
+// file) is refused too, the reason beginning with what the tool needs
+// ("Export to images needs a file with pictures: \"song.wav\" holds no video.").
+QString VideoToolItemRefusal(const batchObject *item, const QString &needs);
 
 // Whether the path names the source file of a batch item: a tool's output
 // written there would destroy one of its own inputs.
