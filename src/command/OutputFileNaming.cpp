@@ -2,6 +2,7 @@
 
 #include "model/AdvancedObject.h"
 #include "model/BatchGlobals.h"
+#include "model/PatternLiteral.h"
 #include "model/TextRules.h"
 #include "model/VideoObject.h"
 #include "model/batchObject.h"
@@ -23,6 +24,7 @@ namespace {
 struct Reservation {
     std::weak_ptr<batchObject> owner;
     QString rawBase; // the base name before templates, pattern and number
+    QString folder;  // its folder as named, before a segment pattern made it literal
     bool created = false; // an empty file was made for it
 };
 
@@ -306,8 +308,11 @@ QString BuildOutputFile(const QString &source, const std::shared_ptr<batchObject
         const QString previous = item->outputFile;
         const auto known = Reservations().constFind(previous);
         const auto owner = known != Reservations().constEnd() ? known->owner.lock() : nullptr;
+        folder = FolderOf(previous);
         if (owner && owner.get() == item.get()) {
             rawBase = known->rawBase;
+            if (!known->folder.isEmpty())
+                folder = known->folder;
             if (rawBase.contains(QStringLiteral("%0")))
                 pattern.clear();
         } else {
@@ -316,9 +321,14 @@ QString BuildOutputFile(const QString &source, const std::shared_ptr<batchObject
                 pattern.clear();
             rawBase = StripOutputExtension(previousName, extension);
         }
-        folder = FolderOf(previous);
     }
-    const QString expanded = ExpandOutputNameTemplate(rawBase + pattern, *item, prefs);
+    // The segment muxer reads the whole path as a pattern: the counter added
+    // here is the only one, and every "%" of a name stands for itself.
+    const QString counterMark = QStringLiteral("\x01");
+    const QString expanded = pattern.isEmpty()
+                                 ? ExpandOutputNameTemplate(rawBase, *item, prefs)
+                                 : PatternLiteral(ExpandOutputNameTemplate(rawBase + counterMark, *item, prefs))
+                                       .replace(counterMark, pattern);
 
     if (prefs.PrefOutputFolderSameAsSource) {
         const QString sourceFolder = FolderOf(item->sourcePath);
@@ -330,7 +340,8 @@ QString BuildOutputFile(const QString &source, const std::shared_ptr<batchObject
                                      .arg(QDir::toNativeSeparators(folder))
                                      .toStdString());
 
-    const QString candidate = JoinPath(folder, expanded + extension);
+    const QString candidate = JoinPath(pattern.isEmpty() ? folder : PatternLiteral(folder),
+                                       expanded + (pattern.isEmpty() ? extension : PatternLiteral(extension)));
     // "Always overwrite files": an existing file of that name is written over
     // (the line's -y does it) instead of being kept beside a new name.
     const bool overwrite = prefs.PrefOverwriteFiles && !IsSegmented(*item) && MayOverwrite(candidate, *item);
@@ -338,6 +349,7 @@ QString BuildOutputFile(const QString &source, const std::shared_ptr<batchObject
     Reservation &entry = Reservations()[chosen];
     entry.owner = item;
     entry.rawBase = rawBase;
+    entry.folder = folder;
     // A file written over was there before the job: it is no reservation,
     // unless it is still this item's own empty one.
     if (overwrite && QFileInfo(chosen).size() != 0)

@@ -1,5 +1,6 @@
 #include "engine/ContactSheet.h"
 
+#include "engine/WorkerUtilities.h"
 #include "model/TextRules.h"
 #include "platform/ShellRunner.h"
 
@@ -8,6 +9,8 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
+
+#include <vector>
 
 namespace {
 
@@ -48,7 +51,8 @@ QStringList ContactSheetHeader(const ContactSheetHeaderData &d)
     if (d.fileName)
         lines << QStringLiteral("File : ") + QFileInfo(d.outputFile).fileName();
     if (d.fileSize)
-        lines << QStringLiteral("Size : ") + QString::number(d.outputSize);
+        lines << QStringLiteral("Size : %1 (%2 bytes)").arg(ConvertToMB(quint64(qMax<qint64>(0, d.outputSize))))
+                     .arg(d.outputSize);
     if (d.duration)
         lines << QStringLiteral("Duration : ") + d.durationText;
     if (d.resolution && d.hasVideo) {
@@ -107,8 +111,19 @@ QStringList ContactSheetGrabArguments(const QString &outputFile, double t, int t
             QStringLiteral("1"), QStringLiteral("-y"), pictureFile};
 }
 
-bool MakeContactSheet(const ContactSheetRequest &request, const std::function<bool()> &cancelled)
+double ContactSheetTileTime(int n, int count, double durationSeconds)
 {
+    if (count <= 0 || !(durationSeconds > 0))
+        return 0;
+    return double(n) * durationSeconds / double(count);
+}
+
+bool MakeContactSheet(const ContactSheetRequest &request, const std::function<bool()> &cancelled,
+                      ContactSheetTiles *tiles)
+{
+    ContactSheetTiles local;
+    ContactSheetTiles &made = tiles ? *tiles : local;
+    made = {};
     if (request.pictureFile.isEmpty())
         return false;
     const int R = qMax(1, request.rows);
@@ -116,16 +131,14 @@ bool MakeContactSheet(const ContactSheetRequest &request, const std::function<bo
     const int W = CutToInt(Val(Left(request.canvasSize, x - 1)));
     const int H = CutToInt(Val(Mid(request.canvasSize, x + 1)));
     // The canvas comes from the preferences file: a size beyond any screen
-    // would make the tile canvas (five canvas heights) a huge allocation.
+    // would make a huge picture.
     if (W <= 0 || H <= 0 || W > MaxCanvasSide || H > MaxCanvasSide)
         return false;
     const ContactSheetGrid grid = ContactSheetGridFor(request.mode, request.columns, W, H, request.thumbnailWidth,
                                                       request.thumbnailHeight);
     const int C = grid.columns;
     const int tw = grid.tileWidth;
-    QImage tiles(W, 5 * H, QImage::Format_ARGB32);
-    tiles.fill(Qt::transparent);
-    const double interval = (request.durationSeconds + 1) / (R * C);
+    made.asked = R * C;
     QString fontFile;
     for (const char *candidate : FontFiles) {
         if (QFileInfo::exists(QLatin1String(candidate))) {
@@ -134,26 +147,26 @@ bool MakeContactSheet(const ContactSheetRequest &request, const std::function<bo
         }
     }
     const QString &picture = request.pictureFile;
+    // Row by row; the tile height is that of the first frame grabbed.
+    std::vector<QImage> frames(std::size_t(made.asked));
     int hgt = 0;
-    int n = 0;
-    {
-        QPainter painter(&tiles);
-        for (int j = 0; j < R; ++j) {
-            for (int k = 0; k < C; ++k, ++n) {
-                if (cancelled && cancelled())
-                    return false;
-                const double t = n * interval;
-                ShellRunner::Run(request.ffmpeg, ContactSheetGrabArguments(request.outputFile, t, tw, fontFile, picture, grid.tileHeight),
-                                 60000);
-                QImage frame(picture);
-                QFile::remove(picture);
-                if (frame.isNull())
-                    continue; // the tile stays empty
-                if (hgt == 0)
-                    hgt = frame.height();
-                painter.drawImage(QPointF(double(W) / C * k, double(j) * hgt), frame);
-            }
+    for (int n = 0; n < made.asked; ++n) {
+        if (cancelled && cancelled())
+            return false;
+        const double t = ContactSheetTileTime(n, made.asked, request.durationSeconds);
+        ShellRunner::Run(request.ffmpeg,
+                         ContactSheetGrabArguments(request.outputFile, t, tw, fontFile, picture, grid.tileHeight),
+                         60000);
+        QImage frame(picture);
+        QFile::remove(picture);
+        if (frame.isNull()) {
+            made.missingTimes << SecondsToTime(t, false); // the tile stays empty
+            continue;
         }
+        if (hgt == 0)
+            hgt = frame.height();
+        frames[std::size_t(n)] = std::move(frame);
+        ++made.drawn;
     }
     if (hgt == 0)
         return false;
@@ -169,7 +182,12 @@ bool MakeContactSheet(const ContactSheetRequest &request, const std::function<bo
             if (text)
                 painter.drawText(10, y, line);
         }
-        painter.drawImage(0, y + 15, tiles);
+        const int top = y + 15;
+        for (int n = 0; n < made.asked; ++n) {
+            const QImage &frame = frames[std::size_t(n)];
+            if (!frame.isNull())
+                painter.drawImage(QPointF(double(W) / C * (n % C), double(top) + double(n / C) * hgt), frame);
+        }
     }
     static const char *const formats[] = {"JPG", "PNG", "BMP"};
     return sheet.save(ContactSheetFile(request.outputFile, request.imageFormat),

@@ -70,7 +70,21 @@ ContactSheetGrid ContactSheetGridFor(int mode, int columns, int canvasWidth, int
 QStringList ContactSheetGrabArguments(const QString &outputFile, double t, int tileWidth, const QString &fontFile,
                                       const QString &pictureFile, int tileHeight = -1);
 
+// The time of tile n of count tiles over a video of the duration: even
+// steps from the start, the last one a step before the end, so that every
+// tile has a frame to show.
+double ContactSheetTileTime(int n, int count, double durationSeconds);
+
+// How a sheet came out: the tiles it was asked for and those that got a
+// frame (a grab that fails leaves its tile black).
+struct ContactSheetTiles {
+    int asked = 0;
+    int drawn = 0;
+    QStringList missingTimes; // "00:01:23" of each tile without a frame
+};
+
 // Makes the sheet; false when nothing could be saved or the canvas size is
 // not a usable "<width>x<height>" (at most 8192 a side). cancelled is asked
-// between the grabs.
-bool MakeContactSheet(const ContactSheetRequest &request, const std::function<bool()> &cancelled);
+// between the grabs; tiles (when given) tells how many tiles got a frame.
+bool MakeContactSheet(const ContactSheetRequest &request, const std::function<bool()> &cancelled,
+                      ContactSheetTiles *tiles = nullptr);

@@ -307,8 +307,16 @@ void FFmpegEngine::ContactSheetStep()
     header.outputFile = output;
     header.outputSize = QFileInfo(output).size();
     request.headerLines = ContactSheetHeader(header);
-    if (!MakeContactSheet(request, [this] { return Cancelled(); }))
+    ContactSheetTiles tiles;
+    if (!MakeContactSheet(request, [this] { return Cancelled(); }, &tiles))
         m_item->EncodeTerminalOutput.append(CrLf + QStringLiteral("The thumbnail sheet could not be made.") + CrLf);
+    else if (tiles.drawn < tiles.asked)
+        m_item->EncodeTerminalOutput.append(
+            CrLf
+            + QStringLiteral("The thumbnail sheet shows %1 of its %2 pictures: FFmpeg gave no frame at %3.")
+                  .arg(QString::number(tiles.drawn), QString::number(tiles.asked),
+                       tiles.missingTimes.join(QStringLiteral(", ")))
+            + CrLf);
 }
 
 namespace {

@@ -2,65 +2,93 @@
 
 #include "model/TextRules.h"
 
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <vector>
+
 namespace {
 
-const char *const ErrorPhrases[] = {
-    "Error initializing complex filters",
-    "srt: Invalid data found when processing input",
-    "Cannot find a matching stream",
-    "Error initializing bitstream filter",
-    "Unknown pixel format req",
-    "unrecognized hwaccel",
-    "not a suitable output format",
-    "No such file or directory",
-    "Filtering and streamcopy cannot be used together",
-    "Invalid input file index",
-    "Conversion failed",
-    "invalid audio channel",
-    "Could not load font",
-    "cannot be used together for the same stream",
-    "Error configuring filters",
-    "is only allowed to be set",
-    "not an encoding option",
-    "Unable to find",
-    "error opening filters",
-    "not found for output",
-    "expected number for async",
-    "matches no streams",
-    "failed to set value",
-    "permission denied",
-    "invalid frame size",
-    "unable to find a suitable output",
-    "incorrect codec parameter",
-    "encoding failed",
-    "resampling with input",
-    "No such filter: 'drawtext'",
-    "not within the main",
-    "Error while opening encoder",
-    nullptr, // "Invalid value" together with "for option"
-    "Can not resample",
-    "Unrecognized option",
-    "Unknown encoder",
-    // A damaged input: ffmpeg ends with exit code 0 and a short output.
-    "partial file",
-    "Error while decoding stream",
+struct ErrorPhrase {
+    const char *text; // nullptr: "Invalid value" together with "for option"
+    bool lostMaterial = false;
 };
+
+const ErrorPhrase ErrorPhrases[] = {
+    {"Error initializing complex filters"},
+    {"srt: Invalid data found when processing input"},
+    {"Cannot find a matching stream"},
+    {"Error initializing bitstream filter"},
+    {"Unknown pixel format req"},
+    {"unrecognized hwaccel"},
+    {"not a suitable output format"},
+    {"No such file or directory"},
+    {"Filtering and streamcopy cannot be used together"},
+    {"Invalid input file index"},
+    {"Conversion failed"},
+    {"invalid audio channel"},
+    {"Could not load font"},
+    {"cannot be used together for the same stream"},
+    {"Error configuring filters"},
+    {"is only allowed to be set"},
+    {"not an encoding option"},
+    {"Unable to find"},
+    {"error opening filters"},
+    {"not found for output"},
+    {"expected number for async"},
+    {"matches no streams"},
+    {"failed to set value"},
+    {"permission denied"},
+    {"invalid frame size"},
+    {"unable to find a suitable output"},
+    {"incorrect codec parameter"},
+    {"encoding failed"},
+    {"resampling with input"},
+    {"No such filter: 'drawtext'"},
+    {"not within the main"},
+    {"Error while opening encoder"},
+    {nullptr}, // "Invalid value" together with "for option"
+    {"Can not resample"},
+    {"Unrecognized option"},
+    {"Unknown encoder"},
+    // A damaged or cut-off input: ffmpeg ends with exit code 0 and a short output.
+    {"partial file", true},
+    {"Error while decoding stream", true},
+    {"File ended prematurely", true},
+};
+
+// In a whole text the pair needs both halves; a line of it is found by its first.
+bool Holds(const QString &text, const ErrorPhrase &phrase, bool wholeText)
+{
+    if (phrase.text)
+        return ContainsText(text, QLatin1String(phrase.text));
+    return ContainsText(text, QStringLiteral("Invalid value"))
+           && (!wholeText || ContainsText(text, QStringLiteral("for option")));
+}
 
 } // namespace
 
 bool FFmpegErrorChecking(const QString &consoleText)
 {
-    for (const char *phrase : ErrorPhrases) {
-        if (!phrase) {
-            if (ContainsText(consoleText, QStringLiteral("Invalid value"))
-                && ContainsText(consoleText, QStringLiteral("for option")))
-                return true;
-            continue;
-        }
-        if (ContainsText(consoleText, QLatin1String(phrase)))
-            return true;
-    }
-    return false;
+    return FindFFmpegPhrases(consoleText).found;
+}
+
+FFmpegPhrases FindFFmpegPhrases(const QString &consoleText)
+{
+    FFmpegPhrases result;
+    std::vector<const ErrorPhrase *> found;
+    for (const ErrorPhrase &phrase : ErrorPhrases)
+        if (Holds(consoleText, phrase, true))
+            found.push_back(&phrase);
+    if (found.empty())
+        return result;
+    result.found = true;
+    result.lostMaterial = std::all_of(found.begin(), found.end(), [](const ErrorPhrase *p) { return p->lostMaterial; });
+    const QStringList lines = consoleText.split(QRegularExpression(QStringLiteral("[\\r\\n]+")), Qt::SkipEmptyParts);
+    for (qsizetype i = lines.size() - 1; i >= 0 && result.line.isEmpty(); --i)
+        if (std::any_of(found.begin(), found.end(), [&](const ErrorPhrase *p) { return Holds(lines[i], *p, false); }))
+            result.line = lines[i].trimmed();
+    return result;
 }
 
 QStringList FFmpegErrorAdvice(const QString &consoleText)

@@ -11,6 +11,18 @@
 // ignored; "Invalid value" counts only together with "for option").
 bool FFmpegErrorChecking(const QString &consoleText);
 
+// What the phrases found in the text say. Some of them mean that ffmpeg
+// ran to its end but lost material of the input on the way (a damaged or
+// cut-off source: "partial file", "File ended prematurely", "Error while
+// decoding stream"): the run is incomplete rather than failed when those
+// are all it said.
+struct FFmpegPhrases {
+    bool found = false;
+    bool lostMaterial = false; // every phrase found is one of those
+    QString line;              // the last line that holds a phrase, trimmed
+};
+FFmpegPhrases FindFFmpegPhrases(const QString &consoleText);
+
 // The advice texts for the known failures found in the text, in the order
 // they are shown: buffered packets first, the subtitle file second.
 QStringList FFmpegErrorAdvice(const QString &consoleText);

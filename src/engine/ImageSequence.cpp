@@ -1,5 +1,9 @@
 #include "engine/ImageSequence.h"
 
+#include "engine/ToolSession.h"
+#include "model/FileKinds.h"
+#include "model/PatternLiteral.h"
+#include "model/batchObject.h"
 #include "model/TextRules.h"
 #include "platform/CommandLine.h"
 
@@ -33,14 +37,19 @@ qint64 NumberOf(const QString &digits)
     return ok ? n : std::numeric_limits<qint64>::max();
 }
 
-QString DoublePercent(const QString &text)
-{
-    QString out = text;
-    out.replace(u'%', QStringLiteral("%%"));
-    return out;
-}
-
 } // namespace
+
+QString ImagesToMovieRefusal(const batchObject *item)
+{
+    if (const QString refusal = ToolItemRefusal(item); !refusal.isEmpty())
+        return refusal;
+    if (!IsImageFile(item->sourcePath))
+        return QStringLiteral("Images to Movie makes a movie of a numbered series of pictures (image00001.jpg, "
+                              "image00002.jpg, ...): choose one of its pictures in the batch list. \"%1\" is not "
+                              "a picture.")
+            .arg(QFileInfo(item->sourcePath).fileName());
+    return {};
+}
 
 QString getNumberSequence(const QString &fileName)
 {
@@ -118,8 +127,8 @@ ImagesToMovieDefaults ImagesToMovieDefaultsFor(const QString &picture, const Ima
         d.counterRow = qBound(0, int(scan.first.size()) - 1, 19);
         const QString prefix = info.fileName().left(own.at);
         const QString rest = info.fileName().mid(own.at + own.digits.size());
-        d.inputPattern = DoublePercent(info.absolutePath()) + u'/' + DoublePercent(prefix) +
-                         CounterFormatRows().at(d.counterRow) + DoublePercent(rest);
+        d.inputPattern = PatternLiteral(info.absolutePath()) + u'/' + PatternLiteral(prefix) +
+                         CounterFormatRows().at(d.counterRow) + PatternLiteral(rest);
     }
     d.inputFile = QuotePath(d.inputPattern);
     return d;

@@ -10,6 +10,14 @@
 
 #include <optional>
 
+class batchObject;
+
+// Why no movie can be made from the item (empty when one can): no current
+// item, a source that is not there, or a source that is not a picture (one
+// picture of the series is the item; a single picture without a number
+// becomes a still movie).
+QString ImagesToMovieRefusal(const batchObject *item);
+
 // The leftmost run of digits directly followed by a full stop ("image00001.jpg"
 // gives "00001", "scene7.5.jpg" "7"); "NA" when there is none.
 QString getNumberSequence(const QString &fileName);

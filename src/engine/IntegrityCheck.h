@@ -1,8 +1,9 @@
 #pragma once
 // The integrity check of a file: ffmpeg decodes all of it into the null
-// muxer at a chosen log level, and everything it reports is the result (no
-// verdict of our own beyond how the run ended). The run goes in the
-// background with a stop ("q", then terminate, then kill) and a time-out.
+// muxer at a chosen log level, and everything it reports is the result;
+// each message carries its level ("[error]", "[warning]"), and the end
+// counts them. The run goes in the background with a stop ("q", then
+// terminate, then kill) and a time-out.
 
 #include "engine/ToolProgramJob.h"
 
@@ -17,13 +18,27 @@ QString IntegrityLogLevel(int row);
 // The row a new window shows ("Show all warnings and errors").
 constexpr int IntegrityDefaultLogLevelRow = 1;
 
-// -v <level> -i <source> -hide_banner -f null -
+// -v level+<level> -i <source> -hide_banner -f null -
 QStringList IntegrityCheckArguments(const QString &source, int levelRow);
 
-// What the log gets after a run: three line ends and the closing line, with
-// a line about a run that could not start, was stopped at the time-out or
-// ended abnormally before it.
-QString IntegrityCheckEndText(const ToolProgramResult &result);
+// The errors and warnings a run's output reports, by ffmpeg's level tags
+// (a "Last message repeated N times" line counts N more of the one before).
+struct IntegrityFindings {
+    int errors = 0;   // errors, fatal errors and panics
+    int warnings = 0;
+};
+IntegrityFindings CountIntegrityFindings(const QString &output);
+
+// Whole lines of the output as the log shows them: every line end a "\n",
+// and the tags of the informative levels ("[info]", "[verbose]", "[debug]")
+// left out, so that errors and warnings stand out by theirs.
+QString IntegrityLogText(const QString &lines);
+
+// What the log gets after a run: three line ends, a line about a run that
+// could not start, was stopped at the time-out or ended abnormally, the
+// count of errors (and warnings, when the level shows them) that ffmpeg
+// reported, and the closing line.
+QString IntegrityCheckEndText(const ToolProgramResult &result, int levelRow);
 
 class IntegrityCheckRun : public QObject
 {
@@ -40,10 +55,15 @@ public:
     ToolProgramJob &Job() { return m_job; }
 
 signals:
+    // The log's text, whole lines at a time (IntegrityLogText).
     void Output(const QString &text);
     // The text the log gets at the end (IntegrityCheckEndText).
     void Ended(const QString &endText, const ToolProgramResult &result);
 
 private:
+    void Take(const QString &text);
+
     ToolProgramJob m_job;
+    int m_levelRow = IntegrityDefaultLogLevelRow;
+    QString m_unfinished; // the output after its last line end
 };

@@ -4,6 +4,19 @@
 
 #include <QRegularExpression>
 
+namespace {
+
+// "[gxf @ 0x55d0c]" names the part of ffmpeg that speaks.
+QString WithoutSpeaker(const QString &line)
+{
+    static const QRegularExpression prefix(QStringLiteral("^\\[[^\\]]* @ 0x[0-9a-fA-F]+\\]\\s*"));
+    QString text = line.trimmed();
+    text.remove(prefix);
+    return text;
+}
+
+} // namespace
+
 JobOutcome DeriveJobOutcome(const RunFacts &facts)
 {
     if (!facts.started)
@@ -35,7 +48,12 @@ QString JobOutcomeText(JobOutcome outcome, const RunFacts &facts)
         const QString text = outcome == JobOutcome::ExitCode
                                  ? QStringLiteral("%1 ended with exit code %2").arg(facts.program).arg(facts.exitCode)
                                  : QStringLiteral("%1 reported an error").arg(facts.program);
-        const QString reason = facts.scanPhrases ? FFmpegReasonLine(facts.ownOutput) : QString();
+        // A run failed by a phrase names the line that holds it.
+        QString reason;
+        if (facts.scanPhrases && outcome == JobOutcome::ErrorPhrase)
+            reason = WithoutSpeaker(FindFFmpegPhrases(facts.ownOutput).line);
+        if (facts.scanPhrases && reason.isEmpty())
+            reason = FFmpegReasonLine(facts.ownOutput);
         return reason.isEmpty() ? text + u'.' : text + QStringLiteral(": ") + reason;
     }
     }
@@ -52,17 +70,18 @@ QString FFmpegReasonLine(const QString &ownOutput)
                                          "no such", "unknown", "failed", "refused", "too "};
     const QStringList lines = ownOutput.split(QRegularExpression(QStringLiteral("[\\r\\n]+")), Qt::SkipEmptyParts);
     for (qsizetype i = lines.size() - 1; i >= 0; --i) {
-        QString line = lines[i].trimmed();
-        // "[gxf @ 0x55d0c]" names the part of ffmpeg that speaks.
-        static const QRegularExpression prefix(QStringLiteral("^\\[[^\\]]* @ 0x[0-9a-fA-F]+\\]\\s*"));
-        line.remove(prefix);
+        QString line = WithoutSpeaker(lines[i]);
         if (line.isEmpty() || line.startsWith(QLatin1String("frame=")) || line.startsWith(QLatin1String("size=")))
             continue;
         bool closing = false;
         for (const char *g : general)
             closing = closing || line.startsWith(QLatin1String(g), Qt::CaseInsensitive);
-        if (closing)
+        // "Error initializing output stream 0:0 -- <the cause>"
+        const int cause = int(line.indexOf(QLatin1String(" -- ")));
+        if (closing && cause < 0)
             continue;
+        if (closing)
+            line = line.mid(cause + 4).trimmed();
         for (const char *c : causes)
             if (line.contains(QLatin1String(c), Qt::CaseInsensitive))
                 return line;

@@ -4,7 +4,10 @@
 #include "model/BatchNotifier.h"
 #include "model/batchObject.h"
 
+#include <QDir>
 #include <QFileInfo>
+
+#include <algorithm>
 
 bool ItemHasAJob(const batchObject &item)
 {
@@ -18,8 +21,8 @@ MTIMainEngine::MTIMainEngine(QObject *parent)
     qRegisterMetaType<MovieToImagesOutcome>();
     connect(&m_job, &ToolProgramJob::Output, this, [this](const QString &text) {
         if (m_progress && m_progress->Offer(text)) {
-            if (m_item)
-                m_item->Encoding_Progress = double(m_progress->Value());
+            if (m_item && m_duration > 0)
+                m_item->Encoding_Progress = std::min(100.0, 100.0 * double(m_progress->Value()) / double(m_duration));
             emit Progress(m_progress->Value());
         }
     });
@@ -34,11 +37,9 @@ MTIMainEngine::~MTIMainEngine()
 bool MTIMainEngine::Start(const std::shared_ptr<batchObject> &item, const MovieToImagesRequest &request,
                           bool sameAsSource)
 {
-    m_refusal.clear();
-    if (!item || item->sourcePath.isEmpty()) {
-        m_refusal = QStringLiteral("Select a file in the batch list first.");
+    m_refusal = MovieToImagesRefusal(item.get());
+    if (!m_refusal.isEmpty())
         return false;
-    }
     if (m_job.IsRunning() || (ItemHasAJob(*item) && item->MTIEngine.get() != this)) {
         m_refusal = QStringLiteral("This file has a job running already.");
         return false;
@@ -63,12 +64,12 @@ bool MTIMainEngine::Start(const std::shared_ptr<batchObject> &item, const MovieT
     run.program = FFmpegExecutable;
     run.args << QStringLiteral("-hide_banner") << QStringLiteral("-i") << item->sourcePath << options.args
              << m_output.imagePattern;
-    item->outputFile = m_output.outputFile;
-    item->encode_FFmpegCommandLine.set(QStringList(run.args).join(u' '));
+    m_progressBefore = item->Encoding_Progress;
     item->Encoding_Progress = 0;
     item->IsConverting = true;
     item->SetStatus(BatchItemStatus::Encoding);
     if (!m_job.Start(run, WholeFileRunTimeoutMs(double(m_duration)))) {
+        item->Encoding_Progress = m_progressBefore;
         item->IsConverting = false;
         item->SetStatus(BatchItemStatus::Idle);
         m_item.reset();
@@ -86,35 +87,48 @@ void MTIMainEngine::Cancel()
     m_job.Stop();
 }
 
-void MTIMainEngine::JobEnded(const ToolProgramResult &result)
+MovieToImagesOutcome MovieToImagesVerdict(const ToolProgramResult &result, const ImageOutput &output)
 {
     MovieToImagesOutcome outcome;
     outcome.cancelled = result.stopped;
-    outcome.firstImage = m_output.firstImage;
-    outcome.succeeded = result.Succeeded() && QFileInfo::exists(m_output.firstImage);
-    if (!outcome.succeeded && !outcome.cancelled) {
-        outcome.message = QStringLiteral("Exporting the images failed.");
-        QStringList why;
-        if (result.timedOut)
-            why << QStringLiteral("FFmpeg took too long and was stopped.");
-        else if (const QString text = JobOutcomeText(result.run.outcome, result.run.facts); !text.isEmpty())
-            why << text;
-        else
-            why << QStringLiteral("FFmpeg wrote no image.");
-        QStringList lines;
-        for (const QString &line : result.run.facts.ownOutput.split(u'\n')) {
-            const QString trimmed = line.trimmed();
-            if (!trimmed.isEmpty() && !trimmed.startsWith(QLatin1String("frame=")) &&
-                !trimmed.startsWith(QLatin1String("size=")))
-                lines << trimmed;
-        }
-        if (!lines.isEmpty())
-            why << lines.mid(qMax(0, int(lines.size()) - 3)).join(u'\n');
-        outcome.explanation = why.join(QStringLiteral("\n\n"));
+    outcome.firstImage = output.firstImage;
+    outcome.folder = output.folder;
+    outcome.images = output.CountImages();
+    if (outcome.cancelled)
+        return outcome;
+    const QString where = QDir::toNativeSeparators(output.folder);
+    const QString written = outcome.images == 1
+                                ? QStringLiteral("1 image was written to %1.").arg(where)
+                                : QStringLiteral("%1 images were written to %2.").arg(QString::number(outcome.images), where);
+    outcome.succeeded = result.Succeeded() && outcome.images > 0;
+    if (outcome.succeeded) {
+        outcome.message = written;
+        return outcome;
     }
-    // The item is free again; the job lets go of it.
+    outcome.incomplete = result.Incomplete() && outcome.images > 0;
+    if (outcome.incomplete) {
+        outcome.message = QStringLiteral("The images were exported incompletely.");
+        outcome.explanation = written + QStringLiteral(" FFmpeg could not read all of the source:\n\n")
+                              + result.phrases.line;
+        return outcome;
+    }
+    outcome.message = QStringLiteral("Exporting the images failed.");
+    QString why = ToolFailureText(result);
+    if (why.isEmpty())
+        why = QStringLiteral("FFmpeg wrote no image.");
+    outcome.explanation = why;
+    if (outcome.images > 0)
+        outcome.explanation += QStringLiteral("\n\n") + written;
+    return outcome;
+}
+
+void MTIMainEngine::JobEnded(const ToolProgramResult &result)
+{
+    const MovieToImagesOutcome outcome = MovieToImagesVerdict(result, m_output);
+    // The item is free again, with its own progress; the job lets go of it.
     const std::shared_ptr<batchObject> item = std::move(m_item);
     if (item) {
+        item->Encoding_Progress = m_progressBefore;
         item->IsConverting = false;
         item->SetStatus(BatchItemStatus::Idle);
         Notifier().NotifyItemChanged(item.get());

@@ -2,10 +2,14 @@
 // One movie-to-images job: ffmpeg writes the item's source as a numbered
 // image sequence, in the background (ToolProgramJob), outside the batch
 // queue (it is no part of RunningJobCount). The job holds its item while it
-// runs; the item is busy (converting, Encoding) from Start until the end has
-// been reported, then Idle again. A stop sends "q", then terminate; the job
-// is released only after its run has finished. A failed run (exit code,
-// error phrases, no image written) is reported with ffmpeg's reason.
+// runs; the item is busy (converting, Encoding, its progress the share of
+// the source done) from Start until the end has been reported, then Idle
+// again with its progress as before: the job changes nothing else of the
+// item (its output, command line and duration stay its own). A stop sends
+// "q", then terminate; the job is released only after its run has finished.
+// The end says how many images were written and where; a failed run (exit
+// code, error phrases, no image written) is reported with ffmpeg's reason,
+// one that lost material of a damaged source as incomplete.
 
 #include "engine/MovieToImages.h"
 #include "engine/ToolProgramJob.h"
@@ -19,10 +23,16 @@ class batchObject;
 
 struct MovieToImagesOutcome {
     bool succeeded = false;
+    bool incomplete = false; // images were written, but not of the whole source
     bool cancelled = false;
-    QString message, explanation; // for a failure
+    QString message, explanation; // for the user (none after a cancel)
     QString firstImage;
+    QString folder;
+    qint64 images = 0; // written by the run
 };
+
+// The outcome of a run that wrote its images as output says.
+MovieToImagesOutcome MovieToImagesVerdict(const ToolProgramResult &result, const ImageOutput &output);
 
 class MTIMainEngine : public QObject
 {
@@ -55,6 +65,7 @@ private:
     std::unique_ptr<MovieToImagesProgress> m_progress;
     ImageOutput m_output;
     qint64 m_duration = 0;
+    double m_progressBefore = 0; // the item's, given back at the end
     QString m_refusal;
 };
 

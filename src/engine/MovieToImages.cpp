@@ -1,14 +1,14 @@
 #include "engine/MovieToImages.h"
 
+#include "engine/ToolSession.h"
 #include "engine/WorkerUtilities.h"
+#include "model/PatternLiteral.h"
 #include "model/TextRules.h"
 #include "model/batchObject.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
-
-#include <cstdio>
 
 namespace {
 
@@ -146,25 +146,40 @@ MovieToImagesOptions MovieToImagesArguments(const MovieToImagesRequest &request)
     return o;
 }
 
+QString ImageOutput::ImageFile(qint64 n) const
+{
+    return namePrefix + QString::number(n).rightJustified(numberWidth, u'0') + imageExtension;
+}
+
+qint64 ImageOutput::CountImages() const
+{
+    qint64 n = 0;
+    while (QFileInfo::exists(ImageFile(n + 1)))
+        ++n;
+    return n;
+}
+
 std::optional<ImageOutput> createImageOutputFile(const QString &source, const QString &folder,
                                                  const QString &extension, const QString &numbering,
                                                  const QString &imageExtension)
 {
     const QString stem = QFileInfo(source).completeBaseName();
     const QDir dir(folder);
-    // The first picture ffmpeg's image muxer writes is number 1.
-    QString firstNumber = QStringLiteral("1");
-    {
-        const QByteArray pattern = numbering.toLatin1();
-        char buffer[64] = {};
-        if (numbering.startsWith(u'%') && numbering.endsWith(u'd') && numbering.size() <= 5)
-            firstNumber = QString::fromLatin1(buffer, std::snprintf(buffer, sizeof buffer, pattern.constData(), 1));
-    }
+    // "%05d": five digits, zero-padded; a numbering of another form counts as "%01d".
+    static const QRegularExpression form(QStringLiteral("^%(\\d{1,2})d$"));
+    const QRegularExpressionMatch m = form.match(numbering);
+    const int width = m.hasMatch() ? qBound(1, m.captured(1).toInt(), 20) : 1;
+    const QString counter = m.hasMatch() ? numbering : QStringLiteral("%01d");
     const auto candidate = [&](const QString &name) {
         ImageOutput out;
+        out.folder = dir.path();
         out.outputFile = dir.filePath(name + extension);
-        out.imagePattern = dir.filePath(name + u'-' + numbering + imageExtension);
-        out.firstImage = dir.filePath(name + u'-' + firstNumber + imageExtension);
+        out.namePrefix = dir.filePath(name + u'-');
+        out.numberWidth = width;
+        out.imageExtension = imageExtension;
+        out.imagePattern = PatternLiteral(out.namePrefix) + counter + PatternLiteral(imageExtension);
+        // The first picture ffmpeg's image muxer writes is number 1.
+        out.firstImage = out.ImageFile(1);
         return out;
     };
     const auto free = [](const ImageOutput &out) {
@@ -187,6 +202,11 @@ QString MovieToImagesFolder(const batchObject &item, bool sameAsSource)
     if (sameAsSource || item.destinationPath.isEmpty())
         return sourceFolder;
     return item.destinationPath;
+}
+
+QString MovieToImagesRefusal(const batchObject *item)
+{
+    return VideoToolItemRefusal(item, QStringLiteral("Export to images needs a file with pictures"));
 }
 
 qint64 MovieToImagesDurationSeconds(const batchObject &item)

@@ -36,14 +36,26 @@ struct MovieToImagesOptions {
 MovieToImagesOptions MovieToImagesArguments(const MovieToImagesRequest &request);
 
 // Where the images go and how they are named: <folder>/<stem><extension>
-// names the job's output, <folder>/<stem>-<numbering><imageExtension> its
-// images. The stem is the source's complete base name; a name that is
-// taken (the output, or the first image an earlier export wrote) moves on
-// to <stem>_0 ... <stem>_100. Nothing when all are taken.
+// is the name the run is known by (it is never written, and the batch item
+// keeps its own output), <folder>/<stem>-<numbering><imageExtension> names
+// the images. The stem is the source's complete base name; a name that is
+// taken (that one, or the first image an earlier export wrote) moves on to
+// <stem>_0 ... <stem>_100. Nothing when all are taken. The folder and the
+// stem go into ffmpeg's pattern as literals: a "%" in them names itself.
 struct ImageOutput {
     QString outputFile;
-    QString imagePattern;
+    QString imagePattern; // for ffmpeg
     QString firstImage;
+    QString folder;
+
+    // The file of the image numbered n (the first is number 1).
+    QString ImageFile(qint64 n) const;
+    // How many images the run left: numbers 1, 2, ... as long as each is there.
+    qint64 CountImages() const;
+
+    QString namePrefix;   // <folder>/<stem>-
+    int numberWidth = 1;  // the numbering's digits, zero-padded
+    QString imageExtension;
 };
 std::optional<ImageOutput> createImageOutputFile(const QString &source, const QString &folder,
                                                  const QString &extension, const QString &numbering,
@@ -51,6 +63,10 @@ std::optional<ImageOutput> createImageOutputFile(const QString &source, const QS
 // The folder of the images: the source's own with "Destination folder is
 // same as source", else the item's destination (the source's when it has none).
 QString MovieToImagesFolder(const batchObject &item, bool sameAsSource);
+
+// Why the item gives no images (empty when it does): no current item, a
+// source that is not there, or a file without a picture (a sound file).
+QString MovieToImagesRefusal(const batchObject *item);
 
 // The whole seconds of source the run covers: the trim length, else the
 // play time less the trim start.

@@ -208,8 +208,16 @@ QString QualityScoreText(double value, bool infinite)
 {
     if (infinite)
         return QStringLiteral("N/A");
-    QString text = QString::number(value, 'f', 2);
-    while (text.contains(u'.') && (text.endsWith(u'0') || text.endsWith(u'.')))
-        text.chop(1);
+    // Three decimals, the precision that tells an SSIM of 0.996 from 1.
+    // A value just below or above a whole number that three decimals would
+    // round to it ("1.000" for 0.9996) gets the digits that tell it apart,
+    // up to the six the measurement writes.
+    QString text = QString::number(value, 'f', 3);
+    const double whole = std::round(value);
+    if (value != whole && text.toDouble() == whole) {
+        text = QString::number(value, 'f', 6);
+        while (text.endsWith(u'0') && text.size() - text.indexOf(u'.') > 4)
+            text.chop(1);
+    }
     return text;
 }

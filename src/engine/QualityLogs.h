@@ -49,5 +49,6 @@ QualityResults ParseLibvmafLog(const QString &text);
 void AddPsnrStats(QualityResults &results, const QString &text, int bitDepth = 8);
 void AddSsimStats(QualityResults &results, const QString &text);
 
-// A score for a label: "inf" as "N/A", else at most two decimals.
+// A score for a label: "inf" as "N/A", else with three decimals (more for a
+// value that three would round to a whole number: 0.9996 is not "1.000").
 QString QualityScoreText(double value, bool infinite);

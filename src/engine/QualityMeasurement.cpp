@@ -3,6 +3,7 @@
 #include "engine/ChildOwners.h"
 #include "engine/ProgramRunner.h"
 #include "engine/QualitySampling.h"
+#include "engine/ToolSession.h"
 #include "model/BatchGlobals.h"
 #include "model/TextRules.h"
 #include "platform/Folders.h"
@@ -168,6 +169,11 @@ QualityMeasurement::~QualityMeasurement()
 bool QualityMeasurement::LibvmafAvailable()
 {
     return FFmpegFilterNames().contains(QStringLiteral("libvmaf"));
+}
+
+QString QualityItemRefusal(const batchObject *item)
+{
+    return VideoToolItemRefusal(item, QStringLiteral("The quality measurement compares videos"));
 }
 
 std::pair<QString, QString> QualityMeasurement::StartRefusal(const QString &distorted, const QString &reference,

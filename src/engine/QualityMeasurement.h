@@ -27,6 +27,12 @@ class QFutureWatcher;
 
 enum class QualityRunState { Idle, Running, Finished, Stopped, Failed };
 
+class batchObject;
+
+// Why a batch row's files give no measurement (empty when they do): the row's
+// source is not there, or it holds no video (a sound file).
+QString QualityItemRefusal(const batchObject *item);
+
 struct QualityOutcome {
     QualityRunState state = QualityRunState::Idle;
     QString failure;       // for Failed: what went wrong, with ffmpeg's last lines

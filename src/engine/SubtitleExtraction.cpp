@@ -1,9 +1,12 @@
 #include "engine/SubtitleExtraction.h"
 
 #include "command/filters/FilterText.h"
+#include "engine/QueueCommands.h"
+#include "engine/ToolSession.h"
 #include "model/BatchGlobals.h"
 #include "model/TextRules.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -19,17 +22,9 @@ constexpr int PictureFormatRow = 3;
 
 const QString ClosedCaptionRow = QStringLiteral("Embeded Closed Captions");
 
-// The last lines of ffmpeg's own output, for a message.
-QString ReasonOf(const QString &ownOutput)
-{
-    QStringList lines;
-    for (const QString &line : ownOutput.split(u'\n')) {
-        const QString trimmed = line.trimmed();
-        if (!trimmed.isEmpty() && !trimmed.startsWith(QLatin1String("size=")))
-            lines << trimmed;
-    }
-    return lines.mid(qMax(0, int(lines.size()) - 3)).join(u'\n');
-}
+// What ffmpeg says when a stream cannot become the chosen kind of
+// subtitles (pictures into text, or text into pictures).
+const char *const OtherKindPhrase = "only possible from text to text or bitmap to bitmap";
 
 } // namespace
 
@@ -90,6 +85,15 @@ QString SubtitleExtractionRefusal(const QString &streamRow, int formatRow)
     }
     if (SubtitleStreamNumber(streamRow) < 0)
         return QStringLiteral("This subtitle stream cannot be extracted: FFmpeg gave it no stream number.");
+    return {};
+}
+
+QString SubtitleItemRefusal(const batchObject *item)
+{
+    if (const QString refusal = ToolItemRefusal(item); !refusal.isEmpty())
+        return refusal;
+    if (SubtitleStreamRows(*item).isEmpty())
+        return QStringLiteral("No subtitles found.");
     return {};
 }
 
@@ -159,6 +163,12 @@ bool SubtitleExtractionRun::Start(const SubtitleExtractionRequest &request, doub
         m_refusal = command.refusal;
         return false;
     }
+    // ffmpeg would refuse to write over its own input; a batch file is never a target.
+    if (IsBatchSourceFile(request.outputFile) || QFileInfo(request.outputFile) == QFileInfo(request.source)) {
+        m_refusal = QStringLiteral("The subtitles cannot be written over a source file of the batch. Choose "
+                                   "another name.");
+        return false;
+    }
     m_request = request;
     m_before = NoteOutputFile(request.outputFile);
     ProgramRun run;
@@ -177,41 +187,57 @@ bool SubtitleExtractionRun::IsRunning() const
     return m_job.IsRunning();
 }
 
-void SubtitleExtractionRun::JobEnded(const ToolProgramResult &result)
+SubtitleExtractionOutcome SubtitleExtractionVerdict(const ToolProgramResult &result,
+                                                    const SubtitleExtractionRequest &request, bool written)
 {
     SubtitleExtractionOutcome outcome;
-    const bool written = WrittenSince(m_request.outputFile, m_before);
-    outcome.succeeded = result.Succeeded() && written;
     outcome.cancelled = result.stopped;
-    if (!outcome.succeeded) {
+    outcome.succeeded = result.Succeeded() && written;
+    if (outcome.succeeded || outcome.cancelled)
+        return outcome;
+    const bool captions = IsClosedCaptionRow(request.streamRow);
+    if (result.Incomplete() && written) {
+        outcome.incomplete = true;
+        outcome.message = captions ? QStringLiteral("The closed captions were extracted incompletely.")
+                                   : QStringLiteral("The subtitles were extracted incompletely.");
+        outcome.explanation = QStringLiteral("FFmpeg could not read all of the source; %1 holds what it read "
+                                             "before that.\n\nFFmpeg: %2")
+                                  .arg(QDir::toNativeSeparators(request.outputFile), result.phrases.line);
+        return outcome;
+    }
+    outcome.message = captions ? QStringLiteral("Error extracting Closed Capsion.")
+                               : QStringLiteral("Error extracting subtitles.");
+    QStringList explanation;
+    const QString failure = ToolFailureText(result);
+    if (!failure.isEmpty())
+        explanation << failure;
+    else if (captions)
+        explanation << QStringLiteral("The video holds no closed captions FFmpeg can read.");
+    else
+        explanation << QStringLiteral("FFmpeg wrote no subtitles.");
+    if (ContainsText(result.run.facts.ownOutput, QLatin1String(OtherKindPhrase))) {
+        const SubtitleFormat *format = SubtitleFormatOfRow(request.formatRow);
+        const bool toPictures = format && !format->forCaptions;
+        explanation << (toPictures ? QStringLiteral("The stream holds text subtitles, which cannot be written as "
+                                                    "DVD_SUBTITLE: choose ASS or SRT.")
+                                   : QStringLiteral("Extracting the embedded subtitle format (probably image "
+                                                    "subtitles) is not supported by the FFmpeg in use: choose "
+                                                    "DVD_SUBTITLE."));
+    }
+    outcome.explanation = explanation.join(QStringLiteral("\n\n"));
+    return outcome;
+}
+
+void SubtitleExtractionRun::JobEnded(const ToolProgramResult &result)
+{
+    const bool written = WrittenSince(m_request.outputFile, m_before);
+    const SubtitleExtractionOutcome outcome = SubtitleExtractionVerdict(result, m_request, written);
+    if (!outcome.succeeded && !outcome.incomplete) {
         // What this run left (a partial or empty file) goes; an older file
         // that it did not touch stays.
         const QFileInfo info(m_request.outputFile);
         if (info.exists() && (!m_before.existed || info.lastModified() != m_before.modified))
             QFile::remove(m_request.outputFile);
-    }
-    if (!outcome.succeeded && !outcome.cancelled) {
-        const bool captions = IsClosedCaptionRow(m_request.streamRow);
-        QStringList explanation;
-        if (captions) {
-            outcome.message = QStringLiteral("Error extracting Closed Capsion.");
-            explanation << QStringLiteral("The video holds no closed captions FFmpeg can read.");
-        } else {
-            outcome.message = QStringLiteral("Error extracting subtitles.");
-            explanation << QStringLiteral("Extracting the embedded subtitle format (probably image subtitles) is "
-                                          "not supported by the FFmpeg in use.");
-        }
-        if (result.timedOut)
-            explanation << QStringLiteral("FFmpeg took too long and was stopped.");
-        const QString outcomeText = JobOutcomeText(result.run.outcome, result.run.facts);
-        if (!outcomeText.isEmpty() && !result.timedOut)
-            explanation << outcomeText;
-        else if (!written)
-            explanation << QStringLiteral("FFmpeg wrote no subtitles.");
-        const QString reason = ReasonOf(result.run.facts.ownOutput);
-        if (!reason.isEmpty())
-            explanation << reason;
-        outcome.explanation = explanation.join(QStringLiteral("\n\n"));
     }
     emit Ended(outcome);
 }

@@ -4,7 +4,9 @@
 // stream number of a row, the argument list (never a shell line), and the
 // run with its verdict. A run succeeds when ffmpeg ended with exit code 0,
 // reported no error, and left a file at the output path that this run wrote
-// (a file that was there before and was not rewritten never counts).
+// (a file that was there before and was not rewritten never counts). A run
+// that only lost material of a damaged or cut-off source is incomplete: the
+// file keeps what was read, and the user is told so with ffmpeg's line.
 
 #include "engine/ToolProgramJob.h"
 
@@ -12,6 +14,8 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+
+class batchObject;
 
 // The rows of the format popup, in their order.
 struct SubtitleFormat {
@@ -52,6 +56,10 @@ SubtitleCommand SubtitleExtractionArguments(const SubtitleExtractionRequest &req
 // What the request cannot be (a message for the user), checked before the
 // output is asked for; empty when it can run.
 QString SubtitleExtractionRefusal(const QString &streamRow, int formatRow);
+// Why the item gives no subtitles (empty when it does): no current item, a
+// source that is not there, or neither a subtitle stream nor closed
+// captions ("No subtitles found.").
+QString SubtitleItemRefusal(const batchObject *item);
 
 // The output file as it was before a run, to tell a file written by the run
 // from an older one.
@@ -66,10 +74,18 @@ bool WrittenSince(const QString &path, const OutputFileBefore &before);
 
 struct SubtitleExtractionOutcome {
     bool succeeded = false;
+    bool incomplete = false; // the file holds what was read before the source ended
     bool cancelled = false;
     QString message;     // empty on success and after a cancel
-    QString explanation; // with ffmpeg's reason where it gave one
+    QString explanation; // with ffmpeg's own line where it gave one
 };
+
+// The verdict on a run of the request: written tells whether the output is
+// a file this run wrote. A failure says why in ffmpeg's words; the advice
+// about picture subtitles comes only when ffmpeg said it cannot turn one
+// kind of subtitles into the other.
+SubtitleExtractionOutcome SubtitleExtractionVerdict(const ToolProgramResult &result,
+                                                    const SubtitleExtractionRequest &request, bool written);
 
 // The run of one request in the background.
 class SubtitleExtractionRun : public QObject

@@ -64,6 +64,8 @@ bool ToolProgramJob::Start(const ProgramRun &run, int timeoutMs)
         });
         result.stopped = shared->stop.load();
         result.timedOut = shared->timedOut.load();
+        if (run.scanPhrases)
+            result.phrases = FindFFmpegPhrases(OwnDiagnosticText(result.run.facts.ownOutput, run.args, run.pipeTail));
         return result;
     }));
     return true;
@@ -109,6 +111,18 @@ void ToolProgramJob::RunEnded()
     const ToolProgramResult result = m_watcher->result();
     if (!m_silent)
         emit Ended(result);
+}
+
+QString ToolFailureText(const ToolProgramResult &result)
+{
+    if (result.stopped || result.Succeeded())
+        return {};
+    if (result.timedOut)
+        return QStringLiteral("FFmpeg took too long and was stopped.");
+    const QString text = JobOutcomeText(result.run.outcome, result.run.facts);
+    if (result.run.outcome == JobOutcome::NotStarted && !result.run.startError.isEmpty())
+        return text + u' ' + result.run.startError;
+    return text;
 }
 
 int WholeFileRunTimeoutMs(double playSeconds)

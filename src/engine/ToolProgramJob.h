@@ -11,6 +11,7 @@
 // The object lives on the thread that made it (the user-interface thread);
 // its signals arrive there.
 
+#include "engine/FFmpegErrorChecking.h"
 #include "engine/ProgramRunner.h"
 
 #include <QObject>
@@ -29,9 +30,24 @@ struct ToolProgramResult {
     bool stopped = false;  // the owner asked it to stop
     bool timedOut = false; // it was ended at the time-out
     QString output;        // everything the program wrote, merged as a console shows it
+    // The error phrases of ffmpeg's own lines (the run's own scan, without
+    // the lines that only echo its arguments).
+    FFmpegPhrases phrases;
 
     bool Succeeded() const { return !stopped && !timedOut && run.outcome == JobOutcome::Success; }
+    // ffmpeg ran to its end and said only that it lost material of the
+    // input (a damaged or cut-off source): what it wrote is incomplete.
+    bool Incomplete() const
+    {
+        return !stopped && !timedOut && run.outcome == JobOutcome::ErrorPhrase && phrases.lostMaterial;
+    }
 };
+
+// Why a run that did not succeed failed, for a message: stopped at the
+// time-out, not started (with the system's reason), crashed or killed, or
+// its exit code or error phrase with ffmpeg's own line. Empty for a run that
+// succeeded or was stopped by its owner.
+QString ToolFailureText(const ToolProgramResult &result);
 
 class ToolProgramJob : public QObject
 {

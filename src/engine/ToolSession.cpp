@@ -6,6 +6,7 @@
 #include "model/batchObject.h"
 #include "options/containers/ApplyContainerOptions.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include <map>
@@ -68,6 +69,25 @@ QString SuggestedToolFileName(const QString &sourcePath, const QString &tag)
     const QString name = QFileInfo(sourcePath).fileName();
     const int dot = int(name.lastIndexOf(u'.'));
     return dot < 0 ? name : name.left(dot) + tag;
+}
+
+QString ToolItemRefusal(const batchObject *item)
+{
+    if (!item || item->sourcePath.isEmpty())
+        return QStringLiteral("Select a file in the batch list first.");
+    if (!QFileInfo(item->sourcePath).isFile())
+        return QStringLiteral("The file \"%1\" is not there any more.")
+            .arg(QDir::toNativeSeparators(item->sourcePath));
+    return {};
+}
+
+QString VideoToolItemRefusal(const batchObject *item, const QString &needs)
+{
+    if (const QString refusal = ToolItemRefusal(item); !refusal.isEmpty())
+        return refusal;
+    if (item->VideoStreams.trimmed().isEmpty())
+        return QStringLiteral("%1: \"%2\" holds no video.").arg(needs, QFileInfo(item->sourcePath).fileName());
+    return {};
 }
 
 bool IsBatchSourceFile(const QString &path)

@@ -9,6 +9,7 @@
 #include <QString>
 
 class ItemSnapshot;
+class batchObject;
 
 // Takes the snapshot of the first batch item for the tool (an older one of
 // the tool is replaced); nothing without a first item.
@@ -29,6 +30,15 @@ const ItemSnapshot *ToolSessionSnapshot(ToolDialog tool);
 // "-merged" give "holiday.part1-merged", ".mkv" gives "-DVD"); a name
 // without "." stays as it is.
 QString SuggestedToolFileName(const QString &sourcePath, const QString &tag);
+
+// Why a tool that works on one item cannot work on this one at all (empty
+// when it can): there is no current item, or its source file is not there.
+// Each tool adds its own test of what the file must be.
+QString ToolItemRefusal(const batchObject *item);
+// The same for a tool that works on pictures: a file without video (a sound
+// file) is refused too, the reason beginning with what the tool needs
+// ("Export to images needs a file with pictures: \"song.wav\" holds no video.").
+QString VideoToolItemRefusal(const batchObject *item, const QString &needs);
 
 // Whether the path names the source file of a batch item: a tool's output
 // written there would destroy one of its own inputs.

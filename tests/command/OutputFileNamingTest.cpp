@@ -112,6 +112,37 @@ TEST_F(OutputFileNamingTest, SegmentPatternIsNotAddedTwice)
     EXPECT_EQ(NameOf(Build()), "clip%02d.mp4");
 }
 
+// The segment muxer reads the output path as a pattern: a "%" of the
+// source's name, of a suffix or of the folder names itself, and the real
+// ffmpeg writes the segments under the source's own name.
+TEST_F(OutputFileNamingTest, SegmentPatternsKeepAPercentOfTheNameLiteral)
+{
+    const QString folder = OutputFolderPath() + QStringLiteral("/at 100%");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    auto item = AddTestItem(SourceFolder() + "/50%off.mkv", folder);
+    item->EncodeAdvancedObject[0]->EncodeOption_SegmentsUse = true;
+    item->EncodeAdvancedObject[0]->EncodeOption_SegmentFileCountFormat = 1;
+    Prefs().PrefSuffix = true;
+    Prefs().PrefSuffixText = QStringLiteral("a%d");
+    const QString pattern = Build();
+    EXPECT_EQ(S(pattern), S(OutputFolderPath() + "/at 100%%/50%%off%03d_a%%d.mp4"));
+    item->outputFile = pattern;
+    EXPECT_EQ(S(Build()), S(pattern)) << "built again, the pattern is kept as it is";
+    if (MediaFixtures::ffmpeg().isEmpty())
+        GTEST_SKIP() << "ffmpeg is not installed";
+    QString output;
+    ASSERT_TRUE(MediaFixtures::instance().runFFmpeg({"-y", "-i", MediaFixtures::instance().mp4(), "-c", "copy", "-f",
+                                                     "segment", "-segment_time", "1", pattern},
+                                                    &output))
+        << output.toStdString();
+    const QStringList written = QDir(folder).entryList(QDir::Files, QDir::Name);
+    ASSERT_FALSE(written.isEmpty());
+    for (const QString &name : written)
+        EXPECT_TRUE(name.startsWith(QLatin1String("50%off")) && name.endsWith(QLatin1String("_a%d.mp4")))
+            << name.toStdString();
+    EXPECT_EQ(written.first(), QStringLiteral("50%off000_a%d.mp4"));
+}
+
 TEST_F(OutputFileNamingTest, TemplatesAddSuffixAndPrefix)
 {
     const QString date = QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat).replace('/', '-');

@@ -124,6 +124,45 @@ TEST(FFmpegErrorChecking, Phrases)
         EXPECT_EQ(FFmpegErrorChecking(QString::fromLatin1(c.text)), c.error) << c.text;
 }
 
+// The phrases that mean lost material of the input (the run is incomplete,
+// not failed, when they are all it says), and the line that says it.
+TEST(FFmpegErrorChecking, LostMaterialAndTheLineThatSaysIt)
+{
+    const struct {
+        const char *text;
+        bool found, lost;
+        const char *line;
+    } cases[] = {
+        {"", false, false, ""},
+        {"frame=  49 fps=0.0 q=-0.0 Lsize=N/A time=00:00:04.90", false, false, ""},
+        {"Press [q] to stop\n[matroska,webm @ 0x5607] File ended prematurely\nsize=  0kB time=00:00:04.00\r",
+         true, true, "[matroska,webm @ 0x5607] File ended prematurely"},
+        {"[mov,mp4,m4a @ 0x1] stream 0, offset 0x30: partial file\n"
+         "[h264 @ 0x2] Error while decoding stream #0:0: Invalid data found when processing input\n",
+         true, true, "[h264 @ 0x2] Error while decoding stream #0:0: Invalid data found when processing input"},
+        {"File ended prematurely\nfor option 'crf': Invalid value\n", true, false, "for option 'crf': Invalid value"},
+        {"Unknown encoder 'x'\n[mov @ 0x1] stream 1: partial file\n", true, false, "[mov @ 0x1] stream 1: partial file"},
+        {"Conversion failed!", true, false, "Conversion failed!"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text);
+        const FFmpegPhrases found = FindFFmpegPhrases(QLatin1String(c.text));
+        EXPECT_EQ(found.found, c.found);
+        EXPECT_EQ(FFmpegErrorChecking(QLatin1String(c.text)), c.found);
+        EXPECT_EQ(found.lostMaterial, c.lost);
+        EXPECT_EQ(found.line, QLatin1String(c.line));
+    }
+    // A run failed by a phrase names ffmpeg's line, not a general one.
+    RunFacts facts;
+    facts.program = QStringLiteral("ffmpeg");
+    facts.started = true;
+    facts.exitCode = 0;
+    facts.ownOutput = QStringLiteral("[matroska,webm @ 0x56] File ended prematurely\nsize=       0kB time=00:00:04.00");
+    EXPECT_EQ(DeriveJobOutcome(facts), JobOutcome::ErrorPhrase);
+    EXPECT_EQ(JobOutcomeText(JobOutcome::ErrorPhrase, facts),
+              QStringLiteral("ffmpeg reported an error: File ended prematurely"));
+}
+
 TEST(FFmpegErrorChecking, AdviceInOrder)
 {
     const QString both = QStringLiteral("srt: Invalid data found when processing input\nToo many packets buffered for output stream 0:1.");
@@ -146,6 +185,12 @@ TEST(JobOutcome, AFailureNamesFFmpegsOwnReason)
          "permitted\nError initializing output stream 0:0 -- \nConversion failed!\n",
          "unsupported video resolution, gxf muxer only accepts PAL or NTSC resolutions currently"},
         {"/in/x.mkv: No such file or directory\r\n", "/in/x.mkv: No such file or directory"},
+        // The cause that a closing line carries after " -- ".
+        {"Error initializing output stream 0:0 -- Subtitle encoding currently only possible from text to text or "
+         "bitmap to bitmap\nConversion failed!\n",
+         "Subtitle encoding currently only possible from text to text or bitmap to bitmap"},
+        {"Output /m/a.mkv same as Input #0 - exiting\nFFmpeg cannot edit existing files in-place.\n",
+         "FFmpeg cannot edit existing files in-place."},
         {"frame=   10 fps=0.0 q=-1.0 size=  0kB\rConversion failed!\n", ""},
         {"", ""},
     };
@@ -422,7 +467,8 @@ TEST(ContactSheet, TimesNamesAndHeader)
     d.outputFile = QStringLiteral("/v/clip.mkv");
     d.outputSize = 1234;
     d.durationText = QStringLiteral("00:01:00.00");
-    EXPECT_EQ(ContactSheetHeader(d), (QStringList{QStringLiteral("File : clip.mkv"), QStringLiteral("Size : 1234"),
+    EXPECT_EQ(ContactSheetHeader(d), (QStringList{QStringLiteral("File : clip.mkv"),
+                                                  QStringLiteral("Size : 1.21 KB (1234 bytes)"),
                                                   QStringLiteral("Duration : 00:01:00.00")}));
     d.hasVideo = true;
     d.videoResolutionChoice = QStringLiteral("original");
@@ -446,6 +492,23 @@ TEST(ContactSheet, TimesNamesAndHeader)
     EXPECT_EQ(grab.mid(3, 5), (QStringList{QStringLiteral("-ss"), QStringLiteral("1.5"), QStringLiteral("-i"),
                                            QStringLiteral("/v/a b.mkv"), QStringLiteral("-vf")}));
     EXPECT_EQ(grab.at(8), QStringLiteral("scale=133:-1"));
+}
+
+// Every tile of a sheet lies inside the video: the first at its start, the
+// last one step before its end (never past it, where no frame is).
+TEST(ContactSheet, TileTimesStayInsideTheVideo)
+{
+    const struct {
+        int n, count;
+        double duration, time;
+    } cases[] = {{0, 36, 2, 0}, {18, 36, 2, 1}, {35, 36, 2, 35.0 * 2 / 36}, {35, 36, 10, 35.0 * 10 / 36},
+                 {5, 6, 0, 0},  {0, 0, 5, 0}};
+    for (const auto &c : cases) {
+        EXPECT_DOUBLE_EQ(ContactSheetTileTime(c.n, c.count, c.duration), c.time) << c.n << " of " << c.count;
+        EXPECT_LT(ContactSheetTileTime(c.n, c.count, c.duration), std::max(c.duration, 1e-9));
+    }
+    EXPECT_EQ(ContactSheetHeader({.fileName = false, .duration = false, .outputSize = 3348480}),
+              QStringList{QStringLiteral("Size : 3.19 MB (3348480 bytes)")});
 }
 
 TEST(ContactSheet, FitAccordingThumbnailSize)

@@ -172,14 +172,14 @@ TEST(QualityLogs, TheLibvmafLogGivesPooledScoresAndFrames)
         const QualityResults results = ParseLibvmafLog(text);
         ASSERT_TRUE(results.pooled.count(QStringLiteral("vmaf")));
         const PooledScore vmaf = results.pooled.at(QStringLiteral("vmaf"));
-        EXPECT_EQ(QualityScoreText(vmaf.min, vmaf.minInfinite), QStringLiteral("71.5"));
-        EXPECT_EQ(QualityScoreText(vmaf.max, vmaf.maxInfinite), QStringLiteral("99.5"));
-        EXPECT_EQ(QualityScoreText(vmaf.mean, vmaf.meanInfinite), QStringLiteral("95.12")); // not the harmonic mean
+        EXPECT_EQ(QualityScoreText(vmaf.min, vmaf.minInfinite), QStringLiteral("71.500"));
+        EXPECT_EQ(QualityScoreText(vmaf.max, vmaf.maxInfinite), QStringLiteral("99.500"));
+        EXPECT_EQ(QualityScoreText(vmaf.mean, vmaf.meanInfinite), QStringLiteral("95.123")); // not the harmonic mean
         const PooledScore ssim = results.pooled.at(QStringLiteral("float_ssim"));
-        EXPECT_EQ(QualityScoreText(ssim.mean, ssim.meanInfinite), QStringLiteral("0.99"));
+        EXPECT_EQ(QualityScoreText(ssim.mean, ssim.meanInfinite), QStringLiteral("0.988"));
         const PooledScore ciede = results.pooled.at(QStringLiteral("ciede2000"));
         EXPECT_EQ(QualityScoreText(ciede.min, ciede.minInfinite), QStringLiteral("N/A"));
-        EXPECT_EQ(QualityScoreText(ciede.mean, ciede.meanInfinite), QStringLiteral("38.25"));
+        EXPECT_EQ(QualityScoreText(ciede.mean, ciede.meanInfinite), QStringLiteral("38.250"));
         EXPECT_FALSE(results.pooled.count(QStringLiteral("cambi")));
         ASSERT_EQ(results.frames.at(QStringLiteral("vmaf")).values, (std::vector<double> {97.5, 71.5}));
         // An infinite PSNR is held at the cap and marked, never drawn as 0.
@@ -189,6 +189,21 @@ TEST(QualityLogs, TheLibvmafLogGivesPooledScoresAndFrames)
         EXPECT_EQ(results.frameCount(), 2);
     }
     EXPECT_EQ(ParseLibvmafLog(QString()).frameCount(), 0);
+}
+
+// A score shows three decimals, so that an SSIM of 0.996 is not "1", and
+// more where three would round it to a whole number.
+TEST(QualityLogs, ScoresShowTheMeasuredPrecision)
+{
+    const struct {
+        double value;
+        const char *text;
+    } cases[] = {{0.996, "0.996"},      {1.0, "1.000"},      {0.9996, "0.9996"},  {0.99999, "0.99999"},
+                 {0.9999999, "1.000"}, {95.123456, "95.123"}, {100.0, "100.000"}, {0.0, "0.000"},
+                 {41.25, "41.250"},      {99.9996, "99.9996"}};
+    for (const auto &c : cases)
+        EXPECT_EQ(QualityScoreText(c.value, false), QLatin1String(c.text)) << c.value;
+    EXPECT_EQ(QualityScoreText(1.0, true), QStringLiteral("N/A"));
 }
 
 TEST(QualitySampling, PointsAreBoundedByTheChartWidthAndKeepTheWorstFrame)

@@ -1,5 +1,6 @@
 #include "tools/dialogs/WindowCheckIntegrity.h"
 
+#include "engine/ToolSession.h"
 #include "model/TimeText.h"
 #include "model/batchObject.h"
 #include "platform/Dialogs.h"
@@ -99,8 +100,8 @@ void WindowCheckIntegrity::PushButton1_Action()
         return;
     }
     const auto item = EditedItem();
-    if (!item || item->sourcePath.isEmpty()) {
-        ShowMessage(QStringLiteral("Select a file in the batch list first."));
+    if (const QString refusal = ToolItemRefusal(item.get()); !refusal.isEmpty()) {
+        ShowMessage(refusal);
         return;
     }
     TextAreaLog->clear();

@@ -3,6 +3,8 @@
 #include "command/AssemblyRequest.h"
 #include "engine/JobStarters.h"
 #include "model/BatchGlobals.h"
+#include "model/BatchNotifier.h"
+#include "model/ItemSnapshot.h"
 #include "model/LoadingControlsGuard.h"
 #include "model/TextRules.h"
 #include "model/TimeText.h"
@@ -117,6 +119,13 @@ WindowITM::~WindowITM() = default;
 void WindowITM::Fill(batchObject &item, int)
 {
     LoadingControlsGuard loading;
+    // A file that is no picture gives no series: the window shows none, and
+    // its Start says why it makes no movie.
+    if (!ImagesToMovieRefusal(&item).isEmpty()) {
+        Empty();
+        imageStartButton->setEnabled(true);
+        return;
+    }
     m_scan = ScanImageSequenceForFolder(item.sourcePath);
     if (!m_scan.message.isEmpty() && isVisible())
         ShowMessage(m_scan.message);
@@ -142,13 +151,8 @@ void WindowITM::Empty()
 
 void WindowITM::ImageSourceFPS_Change()
 {
-    if (LoadingControls)
-        return;
-    const auto item = EditedItem();
-    if (!item)
-        return;
-    if (const auto video = item->EncodeVideoStreamsObjects.value(0))
-        video->fps = FormatReal(Val(ImageSourceFPS->currentText()));
+    // The rate reaches the item with the other choices when Start is
+    // pressed: a window left without a movie changes nothing of it.
 }
 
 QString WindowITM::ChooseOutputFile(const batchObject &item) const
@@ -174,8 +178,10 @@ QString WindowITM::ChooseOutputFile(const batchObject &item) const
 void WindowITM::imageStartButton_Action()
 {
     const auto item = EditedItem();
-    if (!item)
+    if (const QString refusal = ImagesToMovieRefusal(item.get()); !refusal.isEmpty()) {
+        ShowMessage(QStringLiteral("No movie can be made of this file."), refusal);
         return;
+    }
     const int row = int(BatchItems.indexOf(item));
     if (row < 0 || item->IsConverting || item->Status() != BatchItemStatus::Idle) {
         ShowMessage(QStringLiteral("This file is being converted already."));
@@ -192,6 +198,8 @@ void WindowITM::imageStartButton_Action()
     const QString output = ChooseOutputFile(*item);
     if (output.isEmpty())
         return;
+    // What the start gives the item comes undone when no job is queued.
+    const ItemSnapshot before(item);
     item->Suffix.clear();
     item->Prefix.clear();
     item->ITMImageSourceTransparancy = ImageSourceTransparancy->isChecked();
@@ -205,14 +213,19 @@ void WindowITM::imageStartButton_Action()
     item->ITMInputFileForITM = m_defaults.inputFile;
     item->ITM = true;
     item->PlayTime = SecondsToTimeText(estimate.seconds);
+    if (const auto video = item->EncodeVideoStreamsObjects.value(0))
+        video->fps = FormatReal(Val(ImageSourceFPS->currentText()));
     ImagesToMovieRequest request;
     request.framesPerSecond = FormatReal(Val(ImageSourceFPS->currentText()));
     request.movieLength = ImageSourceLength->currentText();
     request.frameCount = estimate.frames;
     request.outputFile = output;
     imageStartButton->setEnabled(false);
-    if (!StartImagesToMovie(row, request))
+    if (!StartImagesToMovie(row, request)) {
+        before.Restore();
+        Notifier().NotifyItemChanged(item.get());
         imageStartButton->setEnabled(true);
+    }
 }
 
 void WindowITM::imageStartButton1_Action()

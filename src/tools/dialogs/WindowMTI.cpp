@@ -3,6 +3,7 @@
 #include "engine/MTIMainEngine.h"
 #include "model/batchObject.h"
 #include "platform/Dialogs.h"
+#include "platform/SystemActions.h"
 #include "settings_files/Preferences.h"
 #include "tools/dialogs/DialogsControl.h"
 
@@ -153,6 +154,10 @@ void WindowMTI::imageStartButton_Action()
         imageStartButton->setEnabled(false);
         return;
     }
+    if (const QString refusal = MovieToImagesRefusal(item.get()); !refusal.isEmpty()) {
+        ShowMessage(QStringLiteral("No images can be exported from this file."), refusal);
+        return;
+    }
     if (ItemHasAJob(*item)) {
         ShowMessage(QStringLiteral("This file has a job running already."));
         return;
@@ -192,12 +197,19 @@ void WindowMTI::JobEnded(const MovieToImagesOutcome &outcome)
 {
     SetRunning(false);
     MTIProgressBar->setValue(0);
-    if (!outcome.succeeded && !outcome.cancelled) {
+    if (outcome.cancelled)
+        return;
+    if (!outcome.succeeded && !outcome.incomplete) {
         ShowMessage(outcome.message, outcome.explanation);
         return;
     }
     if (outcome.succeeded)
         hide();
+    // What was written, and where, with the way to it.
+    if (AskConfirmWithCaptions(outcome.message, outcome.explanation, QStringLiteral("Show Folder"),
+                               QStringLiteral("OK"))
+        == DialogAnswer::Yes)
+        RevealFile(outcome.firstImage);
 }
 
 void WindowMTI::closeEvent(QCloseEvent *event)

@@ -105,18 +105,18 @@ const ControlRow<> kQualityControls[] = {
      nullptr, &AssignControl<&W::PopupMenuThreads>},
     {C::PopupMenuSubsample, Popup, 0, 372, 164, 172, 20, true, true, false, false, "1", nullptr, {}, nullptr,
      &AssignControl<&W::PopupMenuSubsample>},
-    QV_SCORE(LabelVMAFScore, "VMAF Mean", 589, 102, 117),
-    QV_SCORE(LabelVMAFMinScore, "VMAF Min", 589, 118, 117),
-    QV_SCORE(LabelVMAFMaxScore, "VMAF Max", 589, 134, 117),
-    QV_SCORE(LabelSIMMScore, "SSIM Mean", 589, 158, 117),
-    QV_SCORE(LabelSIMMMin, "SSIM Min", 589, 174, 117),
-    QV_SCORE(LabelSIMMMax, "SSIM Max", 589, 190, 117),
-    QV_SCORE(LabelCIEDEMax, "CIEDE Max", 718, 134, 102),
-    QV_SCORE(LabelCIEDEMin, "CIEDE Min", 718, 118, 102),
-    QV_SCORE(LabelCIEDEMen, "CIEDE Mean", 718, 102, 102),
-    QV_SCORE(LabelCAMBIMean, "CAMBI Mean", 718, 158, 102),
-    QV_SCORE(LabelcambiMin, "CAMBI Min", 718, 174, 102),
-    QV_SCORE(LabelCambiMax, "CAMBI Max", 718, 190, 102),
+    QV_SCORE(LabelVMAFScore, "VMAF Mean", 583, 102, 123),
+    QV_SCORE(LabelVMAFMinScore, "VMAF Min", 583, 118, 123),
+    QV_SCORE(LabelVMAFMaxScore, "VMAF Max", 583, 134, 123),
+    QV_SCORE(LabelSIMMScore, "SSIM Mean", 583, 158, 123),
+    QV_SCORE(LabelSIMMMin, "SSIM Min", 583, 174, 123),
+    QV_SCORE(LabelSIMMMax, "SSIM Max", 583, 190, 123),
+    QV_SCORE(LabelCIEDEMax, "CIEDE Max", 706, 134, 123),
+    QV_SCORE(LabelCIEDEMin, "CIEDE Min", 706, 118, 123),
+    QV_SCORE(LabelCIEDEMen, "CIEDE Mean", 706, 102, 123),
+    QV_SCORE(LabelCAMBIMean, "CAMBI Mean", 706, 158, 123),
+    QV_SCORE(LabelcambiMin, "CAMBI Min", 706, 174, 123),
+    QV_SCORE(LabelCambiMax, "CAMBI Max", 706, 190, 123),
     {C::ButtonAnalyze, ControlKind::PushButton, 0, 20, 224, 118, 22, true, true, false, false, "Analyze", nullptr, {},
      nullptr, &AssignControl<&W::ButtonAnalyze>},
     {"ProgressBarVMAF", Custom, 0, 150, 225, 675, 20, true, true, false, false, nullptr, nullptr, {},
@@ -181,8 +181,9 @@ WindowVMAF::WindowVMAF(QWidget *parent)
     for (int n = 1; n <= 60; ++n)
         PopupMenuSubsample->addItem(QString::number(n));
     PopupMenuSubsample->setCurrentIndex(0);
+    // Small enough for a name and a score of three decimals ("CIEDE Mean  38.250") in a column.
     QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    mono.setPointSize(10);
+    mono.setPointSize(8);
     for (QLabel *score : {LabelVMAFScore, LabelVMAFMinScore, LabelVMAFMaxScore, LabelSIMMScore, LabelSIMMMin,
                           LabelSIMMMax, LabelCIEDEMax, LabelCIEDEMin, LabelCIEDEMen, LabelCAMBIMean, LabelcambiMin,
                           LabelCambiMax})

@@ -1,6 +1,7 @@
 #include "ui/main/BatchRowCommands.h"
 
 #include "engine/JobStarters.h"
+#include "engine/QualityMeasurement.h"
 #include "model/BatchGlobals.h"
 #include "model/BatchNotifier.h"
 #include "model/BatchQueries.h"
@@ -159,6 +160,10 @@ void RunBatchRowCommand(BatchRowCommand command, int row, bool altHeld, QPoint p
         Notifier().NotifySettingsChanged();
         return;
     case BatchRowCommand::QualityWindow:
+        if (const QString refusal = QualityItemRefusal(item.get()); !refusal.isEmpty()) {
+            ShowMessage(QStringLiteral("The quality of this file cannot be measured."), refusal);
+            return;
+        }
         OpenFor(EditorKind::QualityMetrics, item);
         return;
     case BatchRowCommand::SaveAs: {

@@ -2,7 +2,10 @@
 
 // The left command pane: its painting, pointer handling and commands.
 
+#include "engine/ImageSequence.h"
 #include "engine/JobStarters.h"
+#include "engine/MovieToImages.h"
+#include "engine/SubtitleExtraction.h"
 #include "import/ShowOpenFilesDialog.h"
 #include "model/BatchGlobals.h"
 #include "model/BatchNotifier.h"
@@ -274,6 +277,11 @@ void MainWindow::ToImagesCommand()
 {
     if (!RequireFFmpeg() || CurrentBatchIndex < 0 || AnyItemConverting())
         return;
+    // A tool that cannot work on the current item says why and opens not.
+    if (const QString refusal = MovieToImagesRefusal(CurrentBatchItem().get()); !refusal.isEmpty()) {
+        ShowMessage(QStringLiteral("No images can be exported from this file."), refusal);
+        return;
+    }
     OpenItemWindow(EditorKind::MovieToImages);
 }
 
@@ -281,6 +289,10 @@ void MainWindow::ToMovieCommand()
 {
     if (!RequireFFmpeg() || AnyItemConverting())
         return;
+    if (const QString refusal = ImagesToMovieRefusal(CurrentBatchItem().get()); !refusal.isEmpty()) {
+        ShowMessage(QStringLiteral("No movie can be made of this file."), refusal);
+        return;
+    }
     OpenItemWindow(EditorKind::ImagesToMovie);
 }
 
@@ -291,11 +303,11 @@ void MainWindow::ExtractSubCommand()
     const auto current = CurrentBatchItem();
     if (!current)
         return;
-    const QStringList rows = SubtitleStreamRows(*current);
-    if (rows.isEmpty()) {
-        ShowMessage(QStringLiteral("No subtitles found."));
+    if (const QString refusal = SubtitleItemRefusal(current.get()); !refusal.isEmpty()) {
+        ShowMessage(refusal);
         return;
     }
+    const QStringList rows = SubtitleStreamRows(*current);
     // Picture subtitles cannot become text: they are offered as DVD_SUBTITLE,
     // and that choice is not remembered as the text format.
     int format = Prefs().SubsExtractToFormat;

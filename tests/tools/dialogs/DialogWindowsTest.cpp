@@ -193,7 +193,8 @@ TEST_F(DialogWindows, TheIntegrityWindowRunsStopsAndRefusesToCloseMeanwhile)
     EXPECT_FALSE(w.ProgressBar1->isVisible());
     const QString log = w.TextAreaLog->toPlainText();
     EXPECT_TRUE(log.contains(QLatin1String("Stream #0:0"))) << log.toStdString();
-    EXPECT_TRUE(log.endsWith(QLatin1String("\n\n\nFinished checking file.")));
+    EXPECT_TRUE(log.endsWith(QLatin1String("\n\n\nFFmpeg reported no errors and no warnings.\nFinished checking file.")))
+        << log.right(300).toStdString();
 
     // Resized to its minimum: the log and the bar follow, the popup keeps
     // its width and its distance from the right edge.

@@ -270,10 +270,14 @@ TEST_F(ImagesToMovieRuns, FiftyPicturesAtTwentyFiveAndAtTenFramesPerSecond)
         EXPECT_EQ(w.ImageSourceEnd->text(), QStringLiteral("00060"));
         EXPECT_EQ(w.InputFileForITM(), QuotePath(QFileInfo(first).absolutePath() + "/img%05d.png"));
         w.ImageSourceEnd->setText(QStringLiteral("00050"));
+        const QString rateBefore = item->EncodeVideoStreamsObjects.value(0)->fps;
         w.ImageSourceFPS->setCurrentText(QStringLiteral("12"));
         w.ImageSourceFPS->setCurrentText(QLatin1String(c.fps));
-        EXPECT_EQ(item->EncodeVideoStreamsObjects.value(0)->fps, QLatin1String(c.fps));
+        // The rate reaches the item with Start, not before: a window left
+        // without a movie changes nothing of it.
+        EXPECT_EQ(item->EncodeVideoStreamsObjects.value(0)->fps, rateBefore);
         const QString movie = Start(w, item);
+        EXPECT_EQ(item->EncodeVideoStreamsObjects.value(0)->fps, QLatin1String(c.fps));
         ASSERT_FALSE(movie.isEmpty()) << recorder.Calls().size();
         EXPECT_EQ(QFileInfo(movie).fileName(), QStringLiteral("img00001-movie.mp4"));
         EXPECT_EQ(item->PlayTime, SecondsToTimeText(c.duration));

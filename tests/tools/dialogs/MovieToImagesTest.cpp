@@ -8,10 +8,12 @@
 #include "import/ImportFiles.h"
 #include "model/BatchGlobals.h"
 #include "model/BatchNotifier.h"
+#include "model/ItemSnapshot.h"
 #include "model/batchObject.h"
 #include "settings_files/Preferences.h"
 #include "support/DialogRecorder.h"
 #include "support/MediaFixtures.h"
+#include "support/OpenedUrls.h"
 #include "support/TempHome.h"
 #include "support/XvfbScreenshot.h"
 #include "support/state/ProcessState.h"
@@ -197,6 +199,60 @@ TEST(MovieToImages, DurationAndProgressRules)
     EXPECT_EQ(hours.Value(), 360000);
 }
 
+// What the end of an export says: how many images and where; a run that
+// lost material of its source is incomplete, one that wrote nothing or
+// failed says why in ffmpeg's words.
+TEST(MovieToImages, WhatTheEndSays)
+{
+    QTemporaryDir dir;
+    const auto out = createImageOutputFile(dir.filePath("clip.mp4"), dir.path(), ".mov", "%03d", ".png");
+    ASSERT_TRUE(out);
+    const QString where = QDir::toNativeSeparators(dir.path());
+    const struct {
+        const char *title;
+        int images;
+        JobOutcome outcome;
+        int exitCode;
+        const char *output;
+        bool succeeded, incomplete;
+        const char *message;
+        const char *explanation; // contained
+    } cases[] = {
+        {"written", 3, JobOutcome::Success, 0, "", true, false, "3 images were written to %1.", ""},
+        {"one", 1, JobOutcome::Success, 0, "", true, false, "1 image was written to %1.", ""},
+        {"cut off", 2, JobOutcome::ErrorPhrase, 0, "[matroska,webm @ 0x5] File ended prematurely\n", false, true,
+         "The images were exported incompletely.", "2 images were written to %1. FFmpeg could not read all"},
+        {"nothing", 0, JobOutcome::Success, 0, "", false, false, "Exporting the images failed.", "FFmpeg wrote no image."},
+        {"refused", 0, JobOutcome::ExitCode, 1, "[image2 @ 0x1] Could not open file : /x/y-001.png\n", false, false,
+         "Exporting the images failed.", "ffmpeg ended with exit code 1: Could not open file : /x/y-001.png"},
+        {"killed after some", 2, JobOutcome::Crashed, -1, "", false, false, "Exporting the images failed.",
+         "(it crashed or was killed).\n\n2 images were written to %1."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.title);
+        for (const QString &name : QDir(dir.path()).entryList(QDir::Files))
+            QFile::remove(dir.filePath(name));
+        for (int n = 1; n <= c.images; ++n)
+            Touch(out->ImageFile(n));
+        ToolProgramResult result;
+        result.run.outcome = c.outcome;
+        result.run.facts.program = QStringLiteral("ffmpeg");
+        result.run.facts.started = true;
+        result.run.facts.crashed = c.outcome == JobOutcome::Crashed;
+        result.run.facts.exitCode = c.exitCode;
+        result.run.facts.ownOutput = QLatin1String(c.output);
+        result.phrases = FindFFmpegPhrases(result.run.facts.ownOutput);
+        const MovieToImagesOutcome outcome = MovieToImagesVerdict(result, *out);
+        EXPECT_EQ(outcome.images, c.images);
+        EXPECT_EQ(outcome.succeeded, c.succeeded);
+        EXPECT_EQ(outcome.incomplete, c.incomplete);
+        EXPECT_EQ(outcome.message, QString::fromLatin1(c.message).arg(where));
+        EXPECT_TRUE(outcome.explanation.contains(QString::fromLatin1(c.explanation).arg(where)))
+            << outcome.explanation.toStdString();
+    }
+    EXPECT_EQ(QFileInfo(out->ImageFile(12)).fileName(), QStringLiteral("clip-012.png"));
+}
+
 class MovieToImagesJobs : public ::testing::Test
 {
 protected:
@@ -295,6 +351,9 @@ TEST_F(MovieToImagesJobs, TheDialogExportsTheCurrentItem)
     w.imageFrames->setCurrentIndex(1);
     w.imagesFramesSecs->setText(QStringLiteral("4"));
     w.imageFormat->setCurrentIndex(1);
+    const ItemSnapshot before(item);
+    OpenedUrls desktop;
+    recorder.AnswerNext(DialogAnswer::Yes); // "Show Folder"
     QTest::mouseClick(w.imageStartButton, Qt::LeftButton);
     EXPECT_EQ(w.imageStartButton->text(), QStringLiteral("Cancel"));
     EXPECT_FALSE(w.imageStartButton1->isVisible());
@@ -306,6 +365,15 @@ TEST_F(MovieToImagesJobs, TheDialogExportsTheCurrentItem)
     const QStringList images = QDir(item->destinationPath).entryList({"*.jpg"}, QDir::Files, QDir::Name);
     EXPECT_EQ(images, (QStringList{"clip-000001.jpg", "clip-000002.jpg", "clip-000003.jpg", "clip-000004.jpg"}));
     EXPECT_EQ(item->Status(), BatchItemStatus::Idle);
+    // The end says how many and where, and shows the folder when asked.
+    ASSERT_EQ(recorder.Count(DialogKind::Confirm), 1);
+    EXPECT_EQ(recorder.Last().texts,
+              (QStringList{QStringLiteral("4 images were written to %1.").arg(QDir::toNativeSeparators(item->destinationPath)),
+                           QString(), QStringLiteral("Show Folder"), QStringLiteral("OK")}));
+    EXPECT_EQ(desktop.revealed, QStringList{item->destinationPath + QStringLiteral("/clip-000001.jpg")});
+    // The export is no conversion of the row: its output, line and progress are its own.
+    EXPECT_EQ(before.Differences(), QStringList());
+    recorder.Clear();
 
     // A number field that gives no run is refused before anything starts.
     w.show();
@@ -313,6 +381,41 @@ TEST_F(MovieToImagesJobs, TheDialogExportsTheCurrentItem)
     QTest::mouseClick(w.imageStartButton, Qt::LeftButton);
     EXPECT_EQ(recorder.Count(DialogKind::Message), 1);
     EXPECT_FALSE(w.Job()->IsRunning());
+}
+
+// ffmpeg reads the image names as a pattern: a "%" of the source's name or
+// of the folder names itself, and the images are named and counted so.
+TEST_F(MovieToImagesJobs, NamesWithAPercentSignGiveTheirOwnImages)
+{
+    QV_REQUIRE_FFMPEG();
+    const QString sources = MediaFixtures::instance().newOutputFolder() + QStringLiteral("/from 100%");
+    ASSERT_TRUE(QDir().mkpath(sources));
+    for (const char *name : {"50%off.mp4", "a%d.mp4", "%%03d.mp4", "100%25 done.mp4"}) {
+        SCOPED_TRACE(name);
+        ResetProcessState();
+        FFmpegExecutable = MediaFixtures::ffmpeg();
+        const QString source = sources + u'/' + QLatin1String(name);
+        QFile::remove(source);
+        ASSERT_TRUE(QFile::copy(MediaFixtures::instance().mp4(), source));
+        const auto item = Import(source);
+        ASSERT_TRUE(item);
+        item->destinationPath = MediaFixtures::instance().newOutputFolder() + QStringLiteral("/images at 5%d");
+        ASSERT_TRUE(QDir().mkpath(item->destinationPath));
+        const ItemSnapshot before(item);
+        MTIMainEngine job;
+        QSignalSpy ended(&job, &MTIMainEngine::Ended);
+        ASSERT_TRUE(job.Start(item, {0, 0, "", "", 1, "3", 5}, false)) << job.Refusal().toStdString();
+        ASSERT_TRUE(ended.wait(30000));
+        const auto outcome = ended.first().first().value<MovieToImagesOutcome>();
+        EXPECT_TRUE(outcome.succeeded) << outcome.explanation.toStdString();
+        EXPECT_EQ(outcome.images, 3);
+        const QString stem = QFileInfo(source).completeBaseName();
+        EXPECT_EQ(QDir(item->destinationPath).entryList(QDir::Files, QDir::Name),
+                  (QStringList{stem + "-000001.png", stem + "-000002.png", stem + "-000003.png"}));
+        EXPECT_EQ(outcome.message, QStringLiteral("3 images were written to %1.")
+                                       .arg(QDir::toNativeSeparators(item->destinationPath)));
+        EXPECT_EQ(before.Differences(), QStringList());
+    }
 }
 
 // Run only inside the X server of the test below.

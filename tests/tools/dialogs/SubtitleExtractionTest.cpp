@@ -10,6 +10,7 @@
 #include "support/MediaFixtures.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSignalSpy>
@@ -194,6 +195,133 @@ TEST(SubtitleExtraction, AFailedRunBesideAnOldFileIsAFailureAndTheOldFileStays)
                                    folder + "/new.srt"};
     EXPECT_FALSE(RunToEnd(none).succeeded);
     EXPECT_FALSE(QFile::exists(none.outputFile));
+}
+
+// A source cut off halfway: ffmpeg says "File ended prematurely" and ends
+// with exit code 0 after half the cues. That is no success: the file keeps
+// what was read and the user is told, with ffmpeg's line.
+TEST(SubtitleExtraction, ATruncatedSourceIsReportedIncomplete)
+{
+    QV_REQUIRE_FFMPEG();
+    FFmpegExecutable = MediaFixtures::ffmpeg();
+    const QString folder = MediaFixtures::instance().newOutputFolder();
+    const QString cues = folder + QStringLiteral("/cues.srt");
+    {
+        QFile f(cues);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        for (int i = 0; i < 5; ++i)
+            f.write(QStringLiteral("%1\n00:00:0%2,000 --> 00:00:0%3,000\nCue %1\n\n")
+                        .arg(i + 1).arg(2 * i).arg(2 * i + 1).toUtf8());
+    }
+    const QString whole = folder + QStringLiteral("/whole.mkv");
+    ASSERT_TRUE(MediaFixtures::instance().runFFmpeg({"-y", "-f", "lavfi", "-i",
+                                                     "testsrc2=size=160x120:rate=10:duration=10", "-i", cues,
+                                                     "-c:v", "mpeg2video", "-q:v", "10", "-c:s", "srt", whole}));
+    const QString cut = folder + QStringLiteral("/cut off.mkv");
+    {
+        QFile in(whole);
+        ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+        QFile out(cut);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(in.read(in.size() / 2));
+    }
+    SubtitleExtractionRequest request{cut, "Stream #0:1: Subtitle: subrip", 1, folder + "/cut.srt"};
+    const SubtitleExtractionOutcome outcome = RunToEnd(request);
+    EXPECT_FALSE(outcome.succeeded);
+    EXPECT_TRUE(outcome.incomplete);
+    EXPECT_EQ(outcome.message, QStringLiteral("The subtitles were extracted incompletely."));
+    EXPECT_TRUE(outcome.explanation.contains(QLatin1String("File ended prematurely"))) << outcome.explanation.toStdString();
+    EXPECT_FALSE(outcome.explanation.contains(QLatin1String("image subtitles")));
+    const QString text = ReadTextFile(request.outputFile);
+    EXPECT_TRUE(text.contains(QLatin1String("Cue 1"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QLatin1String("Cue 5"))) << text.toStdString();
+    // The whole source gives every cue, and a success.
+    SubtitleExtractionRequest full{whole, "Stream #0:1: Subtitle: subrip", 1, folder + "/whole.srt"};
+    const SubtitleExtractionOutcome done = RunToEnd(full);
+    EXPECT_TRUE(done.succeeded) << done.explanation.toStdString();
+    EXPECT_TRUE(ReadTextFile(full.outputFile).contains(QLatin1String("Cue 5")));
+}
+
+// What a failed extraction says: ffmpeg's own line, and the advice about
+// picture subtitles only when ffmpeg said that one kind cannot become the other.
+TEST(SubtitleExtraction, FailureTexts)
+{
+    const QString otherKind = QStringLiteral("Error initializing output stream 0:0 -- Subtitle encoding currently "
+                                             "only possible from text to text or bitmap to bitmap\n");
+    const struct Case {
+        const char *title;
+        const char *row;
+        int format;
+        JobOutcome outcome;
+        int exitCode;
+        QString output;
+        bool timedOut;
+        bool written;
+        const char *message;
+        QStringList has;
+        QStringList hasNot;
+    } cases[] = {
+        {"pictures into text", "Stream #0:3: Subtitle: dvd_subtitle", 1, JobOutcome::ExitCode, 1, otherKind, false,
+         false, "Error extracting subtitles.",
+         {"exit code 1: Subtitle encoding currently only possible", "probably image subtitles"}, {}},
+        {"text into pictures", "Stream #0:2: Subtitle: subrip", 3, JobOutcome::ExitCode, 1, otherKind, false, false,
+         "Error extracting subtitles.", {"only possible from text to text", "choose ASS or SRT"},
+         {"probably image subtitles"}},
+        {"the output is the source", "Stream #0:2: Subtitle: subrip", 1, JobOutcome::ExitCode, 1,
+         "Output /m/a.mkv same as Input #0 - exiting\nFFmpeg cannot edit existing files in-place.\n", false, false,
+         "Error extracting subtitles.", {"exit code 1: FFmpeg cannot edit existing files in-place."},
+         {"probably image subtitles"}},
+        {"killed", "Stream #0:2: Subtitle: subrip", 1, JobOutcome::Crashed, -1, "", false, false,
+         "Error extracting subtitles.", {"ffmpeg ended abnormally (it crashed or was killed)."},
+         {"probably image subtitles"}},
+        {"too long", "Stream #0:2: Subtitle: subrip", 1, JobOutcome::Aborted, -1, "", true, false,
+         "Error extracting subtitles.", {"FFmpeg took too long and was stopped."}, {"probably image subtitles"}},
+        {"not started", "Stream #0:2: Subtitle: subrip", 1, JobOutcome::NotStarted, -1, "", false, false,
+         "Error extracting subtitles.", {"Could not start ffmpeg."}, {"probably image subtitles"}},
+        {"no cues", "Stream #0:2: Subtitle: subrip", 1, JobOutcome::Success, 0, "", false, false,
+         "Error extracting subtitles.", {"FFmpeg wrote no subtitles."}, {"probably image subtitles"}},
+        {"no captions", "Embeded Closed Captions", 1, JobOutcome::Success, 0, "", false, false,
+         "Error extracting Closed Capsion.", {"The video holds no closed captions FFmpeg can read."}, {}},
+        {"cut off", "Stream #0:2: Subtitle: subrip", 1, JobOutcome::ErrorPhrase, 0,
+         "[matroska,webm @ 0x56] File ended prematurely\n", false, true,
+         "The subtitles were extracted incompletely.", {"/o/x.srt", "File ended prematurely"},
+         {"probably image subtitles"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.title);
+        ToolProgramResult result;
+        result.run.outcome = c.outcome;
+        result.run.facts.program = QStringLiteral("ffmpeg");
+        result.run.facts.started = c.outcome != JobOutcome::NotStarted;
+        result.run.facts.crashed = c.outcome == JobOutcome::Crashed;
+        result.run.facts.exitCode = c.exitCode;
+        result.run.facts.ownOutput = c.output;
+        result.phrases = FindFFmpegPhrases(c.output);
+        result.timedOut = c.timedOut;
+        const SubtitleExtractionRequest request{"/m/a.mkv", QLatin1String(c.row), c.format, "/o/x.srt"};
+        const SubtitleExtractionOutcome outcome = SubtitleExtractionVerdict(result, request, c.written);
+        EXPECT_FALSE(outcome.succeeded);
+        EXPECT_EQ(outcome.message, QLatin1String(c.message));
+        for (const QString &text : c.has)
+            EXPECT_TRUE(outcome.explanation.contains(QDir::toNativeSeparators(text))) << outcome.explanation.toStdString();
+        for (const QString &text : c.hasNot)
+            EXPECT_FALSE(outcome.explanation.contains(text)) << outcome.explanation.toStdString();
+    }
+}
+
+TEST(SubtitleExtraction, TheSourceIsNeverTheOutput)
+{
+    QV_REQUIRE_FFMPEG();
+    FFmpegExecutable = MediaFixtures::ffmpeg();
+    const QString folder = MediaFixtures::instance().newOutputFolder();
+    const QString source = folder + QStringLiteral("/movie.mkv");
+    ASSERT_TRUE(QFile::copy(MediaFixtures::instance().mkv(), source));
+    const qint64 size = QFileInfo(source).size();
+    SubtitleExtractionRun run;
+    EXPECT_FALSE(run.Start({source, "Stream #0:3: Subtitle: subrip", 1, source}, 2));
+    EXPECT_TRUE(run.Refusal().contains(QLatin1String("cannot be written over a source file"))) << run.Refusal().toStdString();
+    EXPECT_FALSE(run.IsRunning());
+    EXPECT_EQ(QFileInfo(source).size(), size);
 }
 
 TEST(SubtitleExtraction, ACancelledRunEndsItsChild)

@@ -179,6 +179,64 @@ TEST_F(SheetCreatorWindow, AHostilePreferencesFileGivesUsableSizesAndARealSheet)
     EXPECT_EQ(sheet.width(), 800);
 }
 
+namespace {
+
+// The tiles of a sheet that got a frame: a cell with colour in it (an empty
+// tile is the sheet's black).
+int FilledCells(const QImage &sheet, int columns, int rows, int top, int tileHeight)
+{
+    int filled = 0;
+    const double width = double(sheet.width()) / columns;
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < columns; ++c) {
+            int coloured = 0, all = 0;
+            for (int y = top + r * tileHeight + 2; y < top + (r + 1) * tileHeight - 2; y += 2)
+                for (int x = int(c * width) + 2; x < int((c + 1) * width) - 2; x += 2, ++all)
+                    coloured += qGray(sheet.pixel(x, y)) > 24 ? 1 : 0;
+            filled += all > 0 && coloured * 4 > all ? 1 : 0;
+        }
+    }
+    return filled;
+}
+
+} // namespace
+
+// A 6x6 sheet of a real two-second clip has its 36 tiles: the last tile's
+// time lies inside the clip. A duration longer than the clip leaves tiles
+// without a frame, and the sheet tells which.
+TEST(ContactSheetRun, ASixBySixSheetHasThirtySixTiles)
+{
+    QV_REQUIRE_FFMPEG();
+    QTemporaryDir folder;
+    const QString output = folder.path() + QStringLiteral("/clip 50%.mp4");
+    ASSERT_TRUE(QFile::copy(MediaFixtures::instance().mp4(), output)); // 2 s, 320x240
+    ContactSheetRequest request;
+    request.ffmpeg = MediaFixtures::ffmpeg();
+    request.outputFile = output;
+    request.canvasSize = QStringLiteral("384x288");
+    request.imageFormat = 1;
+    request.durationSeconds = 2;
+    request.headerLines = QStringList(7, QStringLiteral("File : clip 50%.mp4"));
+    request.pictureFile = folder.path() + QStringLiteral("/grab.bmp");
+    ContactSheetTiles tiles;
+    ASSERT_TRUE(MakeContactSheet(request, [] { return false; }, &tiles));
+    EXPECT_EQ(tiles.asked, 36);
+    EXPECT_EQ(tiles.drawn, 36) << tiles.missingTimes.join(u' ').toStdString();
+    const QImage sheet(ContactSheetFile(output, 1));
+    ASSERT_FALSE(sheet.isNull());
+    const int tileHeight = (sheet.height() - 120) / 6;
+    EXPECT_EQ(tileHeight, 48); // 64 wide, 4:3
+    EXPECT_EQ(FilledCells(sheet, 6, 6, 120, tileHeight), 36);
+
+    request.durationSeconds = 4;
+    ASSERT_TRUE(MakeContactSheet(request, [] { return false; }, &tiles));
+    EXPECT_LT(tiles.drawn, 36);
+    EXPECT_GE(tiles.drawn, 17);
+    EXPECT_EQ(tiles.missingTimes.size(), 36 - tiles.drawn);
+    EXPECT_EQ(tiles.missingTimes.value(0).left(6), QStringLiteral("00:00:")) << tiles.missingTimes.join(u' ').toStdString();
+    EXPECT_EQ(FilledCells(QImage(ContactSheetFile(output, 1)), 6, 6, 120, tileHeight), tiles.drawn);
+}
+
 // Run only inside the X server of the test below.
 // The least height on the screens the window meets: 740 where there is
 // room, what a 1280x800 screen's free area leaves beside the title bar, and
