@@ -507,8 +507,11 @@ TEST(ContactSheet, TileTimesStayInsideTheVideo)
         EXPECT_DOUBLE_EQ(ContactSheetTileTime(c.n, c.count, c.duration), c.time) << c.n << " of " << c.count;
         EXPECT_LT(ContactSheetTileTime(c.n, c.count, c.duration), std::max(c.duration, 1e-9));
     }
-    EXPECT_EQ(ContactSheetHeader({.fileName = false, .duration = false, .outputSize = 3348480}),
-              QStringList{QStringLiteral("Size : 3.19 MB (3348480 bytes)")});
+    ContactSheetHeaderData sizeOnly;
+    sizeOnly.fileName = false;
+    sizeOnly.duration = false;
+    sizeOnly.outputSize = 3348480;
+    EXPECT_EQ(ContactSheetHeader(sizeOnly), QStringList{QStringLiteral("Size : 3.19 MB (3348480 bytes)")});
 }
 
 TEST(ContactSheet, FitAccordingThumbnailSize)
