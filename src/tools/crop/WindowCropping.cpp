@@ -1,5 +1,6 @@
 #include "tools/crop/WindowCropping.h"
 
+#include "command/OutputPictureSize.h"
 #include "engine/CropFrameGrab.h"
 #include "engine/CropPreviewRenderer.h"
 #include "engine/OwnedPreview.h"
@@ -393,8 +394,21 @@ void WindowCropping::updateNewSizeLabel()
     if (!m_state.HasFrame())
         return;
     const QSize source = m_state.Geometry().source();
-    Get<QLabel>(C::LabelOriginalSize)->setText(CropGeometry::originalSizeText(source));
-    Get<QLabel>(C::LabelNewSize)->setText(CropGeometry::newSizeText(source, FieldTexts()));
+    Get<QLabel>(C::LabelOriginalSize)->setText(CropGeometry::sizeText(source));
+    // The size of the picture the stored crop gives the file, as ffmpeg crops
+    // it; none while a detected crop is not known.
+    const auto item = EditedItem();
+    const auto filter = EditedFilter();
+    const std::optional<CropPassOutcome> outcome =
+        item && filter ? CropOutcomeOf(*item, *filter) : std::nullopt;
+    const QString size = outcome ? CropGeometry::sizeText(outcome->size) : QString();
+    auto *label = Get<QLabel>(C::LabelNewSize);
+    if (label->text() == size)
+        return;
+    label->setText(size);
+    // The batch row shows the same size.
+    if (item)
+        Notifier().NotifyItemChanged(item.get());
 }
 
 void WindowCropping::InitialiseCroppingStrip()

@@ -135,6 +135,7 @@ void WindowCropping::RefreshForSettings()
     if (!item || !EditedFilter())
         return;
     item->VideoCropValuesKnown = false;
+    updateNewSizeLabel();
     if (ManualMode()) {
         m_detectionDelay.stop();
         m_cropPreview->Cancel();
@@ -228,7 +229,6 @@ void WindowCropping::createCropPreview()
     CropPreviewSettings settings;
     settings.squarePixelRow = filter->CropSquareType;
     settings.cropModeRow = filter->CropMode;
-    settings.modulus = filter->CropModulus;
     settings.top = QString::number(filter->CropTop);
     settings.bottom = QString::number(filter->CropBottom);
     settings.left = QString::number(filter->CropLeft);

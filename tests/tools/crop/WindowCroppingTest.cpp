@@ -527,10 +527,13 @@ TEST_F(WindowCroppingTest, TheConvertedFileHasTheSizeTheWindowShowed)
     const auto record = CropRecordOf(*letterboxed);
     ASSERT_GT(record->CropRight + record->CropLeft, 0);
     ASSERT_GT(record->CropBottom + record->CropTop, 0);
+    // The label shows what the file gets: the size the margins leave, on
+    // the 4:2:0 grid ffmpeg's crop keeps to (an odd side one less).
+    const auto even = [](int v) { return v - v % 2; };
     const QString shown = Get<QLabel>(C::LabelNewSize)->text();
     EXPECT_EQ(shown, QStringLiteral("%1x%2")
-                         .arg(1920 - record->CropLeft - record->CropRight)
-                         .arg(1080 - record->CropTop - record->CropBottom));
+                         .arg(even(1920 - record->CropLeft - record->CropRight))
+                         .arg(even(1080 - record->CropTop - record->CropBottom)));
     window.hide();
 
     ASSERT_TRUE(StartBatchItemConversion(0)) << qPrintable(dialogs.Last().texts.join(u' '));
@@ -540,12 +543,7 @@ TEST_F(WindowCroppingTest, TheConvertedFileHasTheSizeTheWindowShowed)
     const QString probe = MediaFixtures::instance().probe(letterboxed->outputFile);
     const QString size = MediaFixtures::ProbeValue(probe, QStringLiteral("video"), QStringLiteral("width")) + u'x'
                          + MediaFixtures::ProbeValue(probe, QStringLiteral("video"), QStringLiteral("height"));
-    // Sizes that H.264 cannot take odd are made even by the conversion.
-    const auto even = [](int v) { return v - v % 2; };
-    EXPECT_EQ(size, QStringLiteral("%1x%2")
-                        .arg(even(1920 - record->CropLeft - record->CropRight))
-                        .arg(even(1080 - record->CropTop - record->CropBottom)))
-        << qPrintable(letterboxed->encode_FFmpegCommandLine.get());
+    EXPECT_EQ(size, shown) << qPrintable(letterboxed->encode_FFmpegCommandLine.get());
 }
 
 TEST_F(WindowCroppingTest, AResizeRefitsTheFullFrameAndActivationShowsPreviewForThePipePlayer)
