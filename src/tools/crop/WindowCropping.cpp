@@ -264,6 +264,7 @@ void WindowCropping::ClearShown()
 {
     // No picture, grab, render or pending detection of the item shown before.
     m_frames.Cancel();
+    m_frameToken = 0;
     m_cropPreview->Cancel();
     m_detectionDelay.stop();
     m_state.Clear();
@@ -300,7 +301,7 @@ void WindowCropping::getMovieImage()
         return;
     }
     // A grab for the item on its way is the one asked for.
-    if (m_frames.IsBusy() && m_frameItem.lock() == item)
+    if (m_frameToken != 0 && m_frameItem.lock() == item)
         return;
     RequestFrame();
 }
@@ -316,11 +317,16 @@ void WindowCropping::RequestFrame()
         return;
     }
     m_frameItem = item;
-    m_frames.Request(CropFrameRequest(*item, CropFrameSeconds(*item, m_state.StripStart()), SquarePixels()));
+    m_frameToken =
+        m_frames.Request(CropFrameRequest(*item, CropFrameSeconds(*item, m_state.StripStart()), SquarePixels()));
 }
 
 void WindowCropping::FrameFinished(const FrameResult &result)
 {
+    // Only the grab asked for last; once it is here none is on its way.
+    if (result.token != m_frameToken)
+        return;
+    m_frameToken = 0;
     const auto item = m_frameItem.lock();
     if (!item || item != LoadedItem())
         return;

@@ -175,6 +175,9 @@ private:
 
     FrameRenderer m_frames;
     std::weak_ptr<batchObject> m_frameItem;
+    // The frame grab on its way (its request's token), 0 for none: a grab
+    // that was cancelled or superseded is none.
+    quint64 m_frameToken = 0;
     std::unique_ptr<CropPreviewRenderer> m_cropPreview;
     std::weak_ptr<batchObject> m_cropPreviewItem;
     std::unique_ptr<OwnedPreview> m_preview;

@@ -516,6 +516,34 @@ TEST_F(WindowCroppingTest, ThePreviewIsTheWindowsOwnAndNeverAConversion)
     EXPECT_TRUE(dialogs.Saw(QStringLiteral("No batch file selected to preview")));
 }
 
+// The opener loads the item again while the window's own reload has its
+// frame grab on the way: the cancelled grab is none on its way, so the
+// window asks again and the frame comes, each time.
+TEST_F(WindowCroppingTest, AReloadDuringAFrameGrabStillBringsTheFrame)
+{
+    CountDetections();
+    Select(0);
+    window.Load(letterboxed, 0);
+    window.show();
+    for (int round = 0; round < 7; ++round) {
+        SCOPED_TRACE(round);
+        letterboxed->CropImage = QImage();
+        QSignalSpy shown(&window, &WindowCropping::FrameShown);
+        window.Load(letterboxed, 0); // its reload: a grab starts
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window.Frames().IsRunning(); }, 10000));
+        window.Load(letterboxed, 0); // loaded again while it runs: the grab is cancelled
+        if (round % 2 == 1) {
+            // Emptied in between (no item), then loaded again.
+            window.Load(nullptr, 0);
+            window.Load(letterboxed, 0);
+        }
+        ASSERT_TRUE(shown.wait(30000));
+        EXPECT_FALSE(window.MovieImage().isNull());
+        EXPECT_FALSE(letterboxed->CropImage.isNull());
+        EXPECT_TRUE(window.Note().isEmpty()) << qPrintable(window.Note());
+    }
+}
+
 TEST_F(WindowCroppingTest, TheConvertedFileHasTheSizeTheWindowShowed)
 {
     CountDetections();
