@@ -516,6 +516,37 @@ TEST_F(WindowCroppingTest, ThePreviewIsTheWindowsOwnAndNeverAConversion)
     EXPECT_TRUE(dialogs.Saw(QStringLiteral("No batch file selected to preview")));
 }
 
+TEST_F(WindowCroppingTest, APreviewAnotherWindowPlaysIsEndedNotTakenForAConversion)
+{
+    RecordingPlayer player;
+    ASSERT_TRUE(player.Install());
+    Prefs().PrefPreviewPlayer = 0; // "FFmpeg-Pipe"
+    CountDetections();
+    Select(1);
+    window.Load(small, 0);
+    window.show();
+    // The preview window's preview of the item plays.
+    OwnedPreview other;
+    ASSERT_TRUE(other.Start(small, PreviewRequest {}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return player.Runs().size() == 1; }, 20000));
+    // Preview ends that preview (through its own job) and says nothing of a
+    // conversion; the next press plays this window's own.
+    const int messages = dialogs.Count();
+    QTest::mouseClick(window.ButtonPreview, Qt::LeftButton);
+    EXPECT_EQ(dialogs.Count(), messages) << qPrintable(dialogs.Last().texts.join(u' '));
+    ASSERT_TRUE(QTest::qWaitFor(NoJobs, 20000));
+    EXPECT_FALSE(other.IsRunning());
+    EXPECT_FALSE(RecordingPlayer::Alive(player.Runs().at(0)));
+    EXPECT_EQ(window.ButtonPreview->text(), QStringLiteral("Preview"));
+    QTest::mouseClick(window.ButtonPreview, Qt::LeftButton);
+    EXPECT_TRUE(window.Preview().IsRunning());
+    EXPECT_EQ(window.ButtonPreview->text(), QStringLiteral("Stop"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return player.Runs().size() == 2; }, 20000));
+    QTest::mouseClick(window.ButtonPreview, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor(NoJobs, 20000));
+    EXPECT_FALSE(RecordingPlayer::Alive(player.Runs().at(1)));
+}
+
 // The opener loads the item again while the window's own reload has its
 // frame grab on the way: the cancelled grab is none on its way, so the
 // window asks again and the frame comes, each time.
