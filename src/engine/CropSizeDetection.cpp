@@ -1,5 +1,6 @@
 #include "engine/CropSizeDetection.h"
 
+#include "command/filters/CropPassPlan.h"
 #include "engine/AnalysisResults.h"
 #include "engine/ChildOwners.h"
 #include "engine/ProgramRunner.h"

@@ -63,7 +63,8 @@ public:
     // reload: the frame again (cached or grabbed) and the strip reset; in
     // every case the rectangle placed from the four fields.
     void updateDisplay(bool reload);
-    // "1920x1080" and the size left after cropping ("1904x800").
+    // "1920x1080" and the size of the picture the stored crop gives the file
+    // ("1904x800"; empty while a detected crop is not known).
     void updateNewSizeLabel();
     void InitialiseCroppingStrip();
     // The rendered crop of the automatic mode shown (only shown: the

@@ -538,9 +538,16 @@ TEST_F(WindowCroppingTest, APreviewAnotherWindowPlaysIsEndedNotTakenForAConversi
     EXPECT_FALSE(other.IsRunning());
     EXPECT_FALSE(RecordingPlayer::Alive(player.Runs().at(0)));
     EXPECT_EQ(window.ButtonPreview->text(), QStringLiteral("Preview"));
+    // Cropped to a square: the player gets the square's shape, not the
+    // source's.
+    Get<QLineEdit>(C::Convert_FilterCropLeft)->setText(QStringLiteral("40"));
+    Get<QLineEdit>(C::Convert_FilterCropRight)->setText(QStringLiteral("40"));
     QTest::mouseClick(window.ButtonPreview, Qt::LeftButton);
     EXPECT_TRUE(window.Preview().IsRunning());
     EXPECT_EQ(window.ButtonPreview->text(), QStringLiteral("Stop"));
+    const QString line = small->encode_FFmpegCommandLine.get();
+    EXPECT_TRUE(line.contains(QStringLiteral("crop=in_w-80:in_h-0:40:0"))) << qPrintable(line);
+    EXPECT_FALSE(line.contains(QStringLiteral("-aspect"))) << qPrintable(line);
     ASSERT_TRUE(QTest::qWaitFor([&] { return player.Runs().size() == 2; }, 20000));
     QTest::mouseClick(window.ButtonPreview, Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor(NoJobs, 20000));
