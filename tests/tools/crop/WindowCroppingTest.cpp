@@ -107,6 +107,17 @@ protected:
         window.updateDisplay(true);
         return !window.MovieImage().isNull() || shown.wait(30000);
     }
+    // The 320x240 item shown, its previews played through the pipe by the
+    // recording player.
+    bool ShowSmallForPreviews(RecordingPlayer &player)
+    {
+        Prefs().PrefPreviewPlayer = 0; // "FFmpeg-Pipe"
+        CountDetections();
+        Select(1);
+        window.Load(small, 0);
+        window.show();
+        return player.Install();
+    }
     // The batch holds this clip alone (as "letterboxed", the first item).
     bool ImportAlone(const QString &clip)
     {
@@ -469,12 +480,7 @@ TEST_F(WindowCroppingTest, ADragWritesTheFieldsOnlyWhenTheRectangleWasGrabbed)
 TEST_F(WindowCroppingTest, ThePreviewIsTheWindowsOwnAndNeverAConversion)
 {
     RecordingPlayer player;
-    ASSERT_TRUE(player.Install());
-    Prefs().PrefPreviewPlayer = 0; // "FFmpeg-Pipe"
-    CountDetections();
-    Select(1);
-    window.Load(small, 0);
-    window.show();
+    ASSERT_TRUE(ShowSmallForPreviews(player));
     ASSERT_TRUE(window.ButtonPreview->isVisible());
 
     // The item converts: the preview is refused, the conversion goes on.
@@ -519,12 +525,7 @@ TEST_F(WindowCroppingTest, ThePreviewIsTheWindowsOwnAndNeverAConversion)
 TEST_F(WindowCroppingTest, APreviewAnotherWindowPlaysIsEndedNotTakenForAConversion)
 {
     RecordingPlayer player;
-    ASSERT_TRUE(player.Install());
-    Prefs().PrefPreviewPlayer = 0; // "FFmpeg-Pipe"
-    CountDetections();
-    Select(1);
-    window.Load(small, 0);
-    window.show();
+    ASSERT_TRUE(ShowSmallForPreviews(player));
     // The preview window's preview of the item plays.
     OwnedPreview other;
     ASSERT_TRUE(other.Start(small, PreviewRequest {}));
