@@ -108,6 +108,12 @@ VideoFrameSize ComputeOutputSize(const VideoObject &stream, const QString &first
     return {w, h};
 }
 
+bool OutputSizeChosen(const VideoObject &stream, const VideoFrameSize &size, const QString &sourceResolution)
+{
+    return size.isValid() && (SameText(stream.resolution, QStringLiteral("Custom")) || Val(stream.resolutionX) > 0)
+           && !SameText(size.width + u'x' + size.height, sourceResolution.trimmed());
+}
+
 QString FrameRateText(double rate)
 {
     if (rate > 23.95 && rate < 24)
@@ -148,8 +154,7 @@ void AppendOutputSize(VideoArgumentRun &run, const VideoObject &stream)
     const QString piece = QStringLiteral(" -s ") + size.width + u'x' + size.height;
     run.text += piece;
     run.ctx.VideoSizeArgument = piece;
-    run.ctx.VideoSizeChosen = (SameText(stream.resolution, QStringLiteral("Custom")) || Val(stream.resolutionX) > 0)
-                              && !SameText(size.width + u'x' + size.height, run.item.VideoResolution.trimmed());
+    run.ctx.VideoSizeChosen = OutputSizeChosen(stream, size, run.item.VideoResolution);
     run.status += QStringLiteral("  ") + size.width + u'x' + size.height;
 }
 

@@ -22,6 +22,11 @@ struct VideoFrameSize {
 VideoFrameSize ComputeOutputSize(const VideoObject &stream, const QString &firstCodec,
                                  const QString &sourceResolution);
 
+// The size was chosen in the video settings (a custom size or a size row)
+// and differs from the source's: the picture is fitted into it, whatever
+// the filters make of it. Otherwise the filters' picture is the output.
+bool OutputSizeChosen(const VideoObject &stream, const VideoFrameSize &size, const QString &sourceResolution);
+
 // The rate text of a frame rate: its plain decimal text, except that rates
 // just below 24 and 30 are written as the NTSC fractions 24000/1001 and
 // 30000/1001.

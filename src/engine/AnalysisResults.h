@@ -4,6 +4,8 @@
 // functions, so every rule is tested without running ffmpeg. A measurement
 // that found nothing never turns into an invented gain or crop.
 
+#include "command/filters/CropPassPlan.h" // CropSettings, CropFilterText
+
 #include <QString>
 
 #include <optional>
@@ -54,16 +56,6 @@ QString ApplyNormalisation(const QString &line, const QString &volumeText);
 // a real rectangle (sizes above zero, offsets not negative: black frames
 // report none); empty when there is none.
 QString CropReportFromOutput(const QString &output);
-
-struct CropSettings {
-    QString videoResolution; // "1920x1080"
-    QString videoSARDAR;     // "SAR 1:1 DAR 16:9"
-    int squareType = 0;      // 0: make pixels square first
-    int mode = 0;            // 0: crop the borders, 1: keep the optical centre
-    int modulus = 16;
-};
-// The filter text for the placeholder; "null" (no change) without a report.
-QString CropFilterText(const CropSettings &settings, const QString &report);
 
 // The options of the first stabilisation pass ("shakiness=8:tripod=1"):
 // only those set away from the filter's defaults (shakiness 5, accuracy 15,

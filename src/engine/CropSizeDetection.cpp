@@ -1,5 +1,6 @@
 #include "engine/CropSizeDetection.h"
 
+#include "command/filters/CropPassPlan.h"
 #include "engine/AnalysisResults.h"
 #include "engine/ChildOwners.h"
 #include "engine/ProgramRunner.h"
@@ -17,9 +18,6 @@
 
 namespace {
 
-// How much of the source one measurement decodes.
-constexpr int kMeasuredSeconds = 10;
-
 // The item's probed facts a detection works from.
 CropDetectionInput ProbedFacts(const batchObject &item)
 {
@@ -27,6 +25,7 @@ CropDetectionInput ProbedFacts(const batchObject &item)
     input.videoResolution = item.VideoResolution;
     input.videoSARDAR = item.VideoSARDAR;
     input.videoFPS = item.VideoFPS;
+    input.videoPixelFormat = item.VideoPixelFormat;
     input.durationSeconds = TimeTextToSeconds(item.PlayTime);
     return input;
 }
@@ -55,22 +54,23 @@ CropDetectionInput CropDetectionInputForPass(const batchObject &item)
     return input;
 }
 
-double CropDetectRetryStart(double durationSeconds)
+double CropDetectRetryStart(double durationSeconds, double spanSeconds)
 {
-    // A source of ten seconds or less was measured whole the first time.
-    return std::isfinite(durationSeconds) && durationSeconds > kMeasuredSeconds ? durationSeconds / 10 : 0;
+    // A source no longer than the span was measured whole the first time.
+    return std::isfinite(durationSeconds) && durationSeconds > spanSeconds ? durationSeconds / 10 : 0;
 }
 
-CropReportOutcome DetectCropReport(const QString &source, const CropDetectionInput &input, const CropDetectRunner &run)
+CropReportOutcome DetectCropReport(
+    const QString &source, const CropDetectionInput &input, double spanSeconds, const CropDetectRunner &run)
 {
     CropReportOutcome outcome;
-    const double retry = CropDetectRetryStart(input.durationSeconds);
+    const double retry = CropDetectRetryStart(input.durationSeconds, spanSeconds);
     for (const double start : {0.0, retry}) {
         if (outcome.runs > 0 && start <= 0)
             break;
         QString failure;
         ++outcome.runs;
-        const std::optional<QString> output = run(CropDetectArguments(source, input, start), &failure);
+        const std::optional<QString> output = run(CropDetectArguments(source, input, spanSeconds, start), &failure);
         if (!output) {
             outcome.message = failure;
             return outcome;
@@ -87,19 +87,21 @@ CropReportOutcome DetectCropReport(const QString &source, const CropDetectionInp
     return outcome;
 }
 
-QStringList CropDetectArguments(const QString &source, const CropDetectionInput &input, double startSeconds)
+QStringList CropDetectArguments(
+    const QString &source, const CropDetectionInput &input, double spanSeconds, double startSeconds)
 {
     // Black limit and reset as the record's sliders allow them; the sizes
     // are rounded to even numbers.
     const QString filter = (input.squarePixels ? QStringLiteral("scale=iw*sar:ih,") : QString()) +
         QStringLiteral("cropdetect=%1:2:%2").arg(qBound(0, input.threshold, 100)).arg(qBound(0, input.reset, 255));
-    // Ten seconds from where it starts: counted in frames at the probed
-    // rate, or by time when the rate is unknown (a count of 0 would measure
+    // The span from where it starts: counted in frames at the probed rate,
+    // or by time when the rate is unknown (a count of 0 would measure
     // nothing).
+    const double span = spanSeconds > 0 && std::isfinite(spanSeconds) ? spanSeconds : kCropWindowSpanSeconds;
     const double fps = Val(input.videoFPS);
     const QStringList length = fps > 0 && std::isfinite(fps)
-        ? QStringList {QStringLiteral("-vframes"), QString::number(qRound64(fps * kMeasuredSeconds))}
-        : QStringList {QStringLiteral("-t"), QString::number(kMeasuredSeconds)};
+        ? QStringList {QStringLiteral("-vframes"), QString::number(qRound64(fps * span))}
+        : QStringList {QStringLiteral("-t"), FormatReal(span)};
     const QStringList seek = startSeconds > 0 && std::isfinite(startSeconds)
         ? QStringList {QStringLiteral("-ss"), FormatReal(startSeconds)}
         : QStringList {};
@@ -116,27 +118,6 @@ bool Fail(QString *reason, const QString &text)
     return false;
 }
 
-// Mode 0: the crop width aligned down to the modulus, then narrowed a step
-// at a time (nine widths at the most) until the height at the standard
-// aspect ratio is a multiple of the modulus too; both come from the same
-// step, and the box never grows past the detected one (a taller box would
-// take in the border it was meant to cut).
-bool AlignedSize(int cw, int ch, int modulus, int *w, int *h)
-{
-    const int m = modulus >= 1 ? modulus : 1;
-    const double target = NearestStandardAspectRatio(double(cw) / ch);
-    int width = cw / m * m;
-    for (int tries = 0; tries < 9 && width > 0; ++tries, width -= m) {
-        const int height = int(width / target);
-        if (height > 0 && height % m == 0 && height <= ch) {
-            *w = width;
-            *h = height;
-            return true;
-        }
-    }
-    return false;
-}
-
 } // namespace
 
 std::optional<CropMargins> CropMarginsFromReport(
@@ -147,6 +128,11 @@ std::optional<CropMargins> CropMarginsFromReport(
         Fail(reason, QStringLiteral("The frame size of the source is not known."));
         return std::nullopt;
     }
+    const ChromaGrid grid = ChromaGridOf(input.videoPixelFormat);
+    // The fixed shapes: the centred area the conversion keeps, whatever was
+    // detected.
+    if (input.mode == 2 || input.mode == 3)
+        return FixedShapeOutcome(frame, input.mode == 3, grid).kept;
     const int frameWidth = frame.width();
     const int frameHeight = frame.height();
 
@@ -168,29 +154,23 @@ std::optional<CropMargins> CropMarginsFromReport(
                 .arg(frameHeight));
         return std::nullopt;
     }
-    CropMargins m {cx, qMax(0, frameWidth - cx - cw), cy, frameHeight - cy - ch};
-    switch (input.mode) {
-    case 0: {
-        int w = 0, h = 0;
-        if (AlignedSize(cw, ch, input.modulus, &w, &h)) {
-            m.right = frameWidth - w - cx;
-            m.bottom = frameHeight - h - cy;
-        }
-        break;
+    const CropMargins detected {cx, qMax(0, frameWidth - cx - cw), cy, frameHeight - cy - ch};
+    if (input.mode == 4)
+        return detected;
+    if (input.mode != 0 && (2 * qMax(detected.left, detected.right) >= frameWidth
+                               || 2 * qMax(detected.top, detected.bottom) >= frameHeight)) {
+        Fail(reason, QStringLiteral("The picture is not centred enough to keep its optical centre."));
+        return std::nullopt;
     }
-    case 2:
-    case 3:
-    case 4: break;
-    default:
-        m.left = m.right = qMax(m.left, m.right);
-        m.top = m.bottom = qMax(m.top, m.bottom);
-        if (m.left + m.right >= frameWidth || m.top + m.bottom >= frameHeight) {
-            Fail(reason, QStringLiteral("The picture is not centred enough to keep its optical centre."));
-            return std::nullopt;
-        }
-        break;
-    }
-    return m;
+    // What the conversion's filter text keeps of the frame.
+    CropSettings settings;
+    settings.videoResolution = input.videoResolution;
+    settings.videoSARDAR = input.videoSARDAR;
+    settings.squareType = input.squarePixels ? 0 : 1;
+    settings.mode = input.mode;
+    settings.modulus = input.modulus;
+    const CropPassPlanResult planned = PlanCropPass(settings, report);
+    return CropPassOutcomeOf(planned.plan, grid).kept;
 }
 
 CropSizeDetection::CropSizeDetection(QObject *parent)
@@ -243,7 +223,8 @@ CropSizeDetection::Start CropSizeDetection::Begin(
     m_watcher->setFuture(QtConcurrent::run([program, source, input, cancel, timedOut, timeout] {
         // One time-out for the whole detection, both measurements.
         const QDeadlineTimer deadline(timeout);
-        return DetectCropReport(source, input, [&](const QStringList &args, QString *failure) -> std::optional<QString> {
+        return DetectCropReport(source, input, kCropWindowSpanSeconds,
+            [&](const QStringList &args, QString *failure) -> std::optional<QString> {
             ProgramRunner runner([cancel] { return cancel->load(); },
                 [deadline, timedOut] {
                     if (!deadline.hasExpired())
@@ -286,10 +267,16 @@ void CropSizeDetection::RunEnded()
     } else if (const auto margins = CropMarginsFromReport(m_input, run.report, &result.message)) {
         result.status = CropDetectionStatus::Found;
         result.margins = *margins;
-        m_item->VideoCropLeft = margins->left;
-        m_item->VideoCropRight = margins->right;
-        m_item->VideoCropTop = margins->top;
-        m_item->VideoCropBottom = margins->bottom;
+        // The item keeps the rectangle that was detected (from which the
+        // conversion's crop follows for any mode and modulus), the record
+        // what its mode keeps of it.
+        CropDetectionInput asDetected = m_input;
+        asDetected.mode = 4;
+        const CropMargins detected = CropMarginsFromReport(asDetected, run.report).value_or(*margins);
+        m_item->VideoCropLeft = detected.left;
+        m_item->VideoCropRight = detected.right;
+        m_item->VideoCropTop = detected.top;
+        m_item->VideoCropBottom = detected.bottom;
         m_item->VideoCropValuesKnown = true;
         m_filter->CropLeft = margins->left;
         m_filter->CropRight = margins->right;

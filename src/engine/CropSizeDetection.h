@@ -1,12 +1,16 @@
 #pragma once
-// Crop-size detection: ffmpeg's cropdetect over the first ten seconds of an
-// item's source, and the four crop margins that its last report gives. One
-// routine for the crop window, the filters window's crop page and the
-// conversion's detection pass: the same arguments (black limit and reset of
-// the record, rounding 2), the same reading of the report and the same
-// rejections. A report made from black frames only (sizes of zero or below)
-// is no crop: the routine then measures ten seconds from a tenth of the
-// duration before it says nothing was detected.
+// Crop-size detection: ffmpeg's cropdetect over the start of an item's
+// source (ten seconds for the crop window and the filters window's crop
+// page, the first minute for the conversion's detection pass), and the four
+// crop margins that its last report gives. One routine for all three: the
+// same arguments (black limit and reset of the record, rounding 2), the same
+// reading of the report and the same rejections. A report made from black
+// frames only (sizes of zero or below) is no crop: the routine then measures
+// as long again from a tenth of the duration before it says nothing was
+// detected.
+//
+// The margins are those the conversion crops (CropPassPlan): what its filter
+// text keeps of the frame, so that the windows show what the file gets.
 //
 // The run happens on a worker thread (through the program runner, with a
 // time-out and a cancel); the margins are worked out and stored on the
@@ -15,7 +19,7 @@
 // A run that fails, finds nothing, times out or is cancelled stores nothing
 // and leaves the item's margins unknown, so that a later run can try again.
 
-#include "command/filters/CropPreviewChain.h" // NearestStandardAspectRatio, SampleAspectRatio
+#include "command/filters/CropPreviewChain.h" // CropFrameOf
 #include "model/CropMargins.h"
 
 #include <QObject>
@@ -39,11 +43,13 @@ struct CropDetectionInput
     QString videoResolution; // "WxH"
     QString videoSARDAR; // "SAR a:b DAR c:d"
     QString videoFPS;
+    QString videoPixelFormat; // the chroma grid ffmpeg's crop keeps to
     bool squarePixels = true; // square-pixel mode "Auto": measure the picture scaled to square pixels
-    // How the rectangle becomes margins, numbered as the crop modes:
-    // 0 "Auto" (aligned to the modulus at a standard aspect ratio),
-    // 2 "4:3", 3 "16:9", 4 "Manual" (as detected), 1 and any other value
-    // (symmetric around the optical centre).
+    // How the rectangle becomes margins, numbered as the crop modes: 0
+    // "Auto" and 1 (and any other value) "Auto with preserving optical
+    // centre" as the conversion crops them (with the modulus), 2 "4:3" and 3
+    // "16:9" the centred area of that shape (no report needed), 4 "Manual"
+    // the detected rectangle itself.
     int mode = 0;
     int modulus = 16;
     // cropdetect's black limit (0 to 100, as the record's slider) and reset
@@ -62,15 +68,21 @@ CropDetectionInput CropDetectionInputFor(const batchObject &item, const FilterOb
 // the crop settings the conversion's filter chain copied into the item.
 CropDetectionInput CropDetectionInputForPass(const batchObject &item);
 
+// How much of the source a measurement decodes: the windows measure ten
+// seconds, the conversion's pass the first minute.
+inline constexpr double kCropWindowSpanSeconds = 10;
+inline constexpr double kCropPassSpanSeconds = 60;
+
 // ffmpeg's arguments: the seek (only when startSeconds > 0, before the
 // input), the source, no audio, the optional square-pixel scaling and
-// cropdetect (the input's black limit, sizes even, its reset), ten seconds
-// of frames (by the frame rate, or by time when it is unknown), no output.
-QStringList CropDetectArguments(const QString &source, const CropDetectionInput &input, double startSeconds = 0);
+// cropdetect (the input's black limit, sizes even, its reset), the span's
+// frames (by the frame rate, or by time when it is unknown), no output.
+QStringList CropDetectArguments(const QString &source, const CropDetectionInput &input, double spanSeconds,
+    double startSeconds = 0);
 
 // Where the second measurement starts: a tenth of the duration; 0 (none)
-// when the duration is unknown or too short for a second window.
-double CropDetectRetryStart(double durationSeconds);
+// when the duration is unknown or no longer than the span (measured whole).
+double CropDetectRetryStart(double durationSeconds, double spanSeconds);
 
 // One ffmpeg run of the detection: its console output, or nullopt with the
 // reason (failure, time-out, stop) in *failure.
@@ -83,16 +95,15 @@ struct CropReportOutcome
     int runs = 0; // how many ffmpeg runs it took (1 or 2)
 };
 
-// The detection itself, on the calling thread: the first ten seconds, and,
-// when those give no usable report, ten seconds from a tenth of the
+// The detection itself, on the calling thread: the span from the start,
+// and, when that gives no usable report, the span from a tenth of the
 // duration. A run that fails ends it (no second run).
-CropReportOutcome DetectCropReport(const QString &source, const CropDetectionInput &input, const CropDetectRunner &run);
+CropReportOutcome DetectCropReport(
+    const QString &source, const CropDetectionInput &input, double spanSeconds, const CropDetectRunner &run);
 
-// The margins of a cropdetect report ("crop=W:H:X:Y"); nullopt with the
-// reason when the frame size is unknown or the rectangle does not lie inside
-// the frame. In mode 0 width and height come from the same step of the
-// alignment search (at most nine widths), and the fitted box never leaves
-// the detected one; when no step fits, the detected rectangle stands.
+// The margins of a cropdetect report ("crop=W:H:X:Y") in the input's mode;
+// nullopt with the reason when the frame size is unknown or the rectangle
+// does not lie inside the frame (modes 2 and 3 need only the frame).
 std::optional<CropMargins> CropMarginsFromReport(
     const CropDetectionInput &input, const QString &report, QString *reason = nullptr);
 

@@ -183,9 +183,9 @@ void FFmpegEngine::CropPass()
         return;
     m_item->StatusText = QStringLiteral("Detecting cropsize..");
     // The same detection as the crop window's and the crop page's, with the
-    // settings the filter chain copied into the item.
+    // settings the filter chain copied into the item, over the first minute.
     const CropReportOutcome detected = DetectCropReport(m_item->sourcePath, CropDetectionInputForPass(*m_item),
-        [this](const QStringList &args, QString *failure) -> std::optional<QString> {
+        kCropPassSpanSeconds, [this](const QStringList &args, QString *failure) -> std::optional<QString> {
             bool ok = false;
             const QString output = AnalysisRun(args, &ok);
             if (ok)

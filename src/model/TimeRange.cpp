@@ -37,8 +37,9 @@ qint64 TimeRange::TimeAt(double position) const
 {
     if (!Usable() || !(position > 0)) // also NaN
         return 0;
+    // The fraction is dropped, as the time fields show a time.
     const double seconds = ((position / double(m_width)) * 100.0 * double(m_duration)) / 100.0;
-    return std::clamp<qint64>(std::llround(seconds), 0, m_duration);
+    return std::clamp<qint64>(CutToInt64(std::min(seconds, double(m_duration))), 0, m_duration);
 }
 
 void TimeRange::SetStart(qint64 seconds)

@@ -4,9 +4,11 @@
 //
 // Whole seconds are the truth: the start and stop times are whole seconds,
 // stop never before start and never past the duration; the handle positions
-// follow from the times. A position turns into the nearest whole second, so a
-// time taken to its position and back is the same time (no drift), and the
-// length is always stop - start. Times are durations from the start of the
+// follow from the times. A position turns into the whole seconds it stands
+// for, the fraction dropped (x 531 of a 797-pixel bar of 30 s is 19.987 s,
+// so 19 s); a time taken to its position and back can therefore come out a
+// second earlier, which is why a drag turns a position into a time only for
+// a handle it moved. The length is always stop - start. Times are durations from the start of the
 // source: hours run past 24 and past 99 ("100:00:00").
 //
 // A bar of zero duration or zero width is unusable: every position is 0 and
@@ -38,7 +40,8 @@ public:
     // The position of a time: ((t / T) x 100 x B) / 100 in pixels, exactly
     // (fraction kept); 0 on an unusable bar.
     double PositionOf(qint64 seconds) const;
-    // The nearest whole second of a position, within 0 and the duration.
+    // The whole seconds of a position (the fraction dropped), within 0 and
+    // the duration.
     qint64 TimeAt(double position) const;
 
     // The range. Each setter keeps 0 <= start <= stop <= duration: a start

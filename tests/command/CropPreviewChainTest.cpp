@@ -1,5 +1,5 @@
 // The crop page's preview chain: each crop mode with and without square-pixel
-// scaling, the modulus, anamorphic sources, margins that are no whole numbers
+// scaling, anamorphic sources, margins that are no whole numbers
 // or leave nothing of the frame; and the real ffmpeg rendering each form on
 // a generated clip into a picture 400 wide of the cropped frame's aspect.
 #include "command/filters/CropPreviewChain.h"
@@ -19,12 +19,11 @@
 namespace {
 
 CropPreviewSettings Page(int square, int mode, const char *top = "", const char *bottom = "", const char *left = "",
-    const char *right = "", int modulus = 16, const char *size = "1920x1080", const char *sarDar = "SAR 1:1 DAR 16:9")
+    const char *right = "", const char *size = "1920x1080", const char *sarDar = "SAR 1:1 DAR 16:9")
 {
     CropPreviewSettings s;
     s.squarePixelRow = square;
     s.cropModeRow = mode;
-    s.modulus = modulus;
     s.top = QLatin1String(top);
     s.bottom = QLatin1String(bottom);
     s.left = QLatin1String(left);
@@ -53,26 +52,18 @@ TEST(CropPreviewChain, EachModeCropsAsThePageSays)
         {Page(SquareOn, Manual, " 10 ", "12", "8", "6"), "scale=iw*sar:ih,crop=in_w-14:in_h-22:8:10,scale=400:-1"},
         // Empty fields are no margin.
         {Page(SquareOff, Manual), "crop=in_w-0:in_h-0:0:0,scale=400:-1"},
-        // Auto: the detected margins, then the largest centred area of the
-        // nearest standard ratio (1920x800 is 2.4).
-        {Page(SquareOff, Auto, "140", "140", "0", "0"),
-            R"(crop=in_w-0:in_h-280:0:140,crop=min(iw\,ih*(2.4)):ow/(2.4),scale=400:-1)"},
-        // A modulus of 1 keeps the detected area as it is.
-        {Page(SquareOff, Auto, "140", "140", "0", "0", 1), "crop=in_w-0:in_h-280:0:140,scale=400:-1"},
-        {Page(SquareOff, Centre, "140", "140", "0", "0", 1), "crop=in_w-0:in_h-280:0:140,scale=400:-1"},
-        // The optical centre: the larger margin of each axis on both sides
-        // (1896x780, about 2.43, is nearest 2.4).
-        {Page(SquareOff, Centre, "140", "150", "4", "12"),
-            R"(crop=in_w-24:in_h-300:12:150,crop=min(iw\,ih*(2.4)):ow/(2.4),scale=400:-1)"},
-        // Anamorphic 720x576 of 64:45 pixels: 1024 wide once square, so
-        // 1024x432 (about 2.37) is nearest 2.35; without the scaling 720x432
-        // is 5/3.
-        {Page(SquareOn, Auto, "72", "72", "0", "0", 16, "720x576", "SAR 64:45 DAR 16:9"),
-            R"(scale=iw*sar:ih,crop=in_w-0:in_h-144:0:72,crop=min(iw\,ih*(2.35)):ow/(2.35),scale=400:-1)"},
-        {Page(SquareOff, Auto, "72", "72", "0", "0", 16, "720X576", "SAR 64:45 DAR 16:9"),
-            R"(crop=in_w-0:in_h-144:0:72,crop=min(iw\,ih*(1.6666666667)):ow/(1.6666666667),scale=400:-1)"},
-        // An unknown frame size gives no ratio to keep.
-        {Page(SquareOff, Auto, "30", "30", "0", "0", 16, ""), "crop=in_w-0:in_h-60:0:30,scale=400:-1"},
+        // The automatic modes: the margins the detection put there, which
+        // are what the conversion keeps (its cut to a standard ratio
+        // included), as they stand.
+        {Page(SquareOff, Auto, "140", "140", "0", "0"), "crop=in_w-0:in_h-280:0:140,scale=400:-1"},
+        {Page(SquareOff, Centre, "140", "150", "4", "12"), "crop=in_w-16:in_h-290:4:140,scale=400:-1"},
+        // Anamorphic 720x576 of 64:45 pixels: the margins count square
+        // pixels once the picture is made square.
+        {Page(SquareOn, Auto, "72", "72", "0", "0", "720x576", "SAR 64:45 DAR 16:9"),
+            "scale=iw*sar:ih,crop=in_w-0:in_h-144:0:72,scale=400:-1"},
+        {Page(SquareOff, Auto, "72", "72", "0", "0", "720X576", "SAR 64:45 DAR 16:9"),
+            "crop=in_w-0:in_h-144:0:72,scale=400:-1"},
+        {Page(SquareOff, Auto, "30", "30", "0", "0", ""), "crop=in_w-0:in_h-60:0:30,scale=400:-1"},
         // No crop mode chosen (a cleared popup), and no square-pixel row.
         {Page(SquareOn, -1, "30"), "scale=iw*sar:ih,scale=400:-1"},
         {Page(-1, 7), "scale=400:-1"},
@@ -103,10 +94,9 @@ TEST(CropPreviewChain, MarginsThatAreNoWholeNumbersOrLeaveNoPictureAreRefused)
         {Page(SquareOff, Manual, "\u0663"), "a digit of another script"},
         {Page(SquareOff, Manual, "540", "540"), "the whole height"},
         {Page(SquareOff, Manual, "", "", "1000", "920"), "the whole width"},
-        // Around the optical centre the larger left margin counts twice.
-        {Page(SquareOff, Centre, "", "", "960", "0"), "twice half the width"},
+        {Page(SquareOff, Centre, "", "", "960", "960"), "the whole width, detected"},
         // Square pixels: 720 of 8:9 pixels are 640 wide.
-        {Page(SquareOn, Manual, "", "", "320", "320", 16, "720x576", "SAR 8:9 DAR 10:9"), "the square width"},
+        {Page(SquareOn, Manual, "", "", "320", "320", "720x576", "SAR 8:9 DAR 10:9"), "the square width"},
     };
     for (const auto &c : cases) {
         QString reason;
@@ -144,15 +134,15 @@ TEST(CropPreviewChain, FFmpegRendersEachFormAtTheCroppedAspect)
         CropPreviewSettings page;
         int height;
     } cases[] = {
-        {Page(SquareOn, Four3, "", "", "", "", 16, "320x240"), 300},
-        {Page(SquareOff, Wide, "", "", "", "", 16, "320x240"), 225},
-        {Page(SquareOn, Manual, "30", "30", "", "", 16, "320x240"), 225},
-        {Page(SquareOff, Manual, "", "", "40", "40", 16, "320x240"), 400},
-        {Page(SquareOn, Auto, "30", "30", "0", "0", 16, "320x240"), 225},
-        {Page(SquareOff, Auto, "20", "20", "0", "0", 1, "320x240"), 250},
-        // 260x240 kept at 1.2: 260x216, then 400 wide.
-        {Page(SquareOff, Centre, "", "", "10", "30", 16, "320x240"), 332},
-        {Page(SquareOn, -1, "", "", "", "", 16, "320x240"), 300},
+        {Page(SquareOn, Four3, "", "", "", "", "320x240"), 300},
+        {Page(SquareOff, Wide, "", "", "", "", "320x240"), 225},
+        {Page(SquareOn, Manual, "30", "30", "", "", "320x240"), 225},
+        {Page(SquareOff, Manual, "", "", "40", "40", "320x240"), 400},
+        {Page(SquareOn, Auto, "30", "30", "0", "0", "320x240"), 225},
+        {Page(SquareOff, Auto, "20", "20", "0", "0", "320x240"), 250},
+        // 280x240, then 400 wide.
+        {Page(SquareOff, Centre, "", "", "10", "30", "320x240"), 343},
+        {Page(SquareOn, -1, "", "", "", "", "320x240"), 300},
     };
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
@@ -187,9 +177,8 @@ TEST(CropPreviewChain, TheWindowsPreviewEndsAtTheCanvasHeight)
     } cases[] = {
         {Page(SquareOn, Four3), R"(scale=iw*sar:ih,crop=min(iw\,ih*(4/3)):ow/(4/3),scale=-1:402)"},
         {Page(SquareOff, Wide), R"(crop=min(iw\,ih*(16/9)):ow/(16/9),scale=-1:402)"},
-        {Page(SquareOff, Auto, "140", "140", "0", "0"),
-            R"(crop=in_w-0:in_h-280:0:140,crop=min(iw\,ih*(2.4)):ow/(2.4),scale=-1:402)"},
-        {Page(SquareOff, Centre, "140", "150", "4", "12", 1), "crop=in_w-24:in_h-300:12:150,scale=-1:402"},
+        {Page(SquareOff, Auto, "140", "140", "0", "0"), "crop=in_w-0:in_h-280:0:140,scale=-1:402"},
+        {Page(SquareOff, Centre, "140", "150", "4", "12"), "crop=in_w-16:in_h-290:4:140,scale=-1:402"},
     };
     for (auto c : cases) {
         c.page.targetHeight = 402;
@@ -205,7 +194,7 @@ TEST(CropPreviewChain, TheWindowsPreviewEndsAtTheCanvasHeight)
 TEST(CropPreviewChain, FFmpegRendersTheWindowsPreviewAtTheCanvasHeight)
 {
     QV_REQUIRE_FFMPEG();
-    CropPreviewSettings settings = Page(SquareOff, Manual, "30", "30", "", "", 16, "320x240");
+    CropPreviewSettings settings = Page(SquareOff, Manual, "30", "30", "", "", "320x240");
     settings.targetHeight = 134;
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());

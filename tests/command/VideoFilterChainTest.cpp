@@ -179,6 +179,15 @@ TEST_F(VideoFilterChainTest, ReleasesTakeTheEncoderArgumentsOnlyWhereAFilterSets
         {"Padding", {{"PadCustom", "True"}}, 1, " -c:v x"},
         {"Padding", {{"PadAutoto196", "True"}}, 1, " -c:v x -s 640x360 -aspect 16:9"},
         {"Cropping", {{"CropMode", "3"}, {"CropSquareType", "0"}}, 1, " -c:v x"},
+        // A crop that sets the size takes the "Auto" aspect (the source's
+        // shape) too: the display shape follows the crop. A ratio chosen by
+        // hand stays, and so does the aspect of a crop scaled back.
+        {"Cropping", {{"CropMode", "4"}, {"CropLeft", "160"}, {"CropRight", "160"}}, 0, " -c:v x"},
+        {"Cropping", {{"CropMode", "0"}}, 0, " -c:v x"},
+        {"Cropping", {{"CropMode", "2"}}, 0, " -c:v x"},
+        {"Cropping", {{"CropMode", "4"}, {"CropLeft", "160"}}, 11, " -c:v x -aspect 16:9"},
+        {"Cropping", {{"CropMode", "4"}, {"CropLeft", "160"}, {"CropRescaleResolution", "True"}}, 0,
+         " -c:v x -aspect 16:9"},
         {"Scale", {}, 0, " -c:v x -aspect 16:9"},
         {"Rotate", {{"RotateAngle", "45"}}, 1, " -c:v x -s 640x360 -aspect 16:9"},
         {"Rotate", {{"RotateTurn", "1"}}, 1, " -c:v x"},
@@ -202,11 +211,25 @@ TEST_F(VideoFilterChainTest, ReleasesTakeTheEncoderArgumentsOnlyWhereAFilterSets
             ctx.VideoFilterString = " -c:v x -s 640x360 -aspect 16:9";
             BuildVideoFilterChain(ctx);
             QString expected = QLatin1String(c.videoAfter);
-            if (!withVideo && c.aspectratio == 1 && !expected.contains("-aspect"))
+            if (!withVideo && c.aspectratio <= 1 && !expected.contains("-aspect"))
                 expected += " -aspect 16:9";
             EXPECT_EQ(S(ctx.VideoFilterString), S(expected)) << c.filterType << " video " << withVideo;
         }
     }
+    // A size chosen in the video settings keeps its size and its aspect: the
+    // cropped picture is fitted into it.
+    BatchItems.clear();
+    batchObject &item = Item();
+    item.EncodeVideoStreamsObjects[0]->aspectratio = 0;
+    Add(item, "Cropping", {{"CropMode", "4"}, {"CropLeft", "160"}});
+    AssemblyContext ctx;
+    AtRow(ctx, Row());
+    ctx.VideoSizeArgument = " -s 640x360";
+    ctx.VideoSizeChosen = true;
+    ctx.VideoAspectArgument = " -aspect 640:360";
+    ctx.VideoFilterString = " -c:v x -s 640x360 -aspect 640:360";
+    BuildVideoFilterChain(ctx);
+    EXPECT_EQ(S(ctx.VideoFilterString), S(" -c:v x -s 640x360 -aspect 640:360"));
 }
 
 TEST_F(VideoFilterChainTest, PaddingAndCropping)

@@ -1,6 +1,6 @@
 // The one crop detection of the crop window, the crop page and the
-// conversion's pass: the margins each mode makes of a report (with the
-// aspect and modulus fit kept inside the detected box), the arguments with
+// conversion's pass: the margins each mode makes of a report (what the
+// conversion's crop keeps of the frame), the arguments with
 // the record's black limit and reset, the second measurement after a report
 // of black frames, and real runs: a letterboxed clip gives the window's run
 // and the conversion's pass the same crop, the same clip behind 12 s of
@@ -39,19 +39,26 @@ TEST(CropDetectionRoutine, EachModeMakesItsMarginsOfTheReport)
         const char *report;
         CropMargins margins;
     } cases[] = {
+        // What the conversion keeps: the detected box, cut to the standard
+        // ratio nearest to it (centred, places on the 4:2:0 grid).
         {"2.4 fits at once", Source("1920x1080", 0), "crop=1920:800:0:140", {0, 0, 140, 140}},
-        // 16/9 at modulus 16: the ninth width, 1792x1008.
-        {"no borders", Source("1920x1080", 0), "crop=1920:1080:0:0", {0, 128, 0, 72}},
+        // A report at the corner is nothing to crop, whatever the modulus.
+        {"no borders", Source("1920x1080", 0), "crop=1920:1080:0:0", {0, 0, 0, 0}},
         {"no borders, modulus 8", Source("1920x1080", 0, 8), "crop=1920:1080:0:0", {0, 0, 0, 0}},
-        // 4/3: 1408x1056 at the third width, from the detected corner.
-        {"pillarbox", Source("1920x1080", 0), "crop=1440:1080:240:0", {240, 272, 0, 24}},
-        // 1916x796 at 2.4 would first fit 1916x798, taller than what was
-        // detected (a border line taken back in): 1912x796 instead.
-        {"never past the box", Source("1920x1080", 0, 2), "crop=1916:796:2:142", {2, 6, 142, 142}},
-        {"optical centre", Source("1920x1080", 1), "crop=1440:1080:236:0", {244, 244, 0, 0}},
-        {"4:3 keeps the margins", Source("1920x1080", 2), "crop=1440:1080:236:0", {236, 244, 0, 0}},
-        {"16:9 keeps the margins", Source("1920x1080", 3), "crop=1440:1080:236:0", {236, 244, 0, 0}},
-        // 720 pixels of 64:45 are 1024 square ones.
+        // 4/3 fits the detected 1440x1080 (then resized to 1408x1056).
+        {"pillarbox", Source("1920x1080", 0), "crop=1440:1080:240:0", {240, 240, 0, 0}},
+        // 1916x796 at 2.4 is 1910.4 wide: 1910, centred 2.8 in, which the
+        // grid takes to 2.
+        {"cut to the ratio", Source("1920x1080", 0, 2), "crop=1916:796:2:142", {4, 6, 142, 142}},
+        // The larger side border on both sides, then 1432 wide at 4/3 is
+        // 1074 high, centred 3 down, which the grid takes to 2.
+        {"optical centre", Source("1920x1080", 1), "crop=1440:1080:236:0", {244, 244, 2, 4}},
+        {"optical centre, modulus 1", Source("1920x1080", 1, 1), "crop=1440:1080:236:0", {244, 244, 0, 0}},
+        // The fixed shapes: the centred area of the shape, whatever was found.
+        {"4:3", Source("1920x1080", 2), "crop=1440:1080:236:0", {240, 240, 0, 0}},
+        {"16:9", Source("1920x1080", 3), "crop=1440:1080:236:0", {0, 0, 0, 0}},
+        // "Manual": the detected rectangle. 720 pixels of 64:45 are 1024
+        // square ones.
         {"square pixels", Source("720x576", 4, 16, true, "SAR 64:45 DAR 16:9"), "crop=1024:432:0:72",
             {0, 0, 72, 72}},
         {"stored pixels", Source("720x576", 4, 16, false, "SAR 64:45 DAR 16:9"), "crop=720:432:0:72",
@@ -97,35 +104,46 @@ TEST(CropDetectionRoutine, TheArgumentsCarryTheRecordsLimitAndReset)
     record.CropModeReset = 0;
     const QString source = QStringLiteral("/clips/a \"b\" -y.mp4");
     CropDetectionInput input = CropDetectionInputFor(item, record);
-    EXPECT_EQ(CropDetectArguments(source, input),
+    EXPECT_EQ(CropDetectArguments(source, input, kCropWindowSpanSeconds),
         (QStringList {"-i", source, "-an", "-vf", "cropdetect=36:2:0", "-vframes", "240", "-f", "null", "-"}));
     record.CropSquareType = 0;
     record.CropModeThreshold = 24;
     record.CropModeReset = 10;
     input = CropDetectionInputFor(item, record);
-    EXPECT_EQ(CropDetectArguments(source, input).at(4), QStringLiteral("scale=iw*sar:ih,cropdetect=24:2:10"));
+    EXPECT_EQ(CropDetectArguments(source, input, kCropWindowSpanSeconds).at(4),
+        QStringLiteral("scale=iw*sar:ih,cropdetect=24:2:10"));
     // The second measurement seeks to a tenth of the duration.
     EXPECT_DOUBLE_EQ(input.durationSeconds, 100.5);
-    EXPECT_EQ(CropDetectArguments(source, input, CropDetectRetryStart(input.durationSeconds)).mid(0, 3),
+    EXPECT_EQ(CropDetectArguments(source, input, kCropWindowSpanSeconds,
+                  CropDetectRetryStart(input.durationSeconds, kCropWindowSpanSeconds))
+                  .mid(0, 3),
         (QStringList {"-ss", "10.05", "-i"}));
-    // The conversion's pass takes what the chain copied into the item.
+    // The conversion's pass takes what the chain copied into the item, and
+    // measures the first minute: 1500 frames at 25 fps, 1439 at 23.98.
     item.checkSquareType = 1;
     item.checkCropThreshold = 50;
     item.checkCropReset = 3;
+    EXPECT_EQ(CropDetectArguments(source, CropDetectionInputForPass(item), kCropPassSpanSeconds).mid(4, 3),
+        (QStringList {"cropdetect=50:2:3", "-vframes", "1439"}));
     item.VideoFPS = QStringLiteral("25");
-    EXPECT_EQ(CropDetectArguments(source, CropDetectionInputForPass(item)).mid(4, 3),
-        (QStringList {"cropdetect=50:2:3", "-vframes", "250"}));
+    EXPECT_EQ(CropDetectArguments(source, CropDetectionInputForPass(item), kCropPassSpanSeconds).mid(4, 3),
+        (QStringList {"cropdetect=50:2:3", "-vframes", "1500"}));
+    EXPECT_EQ(CropDetectArguments(source, CropDetectionInputForPass(item), kCropWindowSpanSeconds).at(6),
+        QStringLiteral("250"));
     // Values outside the sliders are held at their ends; an unknown rate
     // measures ten seconds of time.
     input.threshold = 300;
     input.reset = -4;
     input.videoFPS.clear();
-    EXPECT_EQ(CropDetectArguments(source, input).mid(4, 3),
+    EXPECT_EQ(CropDetectArguments(source, input, kCropWindowSpanSeconds).mid(4, 3),
         (QStringList {"scale=iw*sar:ih,cropdetect=100:2:0", "-t", "10"}));
-    // Ten seconds or less were measured whole the first time.
-    EXPECT_EQ(CropDetectRetryStart(10), 0.0);
-    EXPECT_EQ(CropDetectRetryStart(0), 0.0);
-    EXPECT_EQ(CropDetectRetryStart(25), 2.5);
+    EXPECT_EQ(CropDetectArguments(source, input, kCropPassSpanSeconds).mid(5, 2), (QStringList {"-t", "60"}));
+    // A source no longer than the span was measured whole the first time.
+    EXPECT_EQ(CropDetectRetryStart(10, kCropWindowSpanSeconds), 0.0);
+    EXPECT_EQ(CropDetectRetryStart(0, kCropWindowSpanSeconds), 0.0);
+    EXPECT_EQ(CropDetectRetryStart(25, kCropWindowSpanSeconds), 2.5);
+    EXPECT_EQ(CropDetectRetryStart(25, kCropPassSpanSeconds), 0.0);
+    EXPECT_EQ(CropDetectRetryStart(100.5, kCropPassSpanSeconds), 10.05);
 }
 
 TEST(CropDetectionRoutine, BlackFramesAreMeasuredAgainFurtherOn)
@@ -151,7 +169,7 @@ TEST(CropDetectionRoutine, BlackFramesAreMeasuredAgainFurtherOn)
     };
     for (const auto &c : cases) {
         QList<QStringList> calls;
-        const CropReportOutcome outcome = DetectCropReport(QStringLiteral("/a.mp4"), input,
+        const CropReportOutcome outcome = DetectCropReport(QStringLiteral("/a.mp4"), input, kCropWindowSpanSeconds,
             [&](const QStringList &args, QString *failure) -> std::optional<QString> {
                 calls << args;
                 const std::optional<QString> output = c.outputs.value(calls.size() - 1);
@@ -169,7 +187,7 @@ TEST(CropDetectionRoutine, BlackFramesAreMeasuredAgainFurtherOn)
     // A short source is measured once.
     input.durationSeconds = 8;
     int runs = 0;
-    const CropReportOutcome once = DetectCropReport(QStringLiteral("/a.mp4"), input,
+    const CropReportOutcome once = DetectCropReport(QStringLiteral("/a.mp4"), input, kCropWindowSpanSeconds,
         [&](const QStringList &, QString *) -> std::optional<QString> {
             ++runs;
             return black;

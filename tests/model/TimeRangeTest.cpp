@@ -1,4 +1,5 @@
-// The time bars' rules: texts and seconds, positions and times (no drift),
+// The time bars' rules: texts and seconds, positions and times (the fraction
+// dropped),
 // the range's bounds, the handles' hit zones and drags, the preview length.
 #include "model/TimeRange.h"
 #include "model/batchObject.h"
@@ -24,7 +25,7 @@ TEST(TimeRange, TextsAndSeconds)
         EXPECT_EQ(TimeRange::ClockText(c.seconds), QString::fromLatin1(c.clock)) << c.seconds;
 }
 
-TEST(TimeRange, PositionsFollowTheTimesWithoutDrift)
+TEST(TimeRange, PositionsFollowTheTimesAndATimeDropsItsFraction)
 {
     TimeRange range;
     // The stored-range example: 5 s to 60 s of 120 s on 797 pixels.
@@ -34,17 +35,31 @@ TEST(TimeRange, PositionsFollowTheTimesWithoutDrift)
     EXPECT_DOUBLE_EQ(range.StopPosition(), 398.5);
     EXPECT_EQ(range.Length(), 55);
 
-    // A time taken to its position and back is the same time, also where
-    // the division leaves it a hair short (1 s of 3 s is 265.666... px).
+    // A position stands for the whole seconds under it, the fraction
+    // dropped: x 531 of a 30 s bar 797 wide is 19.987 s, so 19 s. A time
+    // taken to its position and back is therefore that time, or a second
+    // earlier where the division leaves it a hair short (1 s of 3 s is
+    // 265.666... px, which is 0.999... s).
+    range.SetUp(30, 797);
+    EXPECT_EQ(range.TimeAt(531), 19);
+    EXPECT_EQ(range.TimeAt(531.4), 20);
+    range.SetUp(3, 797);
+    EXPECT_DOUBLE_EQ(range.PositionOf(1), 265.66666666666663);
+    EXPECT_EQ(range.TimeAt(range.PositionOf(1)), 0);
     const struct {
         qint64 duration;
         int width;
     } bars[] = {{3, 797}, {3, 591}, {83, 797}, {3600, 591}, {360000, 797}, {7, 1}};
     for (const auto &b : bars) {
         range.SetUp(b.duration, b.width);
-        for (qint64 t = 0; t <= b.duration; t += std::max<qint64>(1, b.duration / 97))
-            EXPECT_EQ(range.TimeAt(range.PositionOf(t)), t) << b.duration << " on " << b.width << " at " << t;
+        for (qint64 t = 0; t <= b.duration; t += std::max<qint64>(1, b.duration / 97)) {
+            const qint64 back = range.TimeAt(range.PositionOf(t));
+            EXPECT_TRUE(back == t || back == t - 1) << b.duration << " on " << b.width << " at " << t << ": " << back;
+            EXPECT_EQ(range.TimeAt(range.PositionOf(t) + 0.5 * b.width / double(b.duration)), t)
+                << b.duration << " on " << b.width << " at " << t;
+        }
         EXPECT_EQ(range.TimeAt(b.width), b.duration);
+        EXPECT_EQ(range.TimeAt(b.width + 50.0), b.duration);
         EXPECT_EQ(range.TimeAt(0), 0);
     }
     range.SetUp(3600, 591);

@@ -2,24 +2,7 @@
 
 #include "model/TextRules.h"
 
-#include <array>
 #include <cmath>
-
-double NearestStandardAspectRatio(double ratio)
-{
-    static constexpr std::array<double, 16> ratios {1.2, 1.25, 4.0 / 3.0, 1.5, 5.0 / 3.0, 16.0 / 9.0, 1.85,
-        2.0, 2.1, 7.0 / 3.0, 2.35, 2.4, 2.76, 3.5, 3.6, 4.0};
-    if (!std::isfinite(ratio))
-        return ratios[0];
-    if (ratio > 1.26 && ratio < 4.0 / 3.0)
-        return 4.0 / 3.0;
-    double best = ratios[0];
-    for (const double r : ratios) {
-        if (std::fabs(r - ratio) < std::fabs(best - ratio))
-            best = r;
-    }
-    return best;
-}
 
 double SampleAspectRatio(const QString &sarDar)
 {
@@ -99,16 +82,8 @@ std::optional<QString> CropPreviewChain(const CropPreviewSettings &s, QString *r
             Refuse(reason, QStringLiteral("A crop margin is not a whole number of pixels."));
             return std::nullopt;
         }
-        // Around the optical centre the larger margin of each axis is taken
-        // on both sides.
-        int x = *left, y = *top;
-        int removedWidth = *left + *right, removedHeight = *top + *bottom;
-        if (mode == 1) {
-            x = qMax(*left, *right);
-            y = qMax(*top, *bottom);
-            removedWidth = 2 * x;
-            removedHeight = 2 * y;
-        }
+        const int x = *left, y = *top;
+        const int removedWidth = *left + *right, removedHeight = *top + *bottom;
         // The frame the crop applies to: square-pixel scaling changes only
         // the width.
         const QSize frame = CropFrameOf(s.videoResolution, s.videoSARDAR, square);
@@ -120,11 +95,6 @@ std::optional<QString> CropPreviewChain(const CropPreviewSettings &s, QString *r
             return std::nullopt;
         }
         chain << QStringLiteral("crop=in_w-%1:in_h-%2:%3:%4").arg(removedWidth).arg(removedHeight).arg(x).arg(y);
-        if (mode != 4 && s.modulus != 1 && known) {
-            const double ratio =
-                NearestStandardAspectRatio(double(width - removedWidth) / double(height - removedHeight));
-            chain << RatioCrop(FormatReal(ratio));
-        }
     }
     if (s.targetHeight > 0)
         chain << QStringLiteral("scale=-1:%1").arg(s.targetHeight);

@@ -23,13 +23,10 @@ struct CropPreviewSettings
     // 0 "Auto", 1 "Auto with preserving optical centre", 2 "4:3", 3 "16:9",
     // 4 "Manual"; any other row crops nothing.
     int cropModeRow = 4;
-    // The modulus the detection aligned the margins to; in the automatic
-    // modes 1 keeps the margins as they are, any other value also keeps the
-    // largest centred area of the nearest standard aspect ratio, as the
-    // conversion does.
-    int modulus = 16;
     // The texts of the four margin fields: in the automatic modes the margins
-    // the crop-size detection put there, in "Manual" the typed ones.
+    // the crop-size detection put there (what the conversion keeps of the
+    // frame, its cut to a standard aspect ratio included), in "Manual" the
+    // typed ones.
     QString top, bottom, left, right;
     QString videoResolution; // "1920x1080"; empty when unknown
     QString videoSARDAR; // "SAR 64:45 DAR 16:9"
@@ -42,8 +39,9 @@ struct CropPreviewSettings
 };
 
 // The chain for ffmpeg's -vf (one argument, never split further): the
-// square-pixel scaling, the crop of the mode, then the scale to 400 wide or
-// to the target height.
+// square-pixel scaling, the crop of the mode (the centred fixed shape, or
+// the four margins as they stand), then the scale to 400 wide or to the
+// target height.
 // nullopt, with the reason, when a margin field holds anything but a whole
 // number of pixels, or the margins leave nothing of a frame of known size.
 std::optional<QString> CropPreviewChain(const CropPreviewSettings &settings, QString *reason = nullptr);
@@ -54,12 +52,6 @@ std::optional<QString> CropPreviewChain(const CropPreviewSettings &settings, QSt
 // own file.
 QStringList CropPreviewArguments(
     const QString &source, const QString &chain, const QString &picture = {}, double seekSeconds = 1.0);
-
-// The standard aspect ratio nearest to a ratio, for aligning a crop: 4/3 for
-// ratios above 1.26 and below 4/3, else the nearest of 1.2, 1.25, 4/3, 1.5,
-// 5/3, 16/9, 1.85, 2.0, 2.1, 7/3, 2.35, 2.4, 2.76, 3.5, 3.6 and 4.0 (the
-// earlier one on a tie); a ratio that is not a finite number gives 1.2.
-double NearestStandardAspectRatio(double ratio);
 
 // The sample aspect ratio of "SAR a:b DAR c:d"; 1 when it is missing or
 // cannot be a ratio.

@@ -25,14 +25,28 @@ void SizeRelease(FilterChainRun &run)
         run.ctx.VideoFilterString = ReplaceText(run.ctx.VideoFilterString, size, QString());
 }
 
-void AspectRelease(FilterChainRun &run)
+namespace {
+
+// The first output video stream's aspect row; -1 without a stream.
+int AspectRow(const FilterChainRun &run)
 {
     const auto &streams = run.item.EncodeVideoStreamsObjects;
-    if (streams.isEmpty() || !streams.first() || streams.first()->aspectratio != 1)
-        return;
+    return streams.isEmpty() || !streams.first() ? -1 : streams.first()->aspectratio;
+}
+
+void RemoveAspectArgument(FilterChainRun &run)
+{
     const QString &aspect = run.ctx.VideoAspectArgument;
     if (!aspect.isEmpty())
         run.ctx.VideoFilterString = ReplaceText(run.ctx.VideoFilterString, aspect, QString());
+}
+
+} // namespace
+
+void AspectRelease(FilterChainRun &run)
+{
+    if (AspectRow(run) == 1)
+        RemoveAspectArgument(run);
 }
 
 void SizeAndAspectRelease(FilterChainRun &run)
@@ -108,11 +122,13 @@ void AppendFitToChosenSize(FilterChainRun &run)
                           .arg(w, h));
 }
 
-void CropSizeAndAspectRelease(FilterChainRun &run)
+void CropSizeAndAspectRelease(FilterChainRun &run, bool rescaledAfter)
 {
     if (!run.ctx.VideoSizeChosen)
         SizeRelease(run);
     AspectRelease(run);
+    if (!run.ctx.VideoSizeChosen && !rescaledAfter && AspectRow(run) == 0)
+        RemoveAspectArgument(run);
 }
 
 QString CodeText(std::span<const char *const> table, int code)

@@ -35,8 +35,12 @@ void AppendFitToChosenSize(FilterChainRun &run);
 
 // After a crop: the size release only for the source's own size (a size the
 // record chose stays, so that the cropped picture is scaled to it), then the
-// aspect release.
-void CropSizeAndAspectRelease(FilterChainRun &run);
+// aspect release. Where the size is released and the crop is not scaled
+// back to a size (rescaledAfter), an "Auto" aspect (aspectratio 0, the
+// output size's width:height, which is the source's shape here) is released
+// too: the picture's display shape is then the crop's (its size times its
+// pixels' shape). An aspect chosen as a ratio stays.
+void CropSizeAndAspectRelease(FilterChainRun &run, bool rescaledAfter);
 
 // The text of an option code: the code's row of the table, or "" when the
 // code lies outside the table (the option is then left out).

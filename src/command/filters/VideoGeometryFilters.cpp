@@ -114,7 +114,7 @@ void CroppingSection(FilterChainRun &run, const FilterObject &f)
         const QString ratio = wide ? QStringLiteral("16/9") : QStringLiteral("4/3");
         AppendFilter(run, square + QStringLiteral("crop=\"min(iw\\,ih*(") + ratio + QStringLiteral(")):ow/(") + ratio
                               + QStringLiteral(")\""));
-        CropSizeAndAspectRelease(run);
+        CropSizeAndAspectRelease(run, f.CropRescaleResolution);
         run.ctx.FilterAspectArgument += wide ? QStringLiteral(" -aspect 16:9") : QStringLiteral(" -aspect 4:3");
         break;
     }
@@ -133,7 +133,7 @@ void CroppingSection(FilterChainRun &run, const FilterObject &f)
         AppendFilter(run, square + QStringLiteral("crop=in_w-") + Sum(f.CropLeft, f.CropRight)
                               + QStringLiteral(":in_h-") + Sum(f.CropTop, f.CropBottom) + u':'
                               + QString::number(f.CropLeft) + u':' + QString::number(f.CropTop));
-        CropSizeAndAspectRelease(run);
+        CropSizeAndAspectRelease(run, f.CropRescaleResolution);
         break;
     }
     case 0:
@@ -149,7 +149,7 @@ void CroppingSection(FilterChainRun &run, const FilterObject &f)
         item.checkCropModulus = f.CropModulus;
         item.checkCropThreshold = f.CropModeThreshold;
         item.checkCropReset = f.CropModeReset;
-        CropSizeAndAspectRelease(run);
+        CropSizeAndAspectRelease(run, f.CropRescaleResolution);
         break;
     }
     default:

@@ -307,18 +307,9 @@ std::optional<CropFieldTexts> CropGeometry::preset(int row, QSize source, const 
     return out;
 }
 
-QString CropGeometry::newSizeText(QSize source, const CropFieldTexts &f)
+QString CropGeometry::sizeText(QSize size)
 {
-    if (source.isEmpty())
-        return QString();
-    const double w = double(source.width()) - Lenient(f.left) - Lenient(f.right);
-    const double h = double(source.height()) - Lenient(f.top) - Lenient(f.bottom);
-    return FormatReal(w) + u'x' + FormatReal(h);
-}
-
-QString CropGeometry::originalSizeText(QSize source)
-{
-    return QStringLiteral("%1x%2").arg(source.width()).arg(source.height());
+    return QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
 }
 
 CropFrameFit FitCropFrame(QSize frame, int canvasWidth, int windowHeight)

@@ -109,11 +109,8 @@ public:
     // out of range, or an empty frame.
     static std::optional<CropFieldTexts> preset(int row, QSize source, const CropFieldTexts &current);
 
-    // "1904x800": the frame less the four margin texts as typed (read
-    // leniently; fractions kept). Empty for an empty frame.
-    static QString newSizeText(QSize source, const CropFieldTexts &fields);
-    // "1920x1080".
-    static QString originalSizeText(QSize source);
+    // "1920x1080": the size labels' form.
+    static QString sizeText(QSize size);
 
 private:
     // The rectangle from its four edges, held inside the picture and at

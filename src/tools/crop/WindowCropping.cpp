@@ -1,5 +1,6 @@
 #include "tools/crop/WindowCropping.h"
 
+#include "command/OutputPictureSize.h"
 #include "engine/CropFrameGrab.h"
 #include "engine/CropPreviewRenderer.h"
 #include "engine/OwnedPreview.h"
@@ -263,6 +264,7 @@ void WindowCropping::ClearShown()
 {
     // No picture, grab, render or pending detection of the item shown before.
     m_frames.Cancel();
+    m_frameToken = 0;
     m_cropPreview->Cancel();
     m_detectionDelay.stop();
     m_state.Clear();
@@ -299,7 +301,7 @@ void WindowCropping::getMovieImage()
         return;
     }
     // A grab for the item on its way is the one asked for.
-    if (m_frames.IsBusy() && m_frameItem.lock() == item)
+    if (m_frameToken != 0 && m_frameItem.lock() == item)
         return;
     RequestFrame();
 }
@@ -315,11 +317,16 @@ void WindowCropping::RequestFrame()
         return;
     }
     m_frameItem = item;
-    m_frames.Request(CropFrameRequest(*item, CropFrameSeconds(*item, m_state.StripStart()), SquarePixels()));
+    m_frameToken =
+        m_frames.Request(CropFrameRequest(*item, CropFrameSeconds(*item, m_state.StripStart()), SquarePixels()));
 }
 
 void WindowCropping::FrameFinished(const FrameResult &result)
 {
+    // Only the grab asked for last; once it is here none is on its way.
+    if (result.token != m_frameToken)
+        return;
+    m_frameToken = 0;
     const auto item = m_frameItem.lock();
     if (!item || item != LoadedItem())
         return;
@@ -393,8 +400,21 @@ void WindowCropping::updateNewSizeLabel()
     if (!m_state.HasFrame())
         return;
     const QSize source = m_state.Geometry().source();
-    Get<QLabel>(C::LabelOriginalSize)->setText(CropGeometry::originalSizeText(source));
-    Get<QLabel>(C::LabelNewSize)->setText(CropGeometry::newSizeText(source, FieldTexts()));
+    Get<QLabel>(C::LabelOriginalSize)->setText(CropGeometry::sizeText(source));
+    // The size of the picture the stored crop gives the file, as ffmpeg crops
+    // it; none while a detected crop is not known.
+    const auto item = EditedItem();
+    const auto filter = EditedFilter();
+    const std::optional<CropPassOutcome> outcome =
+        item && filter ? CropOutcomeOf(*item, *filter) : std::nullopt;
+    const QString size = outcome ? CropGeometry::sizeText(outcome->size) : QString();
+    auto *label = Get<QLabel>(C::LabelNewSize);
+    if (label->text() == size)
+        return;
+    label->setText(size);
+    // The batch row shows the same size.
+    if (item)
+        Notifier().NotifyItemChanged(item.get());
 }
 
 void WindowCropping::InitialiseCroppingStrip()

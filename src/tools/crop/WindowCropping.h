@@ -63,7 +63,8 @@ public:
     // reload: the frame again (cached or grabbed) and the strip reset; in
     // every case the rectangle placed from the four fields.
     void updateDisplay(bool reload);
-    // "1920x1080" and the size left after cropping ("1904x800").
+    // "1920x1080" and the size of the picture the stored crop gives the file
+    // ("1904x800"; empty while a detected crop is not known).
     void updateNewSizeLabel();
     void InitialiseCroppingStrip();
     // The rendered crop of the automatic mode shown (only shown: the
@@ -175,6 +176,9 @@ private:
 
     FrameRenderer m_frames;
     std::weak_ptr<batchObject> m_frameItem;
+    // The frame grab on its way (its request's token), 0 for none: a grab
+    // that was cancelled or superseded is none.
+    quint64 m_frameToken = 0;
     std::unique_ptr<CropPreviewRenderer> m_cropPreview;
     std::weak_ptr<batchObject> m_cropPreviewItem;
     std::unique_ptr<OwnedPreview> m_preview;

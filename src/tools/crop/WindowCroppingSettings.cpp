@@ -135,6 +135,7 @@ void WindowCropping::RefreshForSettings()
     if (!item || !EditedFilter())
         return;
     item->VideoCropValuesKnown = false;
+    updateNewSizeLabel();
     if (ManualMode()) {
         m_detectionDelay.stop();
         m_cropPreview->Cancel();
@@ -228,7 +229,6 @@ void WindowCropping::createCropPreview()
     CropPreviewSettings settings;
     settings.squarePixelRow = filter->CropSquareType;
     settings.cropModeRow = filter->CropMode;
-    settings.modulus = filter->CropModulus;
     settings.top = QString::number(filter->CropTop);
     settings.bottom = QString::number(filter->CropBottom);
     settings.left = QString::number(filter->CropLeft);
@@ -402,9 +402,16 @@ void WindowCropping::ButtonPreview_Action()
         ShowMessage(QStringLiteral("No batch file selected to preview"), QStringLiteral("Please select a batchfile."));
         return;
     }
-    if (item->Engine || item->Status() != BatchItemStatus::Idle) {
+    if (ItemHasOtherJob(*item)) {
         ShowMessage(QStringLiteral("The selected batch file is being converted."),
                     QStringLiteral("Preview it when its conversion has ended."));
+        return;
+    }
+    // A preview of the item another window started (the preview window's)
+    // ends through its own job, and this press starts nothing: the next one
+    // plays this window's preview.
+    if (StopItemPreview(*item)) {
+        ShowPreviewIdle();
         return;
     }
     PreviewRequest request;

@@ -423,12 +423,13 @@ void WindowOverlay::SliderCanvasOverlay_MouseDrag(double x)
 
 void WindowOverlay::SliderCanvasOverlay_MouseUp(double)
 {
-    const bool dragged = m_draggingStart;
     m_draggingStart = false;
     SliderCanvasOverlay->setCursor(Qt::ArrowCursor);
     const auto item = EditedItem();
-    if (!item || !dragged)
+    if (!item)
         return;
+    // Every release, on the handle or beside it: the frame of the handle's
+    // moment, and a running preview from there.
     getOverlayMovieImage();
     // A preview this window started follows the new start (the pipe player only).
     if (m_preview->IsRunning() && m_preview->Item() == item && PipePlayerChosen()) {

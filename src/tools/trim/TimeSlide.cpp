@@ -266,17 +266,19 @@ void TimeSlide::SliderCanvas_MouseDrag(double x)
 {
     if (!BarItem() || !m_range.Usable())
         return;
+    // Only a handle that moved takes the time under it: a handle's place is
+    // its time's, and the time of that place can lie a hair below it.
     bool changed = false;
-    if (m_isDraggingStart) {
-        m_startPunt = DraggedStart(x, m_stopPunt);
+    if (const double to = DraggedStart(x, m_stopPunt); m_isDraggingStart && to != m_startPunt) {
+        m_startPunt = to;
         const qint64 t = m_range.TimeAt(m_startPunt);
         if (t != m_range.Start()) {
             m_range.SetStart(t);
             changed = true;
         }
     }
-    if (m_isDraggingStop) {
-        m_stopPunt = DraggedStop(x, m_startPunt, m_range.Width());
+    if (const double to = DraggedStop(x, m_startPunt, m_range.Width()); m_isDraggingStop && to != m_stopPunt) {
+        m_stopPunt = to;
         const qint64 t = m_range.TimeAt(m_stopPunt);
         if (t != m_range.Stop()) {
             m_range.SetStop(t);

@@ -134,7 +134,14 @@ void TimeSlidePreview::SliderCanvas_MouseDrag(double x)
 {
     if (!m_isDraggingStart || !m_host || !m_host->BarItem())
         return;
-    m_startPunt = DraggedMarker(x, m_stopPunt);
+    // Only a marker that moved takes the time under it (its place is its
+    // time's, and the time of that place can lie a hair below it).
+    const double to = DraggedMarker(x, m_stopPunt);
+    if (to == m_startPunt) {
+        m_canvas->repaint();
+        return;
+    }
+    m_startPunt = to;
     const qint64 t = m_range.TimeAt(m_startPunt);
     if (t != m_range.Start()) {
         m_range.SetStart(t);

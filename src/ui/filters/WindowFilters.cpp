@@ -625,7 +625,6 @@ void WindowFilters::UpdateCropPreview()
     CropPreviewSettings settings;
     settings.squarePixelRow = Get<QComboBox>(C::SquarePixelMode)->currentIndex();
     settings.cropModeRow = Get<QComboBox>(C::AutoCropTypes)->currentIndex();
-    settings.modulus = Get<QComboBox>(C::CropModulus)->currentText().toInt();
     settings.top = Get<QLineEdit>(C::CropTop)->text();
     settings.bottom = Get<QLineEdit>(C::CropBottom)->text();
     settings.left = Get<QLineEdit>(C::CropLeft)->text();

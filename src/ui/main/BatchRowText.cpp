@@ -1,5 +1,6 @@
 #include "ui/main/BatchRowText.h"
 
+#include "command/OutputPictureSize.h"
 #include "command/StreamsLeftOut.h"
 #include "command/VideoRateControlArguments.h"
 #include "model/AdvancedObject.h"
@@ -33,14 +34,6 @@ QString WithUnit(double value, const char *unit)
     return value > 0 ? FormatReal(value) + QLatin1String(unit) : QString();
 }
 
-QString SizeText(const QString &text)
-{
-    // "1280x720 (HD720)" as the size list names it, "1920X1080" as probed.
-    const QString size = text.trimmed().section(u' ', 0, 0).toLower();
-    const int x = int(size.indexOf(u'x'));
-    return x > 0 && Val(size) > 0 && Val(size.mid(x + 1)) > 0 ? size : QString();
-}
-
 QString LayoutText(const QString &layout)
 {
     const QString text = layout.trimmed();
@@ -59,13 +52,12 @@ QString Joined(const QStringList &pieces)
     return shown.join(u' ');
 }
 
-QString VideoSizeText(const batchObject &item, const VideoObject &v)
+// The size of the picture the line writes: the chosen one, or what the crop
+// leaves of the source (left out while a detected crop is not known).
+QString VideoSizeText(const batchObject &item)
 {
-    if (IsOriginal(v.resolution) || SameText(v.resolution, QStringLiteral("Ignore")))
-        return SizeText(item.VideoResolution);
-    if (!v.resolutionX.trimmed().isEmpty() && !v.resolutionY.trimmed().isEmpty())
-        return SizeText(v.resolutionX.trimmed() + u'x' + v.resolutionY.trimmed());
-    return SizeText(v.resolution);
+    const std::optional<QSize> size = OutputPictureSize(item);
+    return size ? QStringLiteral("%1x%2").arg(size->width()).arg(size->height()) : QString();
 }
 
 // The rate control the line writes for the stream, as the video arguments
@@ -147,7 +139,7 @@ QString VideoSummaryLine(const batchObject &item)
         return v.codec;
     const QString fps = IsOriginal(v.fps) ? item.VideoFPS : v.fps;
     const QString text =
-        Joined({v.codec, VideoSizeText(item, v), WithUnit(Val(fps), "fps"), RateControlText(item, v, v.codec)});
+        Joined({v.codec, VideoSizeText(item), WithUnit(Val(fps), "fps"), RateControlText(item, v, v.codec)});
     // Without an audio line, the streams left out are named here.
     return item.EncodeAudioStreamsObjects.isEmpty() ? text + LeftOutText(item) : text;
 }

@@ -19,7 +19,9 @@ QString BatchRowHeaderText(const batchObject &item, int row);
 // lossless codec); then " + N audio stream(s)" for the further streams.
 // Empty without an audio stream.
 QString AudioSummaryLine(const batchObject &item);
-// The first output video stream: codec, then size, frame rate and the rate
+// The first output video stream: codec, then the size of the picture the
+// line writes (the chosen size, or what the crop leaves of the source; left
+// out while a detected crop is not yet known), frame rate and the rate
 // control its mode gives the line ("CRF n", "CQP n" with NVENC, "Quality n",
 // or the bitrate in kbit/s the line writes). Empty without a video stream.
 // Both lines write a value as a number directly followed by its unit

@@ -7,6 +7,7 @@
 #include "tools/crop/CropGeometry.h"
 
 #include "command/BuildFFmpegCommandLine.h"
+#include "command/OutputPictureSize.h"
 #include "engine/CropPreviewRenderer.h"
 #include "engine/FrameRenderer.h"
 #include "import/ImportFiles.h"
@@ -71,8 +72,6 @@ TEST(CropFullRoad, AManualDragReachesTheConvertedFile)
 
     // The fields' texts, stored by the margin rule into a manual crop.
     const CropFieldTexts texts = CropFieldTextsOf(*margins);
-    const QString shownSize = CropGeometry::newSizeText(frame, texts);
-    EXPECT_EQ(shownSize, QStringLiteral("1890x800"));
     auto crop = CreateFilter(QStringLiteral("Cropping"));
     ASSERT_TRUE(crop);
     crop->CropMode = 4;
@@ -94,6 +93,11 @@ TEST(CropFullRoad, AManualDragReachesTheConvertedFile)
     }
     item->EncodeFilterObjects << crop;
     CurrentFilterIndex = 0;
+    // The window's label: what the stored crop gives the file.
+    const auto outcome = CropOutcomeOf(*item, *crop);
+    ASSERT_TRUE(outcome);
+    const QString shownSize = CropGeometry::sizeText(outcome->size);
+    EXPECT_EQ(shownSize, QStringLiteral("1890x800"));
 
     ASSERT_TRUE(BuildFFmpegCommandLine(0, QString()));
     const QString line = item->encode_FFmpegCommandLine;

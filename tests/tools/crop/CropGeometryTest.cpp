@@ -353,12 +353,12 @@ TEST(CropFrameFit, TheFrameSpansTheCanvasWidthAtAnEvenHeight)
     EXPECT_EQ(g.mousePosition(), QPoint(-1, -1));
 }
 
-TEST(CropSizeLabels, TheFrameLessTheTypedMargins)
+TEST(CropSizeLabels, TheLabelsForm)
 {
-    EXPECT_EQ(CropGeometry::newSizeText(HD, Texts("8", "8", "140", "140")), QStringLiteral("1904x800"));
-    EXPECT_EQ(CropGeometry::newSizeText(HD, Texts("10.5", "0", "", "abc")), QStringLiteral("1909.5x1080"));
-    EXPECT_EQ(CropGeometry::originalSizeText(HD), QStringLiteral("1920x1080"));
-    EXPECT_TRUE(CropGeometry::newSizeText(QSize(), Texts("0", "0", "0", "0")).isEmpty());
+    // The new size itself is what the stored crop gives the file (see the
+    // output picture size's tests).
+    EXPECT_EQ(CropGeometry::sizeText(HD), QStringLiteral("1920x1080"));
+    EXPECT_EQ(CropGeometry::sizeText(QSize(320, 144)), QStringLiteral("320x144"));
 }
 
 } // namespace

@@ -107,6 +107,17 @@ protected:
         window.updateDisplay(true);
         return !window.MovieImage().isNull() || shown.wait(30000);
     }
+    // The 320x240 item shown, its previews played through the pipe by the
+    // recording player.
+    bool ShowSmallForPreviews(RecordingPlayer &player)
+    {
+        Prefs().PrefPreviewPlayer = 0; // "FFmpeg-Pipe"
+        CountDetections();
+        Select(1);
+        window.Load(small, 0);
+        window.show();
+        return player.Install();
+    }
     // The batch holds this clip alone (as "letterboxed", the first item).
     bool ImportAlone(const QString &clip)
     {
@@ -469,12 +480,7 @@ TEST_F(WindowCroppingTest, ADragWritesTheFieldsOnlyWhenTheRectangleWasGrabbed)
 TEST_F(WindowCroppingTest, ThePreviewIsTheWindowsOwnAndNeverAConversion)
 {
     RecordingPlayer player;
-    ASSERT_TRUE(player.Install());
-    Prefs().PrefPreviewPlayer = 0; // "FFmpeg-Pipe"
-    CountDetections();
-    Select(1);
-    window.Load(small, 0);
-    window.show();
+    ASSERT_TRUE(ShowSmallForPreviews(player));
     ASSERT_TRUE(window.ButtonPreview->isVisible());
 
     // The item converts: the preview is refused, the conversion goes on.
@@ -516,6 +522,67 @@ TEST_F(WindowCroppingTest, ThePreviewIsTheWindowsOwnAndNeverAConversion)
     EXPECT_TRUE(dialogs.Saw(QStringLiteral("No batch file selected to preview")));
 }
 
+TEST_F(WindowCroppingTest, APreviewAnotherWindowPlaysIsEndedNotTakenForAConversion)
+{
+    RecordingPlayer player;
+    ASSERT_TRUE(ShowSmallForPreviews(player));
+    // The preview window's preview of the item plays.
+    OwnedPreview other;
+    ASSERT_TRUE(other.Start(small, PreviewRequest {}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return player.Runs().size() == 1; }, 20000));
+    // Preview ends that preview (through its own job) and says nothing of a
+    // conversion; the next press plays this window's own.
+    const int messages = dialogs.Count();
+    QTest::mouseClick(window.ButtonPreview, Qt::LeftButton);
+    EXPECT_EQ(dialogs.Count(), messages) << qPrintable(dialogs.Last().texts.join(u' '));
+    ASSERT_TRUE(QTest::qWaitFor(NoJobs, 20000));
+    EXPECT_FALSE(other.IsRunning());
+    EXPECT_FALSE(RecordingPlayer::Alive(player.Runs().at(0)));
+    EXPECT_EQ(window.ButtonPreview->text(), QStringLiteral("Preview"));
+    // Cropped to a square: the player gets the square's shape, not the
+    // source's.
+    Get<QLineEdit>(C::Convert_FilterCropLeft)->setText(QStringLiteral("40"));
+    Get<QLineEdit>(C::Convert_FilterCropRight)->setText(QStringLiteral("40"));
+    QTest::mouseClick(window.ButtonPreview, Qt::LeftButton);
+    EXPECT_TRUE(window.Preview().IsRunning());
+    EXPECT_EQ(window.ButtonPreview->text(), QStringLiteral("Stop"));
+    const QString line = small->encode_FFmpegCommandLine.get();
+    EXPECT_TRUE(line.contains(QStringLiteral("crop=in_w-80:in_h-0:40:0"))) << qPrintable(line);
+    EXPECT_FALSE(line.contains(QStringLiteral("-aspect"))) << qPrintable(line);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return player.Runs().size() == 2; }, 20000));
+    QTest::mouseClick(window.ButtonPreview, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor(NoJobs, 20000));
+    EXPECT_FALSE(RecordingPlayer::Alive(player.Runs().at(1)));
+}
+
+// The opener loads the item again while the window's own reload has its
+// frame grab on the way: the cancelled grab is none on its way, so the
+// window asks again and the frame comes, each time.
+TEST_F(WindowCroppingTest, AReloadDuringAFrameGrabStillBringsTheFrame)
+{
+    CountDetections();
+    Select(0);
+    window.Load(letterboxed, 0);
+    window.show();
+    for (int round = 0; round < 7; ++round) {
+        SCOPED_TRACE(round);
+        letterboxed->CropImage = QImage();
+        QSignalSpy shown(&window, &WindowCropping::FrameShown);
+        window.Load(letterboxed, 0); // its reload: a grab starts
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window.Frames().IsRunning(); }, 10000));
+        window.Load(letterboxed, 0); // loaded again while it runs: the grab is cancelled
+        if (round % 2 == 1) {
+            // Emptied in between (no item), then loaded again.
+            window.Load(nullptr, 0);
+            window.Load(letterboxed, 0);
+        }
+        ASSERT_TRUE(shown.wait(30000));
+        EXPECT_FALSE(window.MovieImage().isNull());
+        EXPECT_FALSE(letterboxed->CropImage.isNull());
+        EXPECT_TRUE(window.Note().isEmpty()) << qPrintable(window.Note());
+    }
+}
+
 TEST_F(WindowCroppingTest, TheConvertedFileHasTheSizeTheWindowShowed)
 {
     CountDetections();
@@ -527,10 +594,13 @@ TEST_F(WindowCroppingTest, TheConvertedFileHasTheSizeTheWindowShowed)
     const auto record = CropRecordOf(*letterboxed);
     ASSERT_GT(record->CropRight + record->CropLeft, 0);
     ASSERT_GT(record->CropBottom + record->CropTop, 0);
+    // The label shows what the file gets: the size the margins leave, on
+    // the 4:2:0 grid ffmpeg's crop keeps to (an odd side one less).
+    const auto even = [](int v) { return v - v % 2; };
     const QString shown = Get<QLabel>(C::LabelNewSize)->text();
     EXPECT_EQ(shown, QStringLiteral("%1x%2")
-                         .arg(1920 - record->CropLeft - record->CropRight)
-                         .arg(1080 - record->CropTop - record->CropBottom));
+                         .arg(even(1920 - record->CropLeft - record->CropRight))
+                         .arg(even(1080 - record->CropTop - record->CropBottom)));
     window.hide();
 
     ASSERT_TRUE(StartBatchItemConversion(0)) << qPrintable(dialogs.Last().texts.join(u' '));
@@ -540,12 +610,7 @@ TEST_F(WindowCroppingTest, TheConvertedFileHasTheSizeTheWindowShowed)
     const QString probe = MediaFixtures::instance().probe(letterboxed->outputFile);
     const QString size = MediaFixtures::ProbeValue(probe, QStringLiteral("video"), QStringLiteral("width")) + u'x'
                          + MediaFixtures::ProbeValue(probe, QStringLiteral("video"), QStringLiteral("height"));
-    // Sizes that H.264 cannot take odd are made even by the conversion.
-    const auto even = [](int v) { return v - v % 2; };
-    EXPECT_EQ(size, QStringLiteral("%1x%2")
-                        .arg(even(1920 - record->CropLeft - record->CropRight))
-                        .arg(even(1080 - record->CropTop - record->CropBottom)))
-        << qPrintable(letterboxed->encode_FFmpegCommandLine.get());
+    EXPECT_EQ(size, shown) << qPrintable(letterboxed->encode_FFmpegCommandLine.get());
 }
 
 TEST_F(WindowCroppingTest, AResizeRefitsTheFullFrameAndActivationShowsPreviewForThePipePlayer)

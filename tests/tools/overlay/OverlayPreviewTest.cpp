@@ -139,3 +139,24 @@ TEST_F(OverlayPreviewRun, AConversionIsNeverStoppedByThePreviewButtonTheTimeline
     EXPECT_TRUE(item->IsConverted.load());
     EXPECT_TRUE(player.Runs().isEmpty());
 }
+
+TEST_F(OverlayPreviewRun, AReleaseBesideTheHandleGrabsItsFrameAndRestartsThePreview)
+{
+    window.MoveTimelineTo(350);
+    window.ButtonPreview_Pressed();
+    ASSERT_TRUE(window.Preview().IsRunning()) << dialogs.Last().texts.join(u' ').toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return player.Runs().size() == 1; }, 20000));
+    const QString first = player.Runs().at(0);
+    // A click on the timeline away from the handle: no drag, but the
+    // release grabs the frame of the handle's moment and plays from there.
+    const int grabs = window.Backgrounds().Starts();
+    QSignalSpy grabbed(&window.Backgrounds(), &FrameRenderer::Finished);
+    QTest::mouseClick(window.SliderCanvasOverlay, Qt::LeftButton, {}, QPoint(100, 30));
+    ASSERT_TRUE(grabbed.wait(30000));
+    EXPECT_EQ(window.Backgrounds().Starts(), grabs + 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return player.Runs().size() == 2; }, 20000));
+    EXPECT_FALSE(RecordingPlayer::Alive(first));
+    EXPECT_TRUE(window.Preview().IsRunning());
+    EXPECT_TRUE(item->encode_FFmpegCommandLine.get().contains(QStringLiteral(" -ss 10 ")));
+    EXPECT_EQ(window.ButtonPreview->text(), QStringLiteral("Stop"));
+}

@@ -110,12 +110,13 @@ TEST_F(TimeSlidePreviewTest, SetUpForAnItemKeepsTheLength)
 TEST_F(TimeSlidePreviewTest, TheMarkerSetsTheStartAndARunningPreviewRestarts)
 {
     const int updates = host.updates;
-    // 295 pixels of 591 are 1797.0 s of an hour: 00:29:57, the marker on it.
+    // 295 pixels of 591 are 1796.95 s of an hour, the fraction dropped:
+    // 00:29:56, the marker on it.
     Drag(Bar().SliderCanvas(), 2, 295);
-    EXPECT_EQ(Bar().StartSeconds(), 1797);
-    EXPECT_EQ(Bar().TextFieldStartTime()->curDate(), 1797);
+    EXPECT_EQ(Bar().StartSeconds(), 1796);
+    EXPECT_EQ(Bar().TextFieldStartTime()->curDate(), 1796);
     EXPECT_EQ(Bar().TextFieldStartTime()->Minutes()->text(), "29");
-    EXPECT_DOUBLE_EQ(Bar().StartPunt(), Bar().Range().PositionOf(1797));
+    EXPECT_DOUBLE_EQ(Bar().StartPunt(), Bar().Range().PositionOf(1796));
     EXPECT_GT(host.dragSteps, 0);
     EXPECT_EQ(host.updates, updates + 1); // the release
     EXPECT_EQ(host.restarts, 0);          // nothing plays
@@ -137,13 +138,14 @@ TEST_F(TimeSlidePreviewTest, TheMarkerSetsTheStartAndARunningPreviewRestarts)
     EXPECT_EQ(host.restarts, 2);
     PreviewRequest request;
     Bar().FillRequest(request);
-    EXPECT_EQ((QList<int>{request.startHours, request.startMinutes, request.startSeconds}), (QList<int>{0, 15, 2}));
+    // 148 pixels are 901.5 s: 00:15:01.
+    EXPECT_EQ((QList<int>{request.startHours, request.startMinutes, request.startSeconds}), (QList<int>{0, 15, 1}));
     EXPECT_EQ(request.lengthText, "02");
 
     // Without an item nothing moves and nothing restarts.
     host.item.reset();
     Drag(Bar().SliderCanvas(), Bar().StartPunt() + 2, 500);
-    EXPECT_EQ(Bar().StartSeconds(), 902);
+    EXPECT_EQ(Bar().StartSeconds(), 901);
     EXPECT_EQ(host.restarts, 2);
 }
 

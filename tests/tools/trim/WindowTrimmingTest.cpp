@@ -136,12 +136,14 @@ TEST_F(WindowTrimmingTest, DraggedHandlesTrimTheConvertedFile)
     EXPECT_DOUBLE_EQ(window.TimeSlide1->StartPunt(), window.TimeSlide1->Range().PositionOf(5));
     EXPECT_DOUBLE_EQ(window.TimeSlide1->StopPunt(), window.TimeSlide1->Range().PositionOf(15));
 
-    // Steps that move no time (a pixel or a press between the handles)
-    // write nothing, however often.
+    // Steps that move no time (within a handle's second, a press between
+    // the handles) write nothing, however often. (A pixel to the left of a handle's place is a second earlier:
+    // a position's fraction of a second is dropped.)
     item->EncodeTrimmingLength = QStringLiteral("marker");
     const double stop = window.TimeSlide1->StopPunt();
-    Drag(stop - 1, stop + 1);
+    Drag(stop + 0.5, stop + 1);
     Drag(400, 420);
+    Drag(window.TimeSlide1->StartPunt() + 2, window.TimeSlide1->StartPunt() + 2);
     EXPECT_EQ(item->EncodeTrimmingLength, "marker");
     item->EncodeTrimmingLength = QStringLiteral("00:00:10");
 
@@ -212,7 +214,7 @@ TEST_F(WindowTrimmingTest, FramesOfBothEndsAndScrubMode)
     window.CheckBoxLiveUpdate->setChecked(true);
     const int before = window.Frames().Starts();
     QSignalSpy finished(&window.Frames(), &FrameRenderer::Finished);
-    Drag(window.TimeSlide1->StopPunt() - 2, 398, 12); // to 10 s
+    Drag(window.TimeSlide1->StopPunt() - 2, 399, 12); // to 10 s (398 pixels are 9.99 s)
     ASSERT_TRUE(finished.wait(30000));
     QTest::qWait(300);
     EXPECT_EQ(window.Frames().Starts() - before, 1);

@@ -46,22 +46,22 @@ TEST(CropMargins, EachModeTurnsTheReportIntoMargins)
         const char *report;
         CropMargins expected;
     } cases[] = {
-        // Mode 0: 1920 by 800 at 2.4 is a multiple of 16 at the first step.
+        // Mode 0: the detected box cut to the nearest standard ratio, as
+        // the conversion cuts it (1920 by 800 is 2.4 already).
         {Frame("1920x1080", 0), "crop=1920:800:0:140", {0, 0, 140, 140}},
-        // No step from 1904 down gives a height that is a multiple of 16:
-        // the detected rectangle stands (not a width from one step and a
-        // height from another).
-        {Frame("1920x1080", 0), "crop=1904:800:8:140", {8, 8, 140, 140}},
-        // 300 by 180 at 5/3 is first aligned at 240 by 144.
-        {Frame("320x240", 0), "crop=300:180:8:30", {8, 72, 30, 66}},
-        // Modes 2, 3 and 4 keep the detected margins.
-        {Frame("1920x1080", 2), "crop=1904:800:8:140", {8, 8, 140, 140}},
-        {Frame("1920x1080", 3), "crop=1904:800:8:140", {8, 8, 140, 140}},
+        // 1904 by 800 is nearest 2.4: 793.3 high, 792 on the 4:2:0 grid,
+        // centred 3.3 down, 2 on the grid.
+        {Frame("1920x1080", 0), "crop=1904:800:8:140", {8, 8, 142, 146}},
+        // 300 by 180 is 5/3 already.
+        {Frame("320x240", 0), "crop=300:180:8:30", {8, 12, 30, 30}},
+        // Modes 2 and 3 keep the centred 4:3 or 16:9 area.
+        {Frame("1920x1080", 2), "crop=1904:800:8:140", {240, 240, 0, 0}},
+        {Frame("1920x1080", 3), "crop=1904:800:8:140", {0, 0, 0, 0}},
         {Frame("1920x1080", 4), "crop=1904:800:4:140", {4, 12, 140, 140}},
-        // Mode 1 (and any other) keeps the optical centre.
-        {Frame("1920x1080", 1), "crop=1904:800:4:140", {12, 12, 140, 140}},
-        {Frame("1920x1080", 1), "crop=1904:790:4:150", {12, 12, 150, 150}},
-        {Frame("1920x1080", 9), "crop=1904:800:4:140", {12, 12, 140, 140}},
+        // Mode 1 (and any other) keeps the optical centre, then the ratio.
+        {Frame("1920x1080", 1), "crop=1904:800:4:140", {12, 12, 144, 146}},
+        {Frame("1920x1080", 1), "crop=1904:790:4:150", {24, 24, 150, 150}},
+        {Frame("1920x1080", 9), "crop=1904:800:4:140", {12, 12, 144, 146}},
         // Square pixels: a 720x576 frame of 16:15 pixels is 768 wide.
         {Frame("720x576", 4, 16, true, "SAR 16:15 DAR 4:3"), "crop=768:432:0:72", {0, 0, 72, 72}},
         {Frame("720x576", 4, 16, false, "SAR 16:15 DAR 4:3"), "crop=704:432:8:72", {8, 8, 72, 72}},
@@ -103,42 +103,23 @@ TEST(CropMargins, WhatCannotBeACropOfTheFrameIsRefused)
     }
 }
 
-TEST(CropMargins, TheNearestStandardAspectRatio)
-{
-    const std::pair<double, double> cases[] = {
-        {2.4, 2.4},
-        {1920.0 / 800, 2.4},
-        {1.3, 4.0 / 3},
-        {1.7, 5.0 / 3},
-        {1.78, 16.0 / 9},
-        {1.22, 1.2},
-        {2.38, 2.4},
-        {0.5, 1.2},
-        {9.0, 4.0},
-        {std::numeric_limits<double>::quiet_NaN(), 1.2},
-        {std::numeric_limits<double>::infinity(), 1.2},
-    };
-    for (const auto &[ratio, nearest] : cases)
-        EXPECT_DOUBLE_EQ(NearestStandardAspectRatio(ratio), nearest) << ratio;
-}
-
 TEST(CropMargins, TheRunMeasuresTenSecondsOfTheSourceAsOneArgument)
 {
     const QString source = QStringLiteral("/clips/my \"holiday\" -y clip.mp4");
     CropDetectionInput input = Frame("320x240", 0);
-    QStringList args = CropDetectArguments(source, input);
+    QStringList args = CropDetectArguments(source, input, kCropWindowSpanSeconds);
     EXPECT_EQ(args,
         (QStringList {"-i", source, "-an", "-vf", "scale=iw*sar:ih,cropdetect=36:2:0", "-vframes", "250",
             "-f", "null", "-"}));
     input.squarePixels = false;
     input.videoFPS = QStringLiteral("29.97");
-    args = CropDetectArguments(source, input);
+    args = CropDetectArguments(source, input, kCropWindowSpanSeconds);
     EXPECT_EQ(args.at(4), QStringLiteral("cropdetect=36:2:0"));
     EXPECT_EQ(args.at(6), QStringLiteral("300"));
     // An unknown rate measures ten seconds of time, never zero frames.
     for (const char *fps : {"", "0", "N/A"}) {
         input.videoFPS = QLatin1String(fps);
-        args = CropDetectArguments(source, input);
+        args = CropDetectArguments(source, input, kCropWindowSpanSeconds);
         EXPECT_EQ(args.mid(5, 2), (QStringList {"-t", "10"})) << fps;
     }
 }
@@ -291,8 +272,9 @@ TEST_F(CropDetectionRun, ThePageAndTheCropWindowsRunFindTheSameMargins)
     const CropDetectionResult fromWindow = Wait(finished);
     ASSERT_EQ(fromWindow.status, CropDetectionStatus::Found) << fromWindow.message.toStdString();
     EXPECT_EQ(fromWindow.margins, fromPage.margins);
-    // 320x180 at 16/9 and modulus 16: 256x144 from the detected corner.
-    EXPECT_EQ(fromWindow.margins, (CropMargins {0, 64, 30, 66}));
+    // 320x180 is 16/9 already: the conversion keeps all of it (and resizes
+    // it to 256x144 for the modulus 16).
+    EXPECT_EQ(fromWindow.margins, (CropMargins {0, 0, 30, 30}));
     EXPECT_EQ(windowRecord->CropTop, page->CropTop);
 }
 
