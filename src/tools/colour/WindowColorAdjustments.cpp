@@ -130,43 +130,52 @@ void WindowColorAdjustments::CreateControls()
     m_layout = std::make_unique<DesignLayout>(this, QSize(WindowWidth, WindowHeight));
     m_table = std::make_unique<ControlTable<>>(this, m_layout.get(), this);
     std::vector<Row> rows = {
-        {C::CanvasPreview, ControlKind::Custom, 0, 8, 13, 713, 590, true, true, true, true, nullptr, nullptr,
-            {}, &MakeControl<BarCanvas>, &AssignControl<&WindowColorAdjustments::CanvasPreview>},
-        {C::SliderTimeImagePreview, ControlKind::Custom, 0, 20, 640, 698, 60, true, false, false, true,
-            nullptr, nullptr, {}, &MakeControl<BarCanvas>,
-            &AssignControl<&WindowColorAdjustments::SliderTimeImagePreview>},
-        {C::GroupBox1, ControlKind::Custom, 0, 730, -9, 225, 711, false, true, true, true, nullptr, nullptr,
-            {}, &MakeGroupBox, &AssignControl<&WindowColorAdjustments::GroupBox1>},
+        {.name = C::CanvasPreview, .kind = ControlKind::Custom, .at = {8, 13, 713, 590},
+         .anchor = Anchor::AllEdges, .make = &MakeControl<BarCanvas>,
+         .assign = &AssignControl<&WindowColorAdjustments::CanvasPreview>},
+        {.name = C::SliderTimeImagePreview, .kind = ControlKind::Custom, .at = {20, 640, 698, 60},
+         .anchor = Anchor::BottomLeft, .make = &MakeControl<BarCanvas>,
+         .assign = &AssignControl<&WindowColorAdjustments::SliderTimeImagePreview>},
+        {.name = C::GroupBox1, .kind = ControlKind::Custom, .at = {730, -9, 225, 711},
+         .anchor = Anchor::TopBottomRight, .make = &MakeGroupBox,
+         .assign = &AssignControl<&WindowColorAdjustments::GroupBox1>},
     };
     for (const ColourSliderRow &s : ColourSliderRows()) {
-        rows.push_back({s.id, ControlKind::Custom, 0, 738, s.top, s.width, s.height, false, true, true, false,
-            nullptr, nullptr, {}, SliderMaker(s.kind), nullptr});
+        rows.push_back({.name = s.id, .kind = ControlKind::Custom, .at = {738, s.top, s.width, s.height},
+                        .anchor = Anchor::TopRight, .make = SliderMaker(s.kind)});
         if (s.id == C::ImageVignette)
-            rows.push_back({C::ImageVignetteFlicker, ControlKind::CheckBox, 0, 738, 398, 200, 20, false, true,
-                true, false, "Random Flickering", nullptr, {}, nullptr,
-                &AssignControl<&WindowColorAdjustments::ImageVignetteFlicker>});
+            rows.push_back({.name = C::ImageVignetteFlicker, .kind = ControlKind::CheckBox,
+                            .at = {738, 398, 200, 20}, .anchor = Anchor::TopRight,
+                            .caption = "Random Flickering",
+                            .assign = &AssignControl<&WindowColorAdjustments::ImageVignetteFlicker>});
     }
     // The two labels and the check box are wider than drawn for the
     // program's fonts here, which would cut their texts.
     const Row tail[] = {
-        {C::Label2, ControlKind::Label, 0, 738, 500, 200, 20, false, true, true, false, "Convert Colorspace",
-            nullptr, {}, nullptr, &AssignControl<&WindowColorAdjustments::Label2>},
-        {C::PopupMenuColorSpaceIN, ControlKind::PopupMenu, 0, 738, 521, 92, 20, false, true, true, false,
-            nullptr, nullptr, {}, nullptr, &AssignControl<&WindowColorAdjustments::PopupMenuColorSpaceIN>},
-        {C::Label3, ControlKind::Label, 0, 837, 519, 12, 20, false, true, true, false, ">", nullptr, {},
-            nullptr, &AssignControl<&WindowColorAdjustments::Label3>},
-        {C::PopupMenuColorspaceOUT, ControlKind::PopupMenu, 0, 849, 521, 92, 20, false, true, true, false,
-            nullptr, nullptr, {}, nullptr, &AssignControl<&WindowColorAdjustments::PopupMenuColorspaceOUT>},
-        {C::Label4, ControlKind::Label, 0, 738, 553, 200, 20, false, true, true, false, "Apply LUT Preset",
-            nullptr, {}, nullptr, &AssignControl<&WindowColorAdjustments::Label4>},
-        {C::PopupMenuLUTS, ControlKind::PopupMenu, 0, 739, 574, 202, 20, false, true, true, false, "Disable",
-            nullptr, {}, nullptr, &AssignControl<&WindowColorAdjustments::PopupMenuLUTS>},
-        {C::ButtonPreview, ControlKind::PushButton, 0, 738, 620, 208, 20, false, false, true, true, "Preview",
-            nullptr, {}, nullptr, &AssignControl<&WindowColorAdjustments::ButtonPreview>},
-        {C::PushButton4, ControlKind::PushButton, 0, 738, 646, 208, 20, false, false, true, true, "Compare",
-            nullptr, {}, nullptr, &AssignControl<&WindowColorAdjustments::PushButton4>},
-        {C::PushButton3, ControlKind::PushButton, 0, 738, 671, 208, 20, false, false, true, true, "Reset",
-            nullptr, {}, nullptr, &AssignControl<&WindowColorAdjustments::PushButton3>},
+        {.name = C::Label2, .kind = ControlKind::Label, .at = {738, 500, 200, 20}, .anchor = Anchor::TopRight,
+         .caption = "Convert Colorspace", .assign = &AssignControl<&WindowColorAdjustments::Label2>},
+        {.name = C::PopupMenuColorSpaceIN, .kind = ControlKind::PopupMenu, .at = {738, 521, 92, 20},
+         .anchor = Anchor::TopRight,
+         .assign = &AssignControl<&WindowColorAdjustments::PopupMenuColorSpaceIN>},
+        {.name = C::Label3, .kind = ControlKind::Label, .at = {837, 519, 12, 20}, .anchor = Anchor::TopRight,
+         .caption = ">", .assign = &AssignControl<&WindowColorAdjustments::Label3>},
+        {.name = C::PopupMenuColorspaceOUT, .kind = ControlKind::PopupMenu, .at = {849, 521, 92, 20},
+         .anchor = Anchor::TopRight,
+         .assign = &AssignControl<&WindowColorAdjustments::PopupMenuColorspaceOUT>},
+        {.name = C::Label4, .kind = ControlKind::Label, .at = {738, 553, 200, 20}, .anchor = Anchor::TopRight,
+         .caption = "Apply LUT Preset", .assign = &AssignControl<&WindowColorAdjustments::Label4>},
+        {.name = C::PopupMenuLUTS, .kind = ControlKind::PopupMenu, .at = {739, 574, 202, 20},
+         .anchor = Anchor::TopRight, .caption = "Disable",
+         .assign = &AssignControl<&WindowColorAdjustments::PopupMenuLUTS>},
+        {.name = C::ButtonPreview, .kind = ControlKind::PushButton, .at = {738, 620, 208, 20},
+         .anchor = Anchor::BottomRight, .caption = "Preview",
+         .assign = &AssignControl<&WindowColorAdjustments::ButtonPreview>},
+        {.name = C::PushButton4, .kind = ControlKind::PushButton, .at = {738, 646, 208, 20},
+         .anchor = Anchor::BottomRight, .caption = "Compare",
+         .assign = &AssignControl<&WindowColorAdjustments::PushButton4>},
+        {.name = C::PushButton3, .kind = ControlKind::PushButton, .at = {738, 671, 208, 20},
+         .anchor = Anchor::BottomRight, .caption = "Reset",
+         .assign = &AssignControl<&WindowColorAdjustments::PushButton3>},
     };
     rows.insert(rows.end(), std::begin(tail), std::end(tail));
     m_table->Create(rows);

@@ -24,14 +24,15 @@ using D = DialogsControl;
 using Row = ControlRow<>;
 
 const Row kControls[] = {
-    {D::PopupMenuLogType, ControlKind::PopupMenu, 0, 227, 14, 353, 20, false, true, true, false, nullptr, nullptr, {},
-     nullptr, &AssignControl<&W::PopupMenuLogType>},
-    {"PushButton1", ControlKind::PushButton, 0, 20, 14, 195, 26, true, true, false, false, "Check Integrity", nullptr,
-     {}, nullptr, &AssignControl<&W::PushButton1>},
-    {"TextAreaLog", ControlKind::TextArea, 0, 0, 52, 600, 324, true, true, true, true, nullptr, nullptr, {}, nullptr,
-     &AssignControl<&W::TextAreaLog>},
-    {"ProgressBar1", ControlKind::Custom, 0, 0, 377, 600, 25, true, false, true, true, nullptr, nullptr, {},
-     &MakeControl<QProgressBar>, &AssignControl<&W::ProgressBar1>},
+    {.name = D::PopupMenuLogType, .kind = ControlKind::PopupMenu, .at = {227, 14, 353, 20},
+     .anchor = Anchor::TopRight, .assign = &AssignControl<&W::PopupMenuLogType>},
+    {.name = "PushButton1", .kind = ControlKind::PushButton, .at = {20, 14, 195, 26},
+     .caption = "Check Integrity", .assign = &AssignControl<&W::PushButton1>},
+    {.name = "TextAreaLog", .kind = ControlKind::TextArea, .at = {0, 52, 600, 324},
+     .anchor = Anchor::AllEdges, .assign = &AssignControl<&W::TextAreaLog>},
+    {.name = "ProgressBar1", .kind = ControlKind::Custom, .at = {0, 377, 600, 25},
+     .anchor = Anchor::BottomLeftRight, .make = &MakeControl<QProgressBar>,
+     .assign = &AssignControl<&W::ProgressBar1>},
 };
 
 const QString StopCaption = QStringLiteral("Stop Checking");

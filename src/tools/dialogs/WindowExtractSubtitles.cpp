@@ -31,20 +31,21 @@ constexpr auto Label = ControlKind::Label;
 constexpr auto Custom = ControlKind::Custom;
 
 const Row kControls[] = {
-    {D::ListSubtitlesStreams, Popup, 0, 167, 27, 313, 20, true, true, false, false, nullptr, nullptr, {}, nullptr,
-     &AssignControl<&W::ListSubtitlesStreams>},
-    {D::ExtractToFormat, Popup, 0, 167, 66, 148, 20, true, true, false, false,
-     "ASS\nSRT\nSRT Without Styling Info\nDVD_SUBTITLE", nullptr, {}, nullptr, &AssignControl<&W::ExtractToFormat>},
-    {"PushButton1", Button, 0, 356, 118, 122, 26, false, false, true, true, "Extract Subtitles", nullptr, {}, nullptr,
-     &AssignControl<&W::PushButton1>},
-    {"Label1", Label, 0, 11, 28, 144, 20, true, true, false, false, "Subtitles Stream", nullptr, {}, nullptr,
-     &AssignControl<&W::Label1>},
-    {"Label2", Label, 0, 11, 67, 144, 20, true, true, false, false, "Subtitle Format", nullptr, {}, nullptr,
-     &AssignControl<&W::Label2>},
-    {"PushButton2", Button, 0, 253, 116, 91, 26, false, false, true, true, "Cancel", nullptr, {}, nullptr,
-     &AssignControl<&W::PushButton2>},
-    {"ProgressBar1", Custom, 0, 20, 118, 212, 22, true, true, false, false, nullptr, nullptr, {},
-     &MakeControl<QProgressBar>, &AssignControl<&W::ProgressBar1>},
+    {.name = D::ListSubtitlesStreams, .kind = Popup, .at = {167, 27, 313, 20},
+     .assign = &AssignControl<&W::ListSubtitlesStreams>},
+    {.name = D::ExtractToFormat, .kind = Popup, .at = {167, 66, 148, 20},
+     .caption = "ASS\nSRT\nSRT Without Styling Info\nDVD_SUBTITLE",
+     .assign = &AssignControl<&W::ExtractToFormat>},
+    {.name = "PushButton1", .kind = Button, .at = {356, 118, 122, 26}, .anchor = Anchor::BottomRight,
+     .caption = "Extract Subtitles", .assign = &AssignControl<&W::PushButton1>},
+    {.name = "Label1", .kind = Label, .at = {11, 28, 144, 20}, .caption = "Subtitles Stream",
+     .assign = &AssignControl<&W::Label1>},
+    {.name = "Label2", .kind = Label, .at = {11, 67, 144, 20}, .caption = "Subtitle Format",
+     .assign = &AssignControl<&W::Label2>},
+    {.name = "PushButton2", .kind = Button, .at = {253, 116, 91, 26}, .anchor = Anchor::BottomRight,
+     .caption = "Cancel", .assign = &AssignControl<&W::PushButton2>},
+    {.name = "ProgressBar1", .kind = Custom, .at = {20, 118, 212, 22}, .make = &MakeControl<QProgressBar>,
+     .assign = &AssignControl<&W::ProgressBar1>},
 };
 
 QPointer<WindowExtractSubtitles> &TheWindow()

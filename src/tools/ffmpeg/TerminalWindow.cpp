@@ -30,16 +30,17 @@ using Row = ControlRow<>;
 constexpr QSize DesignSize(600, 410);
 
 const Row Rows[] = {
-    {C::TerminalScreen, ControlKind::TextArea, 0, 0, 30, 600, 379, true, true, true, true, nullptr, nullptr, {},
-     nullptr, &AssignControl<&W::TerminalScreen>},
-    {C::PushButton1, ControlKind::PushButton, 0, 20, 3, 80, 24, true, true, false, false, "Save", nullptr, {}, nullptr,
-     &AssignControl<&W::PushButton1>},
-    {C::PushButton2, ControlKind::PushButton, 0, 112, 3, 80, 24, true, true, false, false, "Print", nullptr, {},
-     nullptr, &AssignControl<&W::PushButton2>},
-    {C::PushButton3, ControlKind::PushButton, 0, 204, 3, 80, 24, true, true, false, false, "Clear", nullptr, {},
-     nullptr, &AssignControl<&W::PushButton3>},
-    {C::TerminalFollowSwitch, ControlKind::CheckBox, 0, 300, 5, 90, 20, true, true, false, false, "Follow",
-     "Keep the end of the text in view as it grows", {}, nullptr, &AssignControl<&W::TerminalFollowSwitch>},
+    {.name = C::TerminalScreen, .kind = ControlKind::TextArea, .at = {0, 30, 600, 379},
+     .anchor = Anchor::AllEdges, .assign = &AssignControl<&W::TerminalScreen>},
+    {.name = C::PushButton1, .kind = ControlKind::PushButton, .at = {20, 3, 80, 24}, .caption = "Save",
+     .assign = &AssignControl<&W::PushButton1>},
+    {.name = C::PushButton2, .kind = ControlKind::PushButton, .at = {112, 3, 80, 24}, .caption = "Print",
+     .assign = &AssignControl<&W::PushButton2>},
+    {.name = C::PushButton3, .kind = ControlKind::PushButton, .at = {204, 3, 80, 24}, .caption = "Clear",
+     .assign = &AssignControl<&W::PushButton3>},
+    {.name = C::TerminalFollowSwitch, .kind = ControlKind::CheckBox, .at = {300, 5, 90, 20},
+     .caption = "Follow", .tooltip = "Keep the end of the text in view as it grows",
+     .assign = &AssignControl<&W::TerminalFollowSwitch>},
 };
 
 const ButtonAction<W, C> Actions[] = {

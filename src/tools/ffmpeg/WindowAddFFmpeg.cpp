@@ -25,19 +25,21 @@ using Row = ControlRow<>;
 constexpr QSize DesignSize(600, 290);
 
 const Row Rows[] = {
-    {C::PushButton1, ControlKind::PushButton, 0, 20, 168, 560, 26, true, true, false, false,
-     "Use and Copy to User AppData Folder (Recommended)", nullptr, {}, nullptr, &AssignControl<&W::PushButton1>},
-    {C::PushButton2, ControlKind::PushButton, 0, 20, 206, 560, 26, true, true, false, false, "Use", nullptr, {},
-     nullptr, &AssignControl<&W::PushButton2>},
-    {C::PushButton3, ControlKind::PushButton, 0, 20, 244, 560, 26, true, true, false, false, "Cancel", nullptr, {},
-     nullptr, &AssignControl<&W::PushButton3>},
-    {C::LabelChecksum, ControlKind::Label, 0, 20, 4, 560, 104, true, true, false, false, nullptr, nullptr, {}, nullptr,
-     &AssignControl<&W::LabelChecksum>},
-    {"LabelExpected", ControlKind::Label, 0, 20, 114, 190, 22, true, true, false, false, "Expected checksum (optional):"},
-    {C::ExpectedChecksum, ControlKind::LineEdit, 0, 214, 113, 366, 24, true, true, false, false,
-     "paste the checksum the provider publishes", nullptr, {}, nullptr, &AssignControl<&W::ExpectedChecksum>},
-    {C::ChecksumVerdict, ControlKind::Label, 0, 20, 142, 560, 20, true, true, false, false, nullptr, nullptr, {},
-     nullptr, &AssignControl<&W::ChecksumVerdict>},
+    {.name = C::PushButton1, .kind = ControlKind::PushButton, .at = {20, 168, 560, 26},
+     .caption = "Use and Copy to User AppData Folder (Recommended)",
+     .assign = &AssignControl<&W::PushButton1>},
+    {.name = C::PushButton2, .kind = ControlKind::PushButton, .at = {20, 206, 560, 26}, .caption = "Use",
+     .assign = &AssignControl<&W::PushButton2>},
+    {.name = C::PushButton3, .kind = ControlKind::PushButton, .at = {20, 244, 560, 26}, .caption = "Cancel",
+     .assign = &AssignControl<&W::PushButton3>},
+    {.name = C::LabelChecksum, .kind = ControlKind::Label, .at = {20, 4, 560, 104},
+     .assign = &AssignControl<&W::LabelChecksum>},
+    {.name = "LabelExpected", .kind = ControlKind::Label, .at = {20, 114, 190, 22},
+     .caption = "Expected checksum (optional):"},
+    {.name = C::ExpectedChecksum, .kind = ControlKind::LineEdit, .at = {214, 113, 366, 24},
+     .caption = "paste the checksum the provider publishes", .assign = &AssignControl<&W::ExpectedChecksum>},
+    {.name = C::ChecksumVerdict, .kind = ControlKind::Label, .at = {20, 142, 560, 20},
+     .assign = &AssignControl<&W::ChecksumVerdict>},
 };
 
 const ButtonAction<W, C> Actions[] = {

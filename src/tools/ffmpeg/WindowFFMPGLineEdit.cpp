@@ -24,14 +24,14 @@ using Row = ControlRow<>;
 constexpr QSize DesignSize(746, 316);
 
 const Row Rows[] = {
-    {C::FFmpegCommandLineText, ControlKind::TextArea, 0, 0, 0, 746, 281, true, true, true, true, nullptr, nullptr, {},
-     nullptr, &AssignControl<&W::FFmpegCommandLineText>},
-    {C::PushButton1, ControlKind::PushButton, 0, 16, 286, 80, 25, true, false, false, true, "Quit", nullptr, {},
-     nullptr, &AssignControl<&W::PushButton1>},
-    {C::PushButton4, ControlKind::PushButton, 0, 558, 286, 80, 25, false, false, true, true, "Restore", nullptr, {},
-     nullptr, &AssignControl<&W::PushButton4>},
-    {C::PushButton5, ControlKind::PushButton, 0, 650, 286, 80, 25, false, false, true, true, "Use", nullptr, {},
-     nullptr, &AssignControl<&W::PushButton5>},
+    {.name = C::FFmpegCommandLineText, .kind = ControlKind::TextArea, .at = {0, 0, 746, 281},
+     .anchor = Anchor::AllEdges, .assign = &AssignControl<&W::FFmpegCommandLineText>},
+    {.name = C::PushButton1, .kind = ControlKind::PushButton, .at = {16, 286, 80, 25},
+     .anchor = Anchor::BottomLeft, .caption = "Quit", .assign = &AssignControl<&W::PushButton1>},
+    {.name = C::PushButton4, .kind = ControlKind::PushButton, .at = {558, 286, 80, 25},
+     .anchor = Anchor::BottomRight, .caption = "Restore", .assign = &AssignControl<&W::PushButton4>},
+    {.name = C::PushButton5, .kind = ControlKind::PushButton, .at = {650, 286, 80, 25},
+     .anchor = Anchor::BottomRight, .caption = "Use", .assign = &AssignControl<&W::PushButton5>},
 };
 
 const ButtonAction<W, C> Actions[] = {

@@ -20,10 +20,10 @@ using Row = ControlRow<>;
 constexpr QSize DesignSize(780, 386);
 
 const Row Rows[] = {
-    {C::PushButton1, ControlKind::PushButton, 0, 680, 353, 80, 26, false, false, true, true, "OK", nullptr, {},
-     nullptr, &AssignControl<&W::PushButton1>},
-    {C::ffmpegErrorTxt, ControlKind::TextArea, 0, 0, 0, 780, 348, true, true, true, true, nullptr, nullptr, {},
-     nullptr, &AssignControl<&W::ffmpegErrorTxt>},
+    {.name = C::PushButton1, .kind = ControlKind::PushButton, .at = {680, 353, 80, 26},
+     .anchor = Anchor::BottomRight, .caption = "OK", .assign = &AssignControl<&W::PushButton1>},
+    {.name = C::ffmpegErrorTxt, .kind = ControlKind::TextArea, .at = {0, 0, 780, 348},
+     .anchor = Anchor::AllEdges, .assign = &AssignControl<&W::ffmpegErrorTxt>},
 };
 
 } // namespace

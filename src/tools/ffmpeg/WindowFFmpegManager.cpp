@@ -30,20 +30,24 @@ using Row = ControlRow<>;
 constexpr QSize DesignSize(944, 710);
 
 const Row Rows[] = {
-    {C::FFmpegVersionList, ControlKind::Custom, 0, 0, 36, 385, 632, true, true, false, true, nullptr, nullptr, {},
-     &MakeControl<QTreeWidget>, &AssignControl<&W::FFmpegVersionList>},
-    {C::FFmpegInfoScreen, ControlKind::TextArea, 0, 386, 0, 558, 668, true, true, true, true, nullptr, nullptr, {},
-     nullptr, &AssignControl<&W::FFmpegInfoScreen>},
-    {C::PushButton1, ControlKind::PushButton, 0, 9, 676, 94, 24, true, false, false, true, "Add FFmpeg", nullptr, {},
-     nullptr, &AssignControl<&W::PushButton1>},
-    {C::PushButton2, ControlKind::PushButton, 0, 131, 676, 124, 24, true, false, false, true, "Remove FFmpeg", nullptr,
-     {}, nullptr, &AssignControl<&W::PushButton2>},
-    {C::PushButton3, ControlKind::PushButton, 0, 282, 676, 92, 24, true, false, false, true, "Diagnostic", nullptr, {},
-     nullptr, &AssignControl<&W::PushButton3>},
-    {C::PopupMenuSHA, ControlKind::PopupMenu, 0, 773, 676, 151, 20, false, false, true, true, "SHA1\nSHA256\nSHA512\nMD5",
-     nullptr, {}, nullptr, &AssignControl<&W::PopupMenuSHA>},
-    {"Label1", ControlKind::Label, 0, 555, 678, 206, 20, false, false, true, true, "FFmpeg SHA/MD5 Check"},
-    {"Label2", ControlKind::Label, 0, 9, 1, 376, 28, true, true, false, false, "Installed FFmpeg Files"},
+    {.name = C::FFmpegVersionList, .kind = ControlKind::Custom, .at = {0, 36, 385, 632},
+     .anchor = Anchor::TopBottomLeft, .make = &MakeControl<QTreeWidget>,
+     .assign = &AssignControl<&W::FFmpegVersionList>},
+    {.name = C::FFmpegInfoScreen, .kind = ControlKind::TextArea, .at = {386, 0, 558, 668},
+     .anchor = Anchor::AllEdges, .assign = &AssignControl<&W::FFmpegInfoScreen>},
+    {.name = C::PushButton1, .kind = ControlKind::PushButton, .at = {9, 676, 94, 24},
+     .anchor = Anchor::BottomLeft, .caption = "Add FFmpeg", .assign = &AssignControl<&W::PushButton1>},
+    {.name = C::PushButton2, .kind = ControlKind::PushButton, .at = {131, 676, 124, 24},
+     .anchor = Anchor::BottomLeft, .caption = "Remove FFmpeg", .assign = &AssignControl<&W::PushButton2>},
+    {.name = C::PushButton3, .kind = ControlKind::PushButton, .at = {282, 676, 92, 24},
+     .anchor = Anchor::BottomLeft, .caption = "Diagnostic", .assign = &AssignControl<&W::PushButton3>},
+    {.name = C::PopupMenuSHA, .kind = ControlKind::PopupMenu, .at = {773, 676, 151, 20},
+     .anchor = Anchor::BottomRight, .caption = "SHA1\nSHA256\nSHA512\nMD5",
+     .assign = &AssignControl<&W::PopupMenuSHA>},
+    {.name = "Label1", .kind = ControlKind::Label, .at = {555, 678, 206, 20}, .anchor = Anchor::BottomRight,
+     .caption = "FFmpeg SHA/MD5 Check"},
+    {.name = "Label2", .kind = ControlKind::Label, .at = {9, 1, 376, 28},
+     .caption = "Installed FFmpeg Files"},
 };
 
 const ButtonAction<W, C> Actions[] = {

@@ -46,16 +46,16 @@ WindowPreview::WindowPreview(QWidget *parent)
     m_layout = std::make_unique<DesignLayout>(this, QSize(WindowWidth, WindowHeight));
     m_table = std::make_unique<ControlTable<>>(this, m_layout.get(), this);
     const Row rows[] = {
-        {C::CheckBoxMuteAudio, ControlKind::CheckBox, 0, 12, 118, 160, 20, true, true, false, false,
-         "Mute Audio (Faster)", nullptr, {}, nullptr, &AssignControl<&WindowPreview::CheckBoxMuteAudio>},
-        {C::PushButton2, ControlKind::PushButton, 0, 510, 117, 80, 26, true, true, false, false, "Stop", nullptr, {},
-         nullptr, &AssignControl<&WindowPreview::PushButton2>},
-        {C::TimeSlidePreview, ControlKind::Custom, 0, 0, 0, 600, 110, true, true, false, false, nullptr, nullptr, {},
-         &MakeControl<TimeSlidePreview>, &AssignControl<&WindowPreview::TimeSlidePreview1>},
-        {C::CheckBoxRealTime, ControlKind::CheckBox, 0, 184, 118, 129, 20, true, true, false, false, "Scrub Mode",
-         nullptr, {}, nullptr, &AssignControl<&WindowPreview::CheckBoxRealTime>},
-        {C::PushButton1, ControlKind::PushButton, 0, 510, 117, 80, 26, true, true, false, false, "Preview", nullptr,
-         {}, nullptr, &AssignControl<&WindowPreview::PushButton1>},
+        {.name = C::CheckBoxMuteAudio, .kind = ControlKind::CheckBox, .at = {12, 118, 160, 20},
+         .caption = "Mute Audio (Faster)", .assign = &AssignControl<&WindowPreview::CheckBoxMuteAudio>},
+        {.name = C::PushButton2, .kind = ControlKind::PushButton, .at = {510, 117, 80, 26}, .caption = "Stop",
+         .assign = &AssignControl<&WindowPreview::PushButton2>},
+        {.name = C::TimeSlidePreview, .kind = ControlKind::Custom, .at = {0, 0, 600, 110},
+         .make = &MakeControl<TimeSlidePreview>, .assign = &AssignControl<&WindowPreview::TimeSlidePreview1>},
+        {.name = C::CheckBoxRealTime, .kind = ControlKind::CheckBox, .at = {184, 118, 129, 20},
+         .caption = "Scrub Mode", .assign = &AssignControl<&WindowPreview::CheckBoxRealTime>},
+        {.name = C::PushButton1, .kind = ControlKind::PushButton, .at = {510, 117, 80, 26},
+         .caption = "Preview", .assign = &AssignControl<&WindowPreview::PushButton1>},
     };
     m_table->Create(rows);
     CheckBoxMuteAudio->setChecked(true);

@@ -97,14 +97,14 @@ TimeSlide::TimeSlide(QWidget *parent)
     m_layout = std::make_unique<DesignLayout>(this, QSize(800, 135));
     m_table = std::make_unique<ControlTable<>>(this, m_layout.get(), this);
     const Row rows[] = {
-        {C::SliderCanvas, ControlKind::Custom, 0, 0, 4, 798, 60, true, true, false, false, nullptr, nullptr, {},
-         &MakeControl<BarCanvas>, &AssignControl<&TimeSlide::m_canvas>},
-        {C::TextFieldLength, ControlKind::Label, 0, 343, 76, 110, 30, true, true, false, false, "", nullptr, {},
-         nullptr, &AssignControl<&TimeSlide::m_length>},
-        {C::TextFieldStartTime, ControlKind::Custom, 0, 2, 77, 154, 28, true, true, false, false, nullptr, nullptr,
-         {}, &MakeControl<TimeSelector>, &AssignControl<&TimeSlide::m_start>},
-        {C::TextFieldStopTime, ControlKind::Custom, 0, 643, 77, 154, 29, true, true, false, false, nullptr, nullptr,
-         {}, &MakeControl<TimeSelector>, &AssignControl<&TimeSlide::m_stop>},
+        {.name = C::SliderCanvas, .kind = ControlKind::Custom, .at = {0, 4, 798, 60},
+         .make = &MakeControl<BarCanvas>, .assign = &AssignControl<&TimeSlide::m_canvas>},
+        {.name = C::TextFieldLength, .kind = ControlKind::Label, .at = {343, 76, 110, 30}, .caption = "",
+         .assign = &AssignControl<&TimeSlide::m_length>},
+        {.name = C::TextFieldStartTime, .kind = ControlKind::Custom, .at = {2, 77, 154, 28},
+         .make = &MakeControl<TimeSelector>, .assign = &AssignControl<&TimeSlide::m_start>},
+        {.name = C::TextFieldStopTime, .kind = ControlKind::Custom, .at = {643, 77, 154, 29},
+         .make = &MakeControl<TimeSelector>, .assign = &AssignControl<&TimeSlide::m_stop>},
     };
     m_table->Create(rows);
 

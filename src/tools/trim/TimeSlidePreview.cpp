@@ -26,20 +26,20 @@ TimeSlidePreview::TimeSlidePreview(QWidget *parent)
     m_layout = std::make_unique<DesignLayout>(this, QSize(600, 119));
     m_table = std::make_unique<ControlTable<>>(this, m_layout.get(), this);
     const Row rows[] = {
-        {C::TextFieldLength, ControlKind::Label, 0, 285, 80, 40, 20, true, true, false, false, "02", nullptr, {},
-         nullptr, &AssignControl<&TimeSlidePreview::m_length>},
-        {C::SliderCanvas, ControlKind::Custom, 0, 1, 4, 596, 60, true, true, false, false, nullptr, nullptr, {},
-         &MakeControl<BarCanvas>, &AssignControl<&TimeSlidePreview::m_canvas>},
-        {C::TextFieldBug, ControlKind::LineEdit, 0, 1, -69, 24, 22, true, true, false, false, nullptr, nullptr, {},
-         nullptr, &AssignControl<&TimeSlidePreview::m_bug>},
-        {C::UpDownArrows3, ControlKind::Custom, 0, 322, 79, 13, 23, true, true, false, false, nullptr, nullptr, {},
-         &MakeControl<UpDownArrows>, &AssignControl<&TimeSlidePreview::m_arrows>},
-        {C::Label3, ControlKind::Label, 0, 195, 80, 92, 20, true, true, false, false, "Preview Time", nullptr, {},
-         nullptr, &AssignControl<&TimeSlidePreview::m_label3>},
-        {C::TextFieldStopTime, ControlKind::Custom, 0, -152, -69, 151, 33, true, true, false, false, nullptr, nullptr,
-         {}, &MakeControl<TimeSelector>, &AssignControl<&TimeSlidePreview::m_stop>},
-        {C::TextFieldStartTime, ControlKind::Custom, 0, 20, 75, 153, 31, true, true, false, false, nullptr, nullptr,
-         {}, &MakeControl<TimeSelector>, &AssignControl<&TimeSlidePreview::m_start>},
+        {.name = C::TextFieldLength, .kind = ControlKind::Label, .at = {285, 80, 40, 20}, .caption = "02",
+         .assign = &AssignControl<&TimeSlidePreview::m_length>},
+        {.name = C::SliderCanvas, .kind = ControlKind::Custom, .at = {1, 4, 596, 60},
+         .make = &MakeControl<BarCanvas>, .assign = &AssignControl<&TimeSlidePreview::m_canvas>},
+        {.name = C::TextFieldBug, .kind = ControlKind::LineEdit, .at = {1, -69, 24, 22},
+         .assign = &AssignControl<&TimeSlidePreview::m_bug>},
+        {.name = C::UpDownArrows3, .kind = ControlKind::Custom, .at = {322, 79, 13, 23},
+         .make = &MakeControl<UpDownArrows>, .assign = &AssignControl<&TimeSlidePreview::m_arrows>},
+        {.name = C::Label3, .kind = ControlKind::Label, .at = {195, 80, 92, 20}, .caption = "Preview Time",
+         .assign = &AssignControl<&TimeSlidePreview::m_label3>},
+        {.name = C::TextFieldStopTime, .kind = ControlKind::Custom, .at = {-152, -69, 151, 33},
+         .make = &MakeControl<TimeSelector>, .assign = &AssignControl<&TimeSlidePreview::m_stop>},
+        {.name = C::TextFieldStartTime, .kind = ControlKind::Custom, .at = {20, 75, 153, 31},
+         .make = &MakeControl<TimeSelector>, .assign = &AssignControl<&TimeSlidePreview::m_start>},
     };
     m_table->Create(rows);
 

@@ -41,12 +41,13 @@ WindowTrimming::WindowTrimming(QWidget *parent)
     m_layout = std::make_unique<DesignLayout>(this, QSize(WindowWidth, WindowHeight));
     m_table = std::make_unique<ControlTable<>>(this, m_layout.get(), this);
     const Row rows[] = {
-        {C::CheckBoxLiveUpdate, ControlKind::CheckBox, 0, 5, 557, 280, 20, true, false, false, true, "Scrub Mode",
-         nullptr, {}, nullptr, &AssignControl<&WindowTrimming::CheckBoxLiveUpdate>},
-        {C::PreviewBeeld, ControlKind::Custom, 0, 5, 0, 800, 430, true, true, false, false, nullptr, nullptr, {},
-         &MakeControl<BarCanvas>, &AssignControl<&WindowTrimming::PreviewBeeld>},
-        {C::TimeSlide1, ControlKind::Custom, 0, 5, 435, 800, 110, true, true, false, false, nullptr, nullptr, {},
-         &MakeControl<TimeSlide>, &AssignControl<&WindowTrimming::TimeSlide1>},
+        {.name = C::CheckBoxLiveUpdate, .kind = ControlKind::CheckBox, .at = {5, 557, 280, 20},
+         .anchor = Anchor::BottomLeft, .caption = "Scrub Mode",
+         .assign = &AssignControl<&WindowTrimming::CheckBoxLiveUpdate>},
+        {.name = C::PreviewBeeld, .kind = ControlKind::Custom, .at = {5, 0, 800, 430},
+         .make = &MakeControl<BarCanvas>, .assign = &AssignControl<&WindowTrimming::PreviewBeeld>},
+        {.name = C::TimeSlide1, .kind = ControlKind::Custom, .at = {5, 435, 800, 110},
+         .make = &MakeControl<TimeSlide>, .assign = &AssignControl<&WindowTrimming::TimeSlide1>},
     };
     m_table->Create(rows);
     TimeSlide1->SetHost(this);

@@ -51,22 +51,22 @@ constexpr auto Button = ControlKind::PushButton;
 constexpr auto Check = ControlKind::CheckBox;
 
 const ControlRow<> kWatchFolderControls[] = {
-    {C::TextAreaWatchFolder2, ControlKind::TextArea, 0, -2, 293, 680, 186, true, true, true, true, nullptr, nullptr,
-     {}, nullptr, &AssignControl<&W::TextAreaWatchFolder2>},
-    {C::ListboxWatchFolders, Custom, 0, -1, -1, 680, 192, true, true, true, false, nullptr, nullptr, {},
-     &MakeControl<QListView>, &AssignControl<&W::ListboxWatchFolders>},
-    {C::PushButton1, Button, 0, 13, 197, 90, 20, true, true, false, false, "Add Folder", nullptr, {}, nullptr,
-     &AssignControl<&W::PushButton1>},
-    {C::PushButton2, Button, 0, 110, 197, 95, 20, true, true, false, false, "Remove Folder", nullptr, {}, nullptr,
-     &AssignControl<&W::PushButton2>},
-    {C::CheckBoxEnableWatchFolder, Check, 0, 20, 229, 239, 20, true, true, false, false, "Enable Watch Folder",
-     nullptr, {}, nullptr, &AssignControl<&W::CheckBoxEnableWatchFolder>},
-    {C::CheckBox2, Check, 0, 20, 250, 239, 20, true, true, false, false, "Hide Quorvane window", nullptr, {}, nullptr,
-     &AssignControl<&W::CheckBox2>},
-    {C::CheckBox1, Check, 0, 353, 250, 225, 20, true, true, false, false, "Keep Window allways on top.", nullptr, {},
-     nullptr, &AssignControl<&W::CheckBox1>},
-    {C::PushButton3, Button, 0, 588, 259, 80, 22, false, true, true, false, "Clear Log", nullptr, {}, nullptr,
-     &AssignControl<&W::PushButton3>},
+    {.name = C::TextAreaWatchFolder2, .kind = ControlKind::TextArea, .at = {-2, 293, 680, 186},
+     .anchor = Anchor::AllEdges, .assign = &AssignControl<&W::TextAreaWatchFolder2>},
+    {.name = C::ListboxWatchFolders, .kind = Custom, .at = {-1, -1, 680, 192}, .anchor = Anchor::TopLeftRight,
+     .make = &MakeControl<QListView>, .assign = &AssignControl<&W::ListboxWatchFolders>},
+    {.name = C::PushButton1, .kind = Button, .at = {13, 197, 90, 20}, .caption = "Add Folder",
+     .assign = &AssignControl<&W::PushButton1>},
+    {.name = C::PushButton2, .kind = Button, .at = {110, 197, 95, 20}, .caption = "Remove Folder",
+     .assign = &AssignControl<&W::PushButton2>},
+    {.name = C::CheckBoxEnableWatchFolder, .kind = Check, .at = {20, 229, 239, 20},
+     .caption = "Enable Watch Folder", .assign = &AssignControl<&W::CheckBoxEnableWatchFolder>},
+    {.name = C::CheckBox2, .kind = Check, .at = {20, 250, 239, 20}, .caption = "Hide Quorvane window",
+     .assign = &AssignControl<&W::CheckBox2>},
+    {.name = C::CheckBox1, .kind = Check, .at = {353, 250, 225, 20}, .caption = "Keep Window allways on top.",
+     .assign = &AssignControl<&W::CheckBox1>},
+    {.name = C::PushButton3, .kind = Button, .at = {588, 259, 80, 22}, .anchor = Anchor::TopRight,
+     .caption = "Clear Log", .assign = &AssignControl<&W::PushButton3>},
 };
 
 // The plain preset menu: the built-in entries a folder can take, then the

@@ -33,19 +33,22 @@ using K = ControlKind;
 using Row = ControlRow<NoRecord>;
 
 const Row Rows[] = {
-    {C::PushButtonVideoPassthru, K::PushButton, 0, 531, 139, 125, 20, false, false, true, true, "Soft Subtitles",
-     nullptr, {}, nullptr, &AssignControl<&W::PushButtonVideoPassthru>},
-    {C::PushButtonAudioPassthru, K::PushButton, 0, 394, 139, 125, 20, false, false, true, true, "Hardburn", nullptr,
-     {}, nullptr, &AssignControl<&W::PushButtonAudioPassthru>},
-    {C::PushButtonIgnore, K::PushButton, 0, 292, 139, 90, 20, true, false, false, true, "Ignore", nullptr, {},
-     nullptr, &AssignControl<&W::PushButtonIgnore>},
-    {C::CheckBox1, K::CheckBox, 0, 20, 140, 195, 20, true, true, false, false, "Don't show anymore", nullptr, {},
-     nullptr, &AssignControl<&W::CheckBox1>},
-    {"Canvas2", K::Custom, 0, 20, 20, 164, 114, true, true, false, false, nullptr, nullptr, {},
-     &MakeControl<WizardThumbnailCanvas>, &AssignControl<&W::Canvas2>},
-    {"LabelDescription", K::Label, 0, 212, 20, 444, 107, true, true, false, false,
-     "Associated subtitle file found.\r\n\r\nDo you want to use this as Hardburning subtitles or Soft Subtitles?",
-     nullptr, {}, nullptr, &AssignControl<&W::LabelDescription>},
+    {.name = C::PushButtonVideoPassthru, .kind = K::PushButton, .at = {531, 139, 125, 20},
+     .anchor = Anchor::BottomRight, .caption = "Soft Subtitles",
+     .assign = &AssignControl<&W::PushButtonVideoPassthru>},
+    {.name = C::PushButtonAudioPassthru, .kind = K::PushButton, .at = {394, 139, 125, 20},
+     .anchor = Anchor::BottomRight, .caption = "Hardburn",
+     .assign = &AssignControl<&W::PushButtonAudioPassthru>},
+    {.name = C::PushButtonIgnore, .kind = K::PushButton, .at = {292, 139, 90, 20},
+     .anchor = Anchor::BottomLeft, .caption = "Ignore", .assign = &AssignControl<&W::PushButtonIgnore>},
+    {.name = C::CheckBox1, .kind = K::CheckBox, .at = {20, 140, 195, 20}, .caption = "Don't show anymore",
+     .assign = &AssignControl<&W::CheckBox1>},
+    {.name = "Canvas2", .kind = K::Custom, .at = {20, 20, 164, 114},
+     .make = &MakeControl<WizardThumbnailCanvas>, .assign = &AssignControl<&W::Canvas2>},
+    {.name = "LabelDescription", .kind = K::Label, .at = {212, 20, 444, 107},
+     .caption = "Associated subtitle file found.\r\n\r\nDo you want to use this as Hardburning subtitles or "
+                "Soft Subtitles?",
+     .assign = &AssignControl<&W::LabelDescription>},
 };
 
 QPointer<WindowSubtitlesWizard> &Instance()

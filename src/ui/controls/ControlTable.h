@@ -1,7 +1,9 @@
 #pragma once
 // Control tables: a window's controls as rows transcribed from its design
-// (name or id, kind, page, design rectangle and locks, caption or popup
-// rows, tooltip, the record field the control edits and its stored form).
+// (name or id, kind, page, design rectangle and anchor, caption or popup
+// rows, tooltip, the record field the control edits and its stored form),
+// written with designated initializers; what a row does not say keeps its
+// default (page 0, pinned to the top and left edges, no caption, ...).
 // One factory creates the rows in order and places them through
 // DesignLayout; one loader fills every bound control from a record (under
 // LoadingControlsGuard) and one storer writes a control back.
@@ -25,6 +27,7 @@
 #include <QHash>
 #include <QList>
 #include <QObject>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -93,8 +96,15 @@ struct NoRecord {};
 
 template <class Record>
 struct FieldRef {
-    using Member = std::variant<std::monostate, QString Record::*, int Record::*, qint64 Record::*, double Record::*,
-                                bool Record::*, QColor Record::*>;
+    using MemberVariant = std::variant<std::monostate, QString Record::*, int Record::*, qint64 Record::*,
+                                       double Record::*, bool Record::*, QColor Record::*>;
+    // The variant with a plain default constructor: GCC 12 fails on the
+    // variant's own where rows that leave the field out are list-initialized
+    // into a vector.
+    struct Member : MemberVariant {
+        using MemberVariant::MemberVariant;
+        constexpr Member() noexcept {}
+    };
     Member member;
     StoredForm form = StoredForm::None;
     double divisor = 1.0;
@@ -161,15 +171,17 @@ struct ControlName {
     bool hasId = false;
 };
 
+// {.name = "imageFormat", .kind = ControlKind::PopupMenu, .at = {213, 16, 134, 24},
+//  .anchor = Anchor::TopRight, .assign = &AssignControl<&Window::imageFormat>}
 template <class Record = NoRecord>
 struct ControlRow {
     ControlName name;
-    ControlKind kind;
+    ControlKind kind = ControlKind::Label;
     // 0: the window itself; every PagePanel row adds its pages as the next
     // page numbers, in the order of the table.
-    int page;
-    int left, top, width, height;
-    bool lockLeft, lockTop, lockRight, lockBottom;
+    int page = 0;
+    QRect at; // the design rectangle: left, top, width, height
+    Anchor anchor = Anchor::TopLeft; // the parent edges the control is pinned to
     const char *caption = nullptr;
     const char *tooltip = nullptr;
     FieldRef<Record> field = {};
@@ -313,9 +325,8 @@ public:
     void Create(std::span<const Row> rows)
     {
         for (const Row &r : rows) {
-            QWidget *w = CreateOne(r.name, r.kind, r.page, QRect(r.left, r.top, r.width, r.height),
-                                   DesignLayout::locksFrom(r.lockLeft, r.lockTop, r.lockRight, r.lockBottom),
-                                   r.caption, r.tooltip, r.make, r.assign, r.pages);
+            QWidget *w = CreateOne(r.name, r.kind, r.page, r.at, DesignLayout::locksOf(r.anchor), r.caption,
+                                   r.tooltip, r.make, r.assign, r.pages);
             if (r.field.bound() || r.name.hasId)
                 m_bound.push_back({w, r});
         }

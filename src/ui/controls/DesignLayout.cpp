@@ -38,6 +38,14 @@ DesignLayout::Locks DesignLayout::locksFrom(bool lockLeft, bool lockTop, bool lo
     return locks;
 }
 
+DesignLayout::Locks DesignLayout::locksOf(Anchor anchor)
+{
+    static_assert(unsigned(Anchor::Left) == LockLeft && unsigned(Anchor::Top) == LockTop
+                  && unsigned(Anchor::Right) == LockRight && unsigned(Anchor::Bottom) == LockBottom);
+    const auto pinned = [anchor](Lock edge) { return (unsigned(anchor) & edge) != 0; };
+    return locksFrom(pinned(LockLeft), pinned(LockTop), pinned(LockRight), pinned(LockBottom));
+}
+
 QRect DesignLayout::placed(const QRect &design, Locks locks, QSize designSize, QSize current)
 {
     int left = design.left();

@@ -11,6 +11,28 @@
 
 
 
+// The parent edges a control is pinned to, as a table row gives them: named
+// by its edges, top or bottom first, then left or right. Each value is the
+// set of its edges' DesignLayout::Lock bits.
+enum class Anchor : unsigned {
+    NoEdges = 0x0,
+    Left = 0x1,
+    Top = 0x2,
+    TopLeft = 0x3,
+    Right = 0x4,
+    LeftRight = 0x5,
+    TopRight = 0x6,
+    TopLeftRight = 0x7,
+    Bottom = 0x8,
+    BottomLeft = 0x9,
+    TopBottom = 0xA,
+    TopBottomLeft = 0xB,
+    BottomRight = 0xC,
+    BottomLeftRight = 0xD,
+    TopBottomRight = 0xE,
+    AllEdges = 0xF,
+};
+
 // Places a window's children from their design rectangles and edge locks.
 //
 // Every child is given the rectangle it had in the window's design size and
@@ -44,6 +66,8 @@ public:
 
     // Builds the lock set from the four lock values as a design table gives them.
     static Locks locksFrom(bool lockLeft, bool lockTop, bool lockRight, bool lockBottom);
+    // The locks of the edges an anchor names.
+    static Locks locksOf(Anchor anchor);
 
     // The rectangle a control with this design rectangle and these locks takes
     // when the parent, designed at designSize, now has the size current.

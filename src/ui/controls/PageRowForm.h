@@ -65,8 +65,9 @@ ControlRow<Record> PageTableRow(const PageRowOf<Record, Window, Id> &row, unsign
 {
     const bool all = allEdgesTrait && (row.traits & allEdgesTrait);
     const ControlName name = row.id != Id::None ? ControlName(row.id) : ControlName(row.name);
-    return {name, row.kind, row.panel + 1, row.at.left(), row.at.top(), row.at.width(), row.at.height(),
-            true, true, all, all, row.caption, row.tooltip, row.field, row.make, nullptr, row.pages};
+    return {.name = name, .kind = row.kind, .page = row.panel + 1, .at = row.at,
+            .anchor = all ? Anchor::AllEdges : Anchor::TopLeft, .caption = row.caption,
+            .tooltip = row.tooltip, .field = row.field, .make = row.make, .pages = row.pages};
 }
 
 // The object name of a window's control id, as its page rows give it

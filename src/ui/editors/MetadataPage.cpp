@@ -13,15 +13,16 @@ constexpr auto Label = ControlKind::Label;
 constexpr auto Edit = ControlKind::LineEdit;
 constexpr auto Check = ControlKind::CheckBox;
 
-#define QV_METADATA_ROW(name, caption, field, top)                                                                 \
-    {"Label" name, Label, 0, 10, top, 120, 22, true, true, false, false, caption},                                 \
-    {"Convert_Metadata" name, Edit, 0, 135, top, 355, 22, true, true, true, false, nullptr, nullptr, TextField(&M::field)}
+#define QV_METADATA_ROW(control, text, member, top)                                                                \
+    {.name = "Label" control, .kind = Label, .at = {10, top, 120, 22}, .caption = text},                           \
+    {.name = "Convert_Metadata" control, .kind = Edit, .at = {135, top, 355, 22},                                  \
+     .anchor = Anchor::TopLeftRight, .field = TextField(&M::member)}
 
 const ControlRow<MetadataObject> kMetadataControls[] = {
-    {"Convert_MetadataCopy", Check, 0, 10, 10, 480, 22, true, true, false, false, "Copy Metadata from source",
-     nullptr, FlagField(&M::Copy)},
-    {"Convert_MetadataRemove", Check, 0, 10, 34, 480, 22, true, true, false, false,
-     "Discard all metadata from source", nullptr, FlagField(&M::Remove)},
+    {.name = "Convert_MetadataCopy", .kind = Check, .at = {10, 10, 480, 22},
+     .caption = "Copy Metadata from source", .field = FlagField(&M::Copy)},
+    {.name = "Convert_MetadataRemove", .kind = Check, .at = {10, 34, 480, 22},
+     .caption = "Discard all metadata from source", .field = FlagField(&M::Remove)},
     QV_METADATA_ROW("Title", "Title", Title, 66),
     QV_METADATA_ROW("Album", "Album", Album, 94),
     QV_METADATA_ROW("Author", "Author", Author, 122),

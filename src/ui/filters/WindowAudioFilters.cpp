@@ -212,9 +212,11 @@ void WindowAudioFilters::CreateControls()
 {
     m_layout = std::make_unique<DesignLayout>(this, QSize(WindowWidth, DesignHeight));
     m_table = std::make_unique<ControlTable<FilterObject>>(this, m_layout.get(), this);
-    const ControlRow<FilterObject> panel[] = {{"PagePanel1", ControlKind::PagePanel, 0, 0, 0, WindowWidth,
-        DesignHeight, true, true, true, true, nullptr, nullptr, {}, nullptr,
-        &AssignControl<&WindowAudioFilters::PagePanel1>, PageCount}};
+    const ControlRow<FilterObject> panel[] = {{.name = "PagePanel1", .kind = ControlKind::PagePanel,
+                                               .at = {0, 0, WindowWidth, DesignHeight},
+                                               .anchor = Anchor::AllEdges,
+                                               .assign = &AssignControl<&WindowAudioFilters::PagePanel1>,
+                                               .pages = PageCount}};
     m_table->Create(panel);
 
     m_rows = AllPageRows();

@@ -107,9 +107,10 @@ void WindowFilters::CreateControls()
 {
     m_layout = std::make_unique<DesignLayout>(this, QSize(WindowWidth, DesignHeight));
     m_table = std::make_unique<ControlTable<FilterObject>>(this, m_layout.get(), this);
-    const ControlRow<FilterObject> panel[] = {{"PagePanelFilters", ControlKind::PagePanel, 0, 1, 0,
-        WindowWidth, DesignHeight, true, true, false, false, nullptr, nullptr, {}, nullptr,
-        &AssignControl<&WindowFilters::PagePanelFilters>, PageCount}};
+    const ControlRow<FilterObject> panel[] = {{.name = "PagePanelFilters", .kind = ControlKind::PagePanel,
+                                               .at = {1, 0, WindowWidth, DesignHeight},
+                                               .assign = &AssignControl<&WindowFilters::PagePanelFilters>,
+                                               .pages = PageCount}};
     m_table->Create(panel);
 
     m_rows = AllPageRows();

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -42,23 +43,25 @@ constexpr ContainerControl FormatId = ContainerControl::Convert_ExcludeOptions;
 constexpr ContainerControl EnabledId = ContainerControl::Convert_ForceQTCompatibility;
 
 const ControlRow<SmallRecord> kRows[] = {
-    {TitleId, ControlKind::LineEdit, 0, 10, 10, 100, 20, true, true, true, false, "Name", "The title",
-     TextField(&SmallRecord::title), nullptr, &AssignControl<&SmallWindow::Title>},
-    {"Pages", ControlKind::PagePanel, 0, 0, 40, 200, 160, true, true, true, true, nullptr, nullptr, {}, nullptr,
-     &AssignControl<&SmallWindow::Pages>, 2},
-    {CountId, ControlKind::LineEdit, 1, 10, 50, 60, 20, true, true, false, false, nullptr, nullptr,
-     NumberField(&SmallRecord::count)},
-    {"Ratio", ControlKind::LineEdit, 1, 80, 50, 60, 20, true, true, false, false, nullptr, nullptr,
-     NumberField(&SmallRecord::ratio)},
-    {FormatId, ControlKind::PopupMenu, 1, 10, 80, 100, 22, true, true, false, false, "AVI\nMP4\nMKV", nullptr,
-     RowField(&SmallRecord::formatRow)},
-    {"Container", ControlKind::PopupMenu, 2, 10, 80, 100, 22, true, false, false, true, "AVI\nMP4\nMKV", nullptr,
-     TextField(&SmallRecord::container)},
-    {EnabledId, ControlKind::CheckBox, 2, 10, 110, 100, 22, true, true, false, false, "Enable", nullptr,
-     FlagField(&SmallRecord::enabled)},
-    {"Tenths", ControlKind::LineEdit, 2, 120, 110, 60, 22, false, true, true, false, nullptr, nullptr,
-     DivisorField(&SmallRecord::tenths, 10)},
-    {"Caption", ControlKind::Label, 0, 0, 180, 200, 20, true, false, true, true, "Plain", nullptr},
+    {.name = TitleId, .kind = ControlKind::LineEdit, .at = {10, 10, 100, 20}, .anchor = Anchor::TopLeftRight,
+     .caption = "Name", .tooltip = "The title", .field = TextField(&SmallRecord::title),
+     .assign = &AssignControl<&SmallWindow::Title>},
+    {.name = "Pages", .kind = ControlKind::PagePanel, .at = {0, 40, 200, 160}, .anchor = Anchor::AllEdges,
+     .assign = &AssignControl<&SmallWindow::Pages>, .pages = 2},
+    {.name = CountId, .kind = ControlKind::LineEdit, .page = 1, .at = {10, 50, 60, 20},
+     .field = NumberField(&SmallRecord::count)},
+    {.name = "Ratio", .kind = ControlKind::LineEdit, .page = 1, .at = {80, 50, 60, 20},
+     .field = NumberField(&SmallRecord::ratio)},
+    {.name = FormatId, .kind = ControlKind::PopupMenu, .page = 1, .at = {10, 80, 100, 22},
+     .caption = "AVI\nMP4\nMKV", .field = RowField(&SmallRecord::formatRow)},
+    {.name = "Container", .kind = ControlKind::PopupMenu, .page = 2, .at = {10, 80, 100, 22},
+     .anchor = Anchor::BottomLeft, .caption = "AVI\nMP4\nMKV", .field = TextField(&SmallRecord::container)},
+    {.name = EnabledId, .kind = ControlKind::CheckBox, .page = 2, .at = {10, 110, 100, 22},
+     .caption = "Enable", .field = FlagField(&SmallRecord::enabled)},
+    {.name = "Tenths", .kind = ControlKind::LineEdit, .page = 2, .at = {120, 110, 60, 22},
+     .anchor = Anchor::TopRight, .field = DivisorField(&SmallRecord::tenths, 10)},
+    {.name = "Caption", .kind = ControlKind::Label, .at = {0, 180, 200, 20},
+     .anchor = Anchor::BottomLeftRight, .caption = "Plain"},
 };
 
 class ControlTableTest : public ::testing::Test
@@ -218,10 +221,10 @@ struct HandlingWindow {
 };
 
 const ControlRow<SmallRecord> kHandled[] = {
-    {CountId, ControlKind::LineEdit, 0, 10, 10, 60, 20, true, true, false, false, nullptr, nullptr,
-     NumberField(&SmallRecord::count)},
-    {FormatId, ControlKind::PopupMenu, 0, 10, 40, 100, 22, true, true, false, false, "AVI\nMP4\nMKV", nullptr,
-     StoredByHandler(TextField(&SmallRecord::container))},
+    {.name = CountId, .kind = ControlKind::LineEdit, .at = {10, 10, 60, 20},
+     .field = NumberField(&SmallRecord::count)},
+    {.name = FormatId, .kind = ControlKind::PopupMenu, .at = {10, 40, 100, 22}, .caption = "AVI\nMP4\nMKV",
+     .field = StoredByHandler(TextField(&SmallRecord::container))},
 };
 
 TEST(ControlTableHandlers, RunAfterTheStoreOnEveryChangeAndForSilentChangesOnRequest)
@@ -307,10 +310,10 @@ TEST(ControlTableIds, TwoEnumsWithTheSameNumbersNameTheirOwnControls)
         QString extension = QStringLiteral(".mkv");
     } record;
     const ControlRow<Record> rows[] = {
-        {PageControl::Strength, ControlKind::LineEdit, 0, 0, 0, 60, 20, true, true, false, false, nullptr, nullptr,
-         NumberField(&Record::strength)},
-        {ContainerControl::Convert_FileExtension, ControlKind::LineEdit, 0, 0, 30, 60, 20, true, true, false, false,
-         nullptr, nullptr, TextField(&Record::extension)},
+        {.name = PageControl::Strength, .kind = ControlKind::LineEdit, .at = {0, 0, 60, 20},
+         .field = NumberField(&Record::strength)},
+        {.name = ContainerControl::Convert_FileExtension, .kind = ControlKind::LineEdit,
+         .at = {0, 30, 60, 20}, .field = TextField(&Record::extension)},
     };
     LoadingControls = false;
     QWidget window;
@@ -349,12 +352,12 @@ struct LevelRecord {
 };
 
 const ControlRow<LevelRecord> kLevelRows[] = {
-    {"Balance", ControlKind::CentreSlider, 0, 10, 10, 200, 22, true, true, false, false, "0\n200", nullptr,
-     OffsetField(&LevelRecord::balance, 100)},
-    {"Fade", ControlKind::ComboBox, 0, 10, 40, 100, 22, true, true, false, false, "0\n0.25\n0.5\n1", nullptr,
-     NumberField(&LevelRecord::fade)},
-    {"Expression", ControlKind::ComboBox, 0, 10, 70, 180, 22, true, true, false, false, "0.25*PTS\n2.0*PTS", nullptr,
-     TextField(&LevelRecord::expression)},
+    {.name = "Balance", .kind = ControlKind::CentreSlider, .at = {10, 10, 200, 22}, .caption = "0\n200",
+     .field = OffsetField(&LevelRecord::balance, 100)},
+    {.name = "Fade", .kind = ControlKind::ComboBox, .at = {10, 40, 100, 22}, .caption = "0\n0.25\n0.5\n1",
+     .field = NumberField(&LevelRecord::fade)},
+    {.name = "Expression", .kind = ControlKind::ComboBox, .at = {10, 70, 180, 22},
+     .caption = "0.25*PTS\n2.0*PTS", .field = TextField(&LevelRecord::expression)},
 };
 
 TEST(ControlTableKinds, CentreSlidersAndEditablePopupsKeepTheirFields)
@@ -407,10 +410,10 @@ TEST(ControlTable64, WholeNumbersBeyondThirtyTwoBitsShowAndStoreWhole)
         qint64 row = 2;
     } record;
     const ControlRow<Record> rows[] = {
-        {"Frames", ControlKind::LineEdit, 0, 0, 0, 120, 20, true, true, false, false, nullptr, nullptr,
-         NumberField(&Record::frames)},
-        {"Choice", ControlKind::PopupMenu, 0, 0, 30, 120, 20, true, true, false, false, "a\nb\nc", nullptr,
-         RowField(&Record::row)},
+        {.name = "Frames", .kind = ControlKind::LineEdit, .at = {0, 0, 120, 20},
+         .field = NumberField(&Record::frames)},
+        {.name = "Choice", .kind = ControlKind::PopupMenu, .at = {0, 30, 120, 20}, .caption = "a\nb\nc",
+         .field = RowField(&Record::row)},
     };
     LoadingControls = false;
     QWidget window;
@@ -430,6 +433,53 @@ TEST(ControlTable64, WholeNumbersBeyondThirtyTwoBitsShowAndStoreWhole)
     EXPECT_EQ(record.frames, Q_INT64_C(50000000001));
     choice->setCurrentIndex(0);
     EXPECT_EQ(record.row, 0);
+}
+
+// A row's anchor pins its control to the edges the anchor names; a row
+// that gives none is pinned to the top and left edges.
+TEST(ControlTableAnchors, EachAnchorLocksTheEdgesItNames)
+{
+    using L = DesignLayout;
+    struct AnchorCase {
+        const char *name; // the control's name, after its anchor
+        Anchor anchor;
+        L::Locks locks;
+    };
+    const AnchorCase cases[] = {
+        {"NoEdges", Anchor::NoEdges, L::Locks(L::NoLock)},
+        {"Left", Anchor::Left, L::LockLeft},
+        {"Top", Anchor::Top, L::LockTop},
+        {"Right", Anchor::Right, L::LockRight},
+        {"Bottom", Anchor::Bottom, L::LockBottom},
+        {"TopLeft", Anchor::TopLeft, L::LockTop | L::LockLeft},
+        {"TopRight", Anchor::TopRight, L::LockTop | L::LockRight},
+        {"BottomLeft", Anchor::BottomLeft, L::LockBottom | L::LockLeft},
+        {"BottomRight", Anchor::BottomRight, L::LockBottom | L::LockRight},
+        {"LeftRight", Anchor::LeftRight, L::LockLeft | L::LockRight},
+        {"TopBottom", Anchor::TopBottom, L::LockTop | L::LockBottom},
+        {"TopLeftRight", Anchor::TopLeftRight, L::LockTop | L::LockLeft | L::LockRight},
+        {"BottomLeftRight", Anchor::BottomLeftRight, L::LockBottom | L::LockLeft | L::LockRight},
+        {"TopBottomLeft", Anchor::TopBottomLeft, L::LockTop | L::LockBottom | L::LockLeft},
+        {"TopBottomRight", Anchor::TopBottomRight, L::LockTop | L::LockBottom | L::LockRight},
+        {"AllEdges", Anchor::AllEdges, L::LockLeft | L::LockTop | L::LockRight | L::LockBottom},
+    };
+    const QRect at(10, 20, 30, 40);
+    std::vector<ControlRow<>> rows = {{.name = "Unanchored", .kind = ControlKind::Label, .at = at}};
+    for (const AnchorCase &c : cases)
+        rows.push_back({.name = c.name, .kind = ControlKind::Label, .at = at, .anchor = c.anchor});
+    QWidget window;
+    auto *layout = new L(&window, QSize(100, 100));
+    ControlTable<> table(&window, layout, nullptr);
+    table.Create(rows);
+    for (const AnchorCase &c : cases) {
+        QWidget *control = table.Control(QString::fromLatin1(c.name));
+        ASSERT_TRUE(control) << c.name;
+        EXPECT_EQ(layout->locks(control), c.locks) << c.name;
+        EXPECT_EQ(layout->designRect(control), at) << c.name;
+    }
+    QWidget *unanchored = table.Control(QStringLiteral("Unanchored"));
+    ASSERT_TRUE(unanchored);
+    EXPECT_EQ(layout->locks(unanchored), L::LockLeft | L::LockTop);
 }
 
 TEST(LoadingControlsGuard, PutsBackThePreviousValueOnEveryWayOut)

@@ -108,9 +108,9 @@ void WindowAdvancedSettings::CreateControls()
     m_layout = std::make_unique<DesignLayout>(this, QSize(AdvancedWindowWidth, AdvancedWindowHeight));
     m_table = std::make_unique<ControlTable<AdvancedObject>>(this, m_layout.get(), this);
     const ControlRow<AdvancedObject> panel[] = {
-        {"AdvancedPanel", ControlKind::PagePanel, 0, PanelLeft, 0, PanelWidth, AdvancedWindowHeight, true, true,
-         false, false, nullptr, nullptr, {}, nullptr, &AssignControl<&WindowAdvancedSettings::AdvancedPanel>,
-         PageCount}};
+        {.name = "AdvancedPanel", .kind = ControlKind::PagePanel,
+         .at = {PanelLeft, 0, PanelWidth, AdvancedWindowHeight},
+         .assign = &AssignControl<&WindowAdvancedSettings::AdvancedPanel>, .pages = PageCount}};
     m_table->Create(panel);
 
     m_rows = AllRows();

@@ -40,31 +40,30 @@ QWidget *MakeSeparator(QWidget *parent)
 // group, 220 in the SVT-AV1 group); the switches start at x 20.
 Row Label(const char *name, const char *text, int top, int right = 209)
 {
-    return {name, ControlKind::Label, 0, 0, top, right, 24, true, true, false, false, text};
+    return {.name = name, .kind = ControlKind::Label, .at = {0, top, right, 24}, .caption = text};
 }
 Row Heading(const char *name, const char *text, int top)
 {
-    return {name, ControlKind::Label, 0, 8, top, 130, 18, true, true, false, false, text};
+    return {.name = name, .kind = ControlKind::Label, .at = {8, top, 130, 18}, .caption = text};
 }
 Row Separator(const char *name, int top)
 {
-    return {name, ControlKind::Custom, 0, 141, top, 339, 18, true, true, false, false,
-            nullptr, nullptr, {}, &MakeSeparator};
+    return {.name = name, .kind = ControlKind::Custom, .at = {141, top, 339, 18}, .make = &MakeSeparator};
 }
 Row Popup(C id, int left, int top, const char *rows, qint64 A::*field, const char *tooltip = nullptr)
 {
-    return {id, ControlKind::PopupMenu, 0, left, top, 245, 24, true, true, false, false, rows, tooltip,
-            RowField(field)};
+    return {.name = id, .kind = ControlKind::PopupMenu, .at = {left, top, 245, 24}, .caption = rows,
+            .tooltip = tooltip, .field = RowField(field)};
 }
 Row Slider(C id, int left, int top, const char *range, qint64 A::*field, const char *tooltip = nullptr)
 {
-    return {id, ControlKind::Slider, 0, left, top, 245, 22, true, true, false, false, range, tooltip,
-            NumberField(field)};
+    return {.name = id, .kind = ControlKind::Slider, .at = {left, top, 245, 22}, .caption = range,
+            .tooltip = tooltip, .field = NumberField(field)};
 }
 Row Check(C id, int top, const char *caption, bool A::*field, const char *tooltip = nullptr)
 {
-    return {id, ControlKind::CheckBox, 0, 20, top, 455, 20, true, true, false, false, caption, tooltip,
-            FlagField(field)};
+    return {.name = id, .kind = ControlKind::CheckBox, .at = {20, top, 455, 20}, .caption = caption,
+            .tooltip = tooltip, .field = FlagField(field)};
 }
 
 const std::vector<Row> &Rows()

@@ -31,20 +31,21 @@ using Row = OptionPanel::Row;
 // the switches in one column at x 17.
 Row Label(const char *name, const char *text, int top)
 {
-    return {name, ControlKind::Label, 0, 0, top, 214, 24, true, true, false, false, text};
+    return {.name = name, .kind = ControlKind::Label, .at = {0, top, 214, 24}, .caption = text};
 }
 Row Popup(C id, int top, const char *rows, FieldRef<A> field, const char *tooltip)
 {
-    return {id, ControlKind::PopupMenu, 0, 226, top, 245, 24, true, true, false, false, rows, tooltip, field};
+    return {.name = id, .kind = ControlKind::PopupMenu, .at = {226, top, 245, 24}, .caption = rows,
+            .tooltip = tooltip, .field = field};
 }
 Row Slider(C id, ControlKind kind, int top, const char *range, FieldRef<A> field)
 {
-    return {id, kind, 0, 226, top, 245, 22, true, true, false, false, range, nullptr, field};
+    return {.name = id, .kind = kind, .at = {226, top, 245, 22}, .caption = range, .field = field};
 }
 Row Check(C id, int top, const char *caption, bool A::*field, const char *tooltip = nullptr)
 {
-    return {id, ControlKind::CheckBox, 0, 17, top, 455, 20, true, true, false, false, caption, tooltip,
-            FlagField(field)};
+    return {.name = id, .kind = ControlKind::CheckBox, .at = {17, top, 455, 20}, .caption = caption,
+            .tooltip = tooltip, .field = FlagField(field)};
 }
 
 constexpr const char *kDeblockRows = "-6\n-5\n-4\n-3\n-2\n-1\n0\n1\n2\n3\n4\n5\n6";

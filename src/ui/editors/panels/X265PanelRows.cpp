@@ -16,23 +16,19 @@ using Row = ControlRow<AdvancedObject>;
 Row Popup(C id, int left, int top, int width, int height, const char *rows, const char *tooltip,
           FieldRef<A> field)
 {
-    return {.name = id, .kind = ControlKind::PopupMenu, .page = 0, .left = left, .top = top, .width = width,
-            .height = height, .lockLeft = true, .lockTop = true, .lockRight = false, .lockBottom = false,
-            .caption = rows, .tooltip = tooltip, .field = field};
+    return {.name = id, .kind = ControlKind::PopupMenu, .at = {left, top, width, height}, .caption = rows,
+            .tooltip = tooltip, .field = field};
 }
 
 Row Caption(const char *name, const char *text, int left, int top, int width, int height)
 {
-    return {.name = name, .kind = ControlKind::Label, .page = 0, .left = left, .top = top, .width = width,
-            .height = height, .lockLeft = true, .lockTop = true, .lockRight = false, .lockBottom = false,
-            .caption = text};
+    return {.name = name, .kind = ControlKind::Label, .at = {left, top, width, height}, .caption = text};
 }
 
 Row Check(C id, const char *text, int left, int top, int width, const char *tooltip, bool A::*field)
 {
-    return {.name = id, .kind = ControlKind::CheckBox, .page = 0, .left = left, .top = top, .width = width,
-            .height = 20, .lockLeft = true, .lockTop = true, .lockRight = false, .lockBottom = false,
-            .caption = text, .tooltip = tooltip, .field = FlagField(field)};
+    return {.name = id, .kind = ControlKind::CheckBox, .at = {left, top, width, 20}, .caption = text,
+            .tooltip = tooltip, .field = FlagField(field)};
 }
 
 // An HDR number field, stored by its handler once its text is a number of
@@ -40,16 +36,14 @@ Row Check(C id, const char *text, int left, int top, int width, const char *tool
 template <class T>
 Row Number(C id, int left, int top, T A::*field)
 {
-    return {.name = id, .kind = ControlKind::LineEdit, .page = 0, .left = left, .top = top, .width = 100,
-            .height = 26, .lockLeft = true, .lockTop = true, .lockRight = false, .lockBottom = false,
+    return {.name = id, .kind = ControlKind::LineEdit, .at = {left, top, 100, 26},
             .field = StoredByHandler(NumberField(field))};
 }
 
 Row Slider(C id, int left, int top, const char *range, const char *tooltip, qint64 A::*field)
 {
-    return {.name = id, .kind = ControlKind::Slider, .page = 0, .left = left, .top = top, .width = 240,
-            .height = 22, .lockLeft = true, .lockTop = true, .lockRight = false, .lockBottom = false,
-            .caption = range, .tooltip = tooltip, .field = NumberField(field)};
+    return {.name = id, .kind = ControlKind::Slider, .at = {left, top, 240, 22}, .caption = range,
+            .tooltip = tooltip, .field = NumberField(field)};
 }
 
 const char *const kDeblockRows = "-6\n-5\n-4\n-3\n-2\n-1\n0\n1\n2\n3\n4\n5\n6";
@@ -320,15 +314,12 @@ const std::vector<Row> &Rows()
         Popup(C::VideoX265DolbyVisionProfile, 229, 1945, 240, 24, "Disabled\n5.0\n8.1\n8.2",
               "x265 option: -dolby-vision-profile",
               StoredByHandler(RowField(&A::EncodeOption_265DolbyVisionProfile))),
-        {.name = C::PushButton1, .kind = ControlKind::PushButton, .page = 0, .left = 12, .top = 1978, .width = 205,
-         .height = 26, .lockLeft = true, .lockTop = true, .lockRight = false, .lockBottom = false,
+        {.name = C::PushButton1, .kind = ControlKind::PushButton, .at = {12, 1978, 205, 26},
          .caption = "Select Tone Mapping File"},
-        {.name = C::VideoX265dhdr10InfoFile, .kind = ControlKind::LineEdit, .page = 0, .left = 229, .top = 1980,
-         .width = 170, .height = 22, .lockLeft = true, .lockTop = true, .lockRight = false, .lockBottom = false,
+        {.name = C::VideoX265dhdr10InfoFile, .kind = ControlKind::LineEdit, .at = {229, 1980, 170, 22},
          .field = TextField(&A::EncodeOption_265ToneMappingFiledisplay)},
-        {.name = C::VideoX265ClearToneMapping, .kind = ControlKind::PushButton, .page = 0, .left = 404,
-         .top = 1978, .width = 65, .height = 26, .lockLeft = true, .lockTop = true, .lockRight = false,
-         .lockBottom = false, .caption = "Clear", .tooltip = "Write no tone-mapping file."},
+        {.name = C::VideoX265ClearToneMapping, .kind = ControlKind::PushButton, .at = {404, 1978, 65, 26},
+         .caption = "Clear", .tooltip = "Write no tone-mapping file."},
         Caption("VideoVP8Qualitylabel20", "Alt transfer char. SEI message", 20, 2016, 197, 18),
         Popup(C::VideoX265atcsei, 229, 2013, 240, 24,
               "Disabled\nUndef\nAuto\nBT709\nSMPTE170m\nBT470m\nBT470bg\nSMPTE240m\nLinear\nLog100\nLog316\n"
@@ -336,8 +327,7 @@ const std::vector<Row> &Rows()
               "x265 option: -atc-sei\nEmits the alternative transfer characteristics SEI message with this "
               "preferred transfer characteristics; HLG (Hybrid Log Gamma) needs it.",
               RowField(&A::EncodeOption_265atcsei)),
-        {.name = C::VideoX265Notes, .kind = ControlKind::Label, .page = 0, .left = 12, .top = 2046, .width = 458,
-         .height = 80, .lockLeft = true, .lockTop = true, .lockRight = false, .lockBottom = false},
+        {.name = C::VideoX265Notes, .kind = ControlKind::Label, .at = {12, 2046, 458, 80}},
 
         // Sliders and the HEVC adaptive quantisation
         Slider(C::VideoX265EMRange, 234, 371, "0\n100", nullptr, &A::EncodeOption_265EMRange),
