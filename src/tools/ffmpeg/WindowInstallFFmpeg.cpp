@@ -123,7 +123,7 @@ const Row Rows[] = {
     {C::PushButton6, Button, 0, 141, 272, 80, 23, true, true, false, false, "Scripts"},
     {"GroupBox2", Custom, 0, 19, 381, 469, 217, true, true, false, false, nullptr, nullptr, {},
      &MakeControl<QGroupBox>},
-    {C::PushButton1, Button, 0, 39, 401, 429, 35, true, true, false, false, "Add Static FFmpeg.exe File (Recommended)",
+    {C::PushButton1, Button, 0, 39, 401, 429, 35, true, true, false, false, "Add Static FFmpeg File (Recommended)",
      nullptr, {}, nullptr, &AssignControl<&W::PushButton1>},
     {C::PushButton4, Button, 0, 39, 555, 429, 35, true, true, false, false, "Cancel", nullptr, {}, nullptr,
      &AssignControl<&W::PushButton4>},

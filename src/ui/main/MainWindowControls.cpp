@@ -82,7 +82,7 @@ const Row kMainWindowControls[] = {
     {"PushButton1", Button, FFmpegPage, 768, 120, 212, 22, false, true, true, false, "Install FFmpeg", nullptr, {},
      nullptr, &AssignControl<&MainWindow::PushButton1>},
     {"Label3", Label, FFmpegPage, 772, 156, 208, 61, true, true, true, false,
-     "When you want to encode media files, the optional FFmpeg.exe file needs to be installed.", nullptr, {}, nullptr,
+     "When you want to encode media files, the optional FFmpeg file needs to be installed.", nullptr, {}, nullptr,
      &AssignControl<&MainWindow::Label3>},
     {"PushButton2", Button, FFmpegPage, 768, 76, 212, 22, false, true, true, false, "View Detailed Media Info",
      nullptr, {}, nullptr, &AssignControl<&MainWindow::PushButton2>},
