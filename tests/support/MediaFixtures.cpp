@@ -1,5 +1,7 @@
 #include "support/MediaFixtures.h"
 
+#include "platform/CommandLine.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -34,6 +36,16 @@ QString MediaFixtures::ffprobe()
 QString MediaFixtures::folder() const
 {
     return m_dir->path();
+}
+
+QStringList MediaFixtures::OneThreadArguments(const QString &line)
+{
+    QStringList args = SplitCommandLine(line);
+    if (!args.isEmpty()) {
+        args.insert(args.size() - 1, QStringLiteral("-threads"));
+        args.insert(args.size() - 1, QStringLiteral("1"));
+    }
+    return args;
 }
 
 bool MediaFixtures::runFFmpeg(const QStringList &args, QString *output)
