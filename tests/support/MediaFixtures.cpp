@@ -1,7 +1,5 @@
 #include "support/MediaFixtures.h"
 
-#include "platform/CommandLine.h"
-
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -38,9 +36,8 @@ QString MediaFixtures::folder() const
     return m_dir->path();
 }
 
-QStringList MediaFixtures::OneThreadArguments(const QString &line)
+QStringList MediaFixtures::OneEncoderThread(QStringList args)
 {
-    QStringList args = SplitCommandLine(line);
     if (!args.isEmpty()) {
         args.insert(args.size() - 1, QStringLiteral("-threads"));
         args.insert(args.size() - 1, QStringLiteral("1"));

@@ -107,8 +107,8 @@ protected:
         pool.setMaxThreadCount(std::min(6, std::max(1, QThread::idealThreadCount())));
         QtConcurrent::blockingMap(&pool, jobs, [&ffmpeg](ConversionJob &job) {
             // Side by side: one encoding thread each.
-            job.run = ShellRunner::Run(
-                ffmpeg, MediaFixtures::OneThreadArguments(QStringLiteral("-nostdin -hide_banner") + job.line), 120000);
+            const QStringList args = SplitCommandLine(QStringLiteral("-nostdin -hide_banner") + job.line);
+            job.run = ShellRunner::Run(ffmpeg, MediaFixtures::OneEncoderThread(args), 120000);
             if (job.run.exitCode == 0)
                 job.probe = MediaFixtures::instance().probe(job.output);
         });

@@ -99,8 +99,8 @@ TEST(BuiltInPresetConversions, EveryPresetConvertsAClipToWhatItsNamePromises)
     // (given before the output): a thread a core for each costs more than
     // their few frames.
     QtConcurrent::blockingMap(jobs, [&ffmpeg](Job &job) {
-        job.run = ShellRunner::Run(
-            ffmpeg, MediaFixtures::OneThreadArguments(QStringLiteral("-nostdin -hide_banner -t 0.5") + job.line), 300000);
+        const QStringList args = SplitCommandLine(QStringLiteral("-nostdin -hide_banner -t 0.5") + job.line);
+        job.run = ShellRunner::Run(ffmpeg, MediaFixtures::OneEncoderThread(args), 300000);
     });
     for (const Job &job : jobs) {
         SCOPED_TRACE(job.name.toStdString());
