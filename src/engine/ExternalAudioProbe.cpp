@@ -3,9 +3,9 @@
 #include "engine/ChildOwners.h"
 #include "model/TextRules.h"
 #include "probe/ProbeMediaFile.h"
+#include "platform/OwnGroupProcess.h"
 #include "settings_files/Preferences.h"
 
-#include <QProcess>
 #include <QTimer>
 
 ExternalAudioProbe::ExternalAudioProbe(QObject *parent)
@@ -14,7 +14,7 @@ ExternalAudioProbe::ExternalAudioProbe(QObject *parent)
 {
     ChildOwners::Add(this, [this] {
         if (m_process)
-            m_process->kill(); // finished follows and reports nothing
+            m_process->KillGroup(); // finished follows and reports nothing
     }, [this] {
         if (m_process)
             m_process->waitForFinished(2000);
@@ -22,7 +22,7 @@ ExternalAudioProbe::ExternalAudioProbe(QObject *parent)
     m_timer->setSingleShot(true);
     connect(m_timer, &QTimer::timeout, this, [this] {
         if (m_process)
-            m_process->kill(); // finished follows and reports nothing
+            m_process->KillGroup(); // finished follows and reports nothing
     });
 }
 
@@ -31,8 +31,7 @@ ExternalAudioProbe::~ExternalAudioProbe()
     ChildOwners::Remove(this);
     if (m_process) {
         m_process->disconnect(this);
-        m_process->kill();
-        m_process->waitForFinished(2000);
+        delete m_process; // ends the group
     }
 }
 
@@ -63,11 +62,12 @@ bool ExternalAudioProbe::Start(const QString &ffmpeg, const QString &file, Done 
         QTimer::singleShot(0, this, [this] { Finish(QString()); });
         return true;
     }
-    m_process = new QProcess(this);
+    m_process = new OwnGroupProcess(this);
     m_process->setProcessChannelMode(QProcess::MergedChannels);
     connect(m_process, &QProcess::finished, this, [this](int, QProcess::ExitStatus status) {
         const bool timedOut = !m_timer->isActive();
         m_timer->stop();
+        m_process->EndLeftovers();
         const QString report = QString::fromUtf8(m_process->readAll());
         Finish(status == QProcess::NormalExit && !timedOut ? report : QString());
     });

@@ -1,7 +1,8 @@
 #pragma once
 // The probe of an external audio file: ffmpeg started directly with an
 // argument list (no shell), stopped after a time-out, its report delivered
-// to a callback when it ends; no event loop of its own. A file that is no
+// to a callback when it ends; no event loop of its own. A stop or the
+// time-out ends the probe's whole process group. A file that is no
 // regular file (a pipe, a device) is refused before anything starts.
 // User-interface thread only.
 
@@ -10,7 +11,7 @@
 
 #include <functional>
 
-class QProcess;
+class OwnGroupProcess;
 class QTimer;
 
 class ExternalAudioProbe : public QObject
@@ -34,7 +35,7 @@ public:
 private:
     void Finish(const QString &report);
 
-    QProcess *m_process = nullptr;
+    OwnGroupProcess *m_process = nullptr;
     QTimer *m_timer = nullptr;
     Done m_done;
 };

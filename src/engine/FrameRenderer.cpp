@@ -3,12 +3,12 @@
 #include "engine/ChildOwners.h"
 #include "model/BatchGlobals.h"
 #include "platform/Folders.h"
+#include "platform/OwnGroupProcess.h"
 #include "platform/ShellRunner.h"
 
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QFutureWatcher>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
@@ -33,10 +33,12 @@ QString LastLine(const QByteArray &text)
     return {};
 }
 
-void EndChild(QProcess &process)
+// Our child and everything it started.
+void EndChild(OwnGroupProcess &process)
 {
-    process.kill();
+    process.KillGroup();
     process.waitForFinished(KillWaitMs);
+    process.EndLeftovers();
 }
 
 std::atomic<quint64> FileNumber {0};
@@ -97,9 +99,10 @@ FrameResult RenderFrame(const FrameRequest &request, const QString &folder, cons
         args << picturePath;
     }
 
-    QProcess process;
+    OwnGroupProcess process;
     process.setInputChannelMode(QProcess::ManagedInputChannel);
-    if (request.output == FrameOutput::File)
+    const bool fromOutput = request.output == FrameOutput::StandardOutput;
+    if (!fromOutput)
         process.setStandardOutputFile(QProcess::nullDevice());
     ShellRunner::ReportStart(program, args);
     process.start(program, args);
@@ -113,25 +116,44 @@ FrameResult RenderFrame(const FrameRequest &request, const QString &folder, cons
     QByteArray err;
     const QDeadlineTimer deadline(request.timeoutMs);
     bool ended = false;
-    while (!(ended = process.waitForFinished(PollMs))) {
-        if (request.output == FrameOutput::StandardOutput)
+    for (;;) {
+        // A picture on standard output is read as it comes, so that its
+        // size is checked before the pipe's data piles up.
+        if (fromOutput)
+            process.waitForReadyRead(PollMs);
+        else
+            process.waitForFinished(PollMs);
+        ended = process.state() == QProcess::NotRunning;
+        if (fromOutput)
             out += process.readAllStandardOutput();
         err += process.readAllStandardError();
         if (err.size() > (1 << 20))
             err = err.right(1 << 16);
-        if ((stop && stop->load()) || deadline.hasExpired())
+        if (ended || out.size() > kMaxStandardOutputPicture || (stop && stop->load()) || deadline.hasExpired())
             break;
     }
-    if (!ended) {
+    if (ended) {
+        // What the child left running ends with it.
+        process.EndLeftovers();
+        if (fromOutput)
+            out += process.readAllStandardOutput();
+        err += process.readAllStandardError();
+    } else {
         EndChild(process);
+    }
+    if (out.size() > kMaxStandardOutputPicture) {
+        // No picture is this large: the run was ended and made none.
+        result.failure = FrameFailure::NoPicture;
+        result.lastLine = QStringLiteral("It wrote more than %1 MB on its standard output.")
+                              .arg(kMaxStandardOutputPicture >> 20);
+        return result;
+    }
+    if (!ended) {
         result.failure = stop && stop->load() ? FrameFailure::Stopped : FrameFailure::TimedOut;
         if (!picturePath.isEmpty())
             QFile::remove(picturePath);
         return result;
     }
-    if (request.output == FrameOutput::StandardOutput)
-        out += process.readAllStandardOutput();
-    err += process.readAllStandardError();
     result.lastLine = LastLine(err.right(1 << 14));
     result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
 

@@ -7,6 +7,8 @@
 // argument inside a private temporary folder of its own, or a picture on
 // standard output. Every run has a time-out; the picture is checked (exit
 // code 0, a picture that decodes, the expected size when one is asked for).
+// The child leads a process group of its own: a time-out, a stop or the
+// renderer's end ends everything it started, and so does its own end.
 // A failure is reported as a failure with its reason, never with an earlier
 // picture.
 //
@@ -39,6 +41,12 @@ class QTemporaryDir;
 template <class T>
 class QFutureWatcher;
 
+// The most a picture on standard output may take: an uncompressed 4096 x
+// 4096 picture of four bytes a pixel, far above the largest frame asked for
+// there (thumbnails and slider images of a few hundred pixels). A program
+// that writes more is ended and has made no picture.
+inline constexpr qsizetype kMaxStandardOutputPicture = qsizetype(4096) * 4096 * 4;
+
 enum class FrameOutput {
     File,           // the renderer appends a file path of its private folder
     StandardOutput, // the arguments make the program write the picture to standard output
@@ -62,7 +70,7 @@ enum class FrameFailure {
     None,
     NotStarted, // no program, or it could not be started
     ExitCode,   // it ended with another code than 0, or crashed
-    NoPicture,  // it ended well but left no picture that decodes
+    NoPicture,  // it ended well but left no picture that decodes, or wrote past kMaxStandardOutputPicture
     WrongSize,  // the picture is not of the expected size
     TimedOut,   // it was ended at the time-out
     Stopped,    // it was ended because the owner asked (newer request, cancel, close)

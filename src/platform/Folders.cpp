@@ -14,9 +14,22 @@ QString Clean(const QString &path)
     return QDir::cleanPath(QDir::fromNativeSeparators(path));
 }
 
+// The folder of the program. A test (QStandardPaths' test mode, which only
+// tests switch on) may give itself one of its own, so that the presets and
+// resources a test adds are seen by that test alone.
+QString ProgramFolder()
+{
+    if (QStandardPaths::isTestModeEnabled()) {
+        const QString own = qEnvironmentVariable(kTestProgramFolderVariable);
+        if (!own.isEmpty())
+            return own;
+    }
+    return QCoreApplication::applicationDirPath();
+}
+
 QString BesideExecutable(const QString &name)
 {
-    return Clean(QCoreApplication::applicationDirPath() + u'/' + name);
+    return Clean(ProgramFolder() + u'/' + name);
 }
 
 } // namespace

@@ -19,6 +19,10 @@ QString DocumentsFolder();
 QString ResourcesFolder();
 // The built-in "Presets" folder beside the executable.
 QString PresetsFolder();
+// In QStandardPaths' test mode only: the folder that stands for the one
+// beside the executable when this variable names one (the tests give a
+// test that adds presets or resources a folder of its own).
+inline constexpr const char *kTestProgramFolderVariable = "QUORVANE_TEST_PROGRAM_FOLDER";
 
 // A path in the temporary folder that no other call (of this or another
 // running instance) gives and that names no existing file: the stem (cut to

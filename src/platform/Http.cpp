@@ -5,13 +5,31 @@
 
 #include <QTimer>
 
-
 bool SafeFetchAddress(const QString &address)
 {
     const QUrl url(address.trimmed());
     const bool local = url.host() == QLatin1String("127.0.0.1") || url.host() == QLatin1String("localhost");
     return url.isValid() && !url.host().isEmpty()
            && (url.scheme() == QLatin1String("https") || (local && url.scheme() == QLatin1String("http")));
+}
+
+QString HttpLimitText(HttpLimit limit, int deadlineMs)
+{
+    switch (limit) {
+    case HttpLimit::None:
+        return {};
+    case HttpLimit::Deadline: {
+        const double seconds = deadlineMs / 1000.0;
+        return QStringLiteral("The server did not finish its answer within %1 %2.")
+            .arg(QString::number(seconds, 'g', 3), seconds == 1 ? QStringLiteral("second") : QStringLiteral("seconds"));
+    }
+    case HttpLimit::HeaderSize:
+        return QStringLiteral("The server's answer began with more than %1 KB of headers and was ended.")
+            .arg(kMaxHttpHeaderBytes / 1024);
+    case HttpLimit::BodySize:
+        return QStringLiteral("The server's answer was longer than expected; only its beginning was read.");
+    }
+    return {};
 }
 
 HttpGet::HttpGet(QObject *parent, const char *module)
@@ -38,7 +56,7 @@ void HttpGet::Cancel()
         m_backend->Cancel();
 }
 
-void HttpGet::Start(const QUrl &url, int timeoutMs, qint64 sizeLimit)
+void HttpGet::Start(const QUrl &url, int deadlineMs, qint64 sizeLimit)
 {
     Cancel();
     if (!m_backend) {
@@ -62,5 +80,5 @@ void HttpGet::Start(const QUrl &url, int timeoutMs, qint64 sizeLimit)
             return;
         }
     }
-    m_backend->Start(url, timeoutMs, sizeLimit, [this](const HttpAnswer &answer) { emit Finished(answer); });
+    m_backend->Start(url, deadlineMs, sizeLimit, [this](const HttpAnswer &answer) { emit Finished(answer); });
 }

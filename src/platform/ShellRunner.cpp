@@ -1,7 +1,8 @@
 #include "platform/ShellRunner.h"
 
+#include "platform/OwnGroupProcess.h"
+
 #include <QDeadlineTimer>
-#include <QProcess>
 
 #include <atomic>
 #include <utility>
@@ -16,8 +17,9 @@ constexpr int WaitSliceMs = 50;
 std::atomic<ShellRunner::StartObserver> startObserver{nullptr};
 
 // Reads what the pipes hold into the process's buffer without an event loop,
-// and notices the end of the process.
-void Drain(QProcess *process, QStringDecoder &decoder, QString &into)
+// and notices the end of the process; once it has ended, what it left
+// running of its group is ended too (it may hold the pipes open).
+void Drain(OwnGroupProcess *process, QStringDecoder &decoder, QString &into)
 {
     if (!process)
         return;
@@ -30,6 +32,7 @@ void Drain(QProcess *process, QStringDecoder &decoder, QString &into)
     const QByteArray bytes = process->readAll();
     if (!bytes.isEmpty())
         into += decoder.decode(bytes);
+    process->EndLeftovers();
 }
 
 } // namespace
@@ -130,7 +133,7 @@ bool ShellRunner::Start(const QString &program, const QStringList &args)
         return false;
     }
     Reset();
-    m_process = std::make_unique<QProcess>();
+    m_process = std::make_unique<OwnGroupProcess>();
     m_process->setProcessChannelMode(QProcess::MergedChannels);
     if (!StartProcess(*m_process, program, args)) {
         m_process.reset();
@@ -157,9 +160,9 @@ bool ShellRunner::StartPiped(const QString &firstProgram, const PipedCommand &co
         m_errorText = QStringLiteral("No program follows the pipe bar in the command line.");
         return false;
     }
-    m_second = std::make_unique<QProcess>();
+    m_second = std::make_unique<OwnGroupProcess>();
     m_second->setProcessChannelMode(QProcess::MergedChannels);
-    m_process = std::make_unique<QProcess>();
+    m_process = std::make_unique<OwnGroupProcess>();
     m_process->setStandardOutputProcess(m_second.get());
     m_process->setReadChannel(QProcess::StandardError);
 
@@ -234,25 +237,31 @@ bool ShellRunner::IsRunning()
     return Running(m_process.get()) || Running(m_second.get());
 }
 
-void ShellRunner::EndProcess(QProcess *process, int graceMs)
+void ShellRunner::EndProcess(OwnGroupProcess *process, int graceMs)
 {
-    if (!Running(process))
+    if (!process)
         return;
-    process->terminate();
-    if (process->waitForFinished(graceMs))
-        return;
-    process->kill();
-    process->waitForFinished(graceMs);
+    if (Running(process)) {
+        process->TerminateGroup();
+        if (!process->waitForFinished(graceMs)) {
+            process->KillGroup();
+            process->waitForFinished(graceMs);
+        }
+    }
+    process->EndLeftovers();
 }
 
 void ShellRunner::Kill()
 {
-    for (QProcess *process : {m_process.get(), m_second.get()}) {
-        if (!Running(process))
+    for (OwnGroupProcess *process : {m_process.get(), m_second.get()}) {
+        if (!process)
             continue;
-        m_endedByUs = true;
-        process->kill();
-        process->waitForFinished(EndGraceMs);
+        if (Running(process)) {
+            m_endedByUs = true;
+            process->KillGroup();
+            process->waitForFinished(EndGraceMs);
+        }
+        process->EndLeftovers();
     }
 }
 
@@ -260,22 +269,21 @@ void ShellRunner::Stop(int graceMs)
 {
     if (Running(m_process.get())) {
         Write(QStringLiteral("q"));
-        if (!m_process->waitForFinished(graceMs)) {
+        if (!m_process->waitForFinished(graceMs))
             m_endedByUs = true;
-            EndProcess(m_process.get(), graceMs);
-        }
     }
-    if (Running(m_second.get())) {
+    // What still runs of either group (the child, or what it left behind).
+    EndProcess(m_process.get(), graceMs);
+    if (Running(m_second.get()))
         m_endedByUs = true;
-        EndProcess(m_second.get(), graceMs);
-    }
+    EndProcess(m_second.get(), graceMs);
 }
 
 bool ShellRunner::WaitForFinished(int timeoutMs)
 {
     QDeadlineTimer deadline(qMax(timeoutMs, 0));
     for (;;) {
-        QProcess *waiting = Running(m_process.get()) ? m_process.get()
+        OwnGroupProcess *waiting = Running(m_process.get()) ? m_process.get()
                             : Running(m_second.get()) ? m_second.get()
                                                       : nullptr;
         if (!waiting)

@@ -18,6 +18,7 @@
 #include <memory>
 
 class QProcess;
+class OwnGroupProcess;
 
 struct ShellResult {
     bool started = false;  // false: errorText names the program
@@ -36,8 +37,8 @@ public:
     ShellRunner(const ShellRunner &) = delete;
     ShellRunner &operator=(const ShellRunner &) = delete;
 
-    // Runs a program to completion. On time-out the child is terminated and,
-    // when it ignores that, killed.
+    // Runs a program to completion. On time-out the child's group is
+    // terminated and, when that is ignored, killed.
     static ShellResult Run(const QString &program, const QStringList &args, int timeoutMs,
                            const QProcessEnvironment *env = nullptr);
     // As Run, with the arguments split from a stored line (which never names
@@ -77,11 +78,14 @@ public:
     // Writes to the first program's standard input.
     bool Write(const QString &text);
     bool IsRunning();
-    // Ends our own child (both programs of a pipe) at once.
+    // Ends our own child (both programs of a pipe) at once, with everything
+    // it started: each child leads a process group of its own, and the
+    // group is ended (platform/OwnGroupProcess).
     void Kill();
     // "q" on standard input, grace time, terminate, grace time, kill, each
     // only while still running; then the same for the second program of a
-    // pipe without the "q".
+    // pipe without the "q". Terminate and kill go to the child's whole
+    // group; what is left of it once the child has ended is killed.
     void Stop(int graceMs);
     // Waits until the child (both of a pipe) has ended; false on time-out.
     bool WaitForFinished(int timeoutMs);
@@ -97,11 +101,11 @@ private:
     void Reset();
     bool StartProcess(QProcess &process, const QString &program, const QStringList &args);
     void Collect();
-    static void EndProcess(QProcess *process, int graceMs);
+    static void EndProcess(OwnGroupProcess *process, int graceMs);
     static bool Running(const QProcess *process);
 
-    std::unique_ptr<QProcess> m_process;
-    std::unique_ptr<QProcess> m_second;
+    std::unique_ptr<OwnGroupProcess> m_process;
+    std::unique_ptr<OwnGroupProcess> m_second;
     QStringDecoder m_decoder;
     QStringDecoder m_secondDecoder;
     QString m_text;

@@ -18,11 +18,11 @@
 namespace {
 
 const QString PermissionMessage = QStringLiteral(
-    "The FFmpeg.exe file does not have permissions to run.\r\n\r\n"
+    "The FFmpeg file does not have permissions to run.\r\n\r\n"
     "For more information, contact your system administrator.");
-const QString NotFFmpegMessage = QStringLiteral("The found file is not a FFmpeg.exe file");
-const QString TooOldMessage = QStringLiteral("This FFmpeg.exe file is too old and not supported by Quorvane.");
-const QString NoOptionalMessage = QStringLiteral("No optional FFmpeg.exe file found.");
+const QString NotFFmpegMessage = QStringLiteral("The found file is not a FFmpeg file");
+const QString TooOldMessage = QStringLiteral("This FFmpeg file is too old and not supported by Quorvane.");
+const QString NoOptionalMessage = QStringLiteral("No optional FFmpeg file found.");
 
 std::atomic<int> checkCount{0};
 
@@ -49,7 +49,7 @@ FFmpegCapabilityRecord RunCheck(const QString &ffmpeg, bool codecs, bool encoder
         // A program that cannot start, or hangs, supports nothing; asking it
         // twice more would only repeat the failure (or the wait).
         if (first.timedOut)
-            r.text = QStringLiteral("The FFmpeg.exe file did not answer within %1 seconds and was stopped.")
+            r.text = QStringLiteral("The FFmpeg file did not answer within %1 seconds and was stopped.")
                          .arg(timeoutMs / 1000);
         else if (ContainsText(first.errorText, QStringLiteral("permission denied")))
             r.text = PermissionMessage;

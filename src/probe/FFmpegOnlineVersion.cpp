@@ -1,5 +1,6 @@
 #include "probe/FFmpegOnlineVersion.h"
 
+#include "model/VersionCompare.h"
 #include "platform/Http.h"
 #include "platform/ShellRunner.h"
 
@@ -13,28 +14,21 @@ namespace {
 const QString kLineEnd = QStringLiteral("\r\n");
 constexpr int kVersionRunTimeoutMs = 15000;
 
-// The dotted numbers of a version text ("ffmpeg-7.1" -> 7, 1); empty when none.
-QList<int> VersionNumbers(const QString &text)
+// The first dotted numbers of a version text ("ffmpeg-7.1" -> "7.1");
+// empty when it holds none.
+QString DottedVersion(const QString &text)
 {
     static const QRegularExpression dotted(QStringLiteral("(\\d+(?:\\.\\d+)*)"));
-    const QRegularExpressionMatch m = dotted.match(text);
-    QList<int> numbers;
-    if (m.hasMatch())
-        for (const QString &part : m.captured(1).split(u'.'))
-            numbers.append(part.left(6).toInt());
-    return numbers;
+    return dotted.match(text).captured(1);
 }
 
-bool Older(const QList<int> &current, const QList<int> &release)
+// Whether the version in use is older than the release; never when either
+// is unknown.
+bool Older(const QString &current, const QString &release)
 {
-    if (current.isEmpty() || release.isEmpty())
-        return false;
-    for (qsizetype i = 0; i < qMax(current.size(), release.size()); ++i) {
-        const int a = current.value(i), b = release.value(i);
-        if (a != b)
-            return a < b;
-    }
-    return false;
+    const QString a = DottedVersion(current);
+    const QString b = DottedVersion(release);
+    return !a.isEmpty() && !b.isEmpty() && CompareVersions(a, b) < 0;
 }
 
 } // namespace
@@ -79,17 +73,17 @@ QString FFmpegVersionMessage(const std::optional<QString> &release, const QStrin
                               : QStringLiteral("The latest version was not found on the download page.");
     message += kLineEnd + kLineEnd + QStringLiteral("The current activated FFmpeg version is : ")
                + (currentLine.isEmpty() ? QStringLiteral("unknown (no FFmpeg answered)") : currentLine);
-    if (release && Older(VersionNumbers(currentLine.section(QLatin1String("version"), 1)), VersionNumbers(*release)))
+    if (release && Older(currentLine.section(QLatin1String("version"), 1), *release))
         message += kLineEnd + kLineEnd
                    + QStringLiteral("On this system FFmpeg comes with the distribution's package: a newer release "
                                     "arrives through the distribution's updates.");
     return message;
 }
 
-QString FFmpegVersionCheckFailedMessage()
+QString FFmpegVersionCheckFailedMessage(const QString &reason)
 {
     return QStringLiteral("Error retrieving online data.") + kLineEnd + kLineEnd
-           + QStringLiteral("Make sure you have internet connection.");
+           + (reason.isEmpty() ? QStringLiteral("Make sure you have internet connection.") : reason);
 }
 
 FFmpegOnlineVersionChecker::FFmpegOnlineVersionChecker(QObject *parent) : QObject(parent), m_http(new HttpGet(this))
@@ -115,9 +109,10 @@ bool FFmpegOnlineVersionChecker::Pending() const
 
 void FFmpegOnlineVersionChecker::PageReceived(const HttpAnswer &answer)
 {
-    if (answer.NoConnection()) {
+    // No server answered, or the request ended at a limit: no page to read.
+    if (answer.NoConnection() || (answer.failed && answer.limit != HttpLimit::None)) {
         m_running = false;
-        emit Finished(FFmpegVersionCheckFailedMessage(), false);
+        emit Finished(FFmpegVersionCheckFailedMessage(HttpLimitText(answer.limit, TimeoutMs)), false);
         return;
     }
     const std::optional<QString> release = FFmpegReleaseOnPage(answer.failed ? 0 : answer.status, answer.body);

@@ -26,8 +26,9 @@ QString FirstVersionLine(const QString &report);
 // the version in use; on Linux ffmpeg comes from the distribution's package,
 // which the message names when the version in use is older than the page's.
 QString FFmpegVersionMessage(const std::optional<QString> &release, const QString &currentLine);
-// The message of a check that reached no page.
-QString FFmpegVersionCheckFailedMessage();
+// The message of a check that reached no page; reason, when not empty,
+// says which limit the request hit.
+QString FFmpegVersionCheckFailedMessage(const QString &reason = {});
 
 // One check: the page is fetched (https, or http to this machine only), and
 // the ffmpeg in use is asked for its version by a separate "-version" run
@@ -40,6 +41,7 @@ class FFmpegOnlineVersionChecker : public QObject
 
 public:
     static constexpr qint64 PageLimit = 2 * 1024 * 1024;
+    // The deadline of the whole request.
     static constexpr int TimeoutMs = 10000;
 
     explicit FFmpegOnlineVersionChecker(QObject *parent = nullptr);

@@ -15,6 +15,21 @@ const QString kMarker = QStringLiteral("<false/>");
 
 thread_local SettingsLookupRecorder *tRecorder = nullptr;
 
+// The name of an element cut off at open: what follows its "<key>" up to a
+// blank, a tag or a line end (its value ran into what follows).
+QString LostName(const QString &text, qsizetype open)
+{
+    const qsizetype from = open + kOpenKey.size();
+    qsizetype end = from;
+    while (end < text.size() && end - from < 200) {
+        const QChar c = text.at(end);
+        if (c == u' ' || c == u'<' || c == u'\r' || c == u'\n')
+            break;
+        ++end;
+    }
+    return text.mid(from, end - from);
+}
+
 void Record(const QString &name)
 {
     if (tRecorder)
@@ -237,6 +252,8 @@ SettingsElements::SettingsElements(const QString &text)
         if (close < 0) {
             m_damaged = true; // cut off at the end
             m_cutAt.push_back(qsizetype(m_elements.size()));
+            for (qsizetype at = open; at >= 0; at = text.indexOf(kOpenKey, at + kOpenKey.size(), Qt::CaseInsensitive))
+                m_lostNames << LostName(text, at);
             break;
         }
         // An element whose "</key>" is missing runs into the next one: keep
@@ -248,6 +265,7 @@ SettingsElements::SettingsElements(const QString &text)
             if (!m_damaged || m_cutAt.back() != qsizetype(m_elements.size()))
                 m_cutAt.push_back(qsizetype(m_elements.size()));
             m_damaged = true;
+            m_lostNames << LostName(text, open);
             open = inner;
         }
         const QStringView content = QStringView(text).mid(open + kOpenKey.size(), close - open - kOpenKey.size());
@@ -271,6 +289,11 @@ SettingsElements::SettingsElements(const QString &text)
     m_complete = text.indexOf(QStringLiteral("</plist>"), lastEnd, Qt::CaseInsensitive) >= 0;
     m_places.shrink_to_fit();
     std::sort(m_places.begin(), m_places.end());
+}
+
+bool SettingsElements::lost(const QString &name) const
+{
+    return m_lostNames.contains(name, Qt::CaseInsensitive);
 }
 
 bool SettingsElements::damagedWithin(qsizetype first, qsizetype last) const

@@ -106,6 +106,10 @@ public:
     bool damagedWithin(qsizetype first, qsizetype last) const;
     // The text closes with "</plist>" after its last element.
     bool complete() const { return m_complete; }
+    // Whether an element of the name was cut off (its "</key>" missing), so
+    // that its value is lost: a reader told it is missing can tell the user
+    // that the file is damaged instead.
+    bool lost(const QString &name) const;
 
 private:
     // Where the elements of a name stand: (hash of the name, index) pairs
@@ -129,6 +133,7 @@ private:
     bool m_damaged = false;
     bool m_complete = false;
     std::vector<qsizetype> m_cutAt; // where the elements cut off stood, ascending
+    QStringList m_lostNames;        // the names of the elements cut off, in file order
 };
 
 // The three operations every reader of the format uses. key is the name (with

@@ -279,6 +279,11 @@ void ReadRecord(const SettingsElements &elements, F &record, const QString &inde
     }
 }
 
+QString UnclosedKeyNotice()
+{
+    return QStringLiteral("The preset's filter section holds a key that is not closed.");
+}
+
 // The records of the filter section, or nothing when it cannot be read
 // whole or yields no record (the reason is added to the notices then).
 // Records of an unknown type, or of a kind that is not their type's, are
@@ -353,7 +358,7 @@ std::optional<QList<std::shared_ptr<F>>> ReadRecords(const SettingsElements &ele
         for (const Row &row : Rows())
             last = std::max(last, elements.find(row.stem + QString::number(i)));
     if (elements.damagedWithin(elements.find(kCountKey) + 1, last + 1)) {
-        *notices = QStringList{QStringLiteral("The preset's filter section holds a key that is not closed.")};
+        *notices = QStringList{UnclosedKeyNotice()};
         return std::nullopt;
     }
     // A section that names filters and yields none is damaged as a whole:
@@ -372,12 +377,18 @@ bool ReadPresetFilterKeys(const SettingsElements &elements)
     const std::shared_ptr<batchObject> item = CurrentBatchItem();
     if (!item)
         return false;
-    // A preset without a filter section (the built-in ones) leaves the filters alone.
+    // A preset without a filter section (the built-in ones) leaves the
+    // filters alone; one whose count lost its "</key>" has a section that
+    // cannot be read.
     const SettingsElements::Element *count = FindSettingsElement(elements, kCountKey);
-    if (!count)
+    if (!count && !elements.lost(kCountKey))
         return true;
     QStringList notices;
-    const std::optional<QList<std::shared_ptr<F>>> records = ReadRecords(elements, count->value, &notices);
+    std::optional<QList<std::shared_ptr<F>>> records;
+    if (count)
+        records = ReadRecords(elements, count->value, &notices);
+    else
+        notices << UnclosedKeyNotice();
     if (records) {
         item->EncodeFilterObjects = *records;
         if (!notices.isEmpty())

@@ -36,7 +36,8 @@ inline constexpr int kMaxPresetFilters = 256;
 // type's, is left out with a notice. A filter section that cannot be read
 // whole (a count that is not a whole number written in digits alone, or is
 // above kMaxPresetFilters, a record without its type, a text cut off inside
-// the section, a key in it that is not closed) or that names filters of
+// the section, a key in it that is not closed, the count's own or every one
+// of them included) or that names filters of
 // which none can be used is not applied: the item keeps its filters and the
 // user is told in one message. Only records are
 // written, never a window. False when there is no current item.

@@ -107,8 +107,12 @@ inline FFmpegRun RunFFmpegLine(const QStringList &before, const QString &line,
 {
     QProcess p;
     p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(MediaFixtures::ffmpeg(), QStringList{"-hide_banner", "-nostdin", "-y"} + before
-                                         + SplitCommandLine(line) + after);
+    // Each encoder on one thread (given before the output, the last
+    // argument): the tests run many lines, side by side with other tests,
+    // and a thread a core for each costs more than their few frames.
+    p.start(MediaFixtures::ffmpeg(),
+            QStringList{"-hide_banner", "-nostdin", "-y"} + before
+                + MediaFixtures::OneEncoderThread(SplitCommandLine(line) + after));
     FFmpegRun run;
     if (!p.waitForStarted(10000)) {
         run.output = QStringLiteral("ffmpeg did not start");

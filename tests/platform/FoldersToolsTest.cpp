@@ -1,6 +1,7 @@
 #include "platform/CommandLine.h"
 #include "platform/Folders.h"
 #include "platform/Tools.h"
+#include "support/OwnProgramFolder.h"
 #include "support/TempHome.h"
 
 #include <QCoreApplication>
@@ -32,6 +33,16 @@ TEST(Folders, BundledFoldersLieBesideTheExecutable)
     EXPECT_EQ(PresetsFolder(), beside + "/Presets");
     EXPECT_FALSE(TemporaryFolder().isEmpty());
     EXPECT_FALSE(TemporaryFolder().endsWith('/'));
+    // A test may have a program folder of its own, in the test mode alone.
+    {
+        const OwnProgramFolder own;
+        EXPECT_EQ(PresetsFolder(), own.path() + "/Presets");
+        EXPECT_EQ(ResourcesFolder(), own.path() + "/Quorvane Resources");
+        QStandardPaths::setTestModeEnabled(false);
+        EXPECT_EQ(PresetsFolder(), beside + "/Presets");
+        QStandardPaths::setTestModeEnabled(true);
+    }
+    EXPECT_EQ(PresetsFolder(), beside + "/Presets");
 }
 
 TEST(Folders, UniqueTempPathsAreUniqueShortAndPlain)

@@ -54,6 +54,27 @@ TEST(HttpGet, AnswersStatusAndBodyAndMarksFailures)
         EXPECT_TRUE(a->failed);
         EXPECT_FALSE(a->NoConnection());
     }
+    // A chunked body comes whole, chunk extensions and all.
+    {
+        LoopbackServer server(LoopbackServer::Mode::Answer,
+                              "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\nConnection: close\r\n\r\n"
+                              "5\r\nhello\r\n6; x=y\r\n world\r\n0\r\n\r\n");
+        const auto a = Fetch(http, server.Address(), 5000, 1024);
+        ASSERT_TRUE(a);
+        EXPECT_EQ(a->body, QByteArray("hello world"));
+        EXPECT_FALSE(a->failed);
+    }
+    // A body cut off before its length, and a redirect to another scheme, fail.
+    for (const QByteArray &answer :
+         {QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 50\r\nConnection: close\r\n\r\nshort"),
+          QByteArray("HTTP/1.1 302 Found\r\nLocation: file:///etc/passwd\r\nContent-Length: 0\r\n\r\n")}) {
+        LoopbackServer server(LoopbackServer::Mode::Answer, answer);
+        const auto a = Fetch(http, server.Address(), 5000, 1024);
+        ASSERT_TRUE(a);
+        EXPECT_TRUE(a->failed) << answer.constData();
+        EXPECT_TRUE(a->body.isEmpty());
+        EXPECT_FALSE(a->NoConnection());
+    }
     // Nobody listens: no connection.
     quint16 closedPort = 0;
     {
@@ -84,6 +105,52 @@ TEST(HttpGet, ASilentServerEndsInTheTimeOutAndAnEndlessAnswerAtTheCap)
         EXPECT_EQ(a->body.size(), 4096);
         EXPECT_TRUE(a->body.startsWith("start"));
     }
+}
+
+// A server that drips, hangs, never ends its body or never ends its headers:
+// each request ends by its deadline or at a cap, and says which. The bound
+// of the wait (15 s) is far beyond each deadline; a drip of this answer
+// alone would take minutes.
+TEST(HttpGet, EveryRequestEndsByItsDeadlineOrACapWithItsReason)
+{
+    const QByteArray page = "HTTP/1.1 200 OK\r\nContent-Length: 100\r\nConnection: close\r\n\r\n"
+                            + QByteArray(100, 'p');
+    const struct {
+        const char *what;
+        LoopbackServer::Mode mode;
+        QByteArray answer;
+        int deadlineMs;
+        HttpLimit limit;
+        bool failed;
+        int status;
+    } cases[] = {
+        {"drip", LoopbackServer::Mode::Drip, page, 1500, HttpLimit::Deadline, true, 0},
+        {"hang", LoopbackServer::Mode::Silent, {}, 500, HttpLimit::Deadline, true, 0},
+        {"endless body", LoopbackServer::Mode::Endless, "HTTP/1.1 200 OK\r\nContent-Length: 100000000000\r\n\r\n",
+         5000, HttpLimit::BodySize, false, 200},
+        {"huge header", LoopbackServer::Mode::HugeHeader, {}, 5000, HttpLimit::HeaderSize, true, 0},
+    };
+    HttpGet http;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        LoopbackServer server(c.mode, c.answer);
+        const auto a = Fetch(http, server.Address(), c.deadlineMs, 4096);
+        ASSERT_TRUE(a) << "no end within the bound";
+        EXPECT_EQ(a->limit, c.limit);
+        EXPECT_EQ(a->failed, c.failed);
+        EXPECT_EQ(a->status, c.status);
+        EXPECT_EQ(a->body.size(), c.failed ? 0 : 4096);
+        EXPECT_FALSE(HttpLimitText(a->limit, c.deadlineMs).isEmpty());
+    }
+    // An answer of exactly the cap's size is whole.
+    LoopbackServer exact(LoopbackServer::Mode::Answer, page);
+    const auto whole = Fetch(http, exact.Address(), 5000, 100);
+    ASSERT_TRUE(whole);
+    EXPECT_EQ(whole->limit, HttpLimit::None);
+    EXPECT_FALSE(whole->failed);
+    EXPECT_EQ(whole->body, QByteArray(100, 'p'));
+    EXPECT_EQ(HttpLimitText(HttpLimit::Deadline, 1500),
+              QStringLiteral("The server did not finish its answer within 1.5 seconds."));
 }
 
 TEST(HttpGet, ANewRequestDropsThePendingOneWithoutAReport)

@@ -11,10 +11,10 @@
 namespace {
 
 const QString Permission = QStringLiteral(
-    "The FFmpeg.exe file does not have permissions to run.\r\n\r\nFor more information, contact your system "
+    "The FFmpeg file does not have permissions to run.\r\n\r\nFor more information, contact your system "
     "administrator.");
-const QString NotFFmpeg = QStringLiteral("The found file is not a FFmpeg.exe file");
-const QString TooOld = QStringLiteral("This FFmpeg.exe file is too old and not supported by Quorvane.");
+const QString NotFFmpeg = QStringLiteral("The found file is not a FFmpeg file");
+const QString TooOld = QStringLiteral("This FFmpeg file is too old and not supported by Quorvane.");
 
 struct Flags {
     bool xvid, vorbis, vidstab, drawtext, mapChannel;
@@ -47,7 +47,7 @@ TEST(ProbeVersionTextRules, Table)
         // The library-prefixed names are not the old ones.
         {"ffmpeg version 5.1 --enable-libmp3lame --enable-libx264" + libs, "", true},
         // The library flags come from the build's own text before this rule.
-        {"ffmpeg version 5.1 No such file" + libs, "No optional FFmpeg.exe file found.", true},
+        {"ffmpeg version 5.1 No such file" + libs, "No optional FFmpeg file found.", true},
     };
     for (const auto &c : cases) {
         const VersionTextVerdict v = ApplyVersionTextRules(c.text);
@@ -137,7 +137,7 @@ TEST(ProbeCheckFFmpegCapabilities, HungProgramIsStoppedAndSupportsNothing)
     fake.mode("hang");
     SetAllFlags(true);
     const QString text = CheckFFmpegCapabilitiesOf(FakeFFmpeg::path(), false, 300);
-    EXPECT_TRUE(text.contains("did not answer")) << text.toStdString();
+    EXPECT_TRUE(text.startsWith("The FFmpeg file did not answer")) << text.toStdString();
     const Flags f = CurrentFlags();
     EXPECT_FALSE(f.xvid || f.vorbis || f.vidstab || f.drawtext || f.mapChannel);
 }

@@ -52,6 +52,11 @@ TEST(FFmpegVersionMessage, NamesBothVersionsAndThePackageWhenOlder)
     EXPECT_TRUE(older.contains(QStringLiteral("distribution's package")));
     const QString same = FFmpegVersionMessage(QStringLiteral("ffmpeg-7.1"), QStringLiteral("ffmpeg version 7.1"));
     EXPECT_FALSE(same.contains(QStringLiteral("distribution's package")));
+    // Field by field: 7.0.20 is older than 7.1.1, 7.10 newer than 7.9.
+    EXPECT_TRUE(FFmpegVersionMessage(QStringLiteral("ffmpeg-7.1.1"), QStringLiteral("ffmpeg version 7.0.20"))
+                    .contains(QStringLiteral("distribution's package")));
+    EXPECT_FALSE(FFmpegVersionMessage(QStringLiteral("ffmpeg-7.9"), QStringLiteral("ffmpeg version 7.10"))
+                     .contains(QStringLiteral("distribution's package")));
     const QString none = FFmpegVersionMessage(std::nullopt, QStringLiteral("ffmpeg version 7.1"));
     EXPECT_TRUE(none.contains(QStringLiteral("not found")));
     EXPECT_EQ(FirstVersionLine(QStringLiteral("\nffmpeg version 6.0 x\r\nbuilt with gcc")),

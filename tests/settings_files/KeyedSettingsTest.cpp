@@ -143,6 +143,14 @@ TEST(KeyedSettingsFormat, CutAndDamagedElements)
     EXPECT_EQ(GetSettingsValue(broken, S("B ")), S("2"));
     EXPECT_EQ(GetSettingsValue(broken, S("A ")), QString());
     EXPECT_TRUE(SettingsElements(broken).damaged());
+    // The names of the elements cut off are known, so that a reader can
+    // tell a lost setting from one the file never held.
+    const SettingsElements many(S("<key>A 1</key><key>B 2\r<key>C 3</key><key>D 4<key>E<key>F 6"));
+    for (const char *name : {"B", "d", "E", "F"})
+        EXPECT_TRUE(many.lost(QLatin1String(name))) << name;
+    for (const char *name : {"A", "C", "G"})
+        EXPECT_FALSE(many.lost(QLatin1String(name))) << name;
+    EXPECT_EQ(GetSettingsValue(many, S("C ")), S("3"));
     // Nothing at all, and a lone opening.
     EXPECT_EQ(GetSettingsValue(QString(), S("A ")), QString());
     EXPECT_EQ(GetSettingsValue(S("<key>"), S("A ")), QString());

@@ -2,6 +2,7 @@
 #include "settings_files/Preferences.h"
 
 #include "SettingsTestState.h"
+#include "support/OwnProgramFolder.h"
 #include "model/TextRules.h"
 #include "platform/Folders.h"
 #include "settings_files/KeyedSettings.h"
@@ -54,28 +55,16 @@ QByteArray WholePreset(const char *container)
         .toUtf8();
 }
 
-// Built-in presets in the folder beside the program, while it lives.
+// Built-in presets in a program folder of the test's own, while it lives.
 class BuiltInPresets
 {
 public:
-    BuiltInPresets() : m_path(PresetsFolder()) { m_made = !QFileInfo::exists(m_path) && QDir().mkpath(m_path); }
-    ~BuiltInPresets()
-    {
-        for (const QString &file : m_files)
-            QFile::remove(file);
-        if (m_made)
-            QDir().rmdir(m_path);
-    }
-    void add(const QString &name, const QByteArray &bytes)
-    {
-        m_files << m_path + u'/' + name + S(".prf");
-        WriteBytes(m_files.last(), bytes);
-    }
+    BuiltInPresets() : m_path(PresetsFolder()) { QDir().mkpath(m_path); }
+    void add(const QString &name, const QByteArray &bytes) { WriteBytes(m_path + u'/' + name + S(".prf"), bytes); }
 
 private:
+    OwnProgramFolder m_own;
     QString m_path;
-    QStringList m_files;
-    bool m_made = false;
 };
 
 // A deterministic state with one registered ffmpeg, for the golden file.

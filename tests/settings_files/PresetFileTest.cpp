@@ -4,6 +4,7 @@
 #include "settings_files/PresetGlobals.h"
 
 #include "SettingsTestState.h"
+#include "support/OwnProgramFolder.h"
 #include "model/GeneralObject.h"
 #include "model/MetadataObject.h"
 #include "model/SubtitleObject.h"
@@ -128,15 +129,15 @@ void FillHostile(batchObject &item)
     item.EncodeSubtitleObjects = {subtitle};
 }
 
-// The "Presets" folder beside the test program, removed again afterwards.
+// The "Presets" folder of a program folder of the test's own.
 class BuiltInPresets
 {
 public:
     BuiltInPresets() : m_path(PresetsFolder()) { QDir().mkpath(m_path); }
-    ~BuiltInPresets() { QDir(m_path).removeRecursively(); }
     void add(const QString &fileName, const QByteArray &bytes) { WriteBytes(m_path + u'/' + fileName, bytes); }
 
 private:
+    OwnProgramFolder m_own;
     QString m_path;
 };
 

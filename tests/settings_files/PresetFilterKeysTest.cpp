@@ -358,6 +358,20 @@ QString UnclosedKeyAfter(const QString &text, const QString &start)
     return QString(text).remove(close, 6);
 }
 
+// The text with every "</key>" from the element that begins with start to
+// the end of the elements removed; with after, that element follows them,
+// closed.
+QString NoKeyClosedFrom(const QString &text, const QString &start, const QString &after = {})
+{
+    const qsizetype from = text.indexOf(start);
+    const qsizetype end = text.indexOf(S("</dict>"));
+    EXPECT_GE(from, 0) << start.toStdString();
+    EXPECT_GT(end, from);
+    QString section = text.mid(from, end - from);
+    section.remove(S("</key>"));
+    return text.left(from) + section + after + text.mid(end);
+}
+
 TEST(PresetFilterKeys, HostilePresetsChangeNothingTheyDoNotName)
 {
     SettingsTestState state;
@@ -408,6 +422,14 @@ TEST(PresetFilterKeys, HostilePresetsChangeNothingTheyDoNotName)
          "a key that is not closed"},
         {"a key of the second record not closed", UnclosedKeyAfter(written, S("<key>filterDrawTextText1 ")), Kept, 0,
          "a key that is not closed"},
+        // A section in which no key is closed, the count's own included.
+        {"no key of the section closed", NoKeyClosedFrom(written, S("<key>FilterStreamsCount ")), Kept, 0,
+         "a key that is not closed"},
+        {"no key of the section closed, a key after it",
+         NoKeyClosedFrom(written, S("<key>FilterStreamsCount "), ValueKeyLine(S("MetadataTitle"), S("after"))), Kept,
+         0, "a key that is not closed"},
+        {"no key of a record closed", NoKeyClosedFrom(written, S("<key>Filter_filterKind0 ")), Kept, 0,
+         "The preset's filters were not applied."},
         // The last key of the file runs to its end, as a file cut inside it does.
         {"the last key of the file not closed", UnclosedKeyAfter(written, S("<key>") + PresetFilterKeyStems().last() + u'1'), Kept,
          0, "inside the settings of filter 2"},

@@ -1,7 +1,10 @@
 #pragma once
-// A web server on this machine for the tests of the fetches: it answers
-// every request with the same bytes and closes, or (Endless) keeps writing
-// filler for as long as the connection stays open, or (Silent) never answers.
+// A web server on this machine (127.0.0.1 only, started and ended by the
+// test that makes it) for the tests of the fetches: it answers every
+// request with the same bytes and closes (Answer), or writes them and then
+// keeps writing filler for as long as the connection stays open (Endless),
+// or never answers (Silent), or writes them one byte a second (Drip), or
+// writes a status line and then header lines without end (HugeHeader).
 
 #include <QByteArray>
 #include <QHostAddress>
@@ -13,10 +16,12 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <memory>
+
 class LoopbackServer
 {
 public:
-    enum class Mode { Answer, Endless, Silent };
+    enum class Mode { Answer, Endless, Silent, Drip, HugeHeader };
     LoopbackServer(Mode mode, QByteArray answer)
     {
         m_server.listen(QHostAddress::LocalHost, 0);
@@ -24,8 +29,29 @@ public:
             QPointer<QTcpSocket> socket = m_server.nextPendingConnection();
             QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket, mode, answer] {
                 socket->readAll();
-                if (mode == Mode::Silent)
+                if (mode == Mode::Silent || socket->property("answering").toBool())
                     return;
+                socket->setProperty("answering", true);
+                if (mode == Mode::Drip) {
+                    auto *drip = new QTimer(socket);
+                    auto sent = std::make_shared<qsizetype>(0);
+                    QObject::connect(drip, &QTimer::timeout, socket, [socket, answer, sent] {
+                        if (socket && *sent < answer.size())
+                            socket->write(answer.mid((*sent)++, 1));
+                    });
+                    drip->start(1000);
+                    return;
+                }
+                if (mode == Mode::HugeHeader) {
+                    socket->write("HTTP/1.1 200 OK\r\n");
+                    auto *filler = new QTimer(socket);
+                    QObject::connect(filler, &QTimer::timeout, socket, [socket] {
+                        if (socket && socket->bytesToWrite() < 256 * 1024)
+                            socket->write("X-Filler: " + QByteArray(16 * 1024, 'h') + "\r\n");
+                    });
+                    filler->start(5);
+                    return;
+                }
                 socket->write(answer);
                 if (mode == Mode::Answer) {
                     socket->disconnectFromHost();

@@ -36,6 +36,15 @@ QString MediaFixtures::folder() const
     return m_dir->path();
 }
 
+QStringList MediaFixtures::OneEncoderThread(QStringList args)
+{
+    if (!args.isEmpty()) {
+        args.insert(args.size() - 1, QStringLiteral("-threads"));
+        args.insert(args.size() - 1, QStringLiteral("1"));
+    }
+    return args;
+}
+
 bool MediaFixtures::runFFmpeg(const QStringList &args, QString *output)
 {
     if (ffmpeg().isEmpty()) {

@@ -39,6 +39,10 @@ public:
 
     // Runs ffmpeg with the arguments; true on exit code 0.
     bool runFFmpeg(const QStringList &args, QString *output = nullptr);
+    // ffmpeg's arguments (the output last) with one thread for each encoder
+    // given before the output: for tests that run many lines side by side,
+    // where a thread a core for each costs more than their few frames.
+    static QStringList OneEncoderThread(QStringList args);
     // ffprobe -show_streams/-show_format as "key=value" lines; empty on failure.
     QString probe(const QString &file);
     // The value of key in the first [STREAM] of the codec type section

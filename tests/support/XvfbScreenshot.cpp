@@ -1,9 +1,10 @@
 #include "support/XvfbScreenshot.h"
 
+#include "platform/OwnGroupProcess.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QStandardPaths>
 
 XvfbScreenshot CaptureUnderXvfb(const QString &fileName, const QString &captureTest, const QString &screen,
@@ -20,7 +21,9 @@ XvfbScreenshot CaptureUnderXvfb(const QString &fileName, const QString &captureT
     shot.target = folder + u'/' + fileName;
     QFile::remove(shot.target);
 
-    QProcess run;
+    // xvfb-run starts Xvfb and the test program: a run that does not end
+    // ends with all of them.
+    OwnGroupProcess run;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     env.insert(QStringLiteral("QV_SCREENSHOT_PATH"), shot.target);
@@ -35,7 +38,7 @@ XvfbScreenshot CaptureUnderXvfb(const QString &fileName, const QString &captureT
         return shot;
     }
     if (!run.waitForFinished(timeoutMs)) {
-        run.kill();
+        run.KillGroup();
         run.waitForFinished(5000);
         shot.failure = QStringLiteral("the run under Xvfb did not end");
         return shot;

@@ -97,7 +97,7 @@ void WindowAddFFmpeg::SelectFFmpeg()
 {
     addFFmpegPath.clear();
     const QString chosen =
-        AskOpenFile(QStringLiteral("Choose a working FFmpeg.exe file."), ExecutableFileFilter(), DesktopFolder());
+        AskOpenFile(QStringLiteral("Choose a working FFmpeg file."), ExecutableFileFilter(), DesktopFolder());
     if (chosen.isEmpty())
         return;
     Choose(chosen);

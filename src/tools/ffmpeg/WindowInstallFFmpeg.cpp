@@ -122,7 +122,7 @@ const Row Rows[] = {
     {.name = C::PushButton6, .kind = Button, .at = {141, 272, 80, 23}, .caption = "Scripts"},
     {.name = "GroupBox2", .kind = Custom, .at = {19, 381, 469, 217}, .make = &MakeControl<QGroupBox>},
     {.name = C::PushButton1, .kind = Button, .at = {39, 401, 429, 35},
-     .caption = "Add Static FFmpeg.exe File (Recommended)", .assign = &AssignControl<&W::PushButton1>},
+     .caption = "Add Static FFmpeg File (Recommended)", .assign = &AssignControl<&W::PushButton1>},
     {.name = C::PushButton4, .kind = Button, .at = {39, 555, 429, 35}, .caption = "Cancel",
      .assign = &AssignControl<&W::PushButton4>},
     {.name = C::PushButton10, .kind = Button, .at = {39, 440, 429, 35}, .caption = "Use the system's FFmpeg",

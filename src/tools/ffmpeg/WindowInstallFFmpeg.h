@@ -1,7 +1,7 @@
 #pragma once
 // The FFmpeg install guide: why an ffmpeg is needed and where one comes
 // from, links to the FFmpeg project's pages (opened in the browser), "Add
-// Static FFmpeg.exe File (Recommended)" (a file of the user's own, through
+// Static FFmpeg File (Recommended)" (a file of the user's own, through
 // the add window), "Use the system's FFmpeg" (the distribution's build on
 // the PATH, or how to install it) and "Cancel". A frameless modal dialog,
 // one at a time, released when it closes. User-interface thread only.
@@ -18,7 +18,7 @@ class QLabel;
 class QPushButton;
 
 enum class InstallFFmpegControl {
-    PushButton1,  // "Add Static FFmpeg.exe File (Recommended)"
+    PushButton1,  // "Add Static FFmpeg File (Recommended)"
     PushButton4,  // "Cancel"
     PushButton10, // "Use the system's FFmpeg"
     PushButton5,  // "Scripts"

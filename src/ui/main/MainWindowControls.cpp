@@ -95,7 +95,7 @@ const Row kMainWindowControls[] = {
      .assign = &AssignControl<&MainWindow::PushButton1>},
     {.name = "Label3", .kind = Label, .page = FFmpegPage, .at = {772, 156, 208, 61},
      .anchor = Anchor::TopLeftRight,
-     .caption = "When you want to encode media files, the optional FFmpeg.exe file needs to be installed.",
+     .caption = "When you want to encode media files, the optional FFmpeg file needs to be installed.",
      .assign = &AssignControl<&MainWindow::Label3>},
     {.name = "PushButton2", .kind = Button, .page = FFmpegPage, .at = {768, 76, 212, 22},
      .anchor = Anchor::TopRight, .caption = "View Detailed Media Info",

@@ -1,6 +1,7 @@
 #include "ui/main/ProductUpdateCheck.h"
 
 #include "model/TextRules.h"
+#include "model/VersionCompare.h"
 #include "platform/Dialogs.h"
 #include "platform/Http.h"
 #include "platform/SystemActions.h"
@@ -15,22 +16,7 @@ QString ProductUpdateAddress()
     return QString::fromUtf8(kBuiltUpdateAddress).trimmed();
 }
 
-int VersionNumber(const QString &version)
-{
-    const QStringList fields = version.split(QLatin1Char('.'));
-    auto field = [&](int i) { return i < fields.size() ? Val(fields.at(i)) : 0.0; };
-    int n = CutToInt(field(0) * 100);
-    n = CutToInt(field(1) * 10 + n);
-    n = CutToInt(field(2) + n);
-    return n;
-}
-
-int RunningVersionNumber()
-{
-    return MajorVersion * 100 + MinorVersion * 10 + BugVersion;
-}
-
-VersionPage ReadVersionPage(int httpStatus, const QByteArray &page, int runningNumber)
+VersionPage ReadVersionPage(int httpStatus, const QByteArray &page, const QString &running)
 {
     VersionPage result;
     if (httpStatus != 200)
@@ -49,7 +35,7 @@ VersionPage ReadVersionPage(int httpStatus, const QByteArray &page, int runningN
     if (!dotted.match(version).hasMatch())
         return result;
     result.onlineVersion = version;
-    result.result = runningNumber < VersionNumber(version) ? VersionPage::Result::Newer
+    result.result = CompareVersions(running, version) < 0 ? VersionPage::Result::Newer
                                                            : VersionPage::Result::UpToDate;
     return result;
 }
@@ -116,11 +102,23 @@ void ProductUpdateCheck::Start(bool quiet)
                         QStringLiteral("No secure address is set for the update check."));
         return;
     }
-    m_http->Start(QUrl(m_address), TimeoutMs, PageLimit);
+    m_http->Start(QUrl(m_address), m_deadlineMs, PageLimit);
 }
 
 void ProductUpdateCheck::PageReceived(const HttpAnswer &answer)
 {
+    // A request ended by its deadline or by huge headers: said with the limit.
+    if (answer.failed && answer.limit != HttpLimit::None) {
+        const QString why = HttpLimitText(answer.limit, m_deadlineMs);
+        if (m_quiet)
+            qInfo("Quorvane: the update check ended: %s", qPrintable(why));
+        else
+            ShowMessage(QStringLiteral("Could not check for updates."),
+                        why + QStringLiteral(" Please try again later."));
+        return;
+    }
+    if (answer.limit == HttpLimit::BodySize)
+        qInfo("Quorvane: the update check read only the beginning of a long answer.");
     if (answer.NoConnection()) {
         // No answer at all: a quiet check says so only in the log.
         if (m_quiet)

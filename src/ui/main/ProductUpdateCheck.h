@@ -17,12 +17,6 @@ struct HttpAnswer;
 // QUORVANE_UPDATE_URL; empty (the default) switches the check off.
 QString ProductUpdateAddress();
 
-// 100 a + 10 b + c for the dotted fields a.b.c (fields after the third are
-// ignored; a missing field, or one without a leading number, counts 0).
-int VersionNumber(const QString &version);
-// The running version as such a number (111 for 1.1.1).
-int RunningVersionNumber();
-
 struct VersionPage {
     enum class Result { Newer, UpToDate, Unreadable };
     Result result = Result::Unreadable;
@@ -32,8 +26,9 @@ struct VersionPage {
 // Judges an answer of the server. Only a page with status 200 whose first
 // "<version>" is followed by dotted numbers and "</>" is read; anything else
 // (an error page, a captive portal, a truncated answer) is Unreadable and is
-// never taken for "up to date".
-VersionPage ReadVersionPage(int httpStatus, const QByteArray &page, int runningNumber = RunningVersionNumber());
+// never taken for "up to date". The versions compare field by field
+// (model/VersionCompare).
+VersionPage ReadVersionPage(int httpStatus, const QByteArray &page, const QString &running = ShortVersion);
 
 // The two lines of the notice for a result of an asked or quiet check;
 // empty lines when nothing is to be shown (a quiet check finding no newer
@@ -57,6 +52,7 @@ class ProductUpdateCheck : public QObject
 public:
     // The version page is small: only its beginning is read.
     static constexpr qint64 PageLimit = 64 * 1024;
+    // The deadline of the whole request.
     static constexpr int TimeoutMs = 10000;
 
     explicit ProductUpdateCheck(QObject *parent = nullptr);
@@ -64,6 +60,8 @@ public:
     // The address checked (ProductUpdateAddress() at first).
     QString Address() const { return m_address; }
     void SetAddress(const QString &address) { m_address = address.trimmed(); }
+    // The deadline of the next requests (TimeoutMs at first).
+    void SetDeadline(int deadlineMs) { m_deadlineMs = deadlineMs; }
     // Only https, or plain http to this machine, is fetched: a notice over
     // plain http from elsewhere could be forged.
     bool AddressUsable() const;
@@ -76,5 +74,6 @@ public:
 private:
     HttpGet *m_http;
     QString m_address;
+    int m_deadlineMs = TimeoutMs;
     bool m_quiet = true;
 };

@@ -106,8 +106,9 @@ protected:
         QThreadPool pool;
         pool.setMaxThreadCount(std::min(6, std::max(1, QThread::idealThreadCount())));
         QtConcurrent::blockingMap(&pool, jobs, [&ffmpeg](ConversionJob &job) {
-            job.run =
-                ShellRunner::RunCommandLine(ffmpeg, QStringLiteral("-nostdin -hide_banner") + job.line, 120000);
+            // Side by side: one encoding thread each.
+            const QStringList args = SplitCommandLine(QStringLiteral("-nostdin -hide_banner") + job.line);
+            job.run = ShellRunner::Run(ffmpeg, MediaFixtures::OneEncoderThread(args), 120000);
             if (job.run.exitCode == 0)
                 job.probe = MediaFixtures::instance().probe(job.output);
         });

@@ -123,18 +123,22 @@ TEST_F(VideoReactions, EveryOfferedDNxHDRowEncodes)
     QV_REQUIRE_FFMPEG();
     const QStringList sizes{"1280x720", "1920x1080", "1440x1080"};
     const QStringList rates{"24000/1001", "24", "25", "30000/1001", "50", "60000/1001"};
+    // One run a line, one output a bitrate: the encoder checks the size,
+    // rate and bitrate of each output when it opens, and one frame of a
+    // plain colour on one thread is all the work it needs (a thread a core
+    // costs more than the frame). A bitrate the encoder refuses fails the
+    // line's run, which names its output.
     for (const DNxHDBitrateLine &line : DNxHDBitrateLines()) {
+        QStringList args{"-f", "lavfi", "-i", "color=s=" + sizes[line.resolutionRow] + ":r=" + rates[line.fpsRow]};
         for (const QString &bitrate : line.bitrates) {
-            QStringList args{"-f", "lavfi", "-i",
-                             "testsrc2=s=" + sizes[line.resolutionRow] + ":r=" + rates[line.fpsRow],
-                             "-frames:v", "2", "-pix_fmt", "yuv422p"};
+            args << "-map" << "0:v" << "-frames:v" << "1" << "-pix_fmt" << "yuv422p";
             if (line.interlacedDCT)
                 args << "-flags" << "+ildct";
-            args << "-c:v" << "dnxhd" << "-b:v" << bitrate + "k" << "-f" << "null" << "-";
-            QString output;
-            EXPECT_TRUE(MediaFixtures::instance().runFFmpeg(args, &output))
-                << sizes[line.resolutionRow] << " at " << rates[line.fpsRow] << ", " << bitrate << "\n"
-                << output.right(600);
+            args << "-c:v" << "dnxhd" << "-threads" << "1" << "-b:v" << bitrate + "k" << "-f" << "null" << "-";
         }
+        QString output;
+        EXPECT_TRUE(MediaFixtures::instance().runFFmpeg(args, &output))
+            << sizes[line.resolutionRow] << " at " << rates[line.fpsRow] << ", "
+            << line.bitrates.join(", ").toStdString() << "\n" << output.right(600);
     }
 }

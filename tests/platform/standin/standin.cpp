@@ -21,6 +21,14 @@
 //   arrive DIR N  leaves a file named by its process id in DIR, then waits
 //                 until DIR holds N entries (exit code 5 after 20 s): N runs
 //                 pass only when all of them are running at once
+//   fork FILE     starts a child that starts a grandchild; both keep the
+//                 standard output and error open and sleep (60 s at most,
+//                 so that a failed test leaves nothing for long); the
+//                 process ids "STANDIN CHILD GRANDCHILD" arrive in FILE
+//                 (renamed into place whole) before the next action
+//   flood         writes filler on standard output without end (1 GB at most)
+//   version       "ffmpeg version 9.9-standin" and "\n", as ffmpeg's
+//                 "-version" begins
 // When the variable QV_STANDIN_ACTIONS is set, its words are the actions and
 // the arguments are ignored (it then stands in for a program whose
 // arguments the caller builds).
@@ -78,6 +86,38 @@ bool Arrive(const std::string &folder, int expected)
     close(fd);
     for (int waited = 0; waited < 20000; waited += 5) {
         if (EntriesIn(folder) >= expected)
+            return true;
+        usleep(5000);
+    }
+    return false;
+}
+
+// The child and grandchild of "fork": both sleep; the child writes the
+// three ids. Returns in the stand-in only, once the ids are in the file.
+bool Fork(const std::string &file)
+{
+    const pid_t child = fork();
+    if (child < 0)
+        return false;
+    if (child == 0) {
+        const pid_t grandchild = fork();
+        if (grandchild == 0) {
+            sleep(60);
+            _exit(0);
+        }
+        const std::string ids = std::to_string(getppid()) + " " + std::to_string(getpid()) + " "
+                                + std::to_string(grandchild) + "\n";
+        const std::string partial = file + ".part";
+        if (FILE *out = std::fopen(partial.c_str(), "w")) {
+            std::fputs(ids.c_str(), out);
+            std::fclose(out);
+            std::rename(partial.c_str(), file.c_str());
+        }
+        sleep(60);
+        _exit(0);
+    }
+    for (int waited = 0; waited < 20000; waited += 5) {
+        if (access(file.c_str(), F_OK) == 0)
             return true;
         usleep(5000);
     }
@@ -192,6 +232,18 @@ int main(int argc, char *argv[])
             if (i + 2 >= argc || !Arrive(value, std::atoi(argv[i + 2])))
                 return 5;
             i += 2;
+        } else if (action == "fork") {
+            if (!Fork(value))
+                return 6;
+            ++i;
+        } else if (action == "flood") {
+            const std::string filler(64 * 1024, 'f');
+            for (int n = 0; n < 16 * 1024; ++n)
+                if (std::fwrite(filler.data(), 1, filler.size(), stdout) != filler.size())
+                    return 7;
+            std::fflush(stdout);
+        } else if (action == "version") {
+            Put(stdout, "ffmpeg version 9.9-standin\n");
         } else if (action == "exit") {
             return std::atoi(value.c_str());
         } else {

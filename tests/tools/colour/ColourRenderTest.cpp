@@ -10,6 +10,7 @@
 #include "engine/ColourPreview.h"
 #include "model/BatchGlobals.h"
 #include "platform/CommandLine.h"
+#include "support/OwnProgramFolder.h"
 #include "tools/colour/ColourSliders.h"
 
 #include <QDir>
@@ -223,6 +224,9 @@ TEST_F(ColourRuns, PreviewEqualsTheConvertedFrame)
 
 TEST_F(ColourRuns, AHostileLutNameReachesLut3dWholeInConversionAndPreview)
 {
+    // The hostile LUT goes into LUTs of the test's own: no other test lists it.
+    const OwnProgramFolder own({QStringLiteral("Quorvane Resources/LUTs")});
+    ASSERT_TRUE(own.isValid());
     const std::shared_ptr<batchObject> item =
         ImportedSecondsClip(MediaFixtures::instance().newOutputFolder());
     ASSERT_TRUE(item);

@@ -348,6 +348,8 @@ TEST_F(FFmpegSetupTest, TheGuidesSystemButtonAndItsWaysOut)
                 QTest::mouseClick(add->PushButton3, Qt::LeftButton);
         });
         WindowInstallFFmpeg *guide = ExistingWindowInstallFFmpeg();
+        // The program of this system has no ".exe".
+        EXPECT_EQ(guide->PushButton1->text(), QStringLiteral("Add Static FFmpeg File (Recommended)"));
         QTest::mouseClick(guide->PushButton1, Qt::LeftButton);
         guideStayed = guide->isVisible();
         QTest::mouseClick(guide->PushButton4, Qt::LeftButton);
@@ -356,7 +358,7 @@ TEST_F(FFmpegSetupTest, TheGuidesSystemButtonAndItsWaysOut)
     EXPECT_TRUE(guideStayed);
     EXPECT_EQ(FFmpegExecutable, before);
     EXPECT_EQ(answers.Count(DialogKind::OpenFile), 1);
-    EXPECT_EQ(answers.Last().texts.value(0), QStringLiteral("Choose a working FFmpeg.exe file."));
+    EXPECT_EQ(answers.Last().texts.value(0), QStringLiteral("Choose a working FFmpeg file."));
 }
 
 } // namespace

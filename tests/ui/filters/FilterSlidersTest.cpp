@@ -319,6 +319,13 @@ TEST_F(FilterSliders, EachEndShowsTheNumberTheLineGivesAndFFmpegRunsIt)
                                                      "bt2020", "-y", hdr}));
     const QStringList failures = QtConcurrent::blockingMapped(lines, [&](const Line &line) {
         QString input = QStringLiteral("-nostdin -hide_banner -f lavfi -i testsrc2=size=160x120:rate=10:duration=1");
+        QString frames = QStringLiteral(" -frames:v 4");
+        // The denoiser's research window of 99 costs its square at every
+        // pixel of the padded frame: one small frame shows that it runs.
+        if (line.type == QLatin1String("Denoise NL Means")) {
+            input.replace(QStringLiteral("160x120"), QStringLiteral("64x48"));
+            frames = QStringLiteral(" -frames:v 1");
+        }
         if (line.type == QLatin1String("Tonemap"))
             input = QStringLiteral("-nostdin -hide_banner -i ") + hdr;
         else if (line.type == QLatin1String("Ad.Temp.Averaging Denoiser"))
@@ -340,7 +347,7 @@ TEST_F(FilterSliders, EachEndShowsTheNumberTheLineGivesAndFFmpegRunsIt)
             text.replace(QLatin1String(VidStabTransformsPlaceholder), file);
         }
         const ShellResult run = ShellRunner::RunCommandLine(
-            MediaFixtures::ffmpeg(), input + text + QStringLiteral(" -frames:v 4 -f null -"), 120000);
+            MediaFixtures::ffmpeg(), input + text + frames + QStringLiteral(" -f null -"), 120000);
         return run.exitCode == 0 ? QString() : line.control + u':' + text + u'\n' + run.output.right(800);
     });
     for (const QString &failure : failures)

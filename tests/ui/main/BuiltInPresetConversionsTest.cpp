@@ -95,9 +95,12 @@ TEST(BuiltInPresetConversions, EveryPresetConvertsAClipToWhatItsNamePromises)
     const QString ffmpeg = MediaFixtures::ffmpeg();
     // Half a second of the clip is enough to show container, codecs, size and
     // pixel format; the 4K presets at full length outran the time-out on a
-    // busy machine.
+    // busy machine. The jobs run side by side, each encoder on one thread
+    // (given before the output): a thread a core for each costs more than
+    // their few frames.
     QtConcurrent::blockingMap(jobs, [&ffmpeg](Job &job) {
-        job.run = ShellRunner::RunCommandLine(ffmpeg, QStringLiteral("-nostdin -hide_banner -t 0.5") + job.line, 300000);
+        const QStringList args = SplitCommandLine(QStringLiteral("-nostdin -hide_banner -t 0.5") + job.line);
+        job.run = ShellRunner::Run(ffmpeg, MediaFixtures::OneEncoderThread(args), 300000);
     });
     for (const Job &job : jobs) {
         SCOPED_TRACE(job.name.toStdString());

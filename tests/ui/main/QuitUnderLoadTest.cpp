@@ -17,6 +17,7 @@
 #include "settings_files/PreferencesFile.h"
 #include "support/HangingProgram.h"
 #include "support/MediaFixtures.h"
+#include "support/OwnProgramFolder.h"
 #include "ui/main/MainWindow.h"
 #include "ui/main/Quorvane.h"
 
@@ -130,6 +131,8 @@ TEST(QuitUnderLoad, EveryRoadOutLeavesNoChildOfOursRunning)
     for (const Road &road : roads) {
         SCOPED_TRACE(road.name);
         ASSERT_TRUE(LiveChildren().isEmpty()) << LiveChildren().join(u' ').toStdString();
+        // The presets this test adds are its own.
+        const OwnProgramFolder own({QStringLiteral("Presets")});
         AppSession app;
         ASSERT_TRUE(app.Start());
         // A user preset of an earlier run.

@@ -1,5 +1,6 @@
 #include "AppSession.h"
 #include "platform/SystemActions.h"
+#include "support/LoopbackServer.h"
 #include "support/OpenedUrls.h"
 
 #include "ui/main/MainWindow.h"
@@ -113,6 +114,26 @@ TEST(UpdateCheckOverHttp, AnswersOfTheServerBecomeTheRightNotice)
     w->StartUpdateCheck(false);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !w->UpdateCheckPending(); }, 15000));
     EXPECT_TRUE(app.Dialogs().Saw(QStringLiteral("No internet connection available.")));
+
+    // A server that drips its answer: the check ends by its deadline and
+    // says so; a quiet one only logs it.
+    {
+        LoopbackServer drip(LoopbackServer::Mode::Drip,
+                            "HTTP/1.1 200 OK\r\nContent-Length: 17\r\n\r\n<version>9.9.9</>");
+        w->DataSocket->SetAddress(drip.Address().toString());
+        w->DataSocket->SetDeadline(1000);
+        for (const bool quiet : {true, false}) {
+            app.Dialogs().Clear();
+            w->StartUpdateCheck(quiet);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !w->UpdateCheckPending(); }, 15000));
+            EXPECT_EQ(app.Dialogs().Count(), quiet ? 0 : 1);
+        }
+        EXPECT_EQ(app.Dialogs().Last().texts,
+                  (QStringList{QStringLiteral("Could not check for updates."),
+                               QStringLiteral("The server did not finish its answer within 1 second. Please try again "
+                                              "later.")}));
+        w->DataSocket->SetDeadline(ProductUpdateCheck::TimeoutMs);
+    }
 
     // Plain http to another host is refused: the notice could be forged.
     w->DataSocket->SetAddress(QString::fromUtf8("http://updates.example.org/Quorvane1.dat"));

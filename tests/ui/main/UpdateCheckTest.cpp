@@ -11,7 +11,7 @@ struct VersionCase {
     const char *online;
 };
 
-TEST(ProductUpdateCheck, ReadsTheVersionFileAndComparesWeightedNumbers)
+TEST(ProductUpdateCheck, ReadsTheVersionFileAndComparesFieldByField)
 {
     const VersionCase cases[] = {
         {"<version>1.1.1</>", 200, VersionPage::Result::UpToDate, "1.1.1"},
@@ -22,6 +22,10 @@ TEST(ProductUpdateCheck, ReadsTheVersionFileAndComparesWeightedNumbers)
         {"<version>1.1.1.9</>", 200, VersionPage::Result::UpToDate, "1.1.1.9"},
         {"<version>1.0.9</>", 200, VersionPage::Result::UpToDate, "1.0.9"},
         {"<version>1.1.2</> <version>9.9.9</>", 200, VersionPage::Result::Newer, "1.1.2"},
+        // Fields of two digits: "1.0.20" is older than 1.1.1, "1.1.10" newer.
+        {"<version>1.0.20</>", 200, VersionPage::Result::UpToDate, "1.0.20"},
+        {"<version>1.1.10</>", 200, VersionPage::Result::Newer, "1.1.10"},
+        {"<version>0.99.99</>", 200, VersionPage::Result::UpToDate, "0.99.99"},
         // Error pages, portals and broken answers are never "up to date".
         {"<version>1.1.1</>", 404, VersionPage::Result::Unreadable, ""},
         {"<version>9.0.0</>", 500, VersionPage::Result::Unreadable, ""},
@@ -33,21 +37,10 @@ TEST(ProductUpdateCheck, ReadsTheVersionFileAndComparesWeightedNumbers)
         {"", 200, VersionPage::Result::Unreadable, ""},
     };
     for (const VersionCase &c : cases) {
-        const VersionPage page = ReadVersionPage(c.status, QByteArray(c.page), 111);
+        const VersionPage page = ReadVersionPage(c.status, QByteArray(c.page), QStringLiteral("1.1.1"));
         EXPECT_EQ(page.result, c.result) << c.page << " status " << c.status;
         EXPECT_EQ(page.onlineVersion, QString::fromLatin1(c.online)) << c.page;
     }
-}
-
-TEST(ProductUpdateCheck, VersionNumbersWeighTheFirstThreeFields)
-{
-    EXPECT_EQ(VersionNumber(QStringLiteral("1.1.1")), 111);
-    EXPECT_EQ(VersionNumber(QStringLiteral("1.10.0")), 200);
-    EXPECT_EQ(VersionNumber(QStringLiteral("1.9.9")), 199);
-    EXPECT_EQ(VersionNumber(QStringLiteral("2")), 200);
-    EXPECT_EQ(VersionNumber(QStringLiteral("1.1.1.9")), 111);
-    EXPECT_EQ(VersionNumber(QStringLiteral("x.1.1")), 11);
-    EXPECT_EQ(RunningVersionNumber(), 111);
 }
 
 TEST(ProductUpdateCheck, NoticesOfQuietAndAskedChecks)
