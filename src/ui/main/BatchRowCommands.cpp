@@ -1,6 +1,7 @@
 #include "ui/main/BatchRowCommands.h"
 
 #include "engine/JobStarters.h"
+#include "engine/SliderImages.h"
 #include "model/BatchGlobals.h"
 #include "model/BatchNotifier.h"
 #include "model/BatchQueries.h"
@@ -187,7 +188,7 @@ void RunBatchRowCommand(BatchRowCommand command, int row, bool altHeld, QPoint p
     case BatchRowCommand::Preview:
         OpenFor(EditorKind::Preview, item);
         if (item->sliderImages.isNull())
-            EditorWindowOf(EditorKind::Trimming).BuildSliderImages(item);
+            BuildSliderImages(item);
         return;
     case BatchRowCommand::Dequeue:
         CurrentBatchIndex = row;

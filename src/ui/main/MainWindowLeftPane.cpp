@@ -19,6 +19,7 @@
 #include "ui/main/EditorAccessors.h"
 #include "ui/main/FFmpegSetup.h"
 #include "ui/main/ToolCommandSteps.h"
+#include "ui/main/ToolWindows.h"
 #include "ui/main/UpdateSettingsListbox.h"
 
 #include <QGuiApplication>
@@ -143,8 +144,7 @@ void MainWindow::CanvasLeftPane_MouseUp(int, int)
 namespace {
 
 // Shows a tool dialog of the batch (loaded for its first item before); one
-// that did not open, such as a stand-in's message, leaves the left pane free
-// again.
+// that did not open leaves the left pane free again.
 void ShowToolDialog(EditorWindow &dialog)
 {
     dialog.ShowWindow();
@@ -214,20 +214,9 @@ void MainWindow::StartStopCommand()
     CanvasLeftPane->update();
 }
 
-bool MainWindow::RequireToolWindow(EditorKind kind)
-{
-    // The stand-in of a tool not built yet says so when it is shown; the
-    // command stops before it prepares anything.
-    EditorWindow &tool = EditorWindowOf(kind);
-    if (!tool.IsStandIn())
-        return true;
-    tool.ShowWindow();
-    return false;
-}
-
 void MainWindow::MergeCommand()
 {
-    if (!RequireFFmpeg() || AnyItemConverting() || !RequireToolWindow(EditorKind::Merge))
+    if (!RequireFFmpeg() || AnyItemConverting())
         return;
     if (BatchItems.size() == 1) {
         ShowMessage(QStringLiteral("Merging needs at least 2 batch files."),
@@ -248,7 +237,7 @@ void MainWindow::MergeCommand()
 
 void MainWindow::MakeDVDCommand()
 {
-    if (!RequireFFmpeg() || AnyItemConverting() || !RequireToolWindow(EditorKind::MakeISO))
+    if (!RequireFFmpeg() || AnyItemConverting())
         return;
     const auto first = BatchItemAt(0);
     if (!first || first->EncodeVideoStreamsObjects.isEmpty()) {
@@ -266,7 +255,7 @@ void MainWindow::MakeDVDCommand()
     BatchListBox->viewport()->update();
     EditorWindow &dvd = EditorWindowOf(EditorKind::MakeISO);
     dvd.Load(first);
-    ApplyDVDBorders(dvd.PrepareForBatch());
+    ApplyDVDBorders(PrepareDVDWindow());
     ShowToolDialog(dvd);
 }
 
@@ -303,6 +292,6 @@ void MainWindow::ExtractSubCommand()
         format = 3;
     EditorWindow &extraction = EditorWindowOf(EditorKind::ExtractSubtitles);
     extraction.Load(current);
-    extraction.SetSubtitleStreams(rows, format);
+    OfferSubtitleStreams(rows, format);
     extraction.ShowWindow();
 }

@@ -1,17 +1,13 @@
-#include "ui/main/EditorStandIn.h"
+#include "EditorStandIn.h"
 
-#include "platform/Dialogs.h"
-
+#include <QEvent>
 #include <QLabel>
 #include <QVBoxLayout>
 
-EditorStandIn::EditorStandIn(EditorKind kind, Form form, const QString &title, QString (*message)(),
-                             QString (*explanation)(), QWidget *parent)
+EditorStandIn::EditorStandIn(EditorKind kind, Form form, const QString &title, QWidget *parent)
     : QWidget(parent, Qt::Window)
-    , m_kind(kind)
+    , EditorWindow(kind)
     , m_form(form)
-    , m_message(message)
-    , m_explanation(explanation)
     , m_label(new QLabel(this))
 {
     setWindowTitle(title);
@@ -25,23 +21,9 @@ EditorStandIn::EditorStandIn(EditorKind kind, Form form, const QString &title, Q
 void EditorStandIn::ShowWindow()
 {
     ++m_shows;
-    NoteDefaulted(QStringLiteral("ShowWindow"));
-    switch (m_form) {
-    case Form::Window:
+    Note(QStringLiteral("ShowWindow"));
+    if (m_form == Form::Window)
         show();
-        break;
-    case Form::Message:
-        ShowMessage(m_message ? m_message() : windowTitle(), m_explanation ? m_explanation() : QString());
-        break;
-    case Form::Nothing:
-        break;
-    }
-}
-
-void EditorStandIn::SetTitle(const QString &title)
-{
-    setWindowTitle(title);
-    Say();
 }
 
 void EditorStandIn::SetPage(int page)
@@ -50,30 +32,32 @@ void EditorStandIn::SetPage(int page)
     Say();
 }
 
-void EditorStandIn::KeepPlaceIn(int *top, int *left)
+void EditorStandIn::Load(const std::shared_ptr<batchObject> &item, int record)
 {
-    m_top = top;
-    m_left = left;
-}
-
-void EditorStandIn::PlaceWindow()
-{
-    if (m_top && m_left)
-        move(*m_left, *m_top);
-}
-
-void EditorStandIn::hideEvent(QHideEvent *event)
-{
-    if (m_top && m_left) {
-        *m_top = y();
-        *m_left = x();
-    }
-    QWidget::hideEvent(event);
+    m_item = item;
+    m_record = item ? record : 0;
+    Note(QStringLiteral("Load %1").arg(m_record));
 }
 
 QString EditorStandIn::Text() const
 {
     return m_label->text();
+}
+
+void EditorStandIn::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::WindowTitleChange)
+        Say();
+    QWidget::changeEvent(event);
+}
+
+void EditorStandIn::Note(const QString &operation)
+{
+    // The recent calls are enough for a look at what the window was asked.
+    constexpr int Kept = 200;
+    if (m_calls.size() >= Kept)
+        m_calls.removeFirst();
+    m_calls.append(operation);
 }
 
 // The editor is named by the title its opener gave the window ("Metadata",
@@ -85,21 +69,4 @@ void EditorStandIn::Say()
                                     : tr("The \u201c%1\u201d editor is not built yet; it comes with a later "
                                          "version of Quorvane.")
                                           .arg(name));
-}
-
-void EditorStandIn::Load(const std::shared_ptr<batchObject> &item, int record)
-{
-    m_item = item;
-    m_record = item ? record : 0;
-    NoteDefaulted(QStringLiteral("Load %1").arg(m_record));
-}
-
-void EditorStandIn::NoteDefaulted(const QString &operation) const
-{
-    // The recent calls are enough for a look at what the window was asked.
-    constexpr int Kept = 200;
-    if (m_calls.size() >= Kept)
-        m_calls.removeFirst();
-    m_calls.append(operation);
-    EditorWindow::NoteDefaulted(operation);
 }

@@ -19,7 +19,7 @@
 #include "support/state/ProcessState.h"
 #include "settings_files/Preferences.h"
 #include "settings_files/PreferencesFile.h"
-#include "ui/main/EditorStandIn.h"
+#include "EditorStandIn.h"
 #include "ui/main/PresetMenu.h"
 
 #include <QAction>
@@ -87,10 +87,12 @@ public:
         , m_log(log)
     {
         SetEditorWindow(kind, this);
+        // The editor is open (and stays so: its close is only logged); the
+        // wizard is not.
+        if (kind != EditorKind::StreamWizard)
+            show();
     }
     ~StepWindow() override { SetEditorWindow(Kind(), nullptr); }
-    bool IsVisible() const override { return Kind() != EditorKind::StreamWizard; }
-    bool IsStandIn() const override { return false; }
     void CloseWindow() override { m_log << QStringLiteral("close"); }
     void ShowWindow() override { m_log << QStringLiteral("wizard [%1]").arg(Container()); }
 
