@@ -5,6 +5,7 @@
 // back when the recorder goes.
 
 #include "EditorStandIn.h"
+#include "PresetMenuAnswer.h"
 
 #include "model/AdvancedObject.h"
 #include "model/AudioObject.h"
@@ -188,15 +189,14 @@ public:
             log << QStringLiteral("Container ") + (item ? item->EncodeContainer : QString())
                        + (LoadingControls ? QStringLiteral(" loading") : QString());
         });
-        PresetMenuPopUp() = [this](QMenu &, QPoint) -> QAction * {
+        m_presetMenu.Set([this](QMenu &, QPoint) -> QAction * {
             log << QStringLiteral("PresetMenu");
             return nullptr;
-        };
+        });
     }
     ~ActionLog()
     {
         QObject::disconnect(&Notifier(), nullptr, &m_receiver, nullptr);
-        ResetPresetMenuPopUp();
         m_windows.clear();
         ResetEditorWindows();
         SliderImages::Instance().CancelAll();
@@ -248,6 +248,7 @@ public:
 
 private:
     QObject m_receiver;
+    PresetMenuAnswer m_presetMenu;
     std::vector<std::unique_ptr<RecordingEditor>> m_windows;
 };
 

@@ -22,6 +22,7 @@
 #include "ui/main/BatchListModel.h"
 #include "ui/main/EditorAccessors.h"
 #include "EditorStandIn.h"
+#include "PresetMenuAnswer.h"
 #include "ui/main/EventCanvas.h"
 #include "ui/main/MainWindow.h"
 #include "ui/main/OptionSearchMenu.h"
@@ -124,7 +125,7 @@ protected:
     }
     void TearDown() override
     {
-        ResetPresetMenuPopUp();
+        SetPresetMenuHandler(nullptr);
         ResetEditorWindows();
         ToolDialogOpen = false;
     }
@@ -177,10 +178,10 @@ TEST_F(MainWindowWiring, ThePresetSelectorAppliesTheChosenBuiltInPresetToTheCurr
     w->BatchListBox->SelectRow(0);
     ASSERT_EQ(CurrentBatchIndex, 0);
     int menus = 0;
-    PresetMenuPopUp() = [&](QMenu &menu, QPoint) -> QAction * {
+    const PresetMenuAnswer answer([&](QMenu &menu, QPoint) -> QAction * {
         ++menus;
         return FindAction(menu, QStringLiteral("MATROSKA Container [.mkv]"));
-    };
+    });
     QTest::mouseClick(w->CanvasPresetSelectorLeftPage, Qt::LeftButton, Qt::NoModifier, QPoint(20, 10));
     EXPECT_EQ(menus, 1);
     EXPECT_EQ(item->EncodeContainer, "MKV");
@@ -209,12 +210,13 @@ TEST_F(MainWindowWiring, ContainerPresetsCloseTheEditorsAndOfferTheWizard)
         offered << item->EncodePresetName;
         window.close(); // Skip
     });
+    PresetMenuAnswer answer;
     for (const BuiltInPresetRow *row : PresetMenuRows(PresetMenuCategory::Containers)) {
         SCOPED_TRACE(row->menuText.toStdString());
         if (row->steps.contains(PresetStep::OfferStreamWizard))
             expected << row->menuText;
         EditorWindowOf(EditorKind::VideoSettings).ShowWindow();
-        PresetMenuPopUp() = [&](QMenu &menu, QPoint) { return FindAction(menu, row->menuText); };
+        answer.Set([&](QMenu &menu, QPoint) { return FindAction(menu, row->menuText); });
         QTest::mouseClick(w->CanvasPresetSelectorLeftPage, Qt::LeftButton, Qt::NoModifier, QPoint(20, 10));
         EXPECT_EQ(item->EncodePresetName, row->menuText);
         EXPECT_FALSE(EditorWindowOf(EditorKind::VideoSettings).IsVisible());

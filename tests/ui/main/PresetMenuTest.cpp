@@ -20,6 +20,7 @@
 #include "settings_files/Preferences.h"
 #include "settings_files/PreferencesFile.h"
 #include "EditorStandIn.h"
+#include "PresetMenuAnswer.h"
 #include "ui/main/PresetMenu.h"
 
 #include <QAction>
@@ -110,7 +111,7 @@ protected:
     void SetUp() override
     {
         ResetProcessState();
-        ResetPresetMenuPopUp();
+        SetPresetMenuHandler(nullptr);
         ResetVideoContainerRows();
         QDir().mkpath(ApplicationDataFolder());
         for (VideoContainerRow &row : VideoContainerRows()) {
@@ -132,7 +133,7 @@ protected:
     {
         QObject::disconnect(&Notifier(), nullptr, &receiver, nullptr);
         ResetVideoContainerRows();
-        ResetPresetMenuPopUp();
+        SetPresetMenuHandler(nullptr);
         SetFFmpegEncoderNamesForTesting(std::nullopt);
         ResetFFmpegEncoderNames();
         ResetProcessState();
@@ -366,7 +367,7 @@ TEST_F(PresetMenuTest, AMissingOrDamagedFileIsToldAndChangesNothing)
         EXPECT_FALSE(LoadingControls);
     }
     // Through the menu the refusal is shown.
-    PresetMenuPopUp() = [](QMenu &, QPoint) { return static_cast<QAction *>(nullptr); };
+    const PresetMenuAnswer dismissed([](QMenu &, QPoint) { return static_cast<QAction *>(nullptr); });
     ShowPresetMenu({10, 10});
     EXPECT_EQ(dialogs.Count(), 0) << "a dismissed menu says nothing";
     EXPECT_TRUE(log.isEmpty());
@@ -387,10 +388,10 @@ TEST_F(PresetMenuTest, AFailingStepLeavesLoadingControlsClearAndIsTold)
 TEST_F(PresetMenuTest, TheMergeToolsCallRefusesAnEmptyBatchAndBusyItems)
 {
     int popUps = 0;
-    PresetMenuPopUp() = [&popUps](QMenu &, QPoint) {
+    const PresetMenuAnswer answer([&popUps](QMenu &, QPoint) {
         ++popUps;
         return static_cast<QAction *>(nullptr);
-    };
+    });
     ShowPresetMenuForFirstItem({0, 0});
     EXPECT_EQ(popUps, 0);
     EXPECT_EQ(dialogs.Count(DialogKind::Message), 1);
