@@ -35,7 +35,6 @@ struct NoRecord;
 template <class Record>
 class ControlTable;
 class ProductUpdateCheck;
-enum class EditorKind;
 struct ToolAction;
 class QUrl;
 
