@@ -53,17 +53,38 @@ void Flush()
 
 // One opening of the preset menu: built, popped up and painted, dismissed.
 // *building: the part before the pop-up.
-double OpenMenuMs(QPoint at, double *building = nullptr)
+// The menu popped up and painted, then dismissed, the time of its building
+// noted.
+class TimedPopUp final : public PresetMenuHandler
 {
-    QElapsedTimer t;
-    double built = 0;
-    PresetMenuPopUp() = [&](QMenu &menu, QPoint where) -> QAction * {
-        built = t.nsecsElapsed() / 1e6;
+public:
+    TimedPopUp(const QElapsedTimer &timer, double &built)
+        : m_timer(timer)
+        , m_built(built)
+        , m_previous(SetPresetMenuHandler(this))
+    {
+    }
+    ~TimedPopUp() override { SetPresetMenuHandler(m_previous); }
+    QAction *PopUp(QMenu &menu, QPoint where) override
+    {
+        m_built = m_timer.nsecsElapsed() / 1e6;
         menu.popup(where);
         menu.repaint();
         menu.hide();
         return nullptr;
-    };
+    }
+
+private:
+    const QElapsedTimer &m_timer;
+    double &m_built;
+    PresetMenuHandler *m_previous;
+};
+
+double OpenMenuMs(QPoint at, double *building = nullptr)
+{
+    QElapsedTimer t;
+    double built = 0;
+    const TimedPopUp popUp(t, built);
     t.start();
     PopUpPresetMenu(at);
     if (building)

@@ -38,14 +38,14 @@ struct ChaptersObject;
 struct FilterObject;
 struct AdvancedObject;
 
-// Controllers and windows that an item refers to; defined by their own
-// subsystems. Whoever creates one also gives the shared_ptr its deleter
-// (deleteLater for QObjects, so that the last reference may go on any thread).
+// Controllers that an item refers to; defined by their own subsystems.
+// Whoever creates one also gives the shared_ptr its deleter (deleteLater for
+// QObjects, so that the last reference may go on any thread). An item holds
+// no window: the windows of an item are kept by the window registry, by the
+// item's identity.
 class MainEngine;
 class MainEngineThumbnail;
 class MTIMainEngine;
-class TerminalWindow;
-class WindowVMAF;
 
 // The job state of a batch item.
 enum class BatchItemStatus : int { Idle = 0, Queued = 1, Encoding = 2, CancelRequested = 3 };
@@ -199,12 +199,10 @@ public:
     QImage sliderImages;
     QImage CropImage;
 
-    // Controllers and windows of the item; null until created.
+    // Controllers of the item; null until created.
     std::shared_ptr<MainEngine> Engine;
     std::shared_ptr<MTIMainEngine> MTIEngine;
-    std::shared_ptr<TerminalWindow> newTerminalWindows;
     std::shared_ptr<MainEngineThumbnail> ThumbnailCreator;
-    std::shared_ptr<WindowVMAF> VideoQualityMetrics;
 
     // status accessors.
     BatchItemStatus Status() const { return status.load(); }

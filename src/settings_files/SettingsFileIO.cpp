@@ -5,12 +5,14 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 
+#include <utility>
+
 namespace {
 
-std::function<bool(qint64)> &Interrupter()
+SettingsWriteHandler *&WriteHandler()
 {
-    static std::function<bool(qint64)> interrupter;
-    return interrupter;
+    static SettingsWriteHandler *handler = nullptr;
+    return handler;
 }
 
 const QString kLoopError = QStringLiteral("is a symbolic link that leads round in a loop");
@@ -100,7 +102,7 @@ bool WriteSettingsFile(const QString &path, const QString &text, QString *error)
     }
     qint64 first = bytes.size();
     bool interrupted = false;
-    if (Interrupter() && !Interrupter()(bytes.size())) {
+    if (WriteHandler() && !WriteHandler()->ContinueWrite(bytes.size())) {
         first = bytes.size() / 2;
         interrupted = true;
     }
@@ -134,7 +136,7 @@ QString KeepFileAside(const QString &path)
     return {};
 }
 
-void SetSettingsWriteInterrupter(std::function<bool(qint64 bytes)> interrupter)
+SettingsWriteHandler *SetSettingsWriteHandler(SettingsWriteHandler *handler)
 {
-    Interrupter() = std::move(interrupter);
+    return std::exchange(WriteHandler(), handler);
 }

@@ -3,8 +3,7 @@
 // UTF-8 check, written atomically (a failed write leaves the old file whole).
 
 #include <QString>
-
-#include <functional>
+#include <QtGlobal>
 
 struct SettingsFileRead {
     enum class Status {
@@ -39,6 +38,15 @@ bool WriteSettingsFile(const QString &path, const QString &text, QString *error)
 // new path, or empty when it could be neither renamed nor copied.
 QString KeepFileAside(const QString &path);
 
-// Tests only: called with the number of bytes the writer is about to write;
-// returning false makes the write fail midway, after part of the text.
-void SetSettingsWriteInterrupter(std::function<bool(qint64 bytes)> interrupter);
+// Whether a write goes on (tests make one fail midway): asked with the number
+// of bytes the writer is about to write; false makes the write fail after
+// part of the text.
+class SettingsWriteHandler
+{
+public:
+    virtual ~SettingsWriteHandler() = default;
+    virtual bool ContinueWrite(qint64 bytes) = 0;
+};
+// Installs the handler (not owned; nullptr: every write goes on) and returns
+// the one before.
+SettingsWriteHandler *SetSettingsWriteHandler(SettingsWriteHandler *handler);

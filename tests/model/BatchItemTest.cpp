@@ -138,7 +138,9 @@ const ExpectedField kItemFields[] = {
     {"ITM", "Boolean", "false"},
 };
 
-// The members that are not plain fields of the table.
+// The members that are not plain fields of the table (the item's console
+// and quality windows, "newTerminalWindows" and "VideoQualityMetrics", are
+// kept by the window registry, by the item's identity, not by the item).
 const char *const kSpecialMembers[] = {
     "EncodeAdvancedObject", "EncodeAudioStreamsObjects", "EncodeFilterObjects",
     "EncodeGeneralObject", "EncodeMetadataObjects", "EncodeSubtitleObjects",
@@ -259,9 +261,7 @@ TEST(BatchItemDefaults, SpecialMembersStartEmpty)
     EXPECT_TRUE(item.CropImage.isNull());
     EXPECT_FALSE(item.Engine);
     EXPECT_FALSE(item.MTIEngine);
-    EXPECT_FALSE(item.newTerminalWindows);
     EXPECT_FALSE(item.ThumbnailCreator);
-    EXPECT_FALSE(item.VideoQualityMetrics);
 }
 
 TEST(BatchItemSettings, CopiedFieldsAreTheItemSettings)

@@ -404,9 +404,10 @@ TEST(PreferencesFile, FailedSaveLeavesTheOldFileWhole)
     const QByteArray before = ReadBytes(path);
 
     Prefs().PrefKeepDate = true;
-    SetSettingsWriteInterrupter([](qint64) { return false; });
-    EXPECT_FALSE(SavePreferences());
-    SetSettingsWriteInterrupter({});
+    {
+        const FailingSettingsWrite failing;
+        EXPECT_FALSE(SavePreferences());
+    }
     EXPECT_EQ(ReadBytes(path), before);
     EXPECT_TRUE(state.dialogs.Saw(S("Could not write plist file!")));
     EXPECT_FALSE(SavingSettingsFile);

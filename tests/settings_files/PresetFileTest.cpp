@@ -512,9 +512,10 @@ TEST(PresetFile, FailedOrBlockedSaves)
     // A write that fails midway keeps the old preset and says so.
     item->EncodeContainer = S("CHANGED");
     state.dialogs.AnswerNext(DialogAnswer::Yes);
-    SetSettingsWriteInterrupter([](qint64) { return false; });
-    EXPECT_FALSE(SavePreset(S("p"), 0));
-    SetSettingsWriteInterrupter({});
+    {
+        const FailingSettingsWrite failing;
+        EXPECT_FALSE(SavePreset(S("p"), 0));
+    }
     EXPECT_EQ(ReadBytes(UserPresetPath(S("p"))), before);
     EXPECT_TRUE(state.dialogs.Saw(S("Could not write plist file!")));
     EXPECT_FALSE(SavingSettingsFile);

@@ -27,6 +27,23 @@
 #include <type_traits>
 #include <variant>
 
+// For its lifetime every settings write fails midway, after part of the text.
+class FailingSettingsWrite final : public SettingsWriteHandler
+{
+public:
+    FailingSettingsWrite()
+        : m_previous(SetSettingsWriteHandler(this))
+    {
+    }
+    ~FailingSettingsWrite() override { SetSettingsWriteHandler(m_previous); }
+    FailingSettingsWrite(const FailingSettingsWrite &) = delete;
+    FailingSettingsWrite &operator=(const FailingSettingsWrite &) = delete;
+    bool ContinueWrite(qint64) override { return false; }
+
+private:
+    SettingsWriteHandler *m_previous;
+};
+
 class SettingsTestState
 {
 public:

@@ -175,33 +175,9 @@ void WindowWatchFolderNew::ShowLog()
         bar->setValue(bar->maximum());
 }
 
-namespace {
-
-struct ProgramHooks {
-    QPointer<QWidget> mainWindow;
-    std::function<std::optional<QString>(QPoint)> choosePreset;
-};
-
-ProgramHooks &Hooks()
-{
-    static ProgramHooks hooks;
-    return hooks;
-}
-
-} // namespace
-
 WindowWatchFolderNew::WindowWatchFolderNew()
     : WindowWatchFolderNew(WatchFolders::Instance())
 {
-    SetMainWindow(Hooks().mainWindow);
-    if (Hooks().choosePreset)
-        ChoosePreset = Hooks().choosePreset;
-}
-
-void WindowWatchFolderNew::SetProgramHooks(QWidget *mainWindow,
-                                           std::function<std::optional<QString>(QPoint)> choosePreset)
-{
-    Hooks() = {mainWindow, std::move(choosePreset)};
 }
 
 WindowWatchFolderNew::~WindowWatchFolderNew() = default;

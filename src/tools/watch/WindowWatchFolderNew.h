@@ -51,11 +51,6 @@ public:
     explicit WindowWatchFolderNew(WatchFolders &folders, QWidget *parent = nullptr);
     WindowWatchFolderNew();
 
-    // What every window made from now on gets: the main window that "Hide
-    // Quorvane window" hides and a close shows, and how a folder's preset is
-    // chosen at a screen point (the preset menu's entry text, nothing when
-    // dismissed). Set once by the program when its main window opens.
-    static void SetProgramHooks(QWidget *mainWindow, std::function<std::optional<QString>(QPoint)> choosePreset);
     ~WindowWatchFolderNew() override;
 
     WatchFolders &Folders() { return m_folders; }

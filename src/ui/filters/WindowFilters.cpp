@@ -760,12 +760,27 @@ void WindowFilters::CropDetectionFinished(const CropDetectionResult &result)
     }
 }
 
-WindowFilters &WindowFiltersInstance()
+namespace {
+
+QPointer<WindowFilters> &TheWindowFilters()
 {
     static QPointer<WindowFilters> window;
+    return window;
+}
+
+} // namespace
+
+WindowFilters &WindowFiltersInstance()
+{
+    QPointer<WindowFilters> &window = TheWindowFilters();
     if (!window) {
         window = new WindowFilters;
         window->move(FiltersWindowLeft, FiltersWindowTop);
     }
     return *window;
+}
+
+WindowFilters *ExistingWindowFilters()
+{
+    return TheWindowFilters();
 }

@@ -211,3 +211,5 @@ private:
 
 // The one window, made hidden on first use.
 WindowFilters &WindowFiltersInstance();
+// The window when it has been made; null otherwise.
+WindowFilters *ExistingWindowFilters();

@@ -2,6 +2,7 @@
 
 #include "engine/JobStarters.h"
 #include "engine/QualityMeasurement.h"
+#include "engine/SliderImages.h"
 #include "model/BatchGlobals.h"
 #include "model/BatchNotifier.h"
 #include "model/BatchQueries.h"
@@ -192,7 +193,7 @@ void RunBatchRowCommand(BatchRowCommand command, int row, bool altHeld, QPoint p
     case BatchRowCommand::Preview:
         OpenFor(EditorKind::Preview, item);
         if (item->sliderImages.isNull())
-            EditorWindowOf(EditorKind::Trimming).BuildSliderImages(item);
+            BuildSliderImages(item);
         return;
     case BatchRowCommand::Dequeue:
         CurrentBatchIndex = row;

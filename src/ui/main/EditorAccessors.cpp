@@ -1,56 +1,22 @@
 #include "ui/main/EditorAccessors.h"
-#include "ui/main/EditorRealWindows.h"
 
 #include "model/BatchGlobals.h"
 #include "model/batchObject.h"
 #include "settings_files/Preferences.h"
-#include "tools/crop/WindowCropping.h"
-#include "tools/ffmpeg/TerminalWindow.h"
-#include "tools/ffmpeg/WindowFFmpegManager.h"
-#include "ui/editors/WindowAudioSettings.h"
-#include "ui/editors/WindowSettings.h"
-#include "ui/editors/WindowVideoSettings.h"
 #include "ui/editors/advanced/AdvancedPages.h"
-#include "ui/editors/advanced/WindowAdvancedSettings.h"
-#include "ui/main/EditorStandIn.h"
+#include "ui/main/ToolWindowRegistry.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QPointer>
 #include <QScreen>
+#include <QWidget>
 
 #include <array>
 
 namespace {
 
-using Form = EditorStandIn::Form;
-
-// What answers for each kind that has no real window yet. Kinds with a real
-// window have no row.
-struct StandInRow {
-    EditorKind kind;
-    Form form;
-    const char *title;
-    QString (*message)() = nullptr;
-    QString (*explanation)() = nullptr;
-};
-
-// Every kind has its real window now: the table stays for the next one.
-const std::array<StandInRow, 0> StandIns{};
-
-const StandInRow *StandInRowOf(EditorKind kind)
-{
-    for (const StandInRow &row : StandIns)
-        if (row.kind == kind)
-            return &row;
-    return nullptr;
-}
-
-
 struct Windows {
-    std::array<QPointer<EditorStandIn>, EditorKindCount> standIns;
-    std::array<EditorWindow *, EditorKindCount> installed{};
-    QStringList defaulted;
+    std::array<EditorWindow *, EditorKindCount> installed{}; // a test's own windows
     QRect area; // the screen's available area the windows are kept inside
 };
 
@@ -70,13 +36,6 @@ QPoint Inside(const QRect &area, QPoint at)
                   qBound(area.top(), at.y(), qMax(area.top(), area.bottom() - 80)));
 }
 
-// A stand-in that keeps its place goes there, inside the area.
-void PlaceStandIn(EditorStandIn &standIn, const QRect &area)
-{
-    standIn.PlaceWindow();
-    standIn.move(Inside(area, standIn.pos()));
-}
-
 } // namespace
 
 QString EditorKindName(EditorKind kind)
@@ -91,116 +50,62 @@ QString EditorKindName(EditorKind kind)
     return i >= 0 && i < EditorKindCount ? QLatin1String(names[i]) : QString();
 }
 
-void EditorWindow::NoteDefaulted(const QString &operation) const
+bool EditorWindow::IsVisible() const
 {
-    const QString call = EditorKindName(Kind()) + QLatin1Char('.') + operation.section(QLatin1Char(' '), 0, 0);
-    QStringList &defaulted = TheWindows().defaulted;
-    if (!defaulted.contains(call))
-        defaulted.append(call);
+    const QWidget *w = ExistingWidget();
+    return w && w->isVisible();
 }
 
-void EditorWindow::SetCategory(int category)
+QSize EditorWindow::WindowSize() const
 {
-    NoteDefaulted(QStringLiteral("SetCategory %1").arg(category));
+    const QWidget *w = WindowWidget();
+    return w ? w->size() : QSize();
 }
 
-void EditorWindow::Initialise()
+void EditorWindow::SetTitle(const QString &title)
 {
-    NoteDefaulted(QStringLiteral("Initialise"));
+    if (QWidget *w = WindowWidget())
+        w->setWindowTitle(title);
 }
 
-void EditorWindow::GetMovieImage()
+QString EditorWindow::Title() const
 {
-    NoteDefaulted(QStringLiteral("GetMovieImage"));
-}
-
-void EditorWindow::UpdateDisplay(bool refresh)
-{
-    NoteDefaulted(QStringLiteral("UpdateDisplay %1").arg(refresh ? 1 : 0));
-}
-
-void EditorWindow::SetUpTrimming(const TrimmingSetup &setup)
-{
-    NoteDefaulted(QStringLiteral("SetUpTrimming %1").arg(setup.totalPlayTimeSeconds));
-}
-
-void EditorWindow::PreviewTrim()
-{
-    NoteDefaulted(QStringLiteral("PreviewTrim"));
-}
-
-void EditorWindow::BuildSliderImages(const std::shared_ptr<batchObject> &item)
-{
-    NoteDefaulted(QStringLiteral("BuildSliderImages %1").arg(BatchItems.indexOf(item)));
-}
-
-MakeDVDWindowRows EditorWindow::PrepareForBatch()
-{
-    NoteDefaulted(QStringLiteral("PrepareForBatch"));
-    return {};
-}
-
-void EditorWindow::SetSubtitleStreams(const QStringList &streamRows, int formatRow)
-{
-    NoteDefaulted(QStringLiteral("SetSubtitleStreams %1 %2").arg(streamRows.size()).arg(formatRow));
+    const QWidget *w = WindowWidget();
+    return w ? w->windowTitle() : QString();
 }
 
 EditorWindow &EditorWindowOf(EditorKind kind)
 {
-    Windows &w = TheWindows();
-    const int i = int(kind);
-    if (w.installed[i])
-        return *w.installed[i];
-    if (EditorWindow *real = RealWindowOf(kind))
-        return *real;
-    if (!w.standIns[i]) {
-        const StandInRow *row = StandInRowOf(kind);
-        w.standIns[i] = row ? new EditorStandIn(kind, row->form, QLatin1String(row->title), row->message,
-                                                row->explanation)
-                            : new EditorStandIn(kind, Form::Window, EditorKindName(kind));
-        if (kind == EditorKind::AdvancedSettings) {
-            w.standIns[i]->KeepPlaceIn(&AdvancedWindowTop, &AdvancedWindowLeft);
-            PlaceStandIn(*w.standIns[i], w.area);
-        }
-    }
-    return *w.standIns[i];
+    if (EditorWindow *own = TheWindows().installed[size_t(kind)])
+        return *own;
+    EditorWindow *registered = RegisteredToolWindow(kind);
+    if (!registered)
+        qFatal("No window is registered for the kind %s", qPrintable(EditorKindName(kind)));
+    return *registered;
 }
 
 void SetEditorWindow(EditorKind kind, EditorWindow *window)
 {
-    TheWindows().installed[int(kind)] = window;
-}
-
-QStringList DefaultedEditorCalls()
-{
-    return TheWindows().defaulted;
-}
-
-void ClearDefaultedEditorCalls()
-{
-    TheWindows().defaulted.clear();
+    TheWindows().installed[size_t(kind)] = window;
 }
 
 void PlaceEditorWindows(const QRect &available)
 {
-    Windows &w = TheWindows();
-    w.area = available;
+    TheWindows().area = available;
     // The general settings window is made at the place its preferences give
     // (or moved there when it exists already).
     Preferences &prefs = Prefs();
     const QPoint settingsAt = Inside(available, QPoint(prefs.SettingsWindowLeft, prefs.SettingsWindowTop));
     prefs.SettingsWindowLeft = settingsAt.x();
     prefs.SettingsWindowTop = settingsAt.y();
-    if (WindowSettings *settings = ExistingWindowSettings())
+    if (QWidget *settings = EditorWindowOf(EditorKind::Settings).ExistingWidget())
         settings->move(settingsAt);
     // So is the advanced settings window, made on first use.
     const QPoint advancedAt = Inside(available, QPoint(AdvancedWindowLeft, AdvancedWindowTop));
     AdvancedWindowLeft = advancedAt.x();
     AdvancedWindowTop = advancedAt.y();
-    if (WindowAdvancedSettings *advanced = ExistingWindowAdvancedSettings())
+    if (QWidget *advanced = EditorWindowOf(EditorKind::AdvancedSettings).ExistingWidget())
         advanced->move(advancedAt);
-    if (EditorStandIn *advanced = w.standIns[int(EditorKind::AdvancedSettings)])
-        PlaceStandIn(*advanced, available);
 }
 
 QPoint InsideScreenArea(QPoint at)
@@ -210,11 +115,6 @@ QPoint InsideScreenArea(QPoint at)
         if (const QScreen *screen = QGuiApplication::primaryScreen())
             area = screen->availableGeometry();
     return Inside(area, at);
-}
-
-bool HasStandInRow(EditorKind kind)
-{
-    return StandInRowOf(kind) != nullptr;
 }
 
 void CloseVisibleEditors(std::initializer_list<EditorKind> kinds)
@@ -266,27 +166,9 @@ QualityWindowRequest QualityWindowRequestFor(const batchObject &item)
 
 void ResetEditorWindows()
 {
-    Windows &w = TheWindows();
-    for (auto &standIn : w.standIns)
-        delete standIn.data();
-    w.installed.fill(nullptr);
-    w.defaulted.clear();
-    for (QWidget *window : std::initializer_list<QWidget *>{ExistingWindowSettings(), ExistingWindowVideoSettings(),
-                                                           ExistingWindowAudioSettings()})
-        if (window)
-            window->hide();
-    RealWindowOf(EditorKind::MediaInfo)->CloseWindow();
-    for (EditorKind kind : {EditorKind::ColorAdjustments, EditorKind::CheckIntegrity, EditorKind::ExtractSubtitles,
-                            EditorKind::Wait, EditorKind::ImagesToMovie, EditorKind::MovieToImages, EditorKind::Merge,
-                            EditorKind::MakeISO})
-        RealWindowOf(kind)->CloseWindow();
-    RealWindowOf(EditorKind::Preferences)->CloseWindow();
-    RealWindowOf(EditorKind::About)->CloseWindow();
-    HideTerminalWindows();
-    if (WindowFFmpegManager *manager = ExistingWindowFFmpegManager())
-        manager->hide();
-    if (WindowCropping *crop = ExistingWindowCropping())
-        crop->hide();
+    TheWindows().installed.fill(nullptr);
+    HideEveryToolWindow();
+    ReinstallToolWindows();
 }
 
 QString AdvancedPageTitle(int row)

@@ -5,6 +5,7 @@
 #include "model/batchObject.h"
 #include "model/TextRules.h"
 #include "ui/main/EditorAccessors.h"
+#include "ui/main/ToolWindows.h"
 
 namespace {
 
@@ -206,11 +207,14 @@ void OpenFilterEditor(int index, const QString &title, FilterEditorCaller caller
     editor.Load(item, index);
     if (plan.colorAdjustments || plan.overlay) {
         editor.ShowWindow();
-        editor.Initialise();
+        if (plan.colorAdjustments)
+            InitialiseColourWindow();
+        else
+            InitialiseOverlayWindow();
     } else if (plan.cropping) {
-        editor.GetMovieImage();
+        GrabCropFrame();
         editor.ShowWindow();
-        editor.UpdateDisplay(true);
+        RedrawCropWindow(true);
     } else {
         ShowFilterEditorPages(plan, title);
     }

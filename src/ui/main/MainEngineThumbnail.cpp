@@ -2,6 +2,7 @@
 
 #include "engine/ThumbnailMaker.h"
 #include "model/BatchGlobals.h"
+#include "model/BatchNotifier.h"
 #include "model/batchObject.h"
 #include "ui/main/BatchRowGeometry.h"
 
@@ -10,17 +11,6 @@
 #include <QPointer>
 
 int MainEngineThumbnail::TimeOutMs = 20000;
-
-namespace {
-
-void (*ThumbnailRedraw)() = nullptr;
-
-} // namespace
-
-void SetThumbnailRedrawHook(void (*redraw)())
-{
-    ThumbnailRedraw = redraw;
-}
 
 MainEngineThumbnail::MainEngineThumbnail(std::weak_ptr<batchObject> item, QObject *parent)
     : QObject(parent)
@@ -108,6 +98,7 @@ void MainEngineThumbnail::Deliver(const QImage &picture)
     if (item && !picture.isNull() && BatchItems.contains(item))
         item->screenshot = picture;
     emit ThumbnailDone();
-    if (ThumbnailRedraw)
-        ThumbnailRedraw();
+    // The item's row is drawn again, with the picture or without one.
+    if (item)
+        Notifier().NotifyItemChanged(item.get());
 }

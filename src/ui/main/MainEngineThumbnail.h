@@ -50,7 +50,3 @@ private:
     bool m_started = false;
     bool m_finished = false;
 };
-
-// Called on the user-interface thread after every finished attempt (the
-// batch list redraws). Default: nothing.
-void SetThumbnailRedrawHook(void (*redraw)());

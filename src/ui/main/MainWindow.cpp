@@ -22,7 +22,6 @@
 #include "tools/watch/WatchFolders.h"
 #include "settings_files/PreferencesFile.h"
 #include "settings_files/PresetGlobals.h"
-#include "tools/ffmpeg/TerminalWindow.h"
 #include "tools/ffmpeg/WindowFFmpegLog.h"
 #include "ui/controls/ControlTable.h"
 #include "ui/controls/DesignLayout.h"
@@ -48,10 +47,8 @@
 #include "ui/main/SettingsListbox.h"
 #include "ui/main/SettingsPaneCanvases.h"
 #include "ui/main/ToolWindowRegistry.h"
+#include "ui/main/ToolWindows.h"
 #include "ui/main/UpdateSettingsListbox.h"
-#include "ui/main/AdvancedSettingsEditor.h"
-#include "ui/main/AudioFiltersEditor.h"
-#include "ui/main/VideoFiltersEditor.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -83,12 +80,6 @@ QPointer<MainWindow> &Instance()
 
 const QString CrLf = QStringLiteral("\r\n");
 
-void RedrawBatchListAfterThumbnail()
-{
-    if (MainWindow *w = ExistingMainWindow())
-        w->BatchListBox->viewport()->update();
-}
-
 // How the job controller reaches this window.
 class MainWindowEngineUi final : public EngineUiHandler
 {
@@ -98,16 +89,11 @@ public:
     {
     }
     void ShowErrorLog(const QString &text) override { ShowFFmpegErrorLog(text); }
-    bool ConsoleVisible(const batchObject &item) override
-    {
-        const TerminalWindow *terminal = ExistingTerminalWindow(item);
-        return terminal && terminal->isVisible();
-    }
-    void SetConsoleText(const batchObject &item, const QString &text) override { SetTerminalText(item, text); }
+    bool ConsoleVisible(const batchObject &item) override { return ConsoleWindowShown(item); }
+    void SetConsoleText(const batchObject &item, const QString &text) override { HandConsoleText(item, text); }
     void SetConsoleTitle(const batchObject &item, const QString &title, int) override
     {
-        if (TerminalWindow *terminal = ExistingTerminalWindow(item))
-            terminal->setWindowTitle(title);
+        SetConsoleWindowTitle(item, title);
     }
     void ShowNotification(const QString &title, const QString &file) override
     {
@@ -158,7 +144,9 @@ MainWindow::MainWindow()
     setAutoFillBackground(true);
     _CreateControls0();
     _CreateControls1();
-    InstallHooks();
+    // What core announces, and how the job controller reaches this window.
+    ConnectNotifier();
+    SetEngineUiHandler(m_engineUi.get());
 }
 
 MainWindow::~MainWindow()
@@ -166,14 +154,6 @@ MainWindow::~MainWindow()
     // The notifier's connections go with this object.
     if (&EngineUi() == m_engineUi.get())
         SetEngineUiHandler(nullptr);
-    SetThumbnailRedrawHook(nullptr);
-}
-
-void MainWindow::InstallHooks()
-{
-    ConnectNotifier();
-    SetEngineUiHandler(m_engineUi.get());
-    SetThumbnailRedrawHook(&RedrawBatchListAfterThumbnail);
 }
 
 // ---------------------------------------------------------------- opening
@@ -205,12 +185,8 @@ void MainWindow::Event_Open()
 
     // The stream editors are the container target from start-up; choosing a
     // container fills their lists. They are made once the window is on the
-    // screen, or by their first use before; so is the video filters window.
+    // screen, or by their first use before (as every registered window).
     InstallStreamWindows(false);
-    InstallVideoFiltersWindow();
-    InstallAudioFiltersWindow();
-    InstallAdvancedSettingsWindow();
-    InstallToolWindows();
 
     BatchItems.clear();
     CurrentBatchIndex = -1;
@@ -259,7 +235,10 @@ void MainWindow::FinishOpeningOnScreen()
         advanced.ShowWindow();
     });
     WindowAudioSettingsInstance();
-    // Made hidden (closing makes the ones not yet made).
+    // The general, advanced and video filters windows are made (hidden) now,
+    // not at their first opening.
+    for (EditorKind kind : {EditorKind::Settings, EditorKind::AdvancedSettings, EditorKind::Filters})
+        EditorWindowOf(kind).WindowWidget();
     CloseEditorWindows();
     // What the editors change shows on the current row at once.
     auto *edits = new EditorEditWatch(this);
@@ -606,12 +585,9 @@ void MainWindow::ConnectNotifier()
         w.CloseWindow();
     });
     connect(core, &BatchNotifier::StreamWizardWanted, this, [](int row) {
-        // The wizard opens by itself only once it exists; a stand-in in its
-        // place would stop every import.
         EditorWindow &wizard = EditorWindowOf(EditorKind::StreamWizard);
         wizard.Load(BatchItemAt(row));
-        if (!wizard.IsStandIn())
-            wizard.ShowWindow();
+        wizard.ShowWindow();
     });
     connect(core, &BatchNotifier::ConversionWanted, this, [](int row) { StartBatchItemConversion(row); });
     connect(core, &BatchNotifier::PresetMenuWanted, this, [](QPoint at) { ShowPresetMenuForFirstItem(at); });

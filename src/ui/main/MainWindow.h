@@ -35,7 +35,6 @@ struct NoRecord;
 template <class Record>
 class ControlTable;
 class ProductUpdateCheck;
-enum class EditorKind;
 struct ToolAction;
 class QUrl;
 
@@ -276,7 +275,6 @@ private:
     // Connects to the core notifier and installs the window's engine
     // handler; the connections go with the window, so the engine's start
     // path stays as it was.
-    void InstallHooks();
     void ConnectNotifier();
     void AddFilesCommand();
     void RemoveAllCommand();
@@ -287,8 +285,6 @@ private:
     void ToMovieCommand();
     void ExtractSubCommand();
     bool RequireFFmpeg();
-    // The tool's window is built; else its stand-in tells the user, and false.
-    bool RequireToolWindow(EditorKind kind);
     void SetLeftPaneFlags(int row);
 
     DesignLayout *m_layout;

@@ -22,6 +22,7 @@
 #include "ui/main/EditorAccessors.h"
 #include "ui/main/FFmpegSetup.h"
 #include "ui/main/ToolCommandSteps.h"
+#include "ui/main/ToolWindows.h"
 #include "ui/main/UpdateSettingsListbox.h"
 
 #include <QGuiApplication>
@@ -146,8 +147,7 @@ void MainWindow::CanvasLeftPane_MouseUp(int, int)
 namespace {
 
 // Shows a tool dialog of the batch (loaded for its first item before); one
-// that did not open, such as a stand-in's message, leaves the left pane free
-// again.
+// that did not open leaves the left pane free again.
 void ShowToolDialog(EditorWindow &dialog)
 {
     dialog.ShowWindow();
@@ -217,20 +217,9 @@ void MainWindow::StartStopCommand()
     CanvasLeftPane->update();
 }
 
-bool MainWindow::RequireToolWindow(EditorKind kind)
-{
-    // The stand-in of a tool not built yet says so when it is shown; the
-    // command stops before it prepares anything.
-    EditorWindow &tool = EditorWindowOf(kind);
-    if (!tool.IsStandIn())
-        return true;
-    tool.ShowWindow();
-    return false;
-}
-
 void MainWindow::MergeCommand()
 {
-    if (!RequireFFmpeg() || AnyItemConverting() || !RequireToolWindow(EditorKind::Merge))
+    if (!RequireFFmpeg() || AnyItemConverting())
         return;
     if (BatchItems.size() == 1) {
         ShowMessage(QStringLiteral("Merging needs at least 2 batch files."),
@@ -251,7 +240,7 @@ void MainWindow::MergeCommand()
 
 void MainWindow::MakeDVDCommand()
 {
-    if (!RequireFFmpeg() || AnyItemConverting() || !RequireToolWindow(EditorKind::MakeISO))
+    if (!RequireFFmpeg() || AnyItemConverting())
         return;
     const auto first = BatchItemAt(0);
     if (!first || first->EncodeVideoStreamsObjects.isEmpty()) {
@@ -269,7 +258,7 @@ void MainWindow::MakeDVDCommand()
     BatchListBox->viewport()->update();
     EditorWindow &dvd = EditorWindowOf(EditorKind::MakeISO);
     dvd.Load(first);
-    ApplyDVDBorders(dvd.PrepareForBatch());
+    ApplyDVDBorders(PrepareDVDWindow());
     ShowToolDialog(dvd);
 }
 
@@ -315,6 +304,6 @@ void MainWindow::ExtractSubCommand()
         format = 3;
     EditorWindow &extraction = EditorWindowOf(EditorKind::ExtractSubtitles);
     extraction.Load(current);
-    extraction.SetSubtitleStreams(rows, format);
+    OfferSubtitleStreams(rows, format);
     extraction.ShowWindow();
 }

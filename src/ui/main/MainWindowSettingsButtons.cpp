@@ -9,7 +9,6 @@
 #include "model/BatchGlobals.h"
 #include "model/TextRules.h"
 #include "model/ThemeAssets.h"
-#include "model/TimeText.h"
 #include "model/batchObject.h"
 #include "platform/Dialogs.h"
 #include "platform/Folders.h"
@@ -22,6 +21,7 @@
 #include "ui/main/FFmpegSetup.h"
 #include "ui/main/OptionSearchMenu.h"
 #include "ui/main/PresetMenu.h"
+#include "ui/main/ToolWindows.h"
 #include "ui/main/UpdateSettingsListbox.h"
 
 #include <QDir>
@@ -69,16 +69,16 @@ void OpenVideoFilterEditor(QObject *context, VideoFilterButton button, int filte
     case VideoFilterButton::ImageFX:
         editor.ShowWindow();
         // The window shows before its preview frame is grabbed.
-        QTimer::singleShot(25, context, [] { EditorWindowOf(EditorKind::ColorAdjustments).Initialise(); });
+        QTimer::singleShot(25, context, [] { InitialiseColourWindow(); });
         break;
     case VideoFilterButton::Cropping:
-        editor.GetMovieImage();
+        GrabCropFrame();
         editor.ShowWindow();
-        editor.UpdateDisplay(true);
+        RedrawCropWindow(true);
         break;
     case VideoFilterButton::Overlay:
         editor.ShowWindow();
-        editor.Initialise();
+        InitialiseOverlayWindow();
         break;
     }
 }
@@ -234,13 +234,8 @@ void MainWindow::AddButtonSettings12_MouseUp(int, int)
         return;
     // The trimming window's range bar spans the whole duration; the window
     // itself stays as it is (hidden until opened from the settings list).
-    const auto item = CurrentBatchItem();
-    TrimmingSetup setup;
-    setup.totalPlayTimeSeconds = CutToInt(TimeTextToSeconds(item->PlayTime));
-    setup.wholeDuration = true;
-    EditorWindow &trimming = EditorWindowOf(EditorKind::Trimming);
-    trimming.Load(item);
-    trimming.SetUpTrimming(setup);
+    EditorWindowOf(EditorKind::Trimming).Load(CurrentBatchItem());
+    SetUpWholeTrimming();
 }
 
 void MainWindow::AddButtonSettings10_MouseUp(int, int)

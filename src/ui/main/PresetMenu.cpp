@@ -9,6 +9,8 @@
 #include <QAction>
 #include <QMenu>
 
+#include <utility>
+
 namespace {
 
 const char *const kUserPresetProperty = "quorvaneUserPreset";
@@ -70,22 +72,26 @@ std::optional<PresetMenuChoice> PresetChoiceOf(const QAction *action)
     return choice;
 }
 
-PresetMenuPopper &PresetMenuPopUp()
+namespace {
+
+PresetMenuHandler *&MenuHandler()
 {
-    static PresetMenuPopper popper = [](QMenu &menu, QPoint at) { return menu.exec(at); };
-    return popper;
+    static PresetMenuHandler *handler = nullptr;
+    return handler;
 }
 
-void ResetPresetMenuPopUp()
+} // namespace
+
+PresetMenuHandler *SetPresetMenuHandler(PresetMenuHandler *handler)
 {
-    PresetMenuPopUp() = [](QMenu &menu, QPoint at) { return menu.exec(at); };
+    return std::exchange(MenuHandler(), handler);
 }
 
 std::optional<PresetMenuChoice> PopUpPresetMenu(QPoint at)
 {
     QMenu menu;
     BuildPresetMenu(menu);
-    return PresetChoiceOf(PresetMenuPopUp()(menu, at));
+    return PresetChoiceOf(MenuHandler() ? MenuHandler()->PopUp(menu, at) : menu.exec(at));
 }
 
 void ShowPresetMenu(QPoint at)

@@ -9,7 +9,6 @@
 
 #include <QPoint>
 
-#include <functional>
 #include <optional>
 
 class QAction;
@@ -22,10 +21,16 @@ void BuildPresetMenu(QMenu &menu);
 std::optional<PresetMenuChoice> PresetChoiceOf(const QAction *action);
 
 // How the menu is popped up and a choice waited for (tests choose for the
-// user); the default runs the menu at the point.
-using PresetMenuPopper = std::function<QAction *(QMenu &menu, QPoint at)>;
-PresetMenuPopper &PresetMenuPopUp();
-void ResetPresetMenuPopUp();
+// user): the action chosen, null when the menu was dismissed.
+class PresetMenuHandler
+{
+public:
+    virtual ~PresetMenuHandler() = default;
+    virtual QAction *PopUp(QMenu &menu, QPoint at) = 0;
+};
+// Installs the handler (not owned; nullptr: the menu runs at the point) and
+// returns the one before.
+PresetMenuHandler *SetPresetMenuHandler(PresetMenuHandler *handler);
 
 // Builds the menu and pops it up at the screen point; the chosen entry, or
 // nothing when the menu was dismissed or a title was chosen.

@@ -57,9 +57,7 @@ void RunRow(const BuiltInPresetRow &row, const QString &presetText)
             ApplyPresetText(presetText);
             break;
         case PresetStep::OfferStreamWizard:
-            // Offered only by the real wizard: its stand-in would open a
-            // window that can do nothing, after every container preset.
-            if (Prefs().PrefShowPassthruWizard && !EditorWindowOf(EditorKind::StreamWizard).IsStandIn())
+            if (Prefs().PrefShowPassthruWizard)
                 OpenItemWindow(EditorKind::StreamWizard);
             break;
         case PresetStep::UpdateSettingsList: Notifier().NotifySettingsChanged(); break;

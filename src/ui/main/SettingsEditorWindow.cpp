@@ -3,6 +3,7 @@
 #include "model/BatchGlobals.h"
 #include "ui/editors/SettingsPageLoaders.h"
 #include "ui/editors/WindowSettings.h"
+#include "ui/main/EditorAccessors.h"
 
 namespace {
 
@@ -43,74 +44,16 @@ void ShowIfHidden(WindowSettings &window)
 
 } // namespace
 
-bool SettingsEditorWindow::IsVisible() const
+void ShowSettingsWindow(WindowSettings &window)
 {
-    return WindowSettingsInstance().isVisible();
-}
-
-void SettingsEditorWindow::ShowWindow()
-{
-    WindowSettings &window = WindowSettingsInstance();
     FillFromCurrentItem(window.CurrentPanel());
     ShowIfHidden(window);
 }
 
-void SettingsEditorWindow::CloseWindow()
+void SetSettingsPanel(WindowSettings &window, int panel)
 {
-    WindowSettingsInstance().RequestClose();
-}
-
-void SettingsEditorWindow::SetWindowSize(int width, int height)
-{
-    WindowSettingsInstance().setFixedSize(width, height);
-}
-
-QSize SettingsEditorWindow::WindowSize() const
-{
-    return WindowSettingsInstance().size();
-}
-
-void SettingsEditorWindow::SetTitle(const QString &title)
-{
-    WindowSettingsInstance().setWindowTitle(title);
-}
-
-QString SettingsEditorWindow::Title() const
-{
-    return WindowSettingsInstance().windowTitle();
-}
-
-void SettingsEditorWindow::SetPage(int page)
-{
-    WindowSettingsInstance().SetPanel(page);
-    FillFromCurrentItem(page);
-}
-
-int SettingsEditorWindow::Page() const
-{
-    return WindowSettingsInstance().CurrentPanel();
-}
-
-QWidget *SettingsEditorWindow::WindowWidget()
-{
-    return &WindowSettingsInstance();
-}
-
-void SettingsEditorWindow::Load(const std::shared_ptr<batchObject> &item, int record)
-{
-    WindowSettingsInstance().Load(item, record);
-}
-
-std::shared_ptr<batchObject> SettingsEditorWindow::LoadedItem() const
-{
-    const WindowSettings *window = ExistingWindowSettings();
-    return window ? window->LoadedItem() : nullptr;
-}
-
-SettingsEditorWindow &SettingsEditor()
-{
-    static SettingsEditorWindow editor;
-    return editor;
+    window.SetPanel(panel);
+    FillFromCurrentItem(panel);
 }
 
 void OpenSettingsEditor(int panel, const QString &title)

@@ -1,5 +1,6 @@
 #include "ui/main/SettingsListClicks.h"
 
+#include "engine/SliderImages.h"
 #include "model/AudioObject.h"
 #include "model/BatchGlobals.h"
 #include "model/BatchNotifier.h"
@@ -14,14 +15,13 @@
 #include "model/batchObject.h"
 #include "platform/Dialogs.h"
 #include "probe/ChapterMetadataFile.h"
-#include "tools/trim/WindowTrimming.h"
-#include "ui/filters/WindowFilters.h"
 #include "ui/editors/WindowAudioSettings.h"
 #include "ui/editors/WindowSettings.h"
 #include "ui/editors/WindowVideoSettings.h"
 #include "ui/main/FFmpegSetup.h"
 #include "ui/main/EditorAccessors.h"
 #include "ui/main/FilterEditorOpener.h"
+#include "ui/main/ToolWindows.h"
 
 #include <QComboBox>
 
@@ -85,7 +85,7 @@ void AdvancedOptions(const batchObject &item, QChar kind, int index)
             ShowMessage(QStringLiteral("There are no specific advanced options for video codec ") + codec);
         else
             SelectAdvancedPage(page);
-        advanced.SetCategory(1);
+        SetAdvancedCategory(1);
     } else {
         // The clicked row's own stream decides.
         if (!InRange(item.EncodeAudioStreamsObjects, index) || !item.EncodeAudioStreamsObjects.at(index))
@@ -98,7 +98,7 @@ void AdvancedOptions(const batchObject &item, QChar kind, int index)
             ShowMessage(QStringLiteral("There are no specific advanced options for audio codec ") + codec);
         else
             SelectAdvancedPage(page);
-        advanced.SetCategory(2);
+        SetAdvancedCategory(2);
     }
     ShowIfHidden(advanced);
 }
@@ -122,30 +122,20 @@ bool TrimmingEditor(batchObject &item)
         return false;
     }
     item.EncodeTrimming = true;
-    TrimmingSetup setup;
-    setup.totalPlayTimeSeconds = CutToInt(TimeTextToSeconds(item.PlayTime));
     // The stored times split at ":" (hours may have any number of digits).
     const qint64 start = TimeRange::SecondsOfText(item.EncodeTrimmingStart);
     // A trimming without a stored stop (from a preset) spans the whole source.
-    const qint64 stop = item.EncodeTrimmingStop.isEmpty() ? setup.totalPlayTimeSeconds
+    const qint64 stop = item.EncodeTrimmingStop.isEmpty() ? CutToInt(TimeTextToSeconds(item.PlayTime))
                                                            : TimeRange::SecondsOfText(item.EncodeTrimmingStop);
-    setup.startHours = int(start / 3600);
-    setup.startMinutes = int(start / 60 % 60);
-    setup.startSeconds = int(start % 60);
-    setup.stopHours = int(stop / 3600);
-    setup.stopMinutes = int(stop / 60 % 60);
-    setup.stopSeconds = int(stop % 60);
-    setup.leftOrRight = 0;
-    // The source's frame rate rounded, minus one: the last frame number (an
-    // unknown rate keeps the default).
-    setup.maxFPS = WindowTrimming::MaxFPSFor(item.VideoFPS);
     EditorWindow &trimming = EditorWindowOf(EditorKind::Trimming);
     trimming.Load(CurrentBatchItem());
-    trimming.SetUpTrimming(setup);
-    trimming.PreviewTrim();
+    // The frame fields take the source's last frame number (its frame rate
+    // rounded, minus one; an unknown rate keeps 99).
+    SetUpTrimmingRange(start, stop, 0);
+    PreviewTrimmingFrame();
     trimming.ShowWindow();
     if (item.sliderImages.isNull())
-        trimming.BuildSliderImages(CurrentBatchItem());
+        BuildSliderImages(CurrentBatchItem());
     return true;
 }
 
@@ -182,8 +172,7 @@ bool EditRow(batchObject &item, const SettingsRowRef &ref, QChar kind, int index
         EditorWindow &w = EditorWindowOf(EditorKind::Filters);
         w.Load(CurrentBatchItem(), CurrentFilterIndex);
         // The page edits the row's own record.
-        if (!w.IsStandIn())
-            WindowFiltersInstance().LoadMetadata(CurrentBatchItem(), index);
+        LoadMetadataPage(CurrentBatchItem(), index);
         w.SetTitle(QStringLiteral("Metadata"));
         w.SetWindowSize(480, 570);
         w.SetPage(31);

@@ -16,7 +16,7 @@ void ResetProcessState()
     SavingSettingsFile = false;
     PreferencesReset = false;
     UnhandledExceptionOccurred = false;
-    SetSettingsWriteInterrupter({});
+    SetSettingsWriteHandler(nullptr);
     ImportSettingsTemplate.reset();
     Notifier().SetRowCount(0);
 }

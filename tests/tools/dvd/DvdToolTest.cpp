@@ -31,6 +31,7 @@
 #include "ui/editors/WindowVideoSettings.h"
 #include "ui/main/EditorAccessors.h"
 #include "ui/main/ToolCommandSteps.h"
+#include "ui/main/ToolWindows.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -129,7 +130,7 @@ public:
         EXPECT_TRUE(PrepareFirstItemForDVD());
         EditorWindow &dvd = EditorWindowOf(EditorKind::MakeISO);
         dvd.Load(BatchItemAt(0));
-        ApplyDVDBorders(dvd.PrepareForBatch());
+        ApplyDVDBorders(PrepareDVDWindow());
         dvd.ShowWindow();
         return WindowMakeISOInstance();
     }

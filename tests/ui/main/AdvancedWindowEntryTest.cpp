@@ -9,7 +9,6 @@
 #include "ui/editors/advanced/AdvancedRail.h"
 #include "ui/editors/advanced/WindowAdvancedSettings.h"
 #include "ui/editors/WindowVideoSettings.h"
-#include "ui/main/AdvancedSettingsEditor.h"
 #include "ui/main/MainWindow.h"
 #include "ui/main/OptionSearchMenu.h"
 #include "ui/main/SettingsListClicks.h"
@@ -29,7 +28,6 @@ protected:
     void SetUp() override
     {
         ResetEditorWindows();
-        InstallAdvancedSettingsWindow();
         for (const char *codec : {"H264", "VP9"}) {
             auto item = MakeItem(QStringLiteral("%1.mkv").arg(QLatin1String(codec)));
             item->EncodeVideoStreamsObjects.first()->codec = QLatin1String(codec);
@@ -54,7 +52,7 @@ protected:
 TEST_F(AdvancedWindowEntry, EveryPlaceOpensTheRealWindowFilledFromTheCurrentItem)
 {
     EditorWindow &advanced = EditorWindowOf(EditorKind::AdvancedSettings);
-    EXPECT_FALSE(advanced.IsStandIn());
+    EXPECT_FALSE(IsStandIn(advanced));
     EXPECT_EQ(advanced.WindowWidget(), &window);
 
     // The advanced button of the video row: the page of the codec, the video rail button.
@@ -101,7 +99,7 @@ TEST(AdvancedWindowFromTheProgram, TheHardwareButtonOpensTheHardwarePage)
     // The window's last steps run once it is on the screen.
     ASSERT_TRUE(QTest::qWaitForWindowExposed(app.Window()));
     QTest::qWait(50);
-    EXPECT_FALSE(EditorWindowOf(EditorKind::AdvancedSettings).IsStandIn());
+    EXPECT_FALSE(IsStandIn(EditorWindowOf(EditorKind::AdvancedSettings)));
     auto item = MakeItem(QStringLiteral("clip.mkv"));
     item->EncodeAdvancedObject.first()->EncodeOption_Trellis = 2;
     BatchItems = {item};

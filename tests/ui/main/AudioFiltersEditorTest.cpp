@@ -2,9 +2,8 @@
 // menu's opener fills it from the new record, sizes, titles and turns it to
 // the filter's page and shows it; it follows the current item; the close
 // box, Escape and closing the editors hide the one window, never end it.
-#include "ui/main/AudioFiltersEditor.h"
-
 #include "AppSession.h"
+#include "EditorStandIn.h"
 
 #include "model/BatchGlobals.h"
 #include "model/BatchNotifier.h"
@@ -35,7 +34,6 @@ protected:
     void SetUp() override
     {
         ResetProcessState();
-        InstallAudioFiltersWindow();
     }
     void TearDown() override
     {
@@ -63,7 +61,7 @@ TEST_F(AudioFiltersEditorWindow, TheOpenerShowsTheFilledPageAndTheWindowFollowsT
     CurrentFilterIndex = 1;
 
     EditorWindow &editor = EditorWindowOf(EditorKind::AudioFilters);
-    EXPECT_FALSE(editor.IsStandIn());
+    EXPECT_FALSE(IsStandIn(editor));
     editor.Load(first, 1);
     EXPECT_EQ(editor.LoadedItem(), first);
     EXPECT_TRUE(ShowFilterEditor(QStringLiteral("Adjust Volume")));
@@ -139,7 +137,7 @@ TEST(AudioFiltersEditorOfTheProgram, ItIsAToolWindowOfTheMainWindow)
     AppSession app;
     ASSERT_TRUE(app.Start());
     EditorWindow &editor = EditorWindowOf(EditorKind::AudioFilters);
-    EXPECT_FALSE(editor.IsStandIn());
+    EXPECT_FALSE(IsStandIn(editor));
     editor.ShowWindow();
     QWidget *window = editor.WindowWidget();
     EXPECT_TRUE(window->windowFlags().testFlag(Qt::Tool));

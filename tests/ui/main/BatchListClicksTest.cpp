@@ -162,7 +162,8 @@ TEST_F(BatchListClicks, EachLargeRowControlRunsItsCommand)
         const auto item = OnDisk(MakeItem(QStringLiteral("a.mkv"), c.state));
         Show({item});
         Click(0, c.control);
-        EXPECT_EQ(log.Commands(), Paths(c.expected, *item));
+        // The preview asks core for the item's time strip when it has none.
+        EXPECT_EQ(log.Commands() + log.StripsAskedFor(), Paths(c.expected, *item));
         // The click also made the row current, its container applied while loading.
         EXPECT_EQ(CurrentBatchIndex, 0);
         EXPECT_TRUE(log.log.contains(QStringLiteral("Container MP4 loading")));

@@ -1,8 +1,11 @@
 #pragma once
 // Batch items in given run states, and a recorder that puts logging windows
-// in place of the windows not built yet and logs what the notifier, the
+// in place of some of the program's windows and logs what the notifier, the
 // menus and a batch list were asked for, for one test. Everything is put
 // back when the recorder goes.
+
+#include "EditorStandIn.h"
+#include "PresetMenuAnswer.h"
 
 #include "model/AdvancedObject.h"
 #include "model/AudioObject.h"
@@ -18,7 +21,7 @@
 #include "ui/main/BatchRowCommands.h"
 #include "ui/main/BatchSettingsClipboard.h"
 #include "ui/main/EditorAccessors.h"
-#include "ui/main/EditorStandIn.h"
+#include "engine/SliderImages.h"
 #include "ui/main/PresetMenu.h"
 
 #include <QString>
@@ -100,15 +103,14 @@ inline std::shared_ptr<batchObject> MakeItem(const QString &name, RunState state
     return item;
 }
 
-// A window in place of one not built yet that writes what it is asked into
-// a shared log, in the words of the tests ("Preview 0", "Category 2").
+// A window in place of one of the program's that writes what it is asked
+// into a shared log, in the words of the tests ("Preview 0", "AdvancedPage 7").
 class RecordingEditor final : public EditorStandIn
 {
 public:
-    RecordingEditor(EditorKind kind, QStringList &log, TrimmingSetup &trimming)
+    RecordingEditor(EditorKind kind, QStringList &log)
         : EditorStandIn(kind, Form::Window, EditorKindName(kind))
         , m_log(log)
-        , m_trimming(trimming)
     {
     }
 
@@ -142,10 +144,7 @@ public:
         switch (Kind()) {
         case EditorKind::AdvancedSettings: m_log << QStringLiteral("LoadAdvanced %1").arg(row); break;
         case EditorKind::Filters:
-        case EditorKind::AudioFilters:
-        case EditorKind::ColorAdjustments:
-        case EditorKind::Cropping:
-        case EditorKind::Overlay: m_log << QStringLiteral("LoadFilter %1 %2").arg(row).arg(record); break;
+        case EditorKind::AudioFilters: m_log << QStringLiteral("LoadFilter %1 %2").arg(row).arg(record); break;
         default: break;
         }
     }
@@ -156,68 +155,29 @@ public:
         if (Kind() == EditorKind::AdvancedSettings)
             m_log << QStringLiteral("AdvancedPage %1").arg(page);
     }
-    void SetCategory(int category) override
-    {
-        EditorStandIn::SetCategory(category);
-        m_log << QStringLiteral("Category %1").arg(category);
-    }
-    void Initialise() override
-    {
-        EditorStandIn::Initialise();
-        m_log << (Kind() == EditorKind::Overlay ? QStringLiteral("InitOverlay") : QStringLiteral("InitColor"));
-    }
-    void GetMovieImage() override
-    {
-        EditorStandIn::GetMovieImage();
-        m_log << QStringLiteral("CropImage");
-    }
-    void UpdateDisplay(bool refresh) override
-    {
-        EditorStandIn::UpdateDisplay(refresh);
-        m_log << QStringLiteral("CropDisplay");
-    }
-    void SetUpTrimming(const TrimmingSetup &setup) override
-    {
-        EditorStandIn::SetUpTrimming(setup);
-        m_trimming = setup;
-    }
-    void PreviewTrim() override
-    {
-        EditorStandIn::PreviewTrim();
-        m_log << QStringLiteral("PreviewTrim");
-    }
-    void BuildSliderImages(const std::shared_ptr<batchObject> &item) override
-    {
-        EditorStandIn::BuildSliderImages(item);
-        m_log << QStringLiteral("Slider %1").arg(BatchItems.indexOf(item));
-    }
 
 private:
     QStringList &m_log;
-    TrimmingSetup &m_trimming;
 };
 
-// For its lifetime: every window not built yet, and the MediaInfo, console, overlay,
-// quality, trimming, preview, integrity and stream wizard windows, are
-// recorders (what the openers ask of them is logged); the notifier's status text, settings-list rebuilds and
-// applied containers, a watched list's own commands, the preset menu and the
-// pop-up menus are logged. Everything is put back when it goes.
+// For its lifetime: the MediaInfo, console, quality, preview, integrity,
+// stream wizard, filter, audio filter, advanced and watch-folder windows are
+// recorders (what the openers ask of them is logged); the notifier's status
+// text, settings-list rebuilds and applied containers, a watched list's own
+// commands, the preset menu and the pop-up menus are logged; the strips asked
+// for are ended. Everything is put back when it goes.
 class ActionLog final
 {
 public:
     ActionLog()
     {
         ResetEditorWindows();
-        for (int i = 0; i < EditorKindCount; ++i) {
-            const auto kind = EditorKind(i);
-            if (kind == EditorKind::MediaInfo || kind == EditorKind::Terminal || kind == EditorKind::QualityMetrics
-                || kind == EditorKind::Trimming || kind == EditorKind::Preview || kind == EditorKind::CheckIntegrity
-                || kind == EditorKind::StreamWizard || kind == EditorKind::Overlay
-                || kind == EditorKind::ColorAdjustments || kind == EditorKind::Cropping
-                || EditorWindowOf(kind).IsStandIn()) {
-                m_windows.push_back(std::make_unique<RecordingEditor>(kind, log, trimming));
-                SetEditorWindow(kind, m_windows.back().get());
-            }
+        for (const EditorKind kind : {EditorKind::MediaInfo, EditorKind::Terminal, EditorKind::QualityMetrics,
+                                      EditorKind::Preview, EditorKind::CheckIntegrity, EditorKind::StreamWizard,
+                                      EditorKind::Filters, EditorKind::AudioFilters, EditorKind::AdvancedSettings,
+                                      EditorKind::WatchFolders}) {
+            m_windows.push_back(std::make_unique<RecordingEditor>(kind, log));
+            SetEditorWindow(kind, m_windows.back().get());
         }
         BatchNotifier *core = &Notifier();
         QObject::connect(core, &BatchNotifier::StatusTextChanged, &m_receiver,
@@ -229,17 +189,17 @@ public:
             log << QStringLiteral("Container ") + (item ? item->EncodeContainer : QString())
                        + (LoadingControls ? QStringLiteral(" loading") : QString());
         });
-        PresetMenuPopUp() = [this](QMenu &, QPoint) -> QAction * {
+        m_presetMenu.Set([this](QMenu &, QPoint) -> QAction * {
             log << QStringLiteral("PresetMenu");
             return nullptr;
-        };
+        });
     }
     ~ActionLog()
     {
         QObject::disconnect(&Notifier(), nullptr, &m_receiver, nullptr);
-        ResetPresetMenuPopUp();
         m_windows.clear();
         ResetEditorWindows();
+        SliderImages::Instance().CancelAll();
         ForgetCopiedSettings();
         ResetBatchGlobals();
     }
@@ -269,14 +229,26 @@ public:
         return out;
     }
 
+    // The rows whose time strip is being built ("Slider 0"); those builds
+    // end (tests ask again).
+    QStringList StripsAskedFor() const
+    {
+        QStringList out;
+        for (int row = 0; row < BatchItems.size(); ++row)
+            if (SliderImages::Instance().IsBuilding(BatchItems.at(row).get()))
+                out << QStringLiteral("Slider %1").arg(row);
+        SliderImages::Instance().CancelAll();
+        return out;
+    }
+
     QStringList log;
     MenuAnswers menuAnswers;
     QList<QStringList> &menus = menuAnswers.offered;
     QString &menuChoice = menuAnswers.choice; // the entry the menus return ("" dismisses them)
-    TrimmingSetup trimming; // what the trimming window was set up with last
 
 private:
     QObject m_receiver;
+    PresetMenuAnswer m_presetMenu;
     std::vector<std::unique_ptr<RecordingEditor>> m_windows;
 };
 

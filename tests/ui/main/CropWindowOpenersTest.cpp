@@ -2,6 +2,7 @@
 // list's row, the settings pane's crop button, the add-filter menu): each
 // shows the current item's own crop record, a later item's record replaces
 // the earlier one's, and edits land only in the record shown.
+#include "EditorStandIn.h"
 #include "AppSession.h"
 #include "SettingsTestItems.h"
 
@@ -71,7 +72,7 @@ protected:
 
 TEST_F(CropWindowOpeners, TheSettingsListRowOpensTheItemsOwnRecord)
 {
-    EXPECT_FALSE(EditorWindowOf(EditorKind::Cropping).IsStandIn());
+    EXPECT_FALSE(IsStandIn(EditorWindowOf(EditorKind::Cropping)));
     OpenFilterEditor(1, QStringLiteral(" Cropping"), FilterEditorCaller::SettingsList);
     EXPECT_TRUE(EditorWindowOf(EditorKind::Cropping).IsVisible());
     EXPECT_EQ(Window().EditedFilter(), a->EncodeFilterObjects[1]);

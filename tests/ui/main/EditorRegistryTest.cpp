@@ -1,103 +1,53 @@
 // Every window the running program reaches goes through the registry, one
-// window per kind, and every announcement of the core reaches a receiver.
-// The operations still answered by a stand-in are listed; none of them may
-// belong to a kind that has a real window, no window the program made may
-// be missing from the registry, and no signal of the notifier may go
-// unheard: a do-nothing default there would drop a step without a word.
+// registration per kind, and every announcement of the core reaches a
+// receiver. A window kept for an item goes with the item; every placement
+// rule keeps a window inside the screen's area.
 #include "AppSession.h"
+#include "EditorStandIn.h"
 
+#include "engine/SliderImages.h"
 #include "model/BatchGlobals.h"
 #include "model/BatchNotifier.h"
 #include "model/batchObject.h"
 #include "support/MediaFixtures.h"
+#include "ui/controls/HidingWindow.h"
 #include "ui/main/EditorAccessors.h"
-#include "ui/main/EditorStandIn.h"
 #include "ui/main/MainWindow.h"
 #include "ui/main/ToolWindowRegistry.h"
+#include "ui/main/ToolWindows.h"
 
 #include <QApplication>
 #include <QMessageBox>
 #include <QMetaMethod>
+#include <QPointer>
+#include <QScreen>
+#include <QSet>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
-
 namespace {
 
-// Every operation of every kind, called as the program calls it.
+// Every operation of every kind, called as the program calls it: what every
+// window has through the registry, what one window has through its own type.
 void CallEveryOperation(const std::shared_ptr<batchObject> &item)
 {
-    for (int i = 0; i < EditorKindCount; ++i) {
-        EditorWindow &w = EditorWindowOf(EditorKind(i));
-        w.Load(item, 0);
-        switch (w.Kind()) {
-        case EditorKind::AdvancedSettings: w.SetCategory(1); break;
-        case EditorKind::ColorAdjustments:
-        case EditorKind::Overlay: w.Initialise(); break;
-        case EditorKind::Cropping:
-            w.GetMovieImage();
-            w.UpdateDisplay(true);
-            break;
-        case EditorKind::Trimming:
-            w.SetUpTrimming(TrimmingSetup());
-            w.PreviewTrim();
-            w.BuildSliderImages(item);
-            break;
-        case EditorKind::MakeISO: w.PrepareForBatch(); break;
-        case EditorKind::ExtractSubtitles: w.SetSubtitleStreams({}, 0); break;
-        default: break;
-        }
-    }
-}
-
-// The kind of a name as EditorKindName writes it.
-std::optional<EditorKind> KindNamed(const QString &name)
-{
     for (int i = 0; i < EditorKindCount; ++i)
-        if (EditorKindName(EditorKind(i)) == name)
-            return EditorKind(i);
-    return std::nullopt;
+        EditorWindowOf(EditorKind(i)).Load(item, 0);
+    SetAdvancedCategory(1);
+    InitialiseColourWindow();
+    InitialiseOverlayWindow();
+    GrabCropFrame();
+    RedrawCropWindow(true);
+    SetUpTrimmingRange(0, 0, 0);
+    PreviewTrimmingFrame();
+    BuildSliderImages(item);
+    PrepareDVDWindow();
+    OfferSubtitleStreams({}, 0);
+    LoadMetadataPage(item, -1);
 }
 
-// The defaulted operations ("Cropping.GetMovieImage") of kinds whose window
-// is a real one.
-QStringList DefaultsOfRealWindows()
-{
-    QStringList wrong;
-    for (const QString &call : DefaultedEditorCalls()) {
-        const auto kind = KindNamed(call.section(u'.', 0, 0));
-        if (!kind || !EditorWindowOf(*kind).IsStandIn())
-            wrong << call;
-    }
-    return wrong;
-}
-
-// A real window of a kind that has not got one of its kind's operations.
-class HalfBuiltCropping final : public EditorWindow
-{
-public:
-    EditorKind Kind() const override { return EditorKind::Cropping; }
-    bool IsVisible() const override { return false; }
-    void ShowWindow() override {}
-    void CloseWindow() override {}
-    void SetWindowSize(int, int) override {}
-    QSize WindowSize() const override { return {}; }
-    void SetTitle(const QString &) override {}
-    QString Title() const override { return {}; }
-    void SetPage(int) override {}
-    int Page() const override { return 0; }
-    QWidget *WindowWidget() override { return nullptr; }
-    void Load(const std::shared_ptr<batchObject> &item, int) override { m_item = item; }
-    std::shared_ptr<batchObject> LoadedItem() const override { return m_item.lock(); }
-    void GetMovieImage() override {}
-    // UpdateDisplay is missing.
-
-private:
-    std::weak_ptr<batchObject> m_item;
-};
-
-TEST(EditorRegistry, EveryOperationAtItsDefaultBelongsToAKindWithoutARealWindow)
+TEST(EditorRegistry, EveryWindowOfTheRunningProgramIsReachedThroughTheRegistry)
 {
     QV_REQUIRE_FFMPEG();
     AppSession app;
@@ -106,26 +56,12 @@ TEST(EditorRegistry, EveryOperationAtItsDefaultBelongsToAKindWithoutARealWindow)
     ASSERT_TRUE(app.WaitForItems(1));
     const auto item = BatchItems.first();
 
-    ClearDefaultedEditorCalls();
     CallEveryOperation(item);
-    const QStringList defaulted = DefaultedEditorCalls();
-    // Every kind has its real window: no operation is answered by a stand-in.
-    EXPECT_EQ(defaulted, QStringList());
-    EXPECT_EQ(DefaultsOfRealWindows(), QStringList());
     for (EditorKind kind : {EditorKind::Settings, EditorKind::VideoSettings, EditorKind::AudioSettings,
-                            EditorKind::MediaInfo}) {
-        EXPECT_FALSE(EditorWindowOf(kind).IsStandIn()) << EditorKindName(kind).toStdString();
+                            EditorKind::MediaInfo, EditorKind::QualityMetrics, EditorKind::Terminal}) {
+        EXPECT_FALSE(IsStandIn(EditorWindowOf(kind))) << EditorKindName(kind).toStdString();
         EXPECT_EQ(EditorWindowOf(kind).LoadedItem(), item) << EditorKindName(kind).toStdString();
     }
-
-    // A window that registered took its stand-in's place: no row of the
-    // stand-ins' table is left for it.
-    for (const EditorKind kind : ToolWindowKinds())
-        EXPECT_FALSE(EditorWindowOf(kind).IsStandIn()) << EditorKindName(kind).toStdString();
-    for (int i = 0; i < EditorKindCount; ++i)
-        if (!EditorWindowOf(EditorKind(i)).IsStandIn())
-            EXPECT_FALSE(HasStandInRow(EditorKind(i))) << EditorKindName(EditorKind(i)).toStdString()
-                                                       << " keeps its stand-in row";
 
     // Every window of the program is the registry's window of its kind.
     QList<QWidget *> registered;
@@ -146,21 +82,133 @@ TEST(EditorRegistry, EveryOperationAtItsDefaultBelongsToAKindWithoutARealWindow)
             EXPECT_TRUE(Notifier().HasReceivers(signal)) << signal.name().toStdString() << " goes unheard";
         }
     }
+    SliderImages::Instance().CancelAll();
 }
 
-TEST(EditorRegistry, ARealWindowThatLeavesAnOperationAtItsDefaultIsFound)
+// A kind without its line would have no window; a kind with two would
+// answer with whichever came last.
+TEST(EditorRegistry, EveryKindHasExactlyOneRegistration)
 {
     ResetEditorWindows();
-    HalfBuiltCropping crop;
-    SetEditorWindow(EditorKind::Cropping, &crop);
-    // A stand-in's defaults are listed too, but they are no fault of a real window.
-    EditorStandIn colourStandIn(EditorKind::ColorAdjustments, EditorStandIn::Form::Window,
-                                QStringLiteral("Color Adjustments"));
-    SetEditorWindow(EditorKind::ColorAdjustments, &colourStandIn);
+    QSet<const EditorWindow *> windows;
+    for (int i = 0; i < EditorKindCount; ++i) {
+        const auto kind = EditorKind(i);
+        SCOPED_TRACE(EditorKindName(kind).toStdString());
+        EXPECT_EQ(ToolWindowRegistrations(kind), 1);
+        const EditorWindow &w = EditorWindowOf(kind);
+        EXPECT_EQ(w.Kind(), kind);
+        EXPECT_EQ(&w, RegisteredToolWindow(kind));
+        windows.insert(&w);
+    }
+    EXPECT_EQ(windows.size(), EditorKindCount) << "one entry per kind";
+}
+
+std::shared_ptr<batchObject> Item(const char *source)
+{
     auto item = std::make_shared<batchObject>();
-    CallEveryOperation(item);
-    EXPECT_EQ(DefaultsOfRealWindows(), QStringList{QStringLiteral("Cropping.UpdateDisplay")});
-    EXPECT_TRUE(DefaultedEditorCalls().contains(QStringLiteral("ColorAdjustments.Initialise")));
+    item->sourcePath = QString::fromLatin1(source);
+    return item;
+}
+
+// The console and the quality windows are kept by the item's identity: a
+// row inserted before an item keeps its window, another item has its own,
+// and the item's window goes when the item leaves the batch.
+TEST(EditorRegistry, APerItemWindowIsReleasedWhenItsItemLeavesTheBatch)
+{
+    ResetEditorWindows();
+    for (const EditorKind kind : {EditorKind::Terminal, EditorKind::QualityMetrics}) {
+        SCOPED_TRACE(EditorKindName(kind).toStdString());
+        const auto a = Item("/m/a.mp4"), b = Item("/m/b.mp4"), c = Item("/m/c.mp4");
+        BatchItems = {a, b};
+        Notifier().NotifyBatchChanged(int(BatchItems.size()));
+        EditorWindow &w = EditorWindowOf(kind);
+        w.Load(a);
+        const QPointer<QWidget> ofA = w.ExistingWidget();
+        w.Load(b);
+        const QPointer<QWidget> ofB = w.ExistingWidget();
+        ASSERT_TRUE(ofA && ofB);
+        EXPECT_NE(ofA, ofB);
+        EXPECT_EQ(w.LoadedItem(), b);
+
+        BatchItems.prepend(c);
+        Notifier().NotifyBatchChanged(int(BatchItems.size()));
+        w.Load(a);
+        EXPECT_EQ(w.ExistingWidget(), ofA.data()) << "kept by identity, not by row";
+        w.ShowWindow();
+        EXPECT_TRUE(ofA->isVisible());
+
+        BatchItems.removeAll(a);
+        Notifier().NotifyBatchChanged(int(BatchItems.size()));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return ofA.isNull(); }, 5000)) << "the window outlived its item";
+        EXPECT_FALSE(ofB.isNull());
+        EXPECT_FALSE(w.IsVisible());
+        BatchItems.clear();
+        Notifier().NotifyBatchChanged(0);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return ofB.isNull(); }, 5000));
+    }
+    // The settings button's quality window belongs to no item: it stays.
+    const auto a = Item("/m/a.mp4");
+    BatchItems = {a};
+    EditorWindow &quality = EditorWindowOf(EditorKind::QualityMetrics);
+    quality.Load(a, QualityOfSettingsButton);
+    const QPointer<QWidget> button = quality.ExistingWidget();
+    EXPECT_EQ(quality.LoadedItem(), a);
+    BatchItems.clear();
+    Notifier().NotifyBatchChanged(0);
+    QTest::qWait(50);
+    EXPECT_FALSE(button.isNull());
+    ResetEditorWindows();
+}
+
+class PlacedWindow : public HidingWindow
+{
+public:
+    PlacedWindow() { resize(300, 200); }
+};
+class OverListWindow : public PlacedWindow
+{
+};
+
+// Wherever it was kept and wherever the main window is, a window shown by
+// each rule lands inside the screen's area (its title bar reachable; the
+// box over the main window whole).
+TEST(EditorRegistry, EachPlacementRulePlacesAWindowInsideTheScreensArea)
+{
+    AppSession app;
+    ASSERT_TRUE(app.Start());
+    const QRect area(0, 0, 1024, 768);
+    PlaceEditorWindows(area);
+    ToolWindowEntry<PlacedWindow> &kept =
+        RegisterToolWindow<PlacedWindow>(EditorKind::About, {.item = ToolItem::None});
+    ToolWindowEntry<OverListWindow> &overList = RegisterToolWindow<OverListWindow>(
+        EditorKind::Merge, {.item = ToolItem::None, .place = ToolPlace::OverBatchList});
+    EditorWindow &wait = EditorWindowOf(EditorKind::Wait);
+    QWidget *main = app.Window();
+    main->show();
+    const QRect screen = main->screen()->availableGeometry();
+    const struct {
+        QPoint at; // where the window was kept and the main window is
+    } cases[] = {{{5000, 4000}}, {{-3000, -50}}, {{100, 120}}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1,%2").arg(c.at.x()).arg(c.at.y()).toStdString());
+        main->move(c.at);
+        for (EditorWindow *w : std::initializer_list<EditorWindow *>{&kept, &overList}) {
+            w->CloseWindow();
+            w->WindowWidget()->move(c.at);
+            w->ShowWindow();
+            EXPECT_TRUE(w->IsVisible());
+            EXPECT_TRUE(QRect(area.topLeft(), area.size() - QSize(120, 80)).contains(w->WindowWidget()->pos()))
+                << EditorKindName(w->Kind()).toStdString();
+        }
+        wait.ShowWindow();
+        EXPECT_TRUE(screen.contains(wait.WindowWidget()->frameGeometry())) << "the please-wait box";
+        wait.CloseWindow();
+    }
+    // Inside already: where it was kept.
+    kept.CloseWindow();
+    kept.Window().move(100, 120);
+    kept.ShowWindow();
+    EXPECT_EQ(kept.Window().pos(), QPoint(100, 120));
     ResetEditorWindows();
 }
 

@@ -16,18 +16,23 @@
 #include "ui/filters/WindowFilters.h"
 #include "ui/editors/WindowSettings.h"
 #include "ui/editors/WindowVideoSettings.h"
+#include "tools/dvd/WindowMakeISO.h"
 #include "tools/wizard/WizardModalRun.h"
 #include "ui/main/BatchListBox.h"
 #include "ui/main/BatchListModel.h"
 #include "ui/main/EditorAccessors.h"
-#include "ui/main/EditorStandIn.h"
+#include "EditorStandIn.h"
+#include "PresetMenuAnswer.h"
 #include "ui/main/EventCanvas.h"
 #include "ui/main/MainWindow.h"
 #include "ui/main/OptionSearchMenu.h"
 #include "ui/main/PresetMenu.h"
+#include "ui/main/ToolCommandSteps.h"
+#include "ui/main/ToolWindowRegistry.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -55,9 +60,8 @@ QAction *FindAction(QMenu &menu, const QString &text)
     return nullptr;
 }
 
-// A tool dialog in place of one not built yet, answering as the built tool
-// would, as a test sees it: what it was shown with, and the DVD rows it
-// answers.
+// A tool dialog in place of the program's, as a test sees it: what it was
+// shown with.
 class ToolRecorder final : public EditorStandIn
 {
 public:
@@ -67,24 +71,45 @@ public:
         SetEditorWindow(kind, this);
     }
     ~ToolRecorder() override { SetEditorWindow(Kind(), nullptr); }
-    bool IsStandIn() const override { return false; }
     void ShowWindow() override
     {
         EditorStandIn::ShowWindow();
         if (onShow)
             onShow();
     }
-    MakeDVDWindowRows PrepareForBatch() override
-    {
-        if (onPrepare)
-            onPrepare();
-        return rows;
-    }
 
     std::function<void()> onShow;
-    std::function<void()> onPrepare;
-    MakeDVDWindowRows rows;
 };
+
+// Runs its function when the watched window is shown.
+class ShowWatch final : public QObject
+{
+public:
+    ShowWatch(QWidget &window, std::function<void()> onShow)
+        : m_onShow(std::move(onShow))
+    {
+        window.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show)
+            m_onShow();
+        return false;
+    }
+
+private:
+    std::function<void()> m_onShow;
+};
+
+// The DVD tool's border and aspect rows, as the user left them.
+void ChooseDVDRows(const MakeDVDWindowRows &rows)
+{
+    WindowMakeISO &dvd = ToolWindow<WindowMakeISO>();
+    dvd.VideoDVDBorders->setCurrentIndex(rows.borders);
+    dvd.VideoDVDSARForce->setCurrentIndex(rows.aspect);
+}
 
 class MainWindowWiring : public ::testing::Test
 {
@@ -100,7 +125,7 @@ protected:
     }
     void TearDown() override
     {
-        ResetPresetMenuPopUp();
+        SetPresetMenuHandler(nullptr);
         ResetEditorWindows();
         ToolDialogOpen = false;
     }
@@ -153,10 +178,10 @@ TEST_F(MainWindowWiring, ThePresetSelectorAppliesTheChosenBuiltInPresetToTheCurr
     w->BatchListBox->SelectRow(0);
     ASSERT_EQ(CurrentBatchIndex, 0);
     int menus = 0;
-    PresetMenuPopUp() = [&](QMenu &menu, QPoint) -> QAction * {
+    const PresetMenuAnswer answer([&](QMenu &menu, QPoint) -> QAction * {
         ++menus;
         return FindAction(menu, QStringLiteral("MATROSKA Container [.mkv]"));
-    };
+    });
     QTest::mouseClick(w->CanvasPresetSelectorLeftPage, Qt::LeftButton, Qt::NoModifier, QPoint(20, 10));
     EXPECT_EQ(menus, 1);
     EXPECT_EQ(item->EncodeContainer, "MKV");
@@ -179,18 +204,19 @@ TEST_F(MainWindowWiring, ContainerPresetsCloseTheEditorsAndOfferTheWizard)
     auto item = AddItem("H264");
     w->BatchListBox->SelectRow(0);
     Prefs().PrefShowPassthruWizard = true;
-    ASSERT_FALSE(EditorWindowOf(EditorKind::StreamWizard).IsStandIn());
+    ASSERT_FALSE(IsStandIn(EditorWindowOf(EditorKind::StreamWizard)));
     QStringList offered, expected;
     const WizardWindowRunner previous = SetWizardWindowRunner([&](QWidget &window) {
         offered << item->EncodePresetName;
         window.close(); // Skip
     });
+    PresetMenuAnswer answer;
     for (const BuiltInPresetRow *row : PresetMenuRows(PresetMenuCategory::Containers)) {
         SCOPED_TRACE(row->menuText.toStdString());
         if (row->steps.contains(PresetStep::OfferStreamWizard))
             expected << row->menuText;
         EditorWindowOf(EditorKind::VideoSettings).ShowWindow();
-        PresetMenuPopUp() = [&](QMenu &menu, QPoint) { return FindAction(menu, row->menuText); };
+        answer.Set([&](QMenu &menu, QPoint) { return FindAction(menu, row->menuText); });
         QTest::mouseClick(w->CanvasPresetSelectorLeftPage, Qt::LeftButton, Qt::NoModifier, QPoint(20, 10));
         EXPECT_EQ(item->EncodePresetName, row->menuText);
         EXPECT_FALSE(EditorWindowOf(EditorKind::VideoSettings).IsVisible());
@@ -220,7 +246,7 @@ TEST_F(MainWindowWiring, TheMetadataPageIsFilledFromTheCurrentItem)
         ASSERT_EQ(CurrentBatchIndex, row);
     };
     clickRow(1);
-    ASSERT_FALSE(EditorWindowOf(EditorKind::Filters).IsStandIn());
+    ASSERT_FALSE(IsStandIn(EditorWindowOf(EditorKind::Filters)));
     MetadataPage &page = WindowFiltersInstance().Metadata();
     auto *title = qobject_cast<QLineEdit *>(page.Control(QStringLiteral("Convert_MetadataTitle")));
     ASSERT_NE(title, nullptr);
@@ -307,15 +333,20 @@ TEST_F(MainWindowWiring, MakeDVDGivesTheFirstItemTheDVDSettingsAndItsBorderFilte
         auto second = AddItem("H264");
         first->EncodeVideoStreamsObjects.first()->bitratePreset = 3;
         w->BatchListBox->SelectRow(1);
+        // The tool is readied for the batch (its rows given to the first
+        // item) with the dialog open and the first item current, then shown.
+        ChooseDVDRows(c.rows);
+        EditorWindow &dvd = EditorWindowOf(EditorKind::MakeISO);
+        dvd.CloseWindow();
         QStringList seen;
-        ToolRecorder dvd(EditorKind::MakeISO);
-        dvd.rows = c.rows;
-        dvd.onPrepare = [&] {
-            seen << QStringLiteral("prepare dialog=%1 current=%2").arg(ToolDialogOpen).arg(CurrentBatchIndex);
-        };
-        dvd.onShow = [&] { seen << QStringLiteral("show"); };
+        const ShowWatch watch(ToolWindow<WindowMakeISO>(), [&] {
+            seen << QStringLiteral("show dialog=%1 current=%2 filters=%3")
+                        .arg(ToolDialogOpen)
+                        .arg(CurrentBatchIndex)
+                        .arg(first->EncodeFilterObjects.size());
+        });
         app.ClickLeftPaneRow(4);
-        EXPECT_EQ(seen, (QStringList{"prepare dialog=1 current=0", "show"}));
+        EXPECT_EQ(seen, QStringList{QStringLiteral("show dialog=1 current=0 filters=%1").arg(c.filter ? 1 : 0)});
         EXPECT_EQ(dvd.LoadedItem(), first);
         EXPECT_EQ(first->EncodeContainer, "VOB");
         EXPECT_EQ(first->EncodePreset, "VOB Container [.vob]");
@@ -348,7 +379,7 @@ TEST_F(MainWindowWiring, MakeDVDGivesTheFirstItemTheDVDSettingsAndItsBorderFilte
     auto first = AddItem("H264");
     AddFilter(*first, "Padding", "Video");
     first->EncodeFilterObjects.first()->PadAutoto43 = true;
-    ToolRecorder dvd(EditorKind::MakeISO);
+    ChooseDVDRows({MakeDVDWindowRows::AutoPadding, MakeDVDWindowRows::Wide});
     app.ClickLeftPaneRow(4);
     ASSERT_EQ(first->EncodeFilterObjects.size(), 1);
     EXPECT_TRUE(first->EncodeFilterObjects.first()->PadAutoto196);
@@ -378,7 +409,7 @@ TEST_F(MainWindowWiring, LeavingAToolWithCancelChangesNoSetting)
         const QString line = BuildPresetText(0);
         app.ClickLeftPaneRow(c.row);
         EditorWindow &tool = EditorWindowOf(c.kind);
-        ASSERT_FALSE(tool.IsStandIn());
+        ASSERT_FALSE(IsStandIn(tool));
         ASSERT_TRUE(tool.IsVisible());
         EXPECT_TRUE(ToolDialogOpen);
         EXPECT_EQ(tool.LoadedItem(), first);

@@ -5,7 +5,7 @@
 #include "model/BatchGlobals.h"
 #include "settings_files/Preferences.h"
 #include "ui/main/EditorAccessors.h"
-#include "ui/main/EditorStandIn.h"
+#include "EditorStandIn.h"
 #include "ui/main/EventCanvas.h"
 #include "ui/main/MainWindow.h"
 #include "ui/prefs/WindowPreferences.h"
@@ -37,7 +37,7 @@ TEST(PreferencesWindowEffects, ToolbarOpensOptionsWhoseChoicesActOnTheMainWindow
     MainWindow *main = app.Window();
     QTest::mousePress(main->CanvasSettings, Qt::LeftButton, {}, QPoint(5, 5));
     EditorWindow &options = EditorWindowOf(EditorKind::Preferences);
-    EXPECT_FALSE(options.IsStandIn());
+    EXPECT_FALSE(IsStandIn(options));
     auto *window = qobject_cast<WindowPreferences *>(options.WindowWidget());
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->isVisible());

@@ -19,7 +19,8 @@
 #include "support/state/ProcessState.h"
 #include "settings_files/Preferences.h"
 #include "settings_files/PreferencesFile.h"
-#include "ui/main/EditorStandIn.h"
+#include "EditorStandIn.h"
+#include "PresetMenuAnswer.h"
 #include "ui/main/PresetMenu.h"
 
 #include <QAction>
@@ -87,10 +88,12 @@ public:
         , m_log(log)
     {
         SetEditorWindow(kind, this);
+        // The editor is open (and stays so: its close is only logged); the
+        // wizard is not.
+        if (kind != EditorKind::StreamWizard)
+            show();
     }
     ~StepWindow() override { SetEditorWindow(Kind(), nullptr); }
-    bool IsVisible() const override { return Kind() != EditorKind::StreamWizard; }
-    bool IsStandIn() const override { return false; }
     void CloseWindow() override { m_log << QStringLiteral("close"); }
     void ShowWindow() override { m_log << QStringLiteral("wizard [%1]").arg(Container()); }
 
@@ -108,7 +111,7 @@ protected:
     void SetUp() override
     {
         ResetProcessState();
-        ResetPresetMenuPopUp();
+        SetPresetMenuHandler(nullptr);
         ResetVideoContainerRows();
         QDir().mkpath(ApplicationDataFolder());
         for (VideoContainerRow &row : VideoContainerRows()) {
@@ -130,7 +133,7 @@ protected:
     {
         QObject::disconnect(&Notifier(), nullptr, &receiver, nullptr);
         ResetVideoContainerRows();
-        ResetPresetMenuPopUp();
+        SetPresetMenuHandler(nullptr);
         SetFFmpegEncoderNamesForTesting(std::nullopt);
         ResetFFmpegEncoderNames();
         ResetProcessState();
@@ -364,7 +367,7 @@ TEST_F(PresetMenuTest, AMissingOrDamagedFileIsToldAndChangesNothing)
         EXPECT_FALSE(LoadingControls);
     }
     // Through the menu the refusal is shown.
-    PresetMenuPopUp() = [](QMenu &, QPoint) { return static_cast<QAction *>(nullptr); };
+    const PresetMenuAnswer dismissed([](QMenu &, QPoint) { return static_cast<QAction *>(nullptr); });
     ShowPresetMenu({10, 10});
     EXPECT_EQ(dialogs.Count(), 0) << "a dismissed menu says nothing";
     EXPECT_TRUE(log.isEmpty());
@@ -385,10 +388,10 @@ TEST_F(PresetMenuTest, AFailingStepLeavesLoadingControlsClearAndIsTold)
 TEST_F(PresetMenuTest, TheMergeToolsCallRefusesAnEmptyBatchAndBusyItems)
 {
     int popUps = 0;
-    PresetMenuPopUp() = [&popUps](QMenu &, QPoint) {
+    const PresetMenuAnswer answer([&popUps](QMenu &, QPoint) {
         ++popUps;
         return static_cast<QAction *>(nullptr);
-    };
+    });
     ShowPresetMenuForFirstItem({0, 0});
     EXPECT_EQ(popUps, 0);
     EXPECT_EQ(dialogs.Count(DialogKind::Message), 1);

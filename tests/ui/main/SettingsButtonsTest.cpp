@@ -13,7 +13,7 @@
 #include "ui/main/BatchListBox.h"
 #include "ui/main/EditorAccessors.h"
 #include "tools/colour/WindowColorAdjustments.h"
-#include "ui/main/EditorStandIn.h"
+#include "EditorStandIn.h"
 #include "ui/main/EventCanvas.h"
 #include "ui/main/MainWindow.h"
 #include "ui/main/SettingsListbox.h"

@@ -1,7 +1,7 @@
 #include "ui/main/FilterEditorOpener.h"
 
 #include "ui/main/EditorAccessors.h"
-#include "ui/main/EditorStandIn.h"
+#include "EditorStandIn.h"
 
 #include <gtest/gtest.h>
 
@@ -65,12 +65,23 @@ TEST(SettingsFilterEditor, PlansThePageOfEachFilter)
     EXPECT_FALSE(crop.filters.set);
 }
 
+// The two filter windows are stand-ins of the test's own.
 class SettingsFilterEditorWindows : public ::testing::Test
 {
 protected:
-    void SetUp() override { ResetEditorWindows(); }
+    void SetUp() override
+    {
+        ResetEditorWindows();
+        SetEditorWindow(EditorKind::Filters, &m_filters);
+        SetEditorWindow(EditorKind::AudioFilters, &m_audioFilters);
+    }
     void TearDown() override { ResetEditorWindows(); }
     static EditorStandIn &Window(EditorKind kind) { return dynamic_cast<EditorStandIn &>(EditorWindowOf(kind)); }
+
+private:
+    EditorStandIn m_filters{EditorKind::Filters, EditorStandIn::Form::Window, EditorKindName(EditorKind::Filters)};
+    EditorStandIn m_audioFilters{EditorKind::AudioFilters, EditorStandIn::Form::Window,
+                                 EditorKindName(EditorKind::AudioFilters)};
 };
 
 TEST_F(SettingsFilterEditorWindows, SizesTitlesAndShowsTheFiltersWindow)

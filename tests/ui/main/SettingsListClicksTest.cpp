@@ -17,7 +17,14 @@
 #include "ui/editors/StreamWindowsTarget.h"
 #include "ui/editors/WindowAudioSettings.h"
 #include "ui/editors/WindowVideoSettings.h"
-#include "ui/main/EditorStandIn.h"
+#include "tools/colour/WindowColorAdjustments.h"
+#include "tools/crop/WindowCropping.h"
+#include "tools/overlay/WindowOverlay.h"
+#include "tools/trim/WindowTrimming.h"
+#include "ui/controls/TimeSelector.h"
+#include "ui/editors/advanced/AdvancedRail.h"
+#include "ui/editors/advanced/WindowAdvancedSettings.h"
+#include "ui/main/ToolWindowRegistry.h"
 #include "ui/main/SettingsListClicks.h"
 #include "ui/main/SettingsListbox.h"
 #include "ui/main/UpdateSettingsListbox.h"
@@ -92,7 +99,6 @@ protected:
     DialogRecorder dialogs;
     ActionLog log; // after the recorder: it answers the menus
     std::shared_ptr<batchObject> item;
-    TrimmingSetup &trimming = log.trimming;
 };
 
 TEST_F(SettingsListClicks_, TheRemoveCrossZoneAndRemovalByKind)
@@ -284,8 +290,10 @@ TEST_F(SettingsListClicks_, TrimmingOpensOnTheItemsRange)
     EXPECT_TRUE(dialogs.Saw(QStringLiteral("Error initialising trimming.")));
     EXPECT_TRUE(dialogs.Saw(QStringLiteral("Trimming requires a video stream.")));
     EXPECT_FALSE(item->EncodeTrimming);
-    EXPECT_FALSE(Window(EditorKind::Trimming).IsVisible());
+    EXPECT_FALSE(Window(EditorKind::Trimming, true).IsVisible());
 
+    // The real window, set up by the opener on the item's range.
+    const TimeSlide &bar = *ToolWindow<WindowTrimming>().TimeSlide1;
     item->VideoStreams = QStringLiteral("Stream #0:0: Video: h264");
     item->EncodeTrimmingStart = QStringLiteral("00:01:30");
     item->EncodeTrimmingStop = QStringLiteral("00:02:00");
@@ -296,23 +304,29 @@ TEST_F(SettingsListClicks_, TrimmingOpensOnTheItemsRange)
     for (const Fps &r : rates) {
         item->VideoFPS = QString::fromLatin1(r.text);
         EXPECT_TRUE(Edit(" Trimming", "T"));
-        EXPECT_EQ(trimming.maxFPS, r.maxFPS) << r.text;
+        EXPECT_EQ(bar.TextFieldStartTime()->maxFPS(), r.maxFPS) << r.text;
+        EXPECT_EQ(bar.TextFieldStopTime()->maxFPS(), r.maxFPS) << r.text;
+        // The strip of slider pictures is asked for while the item has none.
+        EXPECT_EQ(log.StripsAskedFor(), QStringList{QStringLiteral("Slider 0")}) << r.text;
     }
     EXPECT_TRUE(item->EncodeTrimming);
-    EXPECT_EQ(trimming.totalPlayTimeSeconds, 130);
-    EXPECT_EQ((QList<int>{trimming.startHours, trimming.startMinutes, trimming.startSeconds}), (QList<int>{0, 1, 30}));
-    EXPECT_EQ((QList<int>{trimming.stopHours, trimming.stopMinutes, trimming.stopSeconds}), (QList<int>{0, 2, 0}));
+    EXPECT_EQ(bar.Range().Duration(), 130);
+    EXPECT_EQ(bar.Range().Start(), 90);
+    EXPECT_EQ(bar.Range().Stop(), 120);
     // Stored times are split at their colons, whatever the hours' digits.
+    item->PlayTime = QStringLiteral("102:00:00.00");
     item->EncodeTrimmingStop = QStringLiteral("101:02:03");
     EXPECT_TRUE(Edit(" Trimming", "T"));
-    EXPECT_EQ((QList<int>{trimming.stopHours, trimming.stopMinutes, trimming.stopSeconds}), (QList<int>{101, 2, 3}));
+    EXPECT_EQ(bar.Range().Stop(), 101 * 3600 + 2 * 60 + 3);
+    EXPECT_EQ(log.StripsAskedFor(), QStringList{QStringLiteral("Slider 0")});
+    item->PlayTime = QStringLiteral("00:02:10.00");
     item->EncodeTrimmingStop = QStringLiteral("00:02:00");
-    EXPECT_TRUE(Window(EditorKind::Trimming).IsVisible());
-    EXPECT_EQ(log.log.count(QStringLiteral("Slider 0")), 5);
+    EXPECT_TRUE(Window(EditorKind::Trimming, true).IsVisible());
     // The strip of slider pictures is built once.
     item->sliderImages = QImage(10, 10, QImage::Format_RGB32);
     EXPECT_TRUE(Edit(" Trimming", "T"));
-    EXPECT_EQ(log.log.count(QStringLiteral("Slider 0")), 5);
+    EXPECT_TRUE(log.StripsAskedFor().isEmpty());
+    Window(EditorKind::Trimming, true).CloseWindow();
 }
 
 TEST_F(SettingsListClicks_, FilterRowsOpenTheirPages)
@@ -372,9 +386,12 @@ TEST_F(SettingsListClicks_, FilterRowsOpenTheirPages)
     }
     EXPECT_EQ(video.WindowSize(), before);
     EXPECT_FALSE(video.IsVisible());
-    EXPECT_TRUE(log.log.contains(QStringLiteral("InitColor")));
-    EXPECT_TRUE(log.log.contains(QStringLiteral("CropDisplay")));
-    EXPECT_TRUE(log.log.contains(QStringLiteral("InitOverlay")));
+    // Each set up for its record: its frame asked for.
+    EXPECT_TRUE(ToolWindow<WindowColorAdjustments>().BaseFrames().IsBusy());
+    EXPECT_TRUE(ToolWindow<WindowCropping>().Frames().IsBusy());
+    EXPECT_TRUE(ToolWindow<WindowOverlay>().Backgrounds().IsBusy());
+    for (const EditorKind kind : {EditorKind::ColorAdjustments, EditorKind::Cropping, EditorKind::Overlay})
+        Window(kind, true).CloseWindow();
 
     // A type no entry names: the video window as it was.
     auto [ut, uk] = filterRow(11, "Unknown Thing");
@@ -394,16 +411,18 @@ TEST_F(SettingsListClicks_, AdvancedButtonAndCodecMenuOfStreamRows)
         const char *codec;
         int page;
     } video[] = {{"h264", 7}, {"DNxHD", 11}, {"CINEFORM HD", 11}, {"H266", 23}, {"VP9", 9}, {"WEBP", 22}, {"MJPEG", -1}};
+    AdvancedRail &rail = ToolWindow<WindowAdvancedSettings>().Rail();
     for (const Case &c : video) {
         log.log.clear();
         dialogs.Clear();
+        rail.SetCurrent(0);
         item->EncodeVideoStreamsObjects.first()->codec = QString::fromLatin1(c.codec);
         EXPECT_TRUE(ClickAt(" Video (x)", "V0", AdvancedOfStreamRow));
         if (c.page < 0)
             EXPECT_TRUE(dialogs.Saw(QStringLiteral("There are no specific advanced options for video codec MJPEG")));
         else
             EXPECT_TRUE(log.log.contains(QStringLiteral("AdvancedPage %1").arg(c.page))) << c.codec;
-        EXPECT_TRUE(log.log.contains(QStringLiteral("Category 1")));
+        EXPECT_EQ(rail.Current(), 1) << c.codec;
         EXPECT_TRUE(Window(EditorKind::AdvancedSettings).IsVisible());
     }
 
@@ -416,9 +435,10 @@ TEST_F(SettingsListClicks_, AdvancedButtonAndCodecMenuOfStreamRows)
     EXPECT_TRUE(ClickAt(" Audio 2 (PCM_S16LE)", "A1", AdvancedOfStreamRow));
     EXPECT_TRUE(dialogs.Saw(QStringLiteral("There are no specific advanced options for audio codec PCM_S16LE")));
     EXPECT_EQ(CurrentAudioIndex, 1);
+    rail.SetCurrent(0);
     EXPECT_TRUE(ClickAt(" Audio 1 (AAC)", "A0", AdvancedOfStreamRow));
     EXPECT_TRUE(log.log.contains(QStringLiteral("AdvancedPage 16")));
-    EXPECT_TRUE(log.log.contains(QStringLiteral("Category 2")));
+    EXPECT_EQ(rail.Current(), 2);
     EXPECT_EQ(dialogs.Count(DialogKind::Message), 1);
 
     // Codec menus: the audio row's index is kept even when dismissed.

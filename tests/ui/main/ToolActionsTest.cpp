@@ -8,7 +8,7 @@
 #include "model/batchObject.h"
 #include "support/MediaFixtures.h"
 #include "ui/main/EditorAccessors.h"
-#include "ui/main/EditorStandIn.h"
+#include "EditorStandIn.h"
 #include "ui/main/EventCanvas.h"
 #include "ui/main/MainWindow.h"
 #include "ui/main/ToolActions.h"

@@ -1,13 +1,16 @@
 // The one frame of a tool window, with two small windows of the test's own:
-// registering one replaces the kind's stand-in; shown, it is placed inside
+// registering one puts it in the kind's place; shown, it is placed inside
 // the screen's area wherever it was kept; Escape and the close box hide it
 // and it keeps its place; loaded, it follows the current item by identity
 // (a row inserted before it changes nothing); a window that edits no item is
 // never loaded.
+#include "EditorStandIn.h"
 #include "model/BatchGlobals.h"
 #include "model/BatchNotifier.h"
 #include "model/batchObject.h"
 #include "support/state/ProcessState.h"
+#include "ui/controls/HidingWindow.h"
+#include "ui/controls/ItemEditor.h"
 #include "ui/main/EditorAccessors.h"
 #include "ui/main/ToolWindowRegistry.h"
 
@@ -80,22 +83,26 @@ protected:
     const QRect area {0, 0, 1024, 768};
 };
 
-// The watch-folder kind stands in for any tool window: its own window is
-// registered only when the main window opens, so here the test's window is
-// the first one registered for it.
-TEST_F(ToolWindowFrame, RegisteringReplacesTheStandIn)
+// The watch-folder kind stands in for any tool window: the test's window is
+// registered in the place of the program's, which comes back with the reset.
+TEST_F(ToolWindowFrame, RegisteringPutsTheWindowInTheKindsPlace)
 {
-    EXPECT_TRUE(EditorWindowOf(EditorKind::WatchFolders).IsStandIn());
-    ToolWindowEntry<FrameWindow> &entry = RegisterToolWindow<FrameWindow>(EditorKind::WatchFolders, ToolItem::Follows);
+    EditorWindow &program = EditorWindowOf(EditorKind::WatchFolders);
+    EXPECT_FALSE(IsStandIn(program));
+    ToolWindowEntry<FrameWindow> &entry =
+        RegisterToolWindow<FrameWindow>(EditorKind::WatchFolders, {.item = ToolItem::Follows});
     EditorWindow &w = EditorWindowOf(EditorKind::WatchFolders);
     EXPECT_EQ(&w, &entry);
-    EXPECT_FALSE(w.IsStandIn());
+    EXPECT_NE(&w, &program);
     QWidget *made = w.WindowWidget();
     EXPECT_EQ(made, entry.Existing());
     EXPECT_FALSE(w.IsVisible()) << "made hidden";
-    EXPECT_TRUE(ToolWindowKinds().contains(EditorKind::WatchFolders));
+    EXPECT_EQ(ToolWindowRegistrations(EditorKind::WatchFolders), 2) << "the program's line and the test's";
     // Made once: a second registration keeps the same window.
-    EXPECT_EQ(RegisterToolWindow<FrameWindow>(EditorKind::WatchFolders, ToolItem::Follows).WindowWidget(), made);
+    EXPECT_EQ(RegisterToolWindow<FrameWindow>(EditorKind::WatchFolders, {.item = ToolItem::Follows}).WindowWidget(),
+              made);
+    ResetEditorWindows();
+    EXPECT_EQ(&EditorWindowOf(EditorKind::WatchFolders), &program);
 }
 
 TEST_F(ToolWindowFrame, ShownItIsPlacedInsideTheScreensArea)
@@ -108,7 +115,8 @@ TEST_F(ToolWindowFrame, ShownItIsPlacedInsideTheScreensArea)
         {{5000, 4000}, {903, 687}}, // beyond the right and bottom: its title bar reachable
         {{-3000, -50}, {0, 0}},     // beyond the left and top
     };
-    ToolWindowEntry<FrameWindow> &entry = RegisterToolWindow<FrameWindow>(EditorKind::WatchFolders, ToolItem::Follows);
+    ToolWindowEntry<FrameWindow> &entry =
+        RegisterToolWindow<FrameWindow>(EditorKind::WatchFolders, {.item = ToolItem::Follows});
     for (const Case &c : cases) {
         SCOPED_TRACE(QStringLiteral("%1,%2").arg(c.kept.x()).arg(c.kept.y()).toStdString());
         entry.CloseWindow();
@@ -121,7 +129,8 @@ TEST_F(ToolWindowFrame, ShownItIsPlacedInsideTheScreensArea)
 
 TEST_F(ToolWindowFrame, EscapeAndTheCloseBoxHideItAndItKeepsItsPlace)
 {
-    ToolWindowEntry<FrameWindow> &entry = RegisterToolWindow<FrameWindow>(EditorKind::WatchFolders, ToolItem::Follows);
+    ToolWindowEntry<FrameWindow> &entry =
+        RegisterToolWindow<FrameWindow>(EditorKind::WatchFolders, {.item = ToolItem::Follows});
     entry.ShowWindow();
     entry.Existing()->move(200, 150);
     QTest::keyClick(entry.Existing(), Qt::Key_Escape);
@@ -140,7 +149,8 @@ TEST_F(ToolWindowFrame, EscapeAndTheCloseBoxHideItAndItKeepsItsPlace)
 
 TEST_F(ToolWindowFrame, ItFollowsTheCurrentItemByIdentity)
 {
-    ToolWindowEntry<FrameWindow> &entry = RegisterToolWindow<FrameWindow>(EditorKind::WatchFolders, ToolItem::Follows);
+    ToolWindowEntry<FrameWindow> &entry =
+        RegisterToolWindow<FrameWindow>(EditorKind::WatchFolders, {.item = ToolItem::Follows});
     const auto a = Item("/m/a.mp4"), b = Item("/m/b.mp4"), c = Item("/m/c.mp4");
     BatchItems = {a, b};
     CurrentBatchIndex = 0;
@@ -173,7 +183,8 @@ TEST_F(ToolWindowFrame, ItFollowsTheCurrentItemByIdentity)
 
 TEST_F(ToolWindowFrame, AWindowThatEditsNoItemIsNeverLoaded)
 {
-    ToolWindowEntry<PlainWindow> &entry = RegisterToolWindow<PlainWindow>(EditorKind::About, ToolItem::None);
+    ToolWindowEntry<PlainWindow> &entry =
+        RegisterToolWindow<PlainWindow>(EditorKind::About, {.item = ToolItem::None});
     const auto a = Item("/m/a.mp4");
     BatchItems = {a};
     CurrentBatchIndex = 0;

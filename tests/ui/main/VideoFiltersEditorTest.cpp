@@ -1,7 +1,7 @@
 // The real video filters window behind its editor kind: the add-filter
 // menu's opener fills it from the new record, sizes, titles and turns it to
 // the filter's page and shows it; closing the editors hides it.
-#include "ui/main/VideoFiltersEditor.h"
+#include "EditorStandIn.h"
 
 #include "model/BatchGlobals.h"
 #include "model/FilterObject.h"
@@ -30,7 +30,6 @@ protected:
     void SetUp() override
     {
         ResetProcessState();
-        InstallVideoFiltersWindow();
     }
     void TearDown() override
     {
@@ -59,7 +58,7 @@ TEST_F(VideoFiltersEditorWindow, TheAddFilterMenusOpenerShowsTheFilledPage)
     CurrentFilterIndex = 0;
 
     EditorWindow &editor = EditorWindowOf(EditorKind::Filters);
-    EXPECT_FALSE(editor.IsStandIn());
+    EXPECT_FALSE(IsStandIn(editor));
     editor.Load(item, 0);
     EXPECT_EQ(editor.LoadedItem(), item);
     EXPECT_TRUE(ShowFilterEditor(QStringLiteral("Scale")));
