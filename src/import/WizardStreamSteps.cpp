@@ -267,6 +267,10 @@ void addAudioStreams(batchObject &item, const WizardChoice &choice)
         }
         record->ExternalFile.clear();
         record->AudioExternalFileDisplay.clear();
+        // A language set for another stream is not this one's: the stream
+        // keeps the language of its source.
+        if (record->streamID != chosen.at(i))
+            record->language.clear();
         record->streamID = chosen.at(i);
         const bool copy = choice.audioPassthru && CanCopyAudio(item.EncodeContainer, lines.at(chosen.at(i)));
         record->codec = copy ? PassThru : ReencodedCodec(record->codec, choice.WizardAudioCodec);

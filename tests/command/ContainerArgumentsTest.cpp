@@ -77,7 +77,9 @@ TEST_F(ContainerArgs, TagsQueueAndBrand)
         {"XVID", false, "h264", "", "", " -tag:v XVID"},
         {"hvc1", true, "hevc (Main)", "", "", " -tag:v hvc1"},
         {"hvc1", true, "h264", "", "", ""},
-        {"DIVX", true, "HEVC", "", "", " -tag:v DIVX -tag:v hvc1"},
+        // A copied stream carries no encoder's tag; HEVC copies get their own.
+        {"DIVX", true, "HEVC", "", "", " -tag:v hvc1"},
+        {"XVID", true, "mjpeg", "", "", ""},
         {"hvc1", false, "hevc", "", "", " -tag:v hvc1"},
         {"", true, "hevc", "1024", "mp42", " -max_muxing_queue_size 1024 -tag:v hvc1 -brand mp42"},
         // A typed value stays one argument: it cannot add options of its own.

@@ -97,7 +97,7 @@ TEST_F(WizardStreamSteps, AudioRecordsAreRebuiltFromTheChosenStreams)
     }
 }
 
-TEST_F(WizardStreamSteps, FurtherStreamsTakeTheSettingsButNotTheFileOrDefaultMark)
+TEST_F(WizardStreamSteps, FurtherStreamsTakeTheSettingsButNotTheFileDefaultMarkOrLanguage)
 {
     batchObject item;
     item.EncodeContainer = QStringLiteral("MKV");
@@ -105,6 +105,7 @@ TEST_F(WizardStreamSteps, FurtherStreamsTakeTheSettingsButNotTheFileOrDefaultMar
     auto first = Audio("AC3");
     first->bitrate = QStringLiteral("384kbit/s");
     first->EncodeAudioSetAsDefault = true;
+    first->language = QStringLiteral("English [eng]");
     item.EncodeAudioStreamsObjects = {first};
     WizardChoice choice;
     choice.audioStreams = {0, 1};
@@ -114,8 +115,16 @@ TEST_F(WizardStreamSteps, FurtherStreamsTakeTheSettingsButNotTheFileOrDefaultMar
     EXPECT_EQ(second.bitrate, QStringLiteral("384kbit/s"));
     EXPECT_EQ(second.codec, QStringLiteral("AC3"));
     EXPECT_FALSE(second.EncodeAudioSetAsDefault);
+    EXPECT_TRUE(second.language.isEmpty()) << "the German stream keeps its own language, not the English mark";
     EXPECT_TRUE(item.EncodeAudioStreamsObjects.at(0)->EncodeAudioSetAsDefault);
+    EXPECT_EQ(item.EncodeAudioStreamsObjects.at(0)->language, QStringLiteral("English [eng]"));
     EXPECT_NE(item.EncodeAudioStreamsObjects.at(0).get(), first.get()) << "records are rebuilt, not edited";
+
+    // A record moved to another stream leaves the language set for the one it had.
+    choice.audioStreams = {1};
+    addAudioStreams(item, choice);
+    ASSERT_EQ(item.EncodeAudioStreamsObjects.size(), 1);
+    EXPECT_TRUE(item.EncodeAudioStreamsObjects.at(0)->language.isEmpty());
 }
 
 TEST_F(WizardStreamSteps, VideoRecordsFollowTheChoice)

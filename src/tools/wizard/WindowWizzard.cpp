@@ -364,6 +364,7 @@ void WindowWizzard::RefuseHardburn(const QString &text, const QString &explanati
 {
     ShowMessage(text, explanation);
     RadioButtonSubSoft->setChecked(true);
+    SelectRow(PopupMenuSelectSubtitleStream, 0);
 }
 
 void WindowWizzard::RadioButtonSubHard_ValueChanged()
@@ -404,7 +405,7 @@ void WindowWizzard::PopupMenuSelectSubtitleStream_SelectionChanged()
     }
     if (m_state.choice.subtitleHard)
         RefuseHardburn(QStringLiteral("Only one subtitle stream can be burned into the picture."),
-                       QStringLiteral("All subtitles are added as Soft Subtitles."));
+                       QStringLiteral("Choose one subtitle stream, or Soft Subtitles for all of them."));
 }
 
 void WindowWizzard::PushButton2_Pressed()
