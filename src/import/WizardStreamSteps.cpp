@@ -246,6 +246,9 @@ void addAudioStreams(batchObject &item, const WizardChoice &choice)
     for (int position : choice.audioStreams)
         if (position >= 0 && position < lines.size())
             chosen << position;
+    // Streams beyond what the container's muxer takes would fail the job.
+    if (row && row->audioStreamLimit > 0 && chosen.size() > row->audioStreamLimit)
+        chosen.resize(row->audioStreamLimit);
     QList<std::shared_ptr<AudioObject>> sourceRecords, fileRecords;
     for (const auto &record : records)
         if (record)

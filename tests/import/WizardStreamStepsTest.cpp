@@ -78,6 +78,7 @@ TEST_F(WizardStreamSteps, AudioRecordsAreRebuiltFromTheChosenStreams)
         {"a copy the container refuses is re-encoded", "MP4", {Audio("PassThru")}, {2}, true, {"AAC@2"}},
         {"a picture output keeps its records", "WEBP", {Audio("AAC"), Audio("AAC", 1), Audio("AAC", 2)}, {}, true,
          {"AAC@0", "AAC@1", "AAC@2"}},
+        {"an FLV file takes the first chosen stream only", "FLV", {Audio("PassThru")}, {1, 0, 2}, true, {"AAC@1"}},
         {"an added audio file stays after the chosen streams", "MP4", {Audio("AAC"), Audio("MP3", 0, "/m/extra.mp3")},
          {1, 0}, false, {"AAC@1", "AAC@0", "file:/m/extra.mp3"}},
     };

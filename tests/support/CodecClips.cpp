@@ -66,6 +66,8 @@ const QHash<QString, CodecMaker> &AudioCodecMakers()
 
 QString CodecClipHolder(const CodecClip &clip)
 {
+    if (!clip.holder.isEmpty())
+        return clip.holder;
     QString holder = QStringLiteral("mkv");
     if (!clip.videoCodec.isEmpty())
         holder = VideoCodecMakers().value(clip.videoCodec).holder;

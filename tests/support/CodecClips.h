@@ -26,6 +26,7 @@ struct CodecClip {
     QString size = QStringLiteral("320x240");
     QString videoLanguage;       // empty: no tag
     QStringList audioLanguages;  // one per audio stream, or empty: no tags
+    QString holder;              // the file's format; empty: one that holds the codecs
 };
 
 // The format (file extension) that holds the clip's codecs.

@@ -329,6 +329,18 @@ void WindowWizzard::PopupMenuSelectAudioStream_SelectionChanged()
         return;
     const bool containerPreset = IsContainerPresetName(item->EncodePresetName);
     if (popup->currentText() == AllAudioRow()) {
+        const int limit = AudioStreamLimit(item->EncodeContainer);
+        if (limit > 0 && m_state.choice.audioStreams.size() > limit) {
+            // More streams than the file takes: refused, the first stream chosen.
+            ShowMessage(QStringLiteral("A %1 file takes %2 at most.")
+                            .arg(item->EncodeContainer,
+                                 limit == 1 ? QStringLiteral("one audio stream")
+                                            : QStringLiteral("%1 audio streams").arg(limit)),
+                        QStringLiteral("The first audio stream is chosen; choose another one in the list if you "
+                                       "want."));
+            SelectRow(popup, 2);
+            return;
+        }
         // Each stream is copied where the container takes it: the box is
         // offered when any of them may be.
         bool any = false;

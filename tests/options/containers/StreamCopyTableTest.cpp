@@ -185,6 +185,38 @@ TEST_F(StreamCopyRuns, StreamsTheTableReencodesReallyFailToCopy)
     }
 }
 
+TEST_F(StreamCopyRuns, AContainersAudioStreamLimitIsItsMuxers)
+{
+    // One audio stream more than the limit, copied; the video (if any)
+    // encoded to the container's first video codec.
+    for (const StreamCopyRow &row : StreamCopyRows()) {
+        if (row.audioStreamLimit <= 0)
+            continue;
+        SCOPED_TRACE(row.container.toStdString());
+        CodecClip clip;
+        clip.videoCodec = row.audioOnly ? QString() : QStringLiteral("mpeg4");
+        clip.audioCodec = row.audioCopy.first();
+        clip.audioStreams = row.audioStreamLimit + 1;
+        clip.seconds = QStringLiteral("0.4");
+        const QString folder = MediaFixtures::instance().newOutputFolder();
+        QString error;
+        const QString source = MakeCodecClip(clip, folder, QStringLiteral("source"), &error);
+        ASSERT_FALSE(source.isEmpty()) << error.toStdString();
+        const OutputForm form = OutputForms().value(row.container);
+        QStringList args{"-nostdin", "-hide_banner", "-i", source, "-map", "0", "-c:a", "copy"};
+        if (!row.audioOnly)
+            args << VideoCodecMakers().value(row.videoCopy.first()).args;
+        args << form.format << QStringList{"-y", QDir(folder).filePath(QStringLiteral("copy.") + form.extension)};
+        const ShellResult run = ShellRunner::Run(MediaFixtures::ffmpeg(), args, 60000);
+        EXPECT_NE(run.exitCode, 0) << "the file took more audio streams than the limit";
+        // The same with the limit's number of streams runs.
+        args.insert(args.indexOf(QStringLiteral("-c:a")), QStringLiteral("-map"));
+        args.insert(args.indexOf(QStringLiteral("-c:a")), QStringLiteral("-0:a:%1").arg(row.audioStreamLimit));
+        const ShellResult limited = ShellRunner::Run(MediaFixtures::ffmpeg(), args, 60000);
+        EXPECT_EQ(limited.exitCode, 0) << limited.output.right(600).toStdString();
+    }
+}
+
 TEST(StreamCopyTable, CodecsMeetByTheirWholeToken)
 {
     struct Case {

@@ -236,6 +236,30 @@ TEST_F(WizardRun, ARefusedHardburnLeavesNoSubtitleBehind)
     }
 }
 
+// FLV takes one audio stream: "All Audio Streams" is refused and the first
+// stream chosen; the line then runs.
+TEST_F(WizardRun, AllAudioStreamsIsRefusedWhereTheFileTakesOne)
+{
+    QV_REQUIRE_FFMPEG();
+    UsePreset("FLV Container [.flv]", "FLV");
+    const auto items = ImportClips(1);
+    ASSERT_EQ(items.size(), 1);
+    answerWizard = [&](WindowWizzard &w) {
+        Choose(w.PopupMenuSelectAudioStream, AllAudioRow());
+        EXPECT_TRUE(dialogs->Saw(QStringLiteral("A FLV file takes one audio stream at most.")));
+        EXPECT_EQ(w.PopupMenuSelectAudioStream->currentIndex(), 2);
+        EXPECT_EQ(w.State().choice.audioStreams, QList<int>{0});
+        Click(w.PushButton1);
+    };
+    OpenWizard(items.first());
+    EXPECT_EQ(AudioRecords(*items.first()).size(), 1);
+    ASSERT_TRUE(BuildFFmpegCommandLine(0, QString()));
+    const QString line = items.first()->encode_FFmpegCommandLine;
+    const ShellResult run =
+        ShellRunner::RunCommandLine(FFmpegExecutable, QStringLiteral("-nostdin -hide_banner") + line, 120000);
+    EXPECT_EQ(run.exitCode, 0) << line.toStdString() << "\n" << run.output.right(1200).toStdString();
+}
+
 TEST_F(WizardRun, ApplyToAllAnswersTheRestOfTheImport)
 {
     QV_REQUIRE_FFMPEG();
