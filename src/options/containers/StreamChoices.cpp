@@ -166,6 +166,10 @@ void RefreshPresetVideoBitrate(ContainerOptionTarget &target)
     const auto item = CurrentBatchItem();
     if (!item || item->EncodeVideoStreamsObjects.isEmpty())
         return;
+    // A codec coded without a bitrate (ProRes, JPEG 2000, DV): its table left
+    // the box empty and without rows, and no estimate is put back into it.
+    if (target.Rows(C::VideoBitrateManual).isEmpty())
+        return;
     BitrateInputs in;
     in.codecText = VideoCodecInHand(target, *item);
     in.itemCodec = in.codecText;

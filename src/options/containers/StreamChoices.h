@@ -55,7 +55,8 @@ void ChooseVideoFrameRate(ContainerOptionTarget &target);
 
 // The bitrate of the selected preset row put into the manual bitrate box as
 // a change made there (whose handler stores it); for "Manual" the box's own
-// text is stored again when it is a number. Works for the codec in hand.
+// text is stored again when it is a number. Works for the codec in hand; a
+// box without rows (a codec coded without a bitrate) stays as it is.
 void RefreshPresetVideoBitrate(ContainerOptionTarget &target);
 
 // What a resolution row does to the width and height fields.

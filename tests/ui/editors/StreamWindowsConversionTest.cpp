@@ -220,4 +220,27 @@ TEST_F(StreamWindowsConversion, AnAudioFileMovesToTheExtensionOfItsNewCodec)
     EXPECT_EQ(StreamValue(MediaFixtures::instance().probe(out), "audio", "codec_name"), "eac3") << line;
 }
 
+// MXF codes ProRes and JPEG 2000 without a bitrate: after DNxHD's rates the
+// window's box is empty and off, and stays so when a rate is chosen.
+TEST_F(StreamWindowsConversion, MxfCodecsWithoutABitrateLeaveTheBoxEmpty)
+{
+    QV_REQUIRE_TOOLS();
+    batchObject *item = Import(MediaFixtures::instance().mp4());
+    ASSERT_NE(item, nullptr);
+    ChooseContainer(*item, "MXF", ".mxf");
+    LoadVideoSettingsWindow(0);
+    Choose(video->Convert_VideoCodec, "DNxHD");
+    ASSERT_FALSE(video->VideoBitrateManual->currentText().isEmpty());
+    for (const char *codec : {"JPEG2000", "PRORES"}) {
+        SCOPED_TRACE(codec);
+        Choose(video->Convert_VideoCodec, "DNxHD");
+        Choose(video->Convert_VideoCodec, codec);
+        EXPECT_EQ(video->VideoBitrateManual->currentText(), "");
+        EXPECT_FALSE(video->VideoBitrateManual->isEnabled());
+        EXPECT_EQ(item->EncodeVideoStreamsObjects[0]->bitrateManual, "");
+        video->VideoFPS->setCurrentIndex(2);
+        EXPECT_EQ(video->VideoBitrateManual->currentText(), "");
+    }
+}
+
 } // namespace
