@@ -46,8 +46,11 @@ QString BuildContainerArguments(AssemblyContext &ctx)
     if (SameText(container, QStringLiteral("MP4")) && SameText(extension, QStringLiteral(".m4v")))
         result += QStringLiteral(" -f mp4");
 
+    // The tag belongs to the encoder that writes the stream (the XVID codec
+    // choice sets "XVID"): a copied stream keeps its own, which ffmpeg
+    // checks against its codec (an XVID tag on copied MJPEG is refused).
     const QString &fourcc = general.EncodeOption_FOURCC;
-    if (!fourcc.isEmpty() && !(ctx.VideoPassthru && ContainsText(fourcc, QStringLiteral("hvc1"))))
+    if (!fourcc.isEmpty() && !ctx.VideoPassthru)
         result += QStringLiteral(" -tag:v ") + AsOneArgument(fourcc);
     if (!general.EncodeOptionMaxMuxingQueueSize.isEmpty())
         result += QStringLiteral(" -max_muxing_queue_size ")

@@ -16,6 +16,7 @@
 #include "model/BatchGlobals.h"
 #include "model/ChaptersObject.h"
 #include "model/GeneralObject.h"
+#include "model/SubtitleObject.h"
 #include "model/TextRules.h"
 #include "model/VideoObject.h"
 #include "model/batchObject.h"
@@ -128,8 +129,17 @@ std::optional<Refusal> CheckTransportStreamPids(const batchObject &item)
     };
     const int pmt = typed(advanced->EncodeOption_MpegTSPMTStart, 0x1000);
     const int first = typed(advanced->EncodeOption_MpegTSStart_pid, 0x100);
-    const int streams = int(item.EncodeVideoStreamsObjects.size() + item.EncodeAudioStreamsObjects.size()
-                            + item.EncodeSubtitleObjects.size());
+    // Every output stream takes the next PID: the records' streams (a
+    // burned-in subtitle is none), and with "all streams" every source
+    // stream the line maps besides them.
+    int streams = int(item.EncodeVideoStreamsObjects.size() + item.EncodeAudioStreamsObjects.size());
+    for (const auto &subtitle : item.EncodeSubtitleObjects)
+        if (subtitle && !SameText(subtitle->Type, QStringLiteral("Hard")))
+            ++streams;
+    const auto general = item.EncodeGeneralObject.value(0);
+    if (general && general->EncodeOption_AllwayAllStream)
+        for (const QString *lines : {&item.VideoStreams, &item.AudioStreams, &item.SubtitlesStreams, &item.DataStreams})
+            streams += int(SplitLines(*lines).size());
     const int last = first + qMax(streams, 1) - 1;
     if (pmt < first || pmt > last)
         return std::nullopt;

@@ -43,8 +43,9 @@ std::optional<Refusal> AssembleFFmpegCommandLine(int row, const QString &mode, c
 
 // An MPEG-TS or AVCHD item whose first PMT PID (typed in hexadecimal, the
 // muxer's 1000 when none) falls among its streams' PIDs (from the first
-// stream PID, the muxer's 100 when none, one per stream): ffmpeg would refuse
-// it. Nothing for other containers.
+// stream PID, the muxer's 100 when none, one per output stream, the source
+// streams that "all streams" maps included): ffmpeg would refuse it. Nothing
+// for other containers.
 std::optional<Refusal> CheckTransportStreamPids(const batchObject &item);
 
 // The row numbers the item's stream records store (a video record's source

@@ -75,7 +75,7 @@ void BuildVideoStream(VideoArgumentRun &run, const VideoObject &stream)
 
     run.ctx.AspectRatioValue.clear();
     run.ctx.VideoAspectArgument.clear();
-    AppendAspectRatio(run);
+    AppendAspectRatio(run, copy);
     if (!copy)
         AppendPixelFormat(run, stream);
     AppendContainerExtras(run, encoder);

@@ -59,26 +59,17 @@ void ApplyPreviewPipeTail(AssemblyContext &ctx, CommandLinePieces &p, const batc
     ctx.TrimDurationArgument.clear();
     p.trailingOutputs.clear();
 
-    // A width that is no window size falls back to the usual 800.
+    // "Custom.." holds the player's window to the width chosen (its height
+    // follows the picture's shape), whatever the material; a width that is
+    // no window size falls back to the usual 800.
     const bool customSize = preview.playerSizeRow == 1;
     const int width = preview.playerWidth >= 1 && preview.playerWidth <= kMaxPlayerWidth ? preview.playerWidth : 800;
-    const QString sizeOption = QStringLiteral(" -x ") + QString::number(width);
+    const QString size = customSize ? QStringLiteral(" -x ") + QString::number(width) : QString();
     QString container = QStringLiteral("nut");
-    QString size;
     const QString &video = ctx.VideoFilterString;
-    if (ContainsText(video, QStringLiteral("-c:v avrp")) || ContainsText(video, QStringLiteral("-c:v qtrle")))
-        container = QStringLiteral("matroska");
-    if (ContainsText(video, QStringLiteral("-c:v dvvideo")) && customSize)
-        size = sizeOption;
-    if (ContainsText(video, QStringLiteral("-c:v dnxhd"))) {
-        container = QStringLiteral("matroska");
-        if (customSize)
-            size = sizeOption;
-    }
-    if (ContainsText(video, QStringLiteral("-c:v avui")) || ContainsText(video, QStringLiteral("-c:v hap")))
-        container = QStringLiteral("matroska");
-    if (ContainsText(item.EncodePreset, QStringLiteral("AVC-Intra")) && customSize)
-        size = sizeOption;
+    for (const char *codec : {"-c:v avrp", "-c:v qtrle", "-c:v dnxhd", "-c:v avui", "-c:v hap"})
+        if (ContainsText(video, QLatin1String(codec)))
+            container = QStringLiteral("matroska");
 
     p.container = ReplaceText(p.container, QStringLiteral("-tag:v hvc1"), QString());
 

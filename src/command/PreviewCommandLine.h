@@ -22,7 +22,8 @@ void ApplyPreviewTimeRange(AssemblyContext &ctx, CommandLinePieces &p, const bat
                            const PreviewRequest &preview);
 
 // The pipe tail: the output becomes ffmpeg's standard output in a streaming
-// container, read by the player. Clears the metadata, the length and the
+// container, read by the player, whose window takes the request's width
+// when its size row is "Custom..". Clears the metadata, the length and the
 // extra outputs; drops the first "-tag:v hvc1" of the container arguments.
 void ApplyPreviewPipeTail(AssemblyContext &ctx, CommandLinePieces &p, const batchObject &item,
                           const PreviewRequest &preview, const QString &playerPath);

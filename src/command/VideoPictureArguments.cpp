@@ -158,7 +158,7 @@ void AppendOutputSize(VideoArgumentRun &run, const VideoObject &stream)
     run.status += QStringLiteral("  ") + size.width + u'x' + size.height;
 }
 
-void AppendAspectRatio(VideoArgumentRun &run)
+void AppendAspectRatio(VideoArgumentRun &run, bool copy)
 {
     const VideoObject &first = run.first;
     const batchObject &item = run.item;
@@ -169,7 +169,7 @@ void AppendAspectRatio(VideoArgumentRun &run)
         if (first.aspectratio == 1) {
             const QString dar = GetDAR(item.VideoSARDAR);
             ratio = dar.isEmpty() ? SourceRatio(item.VideoResolution) : dar;
-        } else if (first.resolutionX.isEmpty() && first.resolutionY.isEmpty()) {
+        } else if (copy || (first.resolutionX.isEmpty() && first.resolutionY.isEmpty())) {
             ratio = SourceRatio(item.VideoResolution);
         } else {
             // The output frame's width:height. A size with one side typed

@@ -34,7 +34,10 @@ QString FrameRateText(double rate);
 
 void AppendFrameRate(VideoArgumentRun &run, const VideoObject &stream);
 void AppendOutputSize(VideoArgumentRun &run, const VideoObject &stream);
-void AppendAspectRatio(VideoArgumentRun &run);
+// The aspect of the first stream's choice; for a copied stream ("copy")
+// "Auto" is the source frame's shape: a copy is never resized, so the size
+// choice (a preset's 1920x1080) says nothing of its frame.
+void AppendAspectRatio(VideoArgumentRun &run, bool copy);
 void AppendPixelFormat(VideoArgumentRun &run, const VideoObject &stream);
 void AppendContainerExtras(VideoArgumentRun &run, const QString &encoder);
 void AppendRotationMetadata(VideoArgumentRun &run, const VideoObject &stream);

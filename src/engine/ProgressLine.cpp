@@ -39,7 +39,9 @@ ProgressFields ParseProgressLine(const QString &line)
             f.seconds = 0;
     }
     // The last line of a run says "Lsize=".
-    if (FieldText(line, QStringLiteral("size="), &value) || FieldText(line, QStringLiteral("Lsize="), &value)) {
+    // "size=N/A" (an output of no size, such as "-f null") is no size; "0kB" is one.
+    if ((FieldText(line, QStringLiteral("size="), &value) || FieldText(line, QStringLiteral("Lsize="), &value))
+        && !value.isEmpty() && value.at(0).isDigit()) {
         f.hasSize = true;
         f.sizeKB = CutToInt64(Val(value)); // a header line may carry any number
     }

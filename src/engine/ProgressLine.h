@@ -9,7 +9,7 @@
 struct ProgressFields {
     bool hasTime = false;
     double seconds = 0;  // "time=" read as a time text ("N/A" gives 0)
-    bool hasSize = false;
+    bool hasSize = false; // "size=" with a number ("N/A" is none)
     qint64 sizeKB = 0;   // "size=", unit ignored
     bool hasFps = false;
     QString fpsText;     // "(" four characters after "fps=" " FPS)"

@@ -112,7 +112,7 @@ bool IsShortOutput(double outputSeconds, double expectedSeconds)
 
 QString RunSizeText(qint64 sizeKB, int seconds, int progressSeconds, const QString &separator)
 {
-    if (sizeKB < 1 || seconds < 1 || progressSeconds <= 0)
+    if (sizeKB < 0 || seconds < 1 || progressSeconds <= 0)
         return QString();
     const quint64 bytes = quint64(qMin<qint64>(sizeKB, Q_INT64_C(1) << 50)) * 1000;
     const quint64 estimate = quint64(qMin(double(bytes) * progressSeconds / seconds, 9.0e18));

@@ -28,8 +28,9 @@ QString RemainingClockText(int elapsedSeconds, double percentDone);
 
 // The size text of a running output: the size written (sizeKB × 1000
 // bytes), the separator, the size projected from the seconds done to the
-// whole of progressSeconds, and ")". Empty when nothing can be projected
-// (no size, less than one second, no whole length).
+// whole of progressSeconds, and ")"; an output of 0 kB so far is "0 Bytes"
+// like any other size. Empty when nothing can be projected (a negative size,
+// less than one second, no whole length).
 QString RunSizeText(qint64 sizeKB, int seconds, int progressSeconds, const QString &separator);
 // The separators: one blank for the single-pass run, three blanks for the
 // multi-pass run and the DVD titles.

@@ -246,6 +246,9 @@ void addAudioStreams(batchObject &item, const WizardChoice &choice)
     for (int position : choice.audioStreams)
         if (position >= 0 && position < lines.size())
             chosen << position;
+    // Streams beyond what the container's muxer takes would fail the job.
+    if (row && row->audioStreamLimit > 0 && chosen.size() > row->audioStreamLimit)
+        chosen.resize(row->audioStreamLimit);
     QList<std::shared_ptr<AudioObject>> sourceRecords, fileRecords;
     for (const auto &record : records)
         if (record)
@@ -267,6 +270,10 @@ void addAudioStreams(batchObject &item, const WizardChoice &choice)
         }
         record->ExternalFile.clear();
         record->AudioExternalFileDisplay.clear();
+        // A language set for another stream is not this one's: the stream
+        // keeps the language of its source.
+        if (record->streamID != chosen.at(i))
+            record->language.clear();
         record->streamID = chosen.at(i);
         const bool copy = choice.audioPassthru && CanCopyAudio(item.EncodeContainer, lines.at(chosen.at(i)));
         record->codec = copy ? PassThru : ReencodedCodec(record->codec, choice.WizardAudioCodec);

@@ -72,9 +72,11 @@ void addVideoStreams(batchObject &item, const WizardChoice &choice);
 // The audio step: the item's audio records become one record per chosen
 // stream, in the chosen order, each with the settings of the existing record
 // at its place (or a copy of the one before it, without its external file
-// and default mark); each stream is copied where the copy is on and the
+// and default mark; a record moved to another stream drops the language
+// set for the one it had); each stream is copied where the copy is on and the
 // container takes its codec, else re-encoded (a copy setting becomes the
-// default audio codec). Records of external audio files stay after them. No
+// default audio codec); no more streams than the container takes (the first
+// ones). Records of external audio files stay after them. No
 // stream chosen removes every audio record; an output without audio keeps
 // its records. LoadingControls is as the caller had it when the step returns.
 void addAudioStreams(batchObject &item, const WizardChoice &choice);

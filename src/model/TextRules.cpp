@@ -236,16 +236,17 @@ QString RowUnitText(const QString &probeText)
 {
     QString text = probeText;
     text.remove(u' ');
-    // The units the target side writes, after the number they follow
-    // (a "(DEFAULT)" may come after them).
+    // The units the target side writes, after the number they follow, or
+    // after the fraction in parentheses that follows it ("23.976
+    // (24000/1001) FPS"); a "(DEFAULT)" may come after them.
     static const std::pair<QRegularExpression, QString> units[] = {
-        {QRegularExpression(QStringLiteral("(\\d)kb/s"), QRegularExpression::CaseInsensitiveOption),
+        {QRegularExpression(QStringLiteral("([\\d)])kb/s"), QRegularExpression::CaseInsensitiveOption),
          QStringLiteral("\\1kbit/s")},
-        {QRegularExpression(QStringLiteral("(\\d)khz"), QRegularExpression::CaseInsensitiveOption),
+        {QRegularExpression(QStringLiteral("([\\d)])khz"), QRegularExpression::CaseInsensitiveOption),
          QStringLiteral("\\1kHz")},
-        {QRegularExpression(QStringLiteral("(\\d)hz"), QRegularExpression::CaseInsensitiveOption),
+        {QRegularExpression(QStringLiteral("([\\d)])hz"), QRegularExpression::CaseInsensitiveOption),
          QStringLiteral("\\1Hz")},
-        {QRegularExpression(QStringLiteral("(\\d)fps"), QRegularExpression::CaseInsensitiveOption),
+        {QRegularExpression(QStringLiteral("([\\d)])fps"), QRegularExpression::CaseInsensitiveOption),
          QStringLiteral("\\1fps")},
     };
     for (const auto &[unit, shown] : units)

@@ -44,7 +44,8 @@ QString CutForMessage(const QString &text, int maximum = 80);
 // A rate or bitrate of the probe's report as a batch row shows it: without
 // blanks, its unit in the one form both sides of the row use ("48000 HZ"
 // gives "48000Hz", "48.0KHZ" "48.0kHz", "128 kb/s" and "128 KB/S" give
-// "128kbit/s", "25 FPS" "25fps").
+// "128kbit/s", "25 FPS" "25fps", "23.976 (24000/1001) FPS"
+// "23.976(24000/1001)fps").
 QString RowUnitText(const QString &probeText);
 
 // Lines of a text, accepting LF, CR LF and CR. A final line end adds no empty line.

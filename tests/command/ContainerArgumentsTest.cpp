@@ -5,7 +5,10 @@
 #include "command/ArgumentBuilders.h"
 #include "command/BuildContainerArguments.h"
 #include "command/BuildFFmpegCommandLine.h"
+#include "model/GeneralObject.h"
+#include "model/SubtitleObject.h"
 #include "model/TextRules.h"
+#include "support/MediaFixtures.h"
 
 namespace {
 
@@ -77,7 +80,9 @@ TEST_F(ContainerArgs, TagsQueueAndBrand)
         {"XVID", false, "h264", "", "", " -tag:v XVID"},
         {"hvc1", true, "hevc (Main)", "", "", " -tag:v hvc1"},
         {"hvc1", true, "h264", "", "", ""},
-        {"DIVX", true, "HEVC", "", "", " -tag:v DIVX -tag:v hvc1"},
+        // A copied stream carries no encoder's tag; HEVC copies get their own.
+        {"DIVX", true, "HEVC", "", "", " -tag:v hvc1"},
+        {"XVID", true, "mjpeg", "", "", ""},
         {"hvc1", false, "hevc", "", "", " -tag:v hvc1"},
         {"", true, "hevc", "1024", "mp42", " -max_muxing_queue_size 1024 -tag:v hvc1 -brand mp42"},
         // A typed value stays one argument: it cannot add options of its own.
@@ -158,6 +163,8 @@ TEST(TransportStreamPids, APmtPidAmongTheStreamsPidsIsRefused)
         const char *container, *pmt, *first;
         int audioStreams;
         const char *refused; // nullptr: accepted
+        bool allStreams = false; // "all streams": the source's video and audio mapped besides
+        bool burnedSubtitle = false;
     } cases[] = {
         {"MPEG TS", "100", "", 1, "The first PMT PID 100 is also the PID of a stream."},
         {"MPEG TS", "101", "-", 1, "The first PMT PID 101 is also the PID of a stream."},
@@ -167,6 +174,11 @@ TEST(TransportStreamPids, APmtPidAmongTheStreamsPidsIsRefused)
         {"MPEG TS", "20", "", 2, nullptr},
         {"MPEG TS", "", "", 2, nullptr},
         {"MP4", "100", "", 1, nullptr},
+        // The source streams that "all streams" maps take the PIDs after the records'.
+        {"MPEG TS", "102", "", 1, "The first PMT PID 102 is also the PID of a stream.", true},
+        {"MPEG TS", "104", "", 1, nullptr, true},
+        // A burned-in subtitle is no stream of its own.
+        {"MPEG TS", "102", "", 1, nullptr, false, true},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.container) + " " + c.pmt + " " + c.first);
@@ -178,10 +190,37 @@ TEST(TransportStreamPids, APmtPidAmongTheStreamsPidsIsRefused)
         item.EncodeVideoStreamsObjects << std::make_shared<VideoObject>();
         for (int i = 0; i < c.audioStreams; ++i)
             item.EncodeAudioStreamsObjects << std::make_shared<AudioObject>();
+        item.VideoStreams = QStringLiteral("Stream #0:0: Video: mpeg2video\r\n");
+        item.AudioStreams = QStringLiteral("Stream #1:0: Audio: mp2\r\n");
+        item.EncodeGeneralObject << std::make_shared<GeneralObject>();
+        item.EncodeGeneralObject[0]->EncodeOption_AllwayAllStream = c.allStreams;
+        if (c.burnedSubtitle) {
+            item.EncodeSubtitleObjects << std::make_shared<SubtitleObject>();
+            item.EncodeSubtitleObjects[0]->Type = QStringLiteral("Hard");
+        }
         const std::optional<Refusal> refusal = CheckTransportStreamPids(item);
         ASSERT_EQ(refusal.has_value(), c.refused != nullptr);
         if (refusal) {
             EXPECT_EQ(refusal->text, QLatin1String(c.refused));
         }
+        // The muxer agrees, the PIDs the line leaves to it included: a
+        // transport stream of the same streams with the same typed PIDs.
+        if (MediaFixtures::ffmpeg().isEmpty() || SameText(item.EncodeContainer, QStringLiteral("MP4")))
+            continue;
+        const QString folder = MediaFixtures::instance().newOutputFolder();
+        QStringList args{"-f", "lavfi", "-i", "testsrc2=size=160x120:rate=25:duration=0.2", "-f", "lavfi", "-i",
+                         "sine=duration=0.2", "-map", "0:v"};
+        for (int i = 0; i < c.audioStreams; ++i)
+            args << QStringList{"-map", "1:a"};
+        if (c.allStreams)
+            args << QStringList{"-map", "0", "-map", "1"};
+        args << QStringList{"-c:v", "mpeg2video", "-c:a", "mp2"};
+        for (const auto &[option, text] : {std::pair{"-mpegts_pmt_start_pid", c.pmt},
+                                           std::pair{"-mpegts_start_pid", c.first}})
+            if (qstrlen(text) >= 2)
+                args << QLatin1String(option) << QStringLiteral("0x") + QLatin1String(text);
+        args << QStringList{"-f", "mpegts", folder + QStringLiteral("/pids.ts")};
+        EXPECT_EQ(MediaFixtures::instance().runFFmpeg(args), c.refused == nullptr)
+            << MediaFixtures::instance().lastError().right(400).toStdString();
     }
 }

@@ -285,12 +285,14 @@ TEST_F(ModeBranchesTest, PreviewPipeTail)
         QString size;
     };
     const Case cases[] = {
-        {"plain", " -c:v libx264", "", 1, "nut", ""},
-        {"qtrle", " -c:v qtrle", "", 1, "matroska", ""},
+        // "Custom.." holds every preview's window to its width.
+        {"plain", " -c:v libx264", "", 1, "nut", " -x 800"},
+        {"plain original size", " -c:v libx264", "", 0, "nut", ""},
+        {"qtrle", " -c:v qtrle", "", 1, "matroska", " -x 800"},
         {"dvvideo custom size", " -c:v dvvideo", "", 1, "nut", " -x 800"},
         {"dnxhd", " -c:v dnxhd", "", 1, "matroska", " -x 800"},
         {"dnxhd original size", " -c:v dnxhd", "", 0, "matroska", ""},
-        {"hap", " -c:v hap", "", 1, "matroska", ""},
+        {"hap", " -c:v hap", "", 1, "matroska", " -x 800"},
         {"AVC-Intra preset", " -c:v libx264", "AVC-Intra 100", 1, "nut", " -x 800"},
     };
     PreviewPlayerExecutable = "/opt/player dir/ffplay";

@@ -847,13 +847,18 @@ TEST_F(VideoArgs, Aspect)
         const char *source;
         const char *piece;
         const char *value;
+        const char *codec = "PassThru";
     } cases[] = {
         {0, false, "Original", "", "", "SAR 1:1 DAR 16:9", "1920x1080", " -aspect 1920:1080", "1920:1080"},
-        {0, false, "1280x720", "1280", "720", "", "1920x1080", " -aspect 1280:720", "1280:720"},
+        {0, false, "1280x720", "1280", "720", "", "1920x1080", " -aspect 1280:720", "1280:720", "MPEG4"},
         {0, true, "Original", "", "", "", "1920x1080", " -aspect 1080:1920", "1920:1080"},
         // A width typed alone: the derived height, never "1280:".
-        {0, false, "Custom", "1280", "", "", "1920x1080", " -aspect 1280:720", "1280:720"},
-        {0, false, "Custom", "", "720", "", "1440x1080", " -aspect 960:720", "960:720"},
+        {0, false, "Custom", "1280", "", "", "1920x1080", " -aspect 1280:720", "1280:720", "MPEG4"},
+        {0, false, "Custom", "", "720", "", "1440x1080", " -aspect 960:720", "960:720", "MPEG4"},
+        {0, false, "Custom", "1280", "", "", "", "", "", "MPEG4"},
+        // A copy is not resized: "Auto" is the source frame's shape, whatever the size choice.
+        {0, false, "1280x720", "1280", "720", "", "1920x1080", " -aspect 1920:1080", "1920:1080"},
+        {0, false, "Custom", "", "720", "", "1440x1080", " -aspect 1440:1080", "1440:1080"},
         {0, false, "Custom", "1280", "", "", "", "", ""},
         {0, false, "Original", "", "", "", "", "", ""},
         {1, false, "Original", "", "", "SAR 1:1 DAR 16:9", "1920x1080", " -aspect 16:9", "16:9"},
@@ -878,13 +883,17 @@ TEST_F(VideoArgs, Aspect)
         batchObject &item = Source();
         item.VideoResolution = QString::fromUtf8(c.source);
         item.VideoSARDAR = QString::fromUtf8(c.sarDar);
-        VideoObject &v = AddVideo(item, QStringLiteral("PassThru"));
+        VideoObject &v = AddVideo(item, QString::fromUtf8(c.codec));
         v.aspectratio = c.row;
         v.arinvert = c.invert;
         v.resolution = QString::fromUtf8(c.resolution);
         v.resolutionX = QString::fromUtf8(c.x);
         v.resolutionY = QString::fromUtf8(c.y);
-        EXPECT_EQ(Build(), QStringLiteral(" -c:v copy") + QString::fromUtf8(c.piece)) << c.row;
+        const QString built = Build();
+        if (qstrcmp(c.codec, "PassThru") == 0)
+            EXPECT_EQ(built, QStringLiteral(" -c:v copy") + QString::fromUtf8(c.piece)) << c.row;
+        else // the size step before it; the aspect is the last piece
+            EXPECT_TRUE(built.endsWith(QString::fromUtf8(c.piece))) << c.row << built.toStdString();
         EXPECT_EQ(ctx.VideoAspectArgument, QString::fromUtf8(c.piece)) << c.row;
         EXPECT_EQ(ctx.AspectRatioValue, QString::fromUtf8(c.value)) << c.row;
     }

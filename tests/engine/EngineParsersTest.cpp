@@ -89,7 +89,8 @@ TEST(WorkerUtilities, RunSizeTextsAndDvdProgress)
         {1024, 10, 100, SinglePassSizeSeparator, "1000.00 KB (9.77 MB)"},
         {1024, 10, 100, WideSizeSeparator, "1000.00 KB   (9.77 MB)"},
         {1024, 0, 100, WideSizeSeparator, ""},  // below one second
-        {0, 10, 100, WideSizeSeparator, ""},    // "size=N/A"
+        {0, 10, 100, WideSizeSeparator, "0 Bytes   (0 Bytes)"}, // nothing written yet: a size all the same
+        {-1, 10, 100, WideSizeSeparator, ""},
         {1024, 10, 0, WideSizeSeparator, ""},   // no length
     };
     for (const auto &c : sizes)
@@ -259,6 +260,11 @@ TEST(ProgressLine, Fields)
     EXPECT_FALSE(audio.hasFps);
     EXPECT_FALSE(audio.hasQ);
     EXPECT_DOUBLE_EQ(ParseProgressLine(QStringLiteral("size=N/A time=N/A bitrate=N/A")).seconds, 0.0);
+    // "N/A" is no size (the row shows none); "0kB" is a size of 0 bytes.
+    EXPECT_FALSE(ParseProgressLine(QStringLiteral("size=N/A time=00:00:01.00 bitrate=N/A")).hasSize);
+    const ProgressFields empty = ParseProgressLine(QStringLiteral("size=       0kB time=00:00:01.00 bitrate=0.0kbits/s"));
+    EXPECT_TRUE(empty.hasSize);
+    EXPECT_EQ(empty.sizeKB, 0);
     EXPECT_FALSE(ParseProgressLine(QStringLiteral("Stream #0:0: Video: h264")).hasTime);
     // Every line is read, a metadata line of the source's header too: a
     // number beyond any range is held at the largest, never wrapped.

@@ -78,6 +78,7 @@ TEST_F(WizardStreamSteps, AudioRecordsAreRebuiltFromTheChosenStreams)
         {"a copy the container refuses is re-encoded", "MP4", {Audio("PassThru")}, {2}, true, {"AAC@2"}},
         {"a picture output keeps its records", "WEBP", {Audio("AAC"), Audio("AAC", 1), Audio("AAC", 2)}, {}, true,
          {"AAC@0", "AAC@1", "AAC@2"}},
+        {"an FLV file takes the first chosen stream only", "FLV", {Audio("PassThru")}, {1, 0, 2}, true, {"AAC@1"}},
         {"an added audio file stays after the chosen streams", "MP4", {Audio("AAC"), Audio("MP3", 0, "/m/extra.mp3")},
          {1, 0}, false, {"AAC@1", "AAC@0", "file:/m/extra.mp3"}},
     };
@@ -97,7 +98,7 @@ TEST_F(WizardStreamSteps, AudioRecordsAreRebuiltFromTheChosenStreams)
     }
 }
 
-TEST_F(WizardStreamSteps, FurtherStreamsTakeTheSettingsButNotTheFileOrDefaultMark)
+TEST_F(WizardStreamSteps, FurtherStreamsTakeTheSettingsButNotTheFileDefaultMarkOrLanguage)
 {
     batchObject item;
     item.EncodeContainer = QStringLiteral("MKV");
@@ -105,6 +106,7 @@ TEST_F(WizardStreamSteps, FurtherStreamsTakeTheSettingsButNotTheFileOrDefaultMar
     auto first = Audio("AC3");
     first->bitrate = QStringLiteral("384kbit/s");
     first->EncodeAudioSetAsDefault = true;
+    first->language = QStringLiteral("English [eng]");
     item.EncodeAudioStreamsObjects = {first};
     WizardChoice choice;
     choice.audioStreams = {0, 1};
@@ -114,8 +116,16 @@ TEST_F(WizardStreamSteps, FurtherStreamsTakeTheSettingsButNotTheFileOrDefaultMar
     EXPECT_EQ(second.bitrate, QStringLiteral("384kbit/s"));
     EXPECT_EQ(second.codec, QStringLiteral("AC3"));
     EXPECT_FALSE(second.EncodeAudioSetAsDefault);
+    EXPECT_TRUE(second.language.isEmpty()) << "the German stream keeps its own language, not the English mark";
     EXPECT_TRUE(item.EncodeAudioStreamsObjects.at(0)->EncodeAudioSetAsDefault);
+    EXPECT_EQ(item.EncodeAudioStreamsObjects.at(0)->language, QStringLiteral("English [eng]"));
     EXPECT_NE(item.EncodeAudioStreamsObjects.at(0).get(), first.get()) << "records are rebuilt, not edited";
+
+    // A record moved to another stream leaves the language set for the one it had.
+    choice.audioStreams = {1};
+    addAudioStreams(item, choice);
+    ASSERT_EQ(item.EncodeAudioStreamsObjects.size(), 1);
+    EXPECT_TRUE(item.EncodeAudioStreamsObjects.at(0)->language.isEmpty());
 }
 
 TEST_F(WizardStreamSteps, VideoRecordsFollowTheChoice)

@@ -63,6 +63,20 @@ TEST(TextRules, ValTakesTheLeadingNumber)
         EXPECT_DOUBLE_EQ(Val(c.text), c.expected) << c.text;
 }
 
+TEST(TextRules, ARowUnitHasOneForm)
+{
+    struct Case { const char *probed, *shown; };
+    const Case cases[] = {
+        {"48000 HZ", "48000Hz"}, {"48.0KHZ", "48.0kHz"}, {"128 kb/s", "128kbit/s"}, {"128 KB/S", "128kbit/s"},
+        {"25 FPS", "25fps"}, {"25.000 FPS", "25.000fps"},
+        // MediaInfo writes a fraction between the rate and its unit.
+        {"23.976 (24000/1001) FPS", "23.976(24000/1001)fps"}, {"29.970 (30000/1001) FPS", "29.970(30000/1001)fps"},
+        {"5 000 KB/S", "5000kbit/s"}, {"2 CHANNELS", "2CHANNELS"}, {"", ""},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(RowUnitText(QString::fromLatin1(c.probed)), QString::fromLatin1(c.shown)) << c.probed;
+}
+
 TEST(TextRules, FormatRealIsPlainDecimal)
 {
     struct Case { double value; const char *expected; };

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
 #include <memory>
 
 class QTemporaryDir;
@@ -60,7 +61,7 @@ private:
 
     std::unique_ptr<QTemporaryDir> m_dir;
     QString m_lastError;
-    int m_outputCount = 0;
+    std::atomic<int> m_outputCount{0}; // folders are asked for from worker threads too
 };
 
 // Skips the current test when ffmpeg is not installed.

@@ -7,6 +7,7 @@
 #include "options/containers/ContainerSteps.h"
 
 #include <array>
+#include <span>
 
 namespace {
 
@@ -166,15 +167,31 @@ struct AudioOnlyTable {
     const char *key;
     ContainerBlock steps;
     const ContainerFragment &codecs;
+    std::span<const char *const> extensionRows;
+    std::span<const char *const> codecRows;
 };
 
 // In the order the keys are compared.
 constexpr AudioOnlyTable Tables[] = {
-    {"MP3", Mp3Steps, Mp3CodecList},    {"AAC", AacSteps, AacCodecList},       {"WAV", WavSteps, WavCodecList},
-    {"OGG", OggSteps, OggCodecList},    {"AC3", Ac3Steps, Ac3CodecList},       {"EAC3", Eac3Steps, Eac3CodecList},
-    {"ALAC", AlacSteps, AlacCodecList}, {"FLAC", FlacSteps, FlacCodecList},    {"WMA2", Wma2Steps, Wma2CodecList},
-    {"CAF", CafSteps, CafCodecList},
+    {"MP3", Mp3Steps, Mp3CodecList, Mp3Extensions, Mp3Codecs},
+    {"AAC", AacSteps, AacCodecList, AacExtensions, AacCodecs},
+    {"WAV", WavSteps, WavCodecList, WavExtensions, WavCodecs},
+    {"OGG", OggSteps, OggCodecList, OggExtensions, OggCodecs},
+    {"AC3", Ac3Steps, Ac3CodecList, Ac3Extensions, Ac3Codecs},
+    {"EAC3", Eac3Steps, Eac3CodecList, Eac3Extensions, Eac3Codecs},
+    {"ALAC", AlacSteps, AlacCodecList, AlacExtensions, AlacCodecs},
+    {"FLAC", FlacSteps, FlacCodecList, FlacExtensions, FlacCodecs},
+    {"WMA2", Wma2Steps, Wma2CodecList, Wma2Extensions, Wma2Codecs},
+    {"CAF", CafSteps, CafCodecList, CafExtensions, CafCodecs},
 };
+
+bool Lists(std::span<const char *const> rows, const QString &text)
+{
+    for (const char *row : rows)
+        if (SameText(text, QLatin1String(row)))
+            return true;
+    return false;
+}
 
 const AudioOnlyTable *TableOf(const QString &key)
 {
@@ -218,6 +235,28 @@ bool FillAudioOnlyOptions(const QString &key, ContainerOptionTarget &target)
     if (CurrentItemHasAudio())
         RunContainerBlock(target, table->steps);
     return true;
+}
+
+QString AudioFileExtensionForCodec(const QString &extension, const QString &codec)
+{
+    // Matroska audio holds every codec; an extension no table names is not
+    // an audio file's.
+    if (SameText(extension, QStringLiteral(".mka")) || SameText(codec, QStringLiteral("PassThru")))
+        return QString();
+    bool audioFile = false;
+    for (const AudioOnlyTable &table : Tables) {
+        if (!Lists(table.extensionRows, extension))
+            continue;
+        audioFile = true;
+        if (Lists(table.codecRows, codec))
+            return QString();
+    }
+    if (!audioFile)
+        return QString();
+    for (const AudioOnlyTable &table : Tables)
+        if (Lists(table.codecRows, codec))
+            return QLatin1String(table.extensionRows.front());
+    return QString();
 }
 
 bool RefitAudioCodecsToExtension(const QString &key, ContainerOptionTarget &target)

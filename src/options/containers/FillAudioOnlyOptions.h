@@ -33,6 +33,13 @@ bool IsAudioOnlyContainerKey(const QString &key);
 // nothing done, for a key without one.
 bool FillAudioOnlyOptions(const QString &key, ContainerOptionTarget &target);
 
+// The output extension an audio codec row moves an audio file to: empty
+// while the extension holds the codec (the codec lists of the tables that
+// offer the extension; ".mka" holds every codec), for "PassThru" and for an
+// extension that is no audio file's; else the first extension of the first
+// table whose codec list holds the codec (EAC3 in ".m4a" gives ".eac3").
+QString AudioFileExtensionForCodec(const QString &extension, const QString &codec);
+
 // After a new output extension is chosen: the codec list of the audio-only
 // container key again, for that extension (the stream keeps its codec when
 // the list still holds it). False for a key without a table.

@@ -13,6 +13,7 @@
 #include "options/containers/ApplyContainerOptions.h"
 #include "options/containers/ContainerFieldBindings.h"
 #include "options/containers/FFmpegEncoderList.h"
+#include "options/containers/FillAudioOnlyOptions.h"
 #include "options/containers/FillDNxHDBitrates.h"
 #include "platform/Dialogs.h"
 
@@ -40,6 +41,23 @@ AudioObject *CurrentAudio(const batchObject &item)
     return CurrentAudioIndex >= 0 && CurrentAudioIndex < item.EncodeAudioStreamsObjects.size()
                ? item.EncodeAudioStreamsObjects.at(CurrentAudioIndex).get()
                : nullptr;
+}
+
+// An output without a picture is an audio file: a codec its extension
+// cannot hold (E-AC-3 in ".m4a") takes the extension of the codec's own
+// audio file, and the status line says so.
+void MoveAudioFileExtension(batchObject &item, const QString &codec)
+{
+    const bool picture = !item.EncodeVideoStreamsObjects.isEmpty() && !item.VideoStreams.trimmed().isEmpty();
+    if (picture)
+        return;
+    const QString extension = AudioFileExtensionForCodec(item.EncodeFileExtension, codec);
+    if (extension.isEmpty())
+        return;
+    Notifier().NotifyStatusText(QStringLiteral("A \"%1\" file cannot hold %2; the output is now a \"%3\" file.")
+                                    .arg(item.EncodeFileExtension, codec, extension));
+    item.EncodeFileExtension = extension;
+    Notifier().NotifyRecordsChanged(&item);
 }
 
 } // namespace
@@ -97,6 +115,7 @@ CodecChoice ChooseAudioCodec(ContainerOptionTarget &target)
     if (IsPassThru(codec) && RefuseAudioPassThru())
         return CodecChoice::Refused;
     audio->codec = codec;
+    MoveAudioFileExtension(*item, codec);
     if (!target.StepRun())
         Notifier().NotifySettingsChanged();
     return CodecChoice::Stored;
@@ -146,6 +165,10 @@ void RefreshPresetVideoBitrate(ContainerOptionTarget &target)
 {
     const auto item = CurrentBatchItem();
     if (!item || item->EncodeVideoStreamsObjects.isEmpty())
+        return;
+    // A codec coded without a bitrate (ProRes, JPEG 2000, DV): its table left
+    // the box empty and without rows, and no estimate is put back into it.
+    if (target.Rows(C::VideoBitrateManual).isEmpty())
         return;
     BitrateInputs in;
     in.codecText = VideoCodecInHand(target, *item);

@@ -36,7 +36,9 @@ bool RefuseAudioPassThru();
 // selects the bitrate row "128kbit/s" (else row 3), "DTS" the channel row 2
 // unless rows 1 to 3 are selected; these selections happen while loading
 // too. Outside a load, a refused pass-through stores nothing; else the
-// codec is stored into the audio stream at CurrentAudioIndex and, unless a
+// codec is stored into the audio stream at CurrentAudioIndex (an output
+// without a picture whose extension cannot hold it moves to the extension
+// of the codec's audio file, AudioFileExtensionForCodec) and, unless a
 // table is running (its caller rebuilds it once), the settings list is
 // rebuilt.
 CodecChoice ChooseAudioCodec(ContainerOptionTarget &target);
@@ -53,7 +55,8 @@ void ChooseVideoFrameRate(ContainerOptionTarget &target);
 
 // The bitrate of the selected preset row put into the manual bitrate box as
 // a change made there (whose handler stores it); for "Manual" the box's own
-// text is stored again when it is a number. Works for the codec in hand.
+// text is stored again when it is a number. Works for the codec in hand; a
+// box without rows (a codec coded without a bitrate) stays as it is.
 void RefreshPresetVideoBitrate(ContainerOptionTarget &target);
 
 // What a resolution row does to the width and height fields.

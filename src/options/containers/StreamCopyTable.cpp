@@ -48,23 +48,25 @@ const QList<StreamCopyRow> Rows{
     // The GXF muxer takes only broadcast sizes and mono PCM: nothing generic is copied.
     {"GXF", L{}, L{}, "MPEG2VIDEO", "PCM_S16LE", false, true, L{}, ""},
     {"FLV", L{"h264", "flv1", "flashsv"}, L{"aac", "mp3", "adpcm_swf", "speex"}, "SORENSON", "AAC", false, true, L{},
-     ""},
+     "", 1},
     {"OGG", L{"theora", "vp8"}, L{"vorbis", "opus", "flac", "speex"}, "THEORA", "OGG", false, true, L{}, ""},
     {"3GP", L{"h264", "mpeg4"}, L{"aac"}, "H264", "AAC", false, true, L{}, ""},
     {"ASF", L{"wmv1", "wmv2", "msmpeg4v3"}, L{"wmav1", "wmav2", "mp3"}, "WMV2", "WMAV2", false, true, L{}, ""},
-    {"RealMedia", L{"rv10", "rv20"}, L{"ac3"}, "RV20", "AC3", false, true, L{}, ""},
+    // The RealMedia muxer takes two streams at most.
+    {"RealMedia", L{"rv10", "rv20"}, L{"ac3"}, "RV20", "AC3", false, true, L{}, "", 1},
     // A bare AVS video stream.
     {"AVS", L{}, L{}, "AVS", "AAC", false, true, L{}, ""},
     {"GIF", L{}, L{}, "GIF", "", false, false, L{}, ""},
-    // Audio-only outputs (an OGG output keeps its video: it is the row above).
-    {"MP3", L{}, L{"mp3"}, "", "MP3", true, true, L{}, ""},
+    // Audio-only outputs (an OGG output keeps its video: it is the row above);
+    // a bare stream file or WAVE holds one stream.
+    {"MP3", L{}, L{"mp3"}, "", "MP3", true, true, L{}, "", 1},
     {"AAC", L{}, L{"aac"}, "", "AAC", true, true, L{}, ""},
-    {"AC3", L{}, L{"ac3"}, "", "AC3", true, true, L{}, ""},
-    {"EAC3", L{}, L{"eac3"}, "", "EAC3", true, true, L{}, ""},
-    {"WAV", L{}, L{"pcm_s16le", "pcm_s24le", "pcm_s32le", "pcm_u8"}, "", "PCM_S16LE", true, true, L{}, ""},
-    {"FLAC", L{}, L{"flac"}, "", "FLAC", true, true, L{}, ""},
+    {"AC3", L{}, L{"ac3"}, "", "AC3", true, true, L{}, "", 1},
+    {"EAC3", L{}, L{"eac3"}, "", "EAC3", true, true, L{}, "", 1},
+    {"WAV", L{}, L{"pcm_s16le", "pcm_s24le", "pcm_s32le", "pcm_u8"}, "", "PCM_S16LE", true, true, L{}, "", 1},
+    {"FLAC", L{}, L{"flac"}, "", "FLAC", true, true, L{}, "", 1},
     {"ALAC", L{}, L{"alac"}, "", "ALAC", true, true, L{}, ""},
-    {"CAF", L{}, L{"alac", "pcm_s16le", "pcm_s24le"}, "", "ALAC", true, true, L{}, ""},
+    {"CAF", L{}, L{"alac", "pcm_s16le", "pcm_s24le"}, "", "ALAC", true, true, L{}, "", 1},
     {"WMA2", L{}, L{"wmav2"}, "", "WMA2", true, true, L{}, ""},
 };
 
@@ -116,6 +118,12 @@ bool CanCopyAudio(const QString &container, const QString &codecText)
 {
     const StreamCopyRow *row = StreamCopyRowFor(container);
     return row && row->takesAudio && HasToken(row->audioCopy, codecText);
+}
+
+int AudioStreamLimit(const QString &container)
+{
+    const StreamCopyRow *row = StreamCopyRowFor(container);
+    return row ? row->audioStreamLimit : 0;
 }
 
 bool IsTextSubtitleCodec(const QString &token)

@@ -32,6 +32,7 @@ struct StreamCopyRow {
     bool takesAudio = true;     // false: the output has no audio (pictures only)
     QStringList subtitleCopy;   // subtitle codec tokens copied unchanged
     QString textSubtitleCodec;  // the codec a text subtitle is converted to; empty: refused
+    int audioStreamLimit = 0;   // the most audio streams its muxer takes; 0: any number
 };
 
 // Every row: the nineteen container presets' containers, then the other
@@ -46,6 +47,9 @@ QString CodecToken(const QString &codecText);
 // container without a row copies nothing.
 bool CanCopyVideo(const QString &container, const QString &codecText);
 bool CanCopyAudio(const QString &container, const QString &codecText);
+// The most audio streams the container's file takes (FLV, RealMedia and
+// most audio-only files one); 0 when any number, or no row.
+int AudioStreamLimit(const QString &container);
 
 // The subtitle codec tokens that are text (can be converted to another text codec).
 bool IsTextSubtitleCodec(const QString &token);

@@ -331,6 +331,18 @@ void WindowWizzard::PopupMenuSelectAudioStream_SelectionChanged()
         return;
     const bool containerPreset = IsContainerPresetName(item->EncodePresetName);
     if (popup->currentText() == AllAudioRow()) {
+        const int limit = AudioStreamLimit(item->EncodeContainer);
+        if (limit > 0 && m_state.choice.audioStreams.size() > limit) {
+            // More streams than the file takes: refused, the first stream chosen.
+            ShowMessage(QStringLiteral("A %1 file takes %2 at most.")
+                            .arg(item->EncodeContainer,
+                                 limit == 1 ? QStringLiteral("one audio stream")
+                                            : QStringLiteral("%1 audio streams").arg(limit)),
+                        QStringLiteral("The first audio stream is chosen; choose another one in the list if you "
+                                       "want."));
+            SelectRow(popup, 2);
+            return;
+        }
         // Each stream is copied where the container takes it: the box is
         // offered when any of them may be.
         bool any = false;
@@ -366,6 +378,7 @@ void WindowWizzard::RefuseHardburn(const QString &text, const QString &explanati
 {
     ShowMessage(text, explanation);
     RadioButtonSubSoft->setChecked(true);
+    SelectRow(PopupMenuSelectSubtitleStream, 0);
 }
 
 void WindowWizzard::RadioButtonSubHard_ValueChanged()
@@ -406,7 +419,7 @@ void WindowWizzard::PopupMenuSelectSubtitleStream_SelectionChanged()
     }
     if (m_state.choice.subtitleHard)
         RefuseHardburn(QStringLiteral("Only one subtitle stream can be burned into the picture."),
-                       QStringLiteral("All subtitles are added as Soft Subtitles."));
+                       QStringLiteral("Choose one subtitle stream, or Soft Subtitles for all of them."));
 }
 
 void WindowWizzard::PushButton2_Pressed()

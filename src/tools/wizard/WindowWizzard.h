@@ -126,7 +126,8 @@ private:
     void CheckBoxDontshowanymore_ValueChanged();
     void CheckBoxDoForAllFiles_ValueChanged();
 
-    // Hardburn refused: the message, and the radio back on Soft.
+    // Hardburn refused: the message, the radio back on Soft and the
+    // subtitle popup back on "None", so that the refused choice adds nothing.
     void RefuseHardburn(const QString &text, const QString &explanation);
 
     std::unique_ptr<DesignLayout> m_layout;

@@ -6,6 +6,7 @@
 #include "model/BatchGlobals.h"
 #include "model/batchObject.h"
 #include "platform/Dialogs.h"
+#include "ui/controls/ElidedLabelText.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -45,6 +46,10 @@ void BatchToolWindow::SetUpTool(const ToolControls &controls)
     m_c.bar->setTextVisible(false);
     m_c.elapsed->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_c.size->setAlignment(Qt::AlignCenter);
+    // The summary and size texts come from the batch: a long one is cut at
+    // its place, whole in the tooltip.
+    for (QLabel *label : {m_c.files, m_c.videoCodec, m_c.resolution, m_c.fps, m_c.audioCodec, m_c.size})
+        ElideLabelText(label);
     m_c.start->setDefault(true);
     m_c.pages->setCurrentIndex(0);
     UpdateButtons();

@@ -198,6 +198,8 @@ bool WindowFilters::Load(const std::shared_ptr<batchObject> &item, int filterInd
     }
     m_item = item;
     m_filter = filter;
+    m_index = filterIndex;
+    m_filterType = filter->filterType;
     // The place of the record edited is the current filter place.
     CurrentFilterIndex = filterIndex;
     m_table->Load(*filter);
@@ -223,35 +225,39 @@ void WindowFilters::ShowFileStates(const FilterObject &filter)
 void WindowFilters::FollowCurrentItem(const std::shared_ptr<batchObject> &item)
 {
     const std::shared_ptr<batchObject> edited = m_item.lock();
-    if (!edited || !m_filter.lock() || item == edited)
+    if (!edited || item == edited)
         return;
-    EditSameFilterOf(item);
+    EditSameFilterOf(item, CurrentFilterIndex);
 }
 
 void WindowFilters::FollowRecords(const std::shared_ptr<batchObject> &item)
 {
-    const std::shared_ptr<FilterObject> filter = m_filter.lock();
-    if (!item || !filter || item != m_item.lock())
+    if (!item || item != m_item.lock())
         return;
     // The record is still the item's: its values are shown again (another
     // window may have changed them), on the page the window shows.
-    if (item->EncodeFilterObjects.contains(filter)) {
+    const std::shared_ptr<FilterObject> filter = m_filter.lock();
+    if (filter && item->EncodeFilterObjects.contains(filter)) {
         LoadingControlsGuard loading;
         m_table->Load(*filter);
         ApplyPageRules();
         ShowFileStates(*filter);
         return;
     }
-    EditSameFilterOf(item);
+    // Replaced (a paste, a preset): the record at the place of the one
+    // loaded, not at the current filter place, which a container applied
+    // puts on the first record, so that a second record of the type does
+    // not give way to the first.
+    EditSameFilterOf(item, m_index);
 }
 
-void WindowFilters::EditSameFilterOf(const std::shared_ptr<batchObject> &item)
+void WindowFilters::EditSameFilterOf(const std::shared_ptr<batchObject> &item, int index)
 {
-    const std::shared_ptr<FilterObject> filter = m_filter.lock();
-    const int index = CurrentFilterIndex;
-    const bool same = filter && item && index >= 0 && index < item->EncodeFilterObjects.size() &&
+    // The type of the record the window was loaded for: the record itself
+    // may be gone with the records it was replaced with.
+    const bool same = !m_filterType.isEmpty() && item && index >= 0 && index < item->EncodeFilterObjects.size() &&
         item->EncodeFilterObjects.at(index) &&
-        item->EncodeFilterObjects.at(index)->filterType == filter->filterType;
+        item->EncodeFilterObjects.at(index)->filterType == m_filterType;
     if (same && Load(item, index))
         return;
     // The pages showed a record that is not edited any more: none is edited

@@ -190,13 +190,14 @@ private:
     void SetEnabled(std::initializer_list<FilterControl> ids, bool enabled);
     void ApplyCropModeRule();
     void ApplyPaddingRule();
-    // A change of the current item: the same filter of the new item is
-    // edited, or (when it has none at that place) nothing.
+    // A change of the current item: the same filter of the new item (at the
+    // current filter place) is edited, or (when it has none there) nothing.
     void FollowCurrentItem(const std::shared_ptr<batchObject> &item);
     // A change of the edited item's records: the record shown again, or the
-    // filter of the same type at the current filter place, or none.
+    // filter of the same type at the place of the one loaded, or none.
     void FollowRecords(const std::shared_ptr<batchObject> &item);
-    void EditSameFilterOf(const std::shared_ptr<batchObject> &item);
+    // The item's filter at index edited when it has the type of the one loaded.
+    void EditSameFilterOf(const std::shared_ptr<batchObject> &item, int index);
 
     std::vector<FilterPageRow> m_rows;
     std::unique_ptr<DesignLayout> m_layout;
@@ -207,6 +208,8 @@ private:
     std::unique_ptr<CropPreviewRenderer> m_cropPreview;
     std::weak_ptr<batchObject> m_item;
     std::weak_ptr<FilterObject> m_filter;
+    int m_index = -1;     // the place of m_filter among the item's records when it was loaded
+    QString m_filterType; // and its type
 };
 
 // The one window, made hidden on first use.

@@ -8,6 +8,7 @@
 #include "settings_files/PresetGlobals.h"
 #include "ui/controls/ControlTable.h"
 #include "ui/controls/DesignLayout.h"
+#include "ui/controls/ElidedLabelText.h"
 #include "ui/main/AddSubtitleMenu.h"
 #include "ui/main/BatchListBox.h"
 #include "ui/main/EventCanvas.h"
@@ -330,6 +331,9 @@ void MainWindow::_CreateControls1()
     BindSettingsButtons();
     for (QLabel *label : {Label1, Label2, Label4, filecountLabel})
         FitLabelTextWhenPainted(label);
+    // The status line also carries the notes of the tools (a container's
+    // replaced codec): cut at the left pane's width, whole in the tooltip.
+    ElideLabelText(filecountLabel);
 
     connect(Canvas4Vertical, &EventCanvas::Paint, this,
             [this](QPainter &g) { g.fillRect(Canvas4Vertical->rect(), QColor(0xE9, 0xE9, 0xE9)); });

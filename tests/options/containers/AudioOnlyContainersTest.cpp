@@ -262,3 +262,47 @@ TEST_F(AudioOnlyContainers, StreamCopyIsNotStoredWhileAudioFiltersNeedTheAudio)
     target.SelectRow(C::Convert_AudioCodec, 0);
     EXPECT_EQ(item.EncodeAudioStreamsObjects[0]->codec, "MP3") << "refused while filters are present";
 }
+
+// A codec an audio file's extension cannot hold moves the output to the
+// extension of the codec's own audio file, with a note in the status line;
+// an output with a picture, ".mka" and a copy keep their extension.
+TEST_F(AudioOnlyContainers, ACodecTheExtensionCannotHoldMovesTheAudioFile)
+{
+    struct Case {
+        const char *extension, *codec, *moved; // "" when the extension stays
+    };
+    const Case cases[] = {
+        {".m4a", "EAC3", ".eac3"}, {".m4a", "AAC", ""},     {".m4a", "ALAC", ""},    {".m4a", "MP3", ".mp3"},
+        {".ogg", "OPUS", ""},      {".ogg", "FLAC", ".flac"}, {".wav", "MP3", ".mp3"}, {".caf", "ALAC", ""},
+        {".mka", "EAC3", ""},      {".m4a", "PassThru", ""}, {".mov", "EAC3", ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.extension) + " " + c.codec);
+        EXPECT_EQ(AudioFileExtensionForCodec(QString::fromLatin1(c.extension), QString::fromLatin1(c.codec)),
+                  QString::fromLatin1(c.moved));
+    }
+
+    // Through the codec choice: an audio-only MOV item in ".m4a".
+    QString told;
+    QObject::connect(&Notifier(), &BatchNotifier::StatusTextChanged, &receiver,
+                     [&told](const QString &text) { told = text; });
+    batchObject &item = NewItem(1, false);
+    item.EncodeContainer = QStringLiteral("MOV");
+    item.EncodeFileExtension = QStringLiteral(".m4a");
+    ApplyContainerOptions(QStringLiteral("MOV"), true);
+    ASSERT_TRUE(Rows(C::Convert_AudioCodec).contains(QStringLiteral("EAC3")));
+    target.SelectRow(C::Convert_AudioCodec, int(Rows(C::Convert_AudioCodec).indexOf(QStringLiteral("EAC3"))));
+    EXPECT_EQ(item.EncodeAudioStreamsObjects[0]->codec, QStringLiteral("EAC3"));
+    EXPECT_EQ(item.EncodeFileExtension, QStringLiteral(".eac3"));
+    EXPECT_EQ(told, QStringLiteral("A \".m4a\" file cannot hold EAC3; the output is now a \".eac3\" file."));
+
+    // With a picture the container's own extension list rules.
+    ResetBatchGlobals();
+    batchObject &video = NewItem(1, true);
+    video.VideoStreams = QStringLiteral("Stream #0:0: Video: h264\r\n");
+    video.EncodeContainer = QStringLiteral("MOV");
+    video.EncodeFileExtension = QStringLiteral(".mov");
+    ApplyContainerOptions(QStringLiteral("MOV"), true);
+    target.SelectRow(C::Convert_AudioCodec, int(Rows(C::Convert_AudioCodec).indexOf(QStringLiteral("EAC3"))));
+    EXPECT_EQ(video.EncodeFileExtension, QStringLiteral(".mov"));
+}

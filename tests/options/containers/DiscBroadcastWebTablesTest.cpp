@@ -321,11 +321,20 @@ TEST_F(DiscBroadcastWebTables, SizeAndRateHandlersWorkForTheCodecBeingChosen)
     Choose(QStringLiteral("PRORES"));
     EXPECT_TRUE(Rows(C::VideoBitrateManual).isEmpty()) << Rows(C::VideoBitrateManual).join(u',');
     EXPECT_FALSE(target.Enabled(C::VideoBitrateManual));
-    // The box holds the preset's estimate for ProRes, none of DNxHD's rates.
+    // ProRes takes no bitrate: the box stays empty (none of DNxHD's rates,
+    // no estimate of the preset either, after the rate and size choices).
     const QString bitrate = mxf.EncodeVideoStreamsObjects[0]->bitrateManual;
     for (const char *dnxhd : {"36000", "60000", "90000", "120000", "185000"})
         EXPECT_NE(bitrate, dnxhd);
     EXPECT_EQ(mxf.EncodeVideoStreamsObjects[0]->bitratePreset, 5);
+    EXPECT_TRUE(bitrate.isEmpty()) << bitrate;
+    EXPECT_TRUE(target.SelectedText(C::VideoBitrateManual).isEmpty());
+    Choose(QStringLiteral("DNxHD"));
+    Choose(QStringLiteral("JPEG2000"));
+    EXPECT_TRUE(mxf.EncodeVideoStreamsObjects[0]->bitrateManual.isEmpty());
+    EXPECT_TRUE(target.SelectedText(C::VideoBitrateManual).isEmpty());
+    target.SelectRow(C::VideoFPS, 2);
+    EXPECT_TRUE(target.SelectedText(C::VideoBitrateManual).isEmpty()) << "a rate chosen later puts none back";
     Choose(QStringLiteral("DNxHD"));
     Choose(QStringLiteral("H264"));
     EXPECT_EQ(Rows(C::VideoBitrateManual).size(), 10);

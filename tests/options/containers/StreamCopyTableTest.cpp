@@ -5,6 +5,7 @@
 // whose copy really fails (an error, or a data stream in place of audio).
 #include "options/containers/StreamCopyTable.h"
 #include "platform/ShellRunner.h"
+#include "support/CodecClips.h"
 #include "support/MediaFixtures.h"
 
 #include <QDir>
@@ -22,72 +23,6 @@ inline void PrintTo(const QString &text, std::ostream *os)
 }
 
 namespace {
-
-// How a codec token is generated: encoder arguments, and a format that
-// holds it.
-struct Maker {
-    QStringList args;
-    QString holder = QStringLiteral("mkv");
-};
-
-const QHash<QString, Maker> &VideoMakers()
-{
-    static const QHash<QString, Maker> makers{
-        {"h264", {{"-c:v", "libx264", "-pix_fmt", "yuv420p"}}},
-        {"hevc", {{"-c:v", "libx265", "-pix_fmt", "yuv420p", "-x265-params", "log-level=error"}}},
-        {"mpeg1video", {{"-c:v", "mpeg1video"}}},
-        {"mpeg2video", {{"-c:v", "mpeg2video"}}},
-        {"mpeg4", {{"-c:v", "mpeg4"}}},
-        {"msmpeg4v3", {{"-c:v", "msmpeg4"}}},
-        {"msmpeg4v2", {{"-c:v", "msmpeg4v2"}}},
-        {"mjpeg", {{"-c:v", "mjpeg", "-pix_fmt", "yuvj420p"}}},
-        {"vp8", {{"-c:v", "libvpx"}}},
-        {"vp9", {{"-c:v", "libvpx-vp9", "-deadline", "realtime"}}},
-        {"av1", {{"-c:v", "libsvtav1", "-preset", "12"}}},
-        {"theora", {{"-c:v", "libtheora"}}},
-        {"prores", {{"-c:v", "prores"}}},
-        {"dnxhd", {{"-c:v", "dnxhd", "-profile:v", "dnxhr_lb", "-pix_fmt", "yuv422p"}}},
-        {"jpeg2000", {{"-c:v", "jpeg2000"}}},
-        {"jpegls", {{"-c:v", "jpegls"}}},
-        {"rawvideo", {{"-c:v", "rawvideo", "-pix_fmt", "yuv420p"}}},
-        {"flv1", {{"-c:v", "flv"}}},
-        {"flashsv", {{"-c:v", "flashsv"}}},
-        {"wmv1", {{"-c:v", "wmv1"}, "asf"}},
-        {"wmv2", {{"-c:v", "wmv2"}}},
-        {"rv10", {{"-c:v", "rv10"}, "rm"}},
-        {"rv20", {{"-c:v", "rv20"}, "rm"}},
-    };
-    return makers;
-}
-
-const QHash<QString, Maker> &AudioMakers()
-{
-    static const QHash<QString, Maker> makers{
-        {"aac", {{"-c:a", "aac"}}},
-        {"ac3", {{"-c:a", "ac3"}}},
-        {"eac3", {{"-c:a", "eac3"}}},
-        {"mp3", {{"-c:a", "libmp3lame"}}},
-        {"mp2", {{"-c:a", "mp2"}}},
-        {"flac", {{"-c:a", "flac"}}},
-        {"alac", {{"-c:a", "alac"}}},
-        {"opus", {{"-c:a", "libopus"}}},
-        {"vorbis", {{"-c:a", "libvorbis"}}},
-        {"dts", {{"-c:a", "dca", "-strict", "-2"}}},
-        {"pcm_s16le", {{"-c:a", "pcm_s16le"}}},
-        {"pcm_s16be", {{"-c:a", "pcm_s16be"}}},
-        {"pcm_s24le", {{"-c:a", "pcm_s24le"}}},
-        {"pcm_s24be", {{"-c:a", "pcm_s24be"}}},
-        {"pcm_s32le", {{"-c:a", "pcm_s32le"}}},
-        {"pcm_u8", {{"-c:a", "pcm_u8"}}},
-        {"pcm_dvd", {{"-c:a", "pcm_dvd"}, "vob"}},
-        {"s302m", {{"-c:a", "s302m", "-strict", "-2"}, "ts"}},
-        {"adpcm_swf", {{"-c:a", "adpcm_swf", "-ar", "44100"}}},
-        {"speex", {{"-c:a", "libspeex", "-ar", "16000", "-ac", "1"}}},
-        {"wmav1", {{"-c:a", "wmav1"}, "asf"}},
-        {"wmav2", {{"-c:a", "wmav2"}, "asf"}},
-    };
-    return makers;
-}
 
 // The output file and format of each container the table knows.
 struct OutputForm {
@@ -148,31 +83,13 @@ protected:
             if (made.contains(key))
                 return made.value(key);
         }
-        QStringList args{"-nostdin", "-hide_banner", "-loglevel", "error"};
-        QString holder = QStringLiteral("mkv");
-        if (!videoCodec.isEmpty())
-            args << QStringList{"-f", "lavfi", "-i", "testsrc2=size=320x240:rate=25:duration=1"};
-        if (!audioCodec.isEmpty())
-            args << QStringList{"-f", "lavfi", "-i", "sine=frequency=440:sample_rate=48000:duration=1", "-ac", "2"};
-        if (!videoCodec.isEmpty()) {
-            args << VideoMakers().value(videoCodec).args;
-            holder = VideoMakers().value(videoCodec).holder;
-        }
-        if (!audioCodec.isEmpty()) {
-            args << AudioMakers().value(audioCodec).args;
-            if (AudioMakers().value(audioCodec).holder != QLatin1String("mkv"))
-                holder = AudioMakers().value(audioCodec).holder;
-        }
-        const QString file = QDir(MediaFixtures::instance().newOutputFolder())
-                                 .filePath(QStringLiteral("source.") + holder);
-        if (holder == QLatin1String("ts"))
-            args << QStringList{"-f", "mpegts"};
-        if (holder == QLatin1String("vob"))
-            args << QStringList{"-f", "vob"};
-        args << QStringList{"-y", file};
-        const bool ok = ShellRunner::Run(MediaFixtures::ffmpeg(), args, 60000).exitCode == 0;
+        CodecClip clip;
+        clip.videoCodec = videoCodec;
+        clip.audioCodec = audioCodec;
+        const QString file =
+            MakeCodecClip(clip, MediaFixtures::instance().newOutputFolder(), QStringLiteral("source"));
         QMutexLocker lock(&mutex);
-        made.insert(key, ok ? file : QString());
+        made.insert(key, file);
         return made.value(key);
     }
 
@@ -203,7 +120,7 @@ protected:
     static QString CompanionOf(const StreamCopyRow &row)
     {
         for (const QString &codec : row.videoCopy)
-            if (VideoMakers().contains(codec))
+            if (VideoCodecMakers().contains(codec))
                 return codec;
         return QString();
     }
@@ -221,7 +138,7 @@ TEST_F(StreamCopyRuns, EveryCodecARowCopiesIsCopiedByFFmpeg)
     for (const StreamCopyRow &row : StreamCopyRows()) {
         ASSERT_TRUE(OutputForms().contains(row.container)) << row.container.toStdString();
         for (const QString &codec : row.videoCopy) {
-            ASSERT_TRUE(VideoMakers().contains(codec)) << "no maker for " << codec.toStdString();
+            ASSERT_TRUE(VideoCodecMakers().contains(codec)) << "no maker for " << codec.toStdString();
             cases << CopyCase{row.container, true, codec, QString()};
         }
         const QString companion = CompanionOf(row);
@@ -230,7 +147,7 @@ TEST_F(StreamCopyRuns, EveryCodecARowCopiesIsCopiedByFFmpeg)
         if (!row.audioOnly && companion.isEmpty())
             ASSERT_TRUE(row.audioCopy.isEmpty()) << row.container.toStdString();
         for (const QString &codec : row.audioCopy) {
-            ASSERT_TRUE(AudioMakers().contains(codec)) << "no maker for " << codec.toStdString();
+            ASSERT_TRUE(AudioCodecMakers().contains(codec)) << "no maker for " << codec.toStdString();
             cases << CopyCase{row.container, false, codec, row.audioOnly ? QString() : companion};
         }
     }
@@ -265,6 +182,38 @@ TEST_F(StreamCopyRuns, StreamsTheTableReencodesReallyFailToCopy)
         SCOPED_TRACE(Describe(c).toStdString());
         ASSERT_FALSE(c.source.isEmpty()) << "the source could not be made";
         EXPECT_TRUE(c.exitCode != 0 || c.kept != c.codec) << "the copy worked: " << c.output.toStdString();
+    }
+}
+
+TEST_F(StreamCopyRuns, AContainersAudioStreamLimitIsItsMuxers)
+{
+    // One audio stream more than the limit, copied; the video (if any)
+    // encoded to the container's first video codec.
+    for (const StreamCopyRow &row : StreamCopyRows()) {
+        if (row.audioStreamLimit <= 0)
+            continue;
+        SCOPED_TRACE(row.container.toStdString());
+        CodecClip clip;
+        clip.videoCodec = row.audioOnly ? QString() : QStringLiteral("mpeg4");
+        clip.audioCodec = row.audioCopy.first();
+        clip.audioStreams = row.audioStreamLimit + 1;
+        clip.seconds = QStringLiteral("0.4");
+        const QString folder = MediaFixtures::instance().newOutputFolder();
+        QString error;
+        const QString source = MakeCodecClip(clip, folder, QStringLiteral("source"), &error);
+        ASSERT_FALSE(source.isEmpty()) << error.toStdString();
+        const OutputForm form = OutputForms().value(row.container);
+        QStringList args{"-nostdin", "-hide_banner", "-i", source, "-map", "0", "-c:a", "copy"};
+        if (!row.audioOnly)
+            args << VideoCodecMakers().value(row.videoCopy.first()).args;
+        args << form.format << QStringList{"-y", QDir(folder).filePath(QStringLiteral("copy.") + form.extension)};
+        const ShellResult run = ShellRunner::Run(MediaFixtures::ffmpeg(), args, 60000);
+        EXPECT_NE(run.exitCode, 0) << "the file took more audio streams than the limit";
+        // The same with the limit's number of streams runs.
+        args.insert(args.indexOf(QStringLiteral("-c:a")), QStringLiteral("-map"));
+        args.insert(args.indexOf(QStringLiteral("-c:a")), QStringLiteral("-0:a:%1").arg(row.audioStreamLimit));
+        const ShellResult limited = ShellRunner::Run(MediaFixtures::ffmpeg(), args, 60000);
+        EXPECT_EQ(limited.exitCode, 0) << limited.output.right(600).toStdString();
     }
 }
 

@@ -166,26 +166,98 @@ TEST_F(WizardRun, TheControlsChooseTheStreamsThatReachTheRecords)
     }
 }
 
-TEST_F(WizardRun, ARefusedHardburnPutsTheRadioBackOnSoft)
+// A refused burn-in leaves nothing behind: the radio back on Soft, the
+// subtitle popup back on "None", and Continue adds no subtitle record.
+TEST_F(WizardRun, ARefusedHardburnLeavesNoSubtitleBehind)
 {
     QV_REQUIRE_FFMPEG();
     UsePreset("MP4 Container [.mp4]", "MP4");
+    // The fixtures' clip with its subtitle stream twice ("eng", "ger").
+    const auto single = ImportClips(1);
+    ASSERT_EQ(single.size(), 1);
+    const QString twoSubtitles = QDir(OutputFolder).filePath(QStringLiteral("Two subtitles.mkv"));
+    ASSERT_TRUE(MediaFixtures::instance().runFFmpeg({"-i", single.first()->sourcePath, "-map", "0", "-map", "0:s:0",
+                                                     "-c", "copy", "-metadata:s:s:1", "language=ger",
+                                                     twoSubtitles}))
+        << MediaFixtures::instance().lastError().toStdString();
+    struct Case {
+        const char *name;
+        bool twoStreams;
+        std::function<void(WindowWizzard &)> choose;
+        const char *message;
+        QStringList videoRecords;
+    };
+    const QList<Case> cases{
+        {"the one stream burned in while the video is copied", false,
+         [](WindowWizzard &w) {
+             ASSERT_TRUE(w.RadioButtonVideoPassthru->isChecked());
+             w.PopupMenuSelectSubtitleStream->setCurrentIndex(1);
+             Click(w.RadioButtonSubHard);
+         },
+         "Video passthru is enabled.", {"PassThru@0"}},
+        {"Hardburn chosen for All Subtitles", true,
+         [](WindowWizzard &w) {
+             Click(w.RadioButtonVideoPassthru);
+             Choose(w.PopupMenuSelectSubtitleStream, AllSubtitlesRow());
+             Click(w.RadioButtonSubHard);
+         },
+         "Only one subtitle stream can be burned into the picture.", {"H264@0"}},
+        {"All Subtitles chosen after Hardburn", true,
+         [](WindowWizzard &w) {
+             Click(w.RadioButtonVideoPassthru);
+             w.PopupMenuSelectSubtitleStream->setCurrentIndex(2);
+             Click(w.RadioButtonSubHard);
+             ASSERT_TRUE(w.State().choice.subtitleHard);
+             Choose(w.PopupMenuSelectSubtitleStream, AllSubtitlesRow());
+         },
+         "Only one subtitle stream can be burned into the picture.", {"H264@0"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        dialogs.reset();
+        dialogs = std::make_unique<DialogRecorder>();
+        BatchItems.clear();
+        CurrentBatchIndex = -1;
+        ImportFiles({c.twoStreams ? twoSubtitles : single.first()->sourcePath});
+        ASSERT_EQ(BatchItems.size(), 1);
+        const auto item = BatchItems.first();
+        answerWizard = [&](WindowWizzard &w) {
+            c.choose(w);
+            EXPECT_TRUE(dialogs->Saw(QString::fromUtf8(c.message)));
+            EXPECT_TRUE(w.RadioButtonSubSoft->isChecked());
+            EXPECT_FALSE(w.RadioButtonSubHard->isChecked());
+            EXPECT_EQ(w.PopupMenuSelectSubtitleStream->currentText(), NoneRow());
+            EXPECT_TRUE(w.State().choice.subtitleStreams.isEmpty());
+            Click(w.PushButton1);
+        };
+        OpenWizard(item);
+        EXPECT_EQ(SubtitleRecords(*item), QStringList{}) << "the refused choice adds nothing";
+        EXPECT_EQ(VideoRecords(*item), c.videoRecords);
+    }
+}
+
+// FLV takes one audio stream: "All Audio Streams" is refused and the first
+// stream chosen; the line then runs.
+TEST_F(WizardRun, AllAudioStreamsIsRefusedWhereTheFileTakesOne)
+{
+    QV_REQUIRE_FFMPEG();
+    UsePreset("FLV Container [.flv]", "FLV");
     const auto items = ImportClips(1);
     ASSERT_EQ(items.size(), 1);
     answerWizard = [&](WindowWizzard &w) {
-        ASSERT_TRUE(w.RadioButtonVideoPassthru->isChecked());
-        w.PopupMenuSelectSubtitleStream->setCurrentIndex(1);
-        Click(w.RadioButtonSubHard);
-        EXPECT_TRUE(dialogs->Saw(QStringLiteral("Video passthru is enabled.")));
-        EXPECT_TRUE(w.RadioButtonSubSoft->isChecked());
-        EXPECT_FALSE(w.RadioButtonSubHard->isChecked());
-        EXPECT_TRUE(w.State().choice.subtitleSoft);
-        EXPECT_FALSE(w.State().choice.subtitleHard);
+        Choose(w.PopupMenuSelectAudioStream, AllAudioRow());
+        EXPECT_TRUE(dialogs->Saw(QStringLiteral("A FLV file takes one audio stream at most.")));
+        EXPECT_EQ(w.PopupMenuSelectAudioStream->currentIndex(), 2);
+        EXPECT_EQ(w.State().choice.audioStreams, QList<int>{0});
         Click(w.PushButton1);
     };
     OpenWizard(items.first());
-    EXPECT_EQ(SubtitleRecords(*items.first()), QStringList{"Soft 1"});
-    EXPECT_EQ(VideoRecords(*items.first()), QStringList{"PassThru@0"});
+    EXPECT_EQ(AudioRecords(*items.first()).size(), 1);
+    ASSERT_TRUE(BuildFFmpegCommandLine(0, QString()));
+    const QString line = items.first()->encode_FFmpegCommandLine;
+    const ShellResult run =
+        ShellRunner::RunCommandLine(FFmpegExecutable, QStringLiteral("-nostdin -hide_banner") + line, 120000);
+    EXPECT_EQ(run.exitCode, 0) << line.toStdString() << "\n" << run.output.right(1200).toStdString();
 }
 
 TEST_F(WizardRun, ApplyToAllAnswersTheRestOfTheImport)

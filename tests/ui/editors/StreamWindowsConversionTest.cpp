@@ -1,6 +1,7 @@
 // Edits made in the real windows reach the assembled line and the real
 // ffmpeg output; an external audio file added through the window becomes a
-// stream of the output; the channel menus of real probed sources.
+// stream of the output; the channel menus of real probed sources; an audio
+// file given a codec its extension cannot hold moves to the codec's own.
 #include "StreamWindowTestSupport.h"
 #include "support/ComboRows.h"
 
@@ -199,6 +200,46 @@ TEST_F(StreamWindowsConversion, ChannelMenusOfRealSources)
         EXPECT_EQ(audio->Convert_AudioMapChannelMapping->count(), s.rows) << item->AudioStreams;
         EXPECT_EQ(audio->Convert_AudioMapChannelMapping->currentIndex(), 0);
         EXPECT_EQ(item->AudioChannels, QLatin1String(s.layout));
+    }
+}
+
+
+// An audio file in ".m4a" (no picture) given E-AC-3 in the audio window:
+// the output moves to ".eac3", which ffmpeg writes (".m4a" cannot hold it).
+TEST_F(StreamWindowsConversion, AnAudioFileMovesToTheExtensionOfItsNewCodec)
+{
+    QV_REQUIRE_TOOLS();
+    batchObject *item = Import(MediaFixtures::instance().wav());
+    ASSERT_NE(item, nullptr);
+    ChooseContainer(*item, "MOV", ".m4a");
+    ASSERT_TRUE(LoadAudioSettingsWindow(0, 0));
+    Choose(audio->Convert_AudioCodec, "EAC3");
+    EXPECT_EQ(item->EncodeFileExtension, ".eac3");
+    const QString out = Convert(*item);
+    ASSERT_TRUE(out.endsWith(".eac3")) << out;
+    EXPECT_EQ(StreamValue(MediaFixtures::instance().probe(out), "audio", "codec_name"), "eac3") << line;
+}
+
+// MXF codes ProRes and JPEG 2000 without a bitrate: after DNxHD's rates the
+// window's box is empty and off, and stays so when a rate is chosen.
+TEST_F(StreamWindowsConversion, MxfCodecsWithoutABitrateLeaveTheBoxEmpty)
+{
+    QV_REQUIRE_TOOLS();
+    batchObject *item = Import(MediaFixtures::instance().mp4());
+    ASSERT_NE(item, nullptr);
+    ChooseContainer(*item, "MXF", ".mxf");
+    LoadVideoSettingsWindow(0);
+    Choose(video->Convert_VideoCodec, "DNxHD");
+    ASSERT_FALSE(video->VideoBitrateManual->currentText().isEmpty());
+    for (const char *codec : {"JPEG2000", "PRORES"}) {
+        SCOPED_TRACE(codec);
+        Choose(video->Convert_VideoCodec, "DNxHD");
+        Choose(video->Convert_VideoCodec, codec);
+        EXPECT_EQ(video->VideoBitrateManual->currentText(), "");
+        EXPECT_FALSE(video->VideoBitrateManual->isEnabled());
+        EXPECT_EQ(item->EncodeVideoStreamsObjects[0]->bitrateManual, "");
+        video->VideoFPS->setCurrentIndex(2);
+        EXPECT_EQ(video->VideoBitrateManual->currentText(), "");
     }
 }
 

@@ -21,6 +21,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <set>
 
@@ -529,4 +530,34 @@ TEST_F(FilterEditorLoad, TheVideoPagesFollowTheItemsRecordsWhenTheyChange)
     EXPECT_EQ(video.EditedFilter(), nullptr);
     EXPECT_FALSE(video.isVisible());
     EXPECT_FALSE(LoadingControls);
+}
+
+// Two records of one type: the page of the second edits the second, also
+// after both were replaced and freed (a preset applied, which moves the
+// current filter place to the first record).
+TEST_F(FilterEditorLoad, TheSecondRecordOfATypeStaysTheOneEdited)
+{
+    const auto item = NewFilterItem();
+    AddFilter(*item, QStringLiteral("Scale"));
+    AddFilter(*item, QStringLiteral("Scale"));
+    ASSERT_TRUE(video.Load(item, 1));
+    video.OpenPage(video.Page(), 300, QStringLiteral("Scale"));
+    auto *width = video.Get<QLineEdit>(FilterControl::ScaleWidth);
+    ASSERT_NE(width, nullptr);
+    const auto type = [&](const QString &text) {
+        width->setFocus();
+        width->selectAll();
+        QTest::keyClicks(width, text);
+    };
+    type(QStringLiteral("1111"));
+    EXPECT_EQ(item->EncodeFilterObjects.at(1)->ScaleWidth, 1111);
+    EXPECT_NE(item->EncodeFilterObjects.at(0)->ScaleWidth, 1111);
+
+    item->EncodeFilterObjects = {CreateFilter(QStringLiteral("Scale")), CreateFilter(QStringLiteral("Scale"))};
+    CurrentFilterIndex = 0;
+    Notifier().NotifyRecordsChanged(item.get());
+    EXPECT_EQ(video.EditedFilter(), item->EncodeFilterObjects.at(1).get());
+    type(QStringLiteral("2222"));
+    EXPECT_EQ(item->EncodeFilterObjects.at(1)->ScaleWidth, 2222);
+    EXPECT_NE(item->EncodeFilterObjects.at(0)->ScaleWidth, 2222);
 }

@@ -35,6 +35,13 @@ TEST(CoreSeams, TheWindowFollowsTheNotifierAndItsGoingLeavesTheEngineStartPath)
     EXPECT_EQ(w->filecountLabel->text(), QStringLiteral("1 Files 0 Queues"));
     Notifier().NotifyStatusText(QStringLiteral("told"));
     EXPECT_EQ(w->filecountLabel->text(), QStringLiteral("told"));
+    // A tool's long note is cut at the left pane and whole in the tooltip.
+    const QString note =
+        QStringLiteral("The video codec \"H264\" is not offered by VOB; the video stream now has \"MPEG2VIDEO\".");
+    Notifier().NotifyStatusText(note);
+    w->filecountLabel->grab();
+    EXPECT_EQ(w->filecountLabel->text(), note);
+    EXPECT_EQ(w->filecountLabel->toolTip(), note);
 
     // The window goes with its connections and hooks; the core still runs a job.
     delete w;

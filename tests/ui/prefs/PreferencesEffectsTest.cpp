@@ -77,8 +77,7 @@ TEST_F(PreferencesWindowTest, PreviewOptionsReachThePlayerTail)
     QV_REQUIRE_FFMPEG();
     const auto item = ImportedFixtureClip();
     ASSERT_TRUE(item);
-    // The width applies to AVC-Intra material.
-    item->EncodePreset = QStringLiteral("AVC-Intra 100");
+    // The width applies to every preview, the fixture's H.264 clip included.
     PreviewPlayerExecutable = QStringLiteral("/usr/bin/ffplay");
     QTemporaryDir work;
     struct Case {
