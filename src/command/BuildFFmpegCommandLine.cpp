@@ -428,7 +428,7 @@ std::optional<Refusal> AssembleFFmpegCommandLine(int row, const QString &modeTex
     case AssemblyMode::Preview:
         // A preview shows one stretch once: always a single pass.
         if (PreviewPlayerForRow(prefs.PrefPreviewPlayer) == QStringLiteral("FFmpeg-Pipe"))
-            ApplyPreviewPipeTail(ctx, p, *item, request.preview, PreviewPlayerProgram());
+            ApplyPreviewPipeTail(ctx, p, request.preview, PreviewPlayerProgram());
         line = JoinOnePassLine(ctx, p);
         qCDebug(lcCommandLine).noquote() << line;
         break;

@@ -52,7 +52,7 @@ void ApplyPreviewTimeRange(AssemblyContext &ctx, CommandLinePieces &p, const bat
     p.advanced = ReplaceText(p.advanced, QStringLiteral(" -copyts"), QString());
 }
 
-void ApplyPreviewPipeTail(AssemblyContext &ctx, CommandLinePieces &p, const batchObject &item,
+void ApplyPreviewPipeTail(AssemblyContext &ctx, CommandLinePieces &p,
                           const PreviewRequest &preview, const QString &playerPath)
 {
     p.metadata.clear();

@@ -25,7 +25,7 @@ void ApplyPreviewTimeRange(AssemblyContext &ctx, CommandLinePieces &p, const bat
 // container, read by the player, whose window takes the request's width
 // when its size row is "Custom..". Clears the metadata, the length and the
 // extra outputs; drops the first "-tag:v hvc1" of the container arguments.
-void ApplyPreviewPipeTail(AssemblyContext &ctx, CommandLinePieces &p, const batchObject &item,
+void ApplyPreviewPipeTail(AssemblyContext &ctx, CommandLinePieces &p,
                           const PreviewRequest &preview, const QString &playerPath);
 
 // The player program for the pipe tail: PreviewPlayerExecutable, else the
