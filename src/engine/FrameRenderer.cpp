@@ -268,7 +268,9 @@ bool FrameRenderer::IsRunning() const
 
 bool FrameRenderer::IsBusy() const
 {
-    return m_pending.has_value() || IsRunning();
+    // A run whose work is done is busy until its result has been reported:
+    // the watcher's finished signal comes through the event queue.
+    return m_pending.has_value() || m_watcher != nullptr;
 }
 
 void FrameRenderer::StartNewest()

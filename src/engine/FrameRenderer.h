@@ -120,7 +120,7 @@ public:
     // Ends a running child and waits until its worker has finished; nothing
     // is reported for it.
     void CancelAndWait();
-    // A request waits or a run is going.
+    // A request waits, or a run is going or has yet to report its result.
     bool IsBusy() const;
     bool IsRunning() const;
 
