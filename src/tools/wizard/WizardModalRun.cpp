@@ -43,25 +43,25 @@ void ModalRun(QWidget &window)
         loop.exec();
 }
 
-WizardWindowRunner &Runner()
+WizardWindowHandler *&Handler()
 {
-    static WizardWindowRunner runner;
-    return runner;
+    static WizardWindowHandler *handler = nullptr;
+    return handler;
 }
 
 } // namespace
 
-WizardWindowRunner SetWizardWindowRunner(WizardWindowRunner runner)
+WizardWindowHandler *SetWizardWindowHandler(WizardWindowHandler *handler)
 {
-    WizardWindowRunner previous = Runner();
-    Runner() = std::move(runner);
+    WizardWindowHandler *previous = Handler();
+    Handler() = handler;
     return previous;
 }
 
 void RunWizardWindow(QWidget &window)
 {
-    if (Runner())
-        Runner()(window);
+    if (WizardWindowHandler *handler = Handler())
+        handler->Run(window);
     else
         ModalRun(window);
 }

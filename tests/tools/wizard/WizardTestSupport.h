@@ -17,7 +17,7 @@
 #include "support/state/ProcessState.h"
 #include "tools/wizard/WindowSubtitlesWizard.h"
 #include "tools/wizard/WindowWizzard.h"
-#include "tools/wizard/WizardModalRun.h"
+#include "support/WizardAnswers.h"
 #include "ui/main/EditorAccessors.h"
 
 #include <QCheckBox>
@@ -47,7 +47,7 @@ protected:
         home = std::make_unique<TempHome>();
         dialogs = std::make_unique<DialogRecorder>();
         FFmpegExecutable = MediaFixtures::ffmpeg();
-        m_previous = SetWizardWindowRunner([this](QWidget &window) {
+        m_answers = std::make_unique<WizardAnswers>([this](QWidget &window) {
             ++shown;
             if (auto *wizard = qobject_cast<WindowWizzard *>(&window)) {
                 if (answerWizard)
@@ -65,7 +65,7 @@ protected:
     }
     void TearDown() override
     {
-        SetWizardWindowRunner(m_previous);
+        m_answers.reset();
         if (WindowWizzard *w = ExistingWindowWizzard())
             w->Load(nullptr);
         dialogs.reset();
@@ -124,7 +124,7 @@ protected:
     int shown = 0;
 
 private:
-    WizardWindowRunner m_previous;
+    std::unique_ptr<WizardAnswers> m_answers;
     QObject m_receiver;
 };
 

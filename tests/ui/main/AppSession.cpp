@@ -24,7 +24,6 @@ AppSession::AppSession()
 {
     ResetProcessState();
     Quorvane::CheckForUpdatesAtStart = false;
-    m_previousRunner = SetWizardWindowRunner([](QWidget &window) { window.close(); });
 }
 
 AppSession::~AppSession()
@@ -32,7 +31,6 @@ AppSession::~AppSession()
     End();
     ResetProcessState();
     Quorvane::CheckForUpdatesAtStart = true;
-    SetWizardWindowRunner(m_previousRunner);
 }
 
 void AppSession::End()

@@ -5,7 +5,7 @@
 
 #include "support/DialogRecorder.h"
 #include "support/TempHome.h"
-#include "tools/wizard/WizardModalRun.h"
+#include "support/WizardAnswers.h"
 
 #include <QString>
 #include <QStringList>
@@ -49,7 +49,7 @@ private:
     DialogRecorder m_recorder;
     // A stream or subtitles wizard the program shows is skipped unless the
     // test answers it itself (no modal loop waits in a test).
-    WizardWindowRunner m_previousRunner;
+    WizardAnswers m_skipWizards;
     std::unique_ptr<Quorvane> m_app;
     int m_quitRequests = 0;
 };

@@ -17,7 +17,7 @@
 #include "ui/editors/WindowSettings.h"
 #include "ui/editors/WindowVideoSettings.h"
 #include "tools/dvd/WindowMakeISO.h"
-#include "tools/wizard/WizardModalRun.h"
+#include "support/WizardAnswers.h"
 #include "ui/main/BatchListBox.h"
 #include "ui/main/BatchListModel.h"
 #include "ui/main/EditorAccessors.h"
@@ -206,7 +206,7 @@ TEST_F(MainWindowWiring, ContainerPresetsCloseTheEditorsAndOfferTheWizard)
     Prefs().PrefShowPassthruWizard = true;
     ASSERT_FALSE(IsStandIn(EditorWindowOf(EditorKind::StreamWizard)));
     QStringList offered, expected;
-    const WizardWindowRunner previous = SetWizardWindowRunner([&](QWidget &window) {
+    WizardAnswers answers([&](QWidget &window) {
         offered << item->EncodePresetName;
         window.close(); // Skip
     });
@@ -222,7 +222,6 @@ TEST_F(MainWindowWiring, ContainerPresetsCloseTheEditorsAndOfferTheWizard)
         EXPECT_FALSE(EditorWindowOf(EditorKind::VideoSettings).IsVisible());
         EXPECT_FALSE(EditorWindowOf(EditorKind::StreamWizard).IsVisible());
     }
-    SetWizardWindowRunner(previous);
     EXPECT_EQ(expected.size(), 12);
     EXPECT_EQ(offered, expected);
 }
