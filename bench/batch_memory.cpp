@@ -16,8 +16,8 @@
 #include "platform/Tools.h"
 #include "settings_files/Preferences.h"
 #include "settings_files/PresetGlobals.h"
-#include "ui/main/BatchListBox.h"
-#include "ui/main/MainEngineThumbnail.h"
+#include "ui/main/batchlist/BatchListBox.h"
+#include "ui/main/batchlist/MainEngineThumbnail.h"
 
 #include <QApplication>
 #include <QDir>

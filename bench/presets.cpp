@@ -19,12 +19,12 @@
 #include "platform/Tools.h"
 #include "probe/FFmpegCapabilities.h"
 #include "settings_files/PresetFileCache.h"
-#include "ui/main/BatchListBox.h"
+#include "ui/main/batchlist/BatchListBox.h"
 #include "ui/main/MainWindow.h"
-#include "ui/main/PresetMenu.h"
-#include "ui/main/PresetMenuApply.h"
+#include "ui/main/presetmenu/PresetMenu.h"
+#include "ui/main/presetmenu/PresetMenuApply.h"
 #include "ui/main/Quorvane.h"
-#include "ui/main/SettingsListbox.h"
+#include "ui/main/settingslist/SettingsListbox.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>

@@ -31,7 +31,7 @@
 #include "platform/Tools.h"
 #include "probe/FFmpegCapabilities.h"
 #include "settings_files/PresetGlobals.h"
-#include "ui/main/ToolCommandSteps.h"
+#include "ui/main/registry/ToolCommandSteps.h"
 
 #include <QApplication>
 #include <QCoreApplication>

@@ -4,12 +4,17 @@
 set(QUORVANE_CORE_MODULES "" CACHE INTERNAL "")
 set(QUORVANE_UI_MODULES "" CACHE INTERNAL "")
 
-# quorvane_module(<name> CORE|UI [DEPS <targets>...])
-# Builds the .cpp/.h files of the calling folder (not its subfolders).
+# quorvane_module(<name> CORE|UI [DEPS <targets>...] [ROOMS <subfolders>...])
+# Builds the .cpp/.h files of the calling folder and of the rooms named
+# (subfolders that divide a large folder by what it holds; other subfolders
+# are libraries of their own).
 function(quorvane_module name kind)
-  cmake_parse_arguments(M "" "" "DEPS" ${ARGN})
-  file(GLOB srcs CONFIGURE_DEPENDS
-       ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  cmake_parse_arguments(M "" "" "DEPS;ROOMS" ${ARGN})
+  set(patterns ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  foreach(room ${M_ROOMS})
+    list(APPEND patterns ${CMAKE_CURRENT_SOURCE_DIR}/${room}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/${room}/*.h)
+  endforeach()
+  file(GLOB srcs CONFIGURE_DEPENDS ${patterns})
   if(NOT srcs)
     # A folder that waits for its first source: an interface library, so
     # that its users link it already; the glob turns it into a static

@@ -10,7 +10,7 @@
 #include "support/MediaFixtures.h"
 #include "support/state/ProcessState.h"
 #include "ui/editors/StreamWindowsTarget.h"
-#include "ui/main/EditorAccessors.h"
+#include "ui/main/registry/EditorAccessors.h"
 
 #include <QTest>
 #include <QWidget>

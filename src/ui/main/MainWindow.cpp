@@ -1,7 +1,5 @@
 #include "ui/main/MainWindow.h"
 
-#include "tools/watch/WatchFolders.h"
-
 #include "engine/JobStarters.h"
 #include "engine/EngineUi.h"
 #include "engine/MainEngine.h"
@@ -22,7 +20,6 @@
 #include "tools/watch/WatchFolders.h"
 #include "settings_files/PreferencesFile.h"
 #include "settings_files/PresetGlobals.h"
-#include "tools/ffmpeg/WindowFFmpegLog.h"
 #include "ui/controls/ControlTable.h"
 #include "ui/controls/DesignLayout.h"
 #include "ui/editors/StreamWindowsTarget.h"
@@ -30,25 +27,25 @@
 #include "ui/editors/WindowVideoSettings.h"
 #include "ui/controls/Appearance.h"
 #include "engine/BatchDispatcher.h"
-#include "ui/main/BatchListBox.h"
-#include "ui/main/BatchQueueCommands.h"
-#include "ui/main/DropAreaLayout.h"
-#include "ui/main/EditorAccessors.h"
-#include "ui/main/EditorEditWatch.h"
+#include "ui/main/batchlist/BatchListBox.h"
+#include "ui/main/batchlist/BatchQueueCommands.h"
+#include "ui/main/batchlist/DropAreaLayout.h"
+#include "ui/main/registry/EditorAccessors.h"
+#include "ui/main/registry/EditorEditWatch.h"
 #include "ui/main/EventCanvas.h"
-#include "ui/main/MainEngineThumbnail.h"
+#include "ui/main/batchlist/MainEngineThumbnail.h"
 #include "ui/controls/WinUserNotificationCenter.h"
 #include "ui/main/MainWindowFonts.h"
 #include "ui/main/FFmpegSetup.h"
-#include "ui/main/PresetMenu.h"
+#include "ui/main/presetmenu/PresetMenu.h"
 #include "ui/main/Quorvane.h"
 #include "ui/main/ProductUpdateCheck.h"
-#include "ui/main/AddSubtitleMenu.h"
-#include "ui/main/SettingsListbox.h"
-#include "ui/main/SettingsPaneCanvases.h"
-#include "ui/main/ToolWindowRegistry.h"
-#include "ui/main/ToolWindows.h"
-#include "ui/main/UpdateSettingsListbox.h"
+#include "ui/main/settingslist/AddSubtitleMenu.h"
+#include "ui/main/settingslist/SettingsListbox.h"
+#include "ui/main/settingslist/SettingsPaneCanvases.h"
+#include "ui/main/registry/ToolWindowRegistry.h"
+#include "ui/main/registry/ToolWindows.h"
+#include "ui/main/settingslist/UpdateSettingsListbox.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -88,7 +85,7 @@ public:
         : m_window(window)
     {
     }
-    void ShowErrorLog(const QString &text) override { ShowFFmpegErrorLog(text); }
+    void ShowErrorLog(const QString &text) override { ShowErrorLogWindow(text); }
     bool ConsoleVisible(const batchObject &item) override { return ConsoleWindowShown(item); }
     void SetConsoleText(const batchObject &item, const QString &text) override { HandConsoleText(item, text); }
     void SetConsoleTitle(const batchObject &item, const QString &title, int) override

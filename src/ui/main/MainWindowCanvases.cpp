@@ -6,12 +6,12 @@
 #include "model/BatchGlobals.h"
 #include "model/ThemeAssets.h"
 #include "ui/controls/Appearance.h"
-#include "ui/main/BatchListBox.h"
-#include "ui/main/DropAreaLayout.h"
-#include "ui/main/EditorAccessors.h"
+#include "ui/main/batchlist/BatchListBox.h"
+#include "ui/main/batchlist/DropAreaLayout.h"
+#include "ui/main/registry/EditorAccessors.h"
 #include "ui/main/EventCanvas.h"
 #include "ui/main/FFmpegSetup.h"
-#include "ui/main/SettingsPaneCanvases.h"
+#include "ui/main/settingslist/SettingsPaneCanvases.h"
 
 #include <QPainter>
 #include <QStackedWidget>

@@ -9,12 +9,12 @@
 #include "ui/controls/ControlTable.h"
 #include "ui/controls/DesignLayout.h"
 #include "ui/controls/ElidedLabelText.h"
-#include "ui/main/AddSubtitleMenu.h"
-#include "ui/main/BatchListBox.h"
+#include "ui/main/settingslist/AddSubtitleMenu.h"
+#include "ui/main/batchlist/BatchListBox.h"
 #include "ui/main/EventCanvas.h"
 #include "ui/main/MainWindowFonts.h"
 #include "ui/main/ProductUpdateCheck.h"
-#include "ui/main/SettingsListbox.h"
+#include "ui/main/settingslist/SettingsListbox.h"
 
 #include <QEvent>
 #include <QLabel>

@@ -15,15 +15,15 @@
 #include "model/batchObject.h"
 #include "platform/Dialogs.h"
 #include "settings_files/Preferences.h"
-#include "ui/main/BatchListBox.h"
-#include "ui/main/BatchQueueCommands.h"
+#include "ui/main/batchlist/BatchListBox.h"
+#include "ui/main/batchlist/BatchQueueCommands.h"
 #include "ui/main/EventCanvas.h"
 #include "ui/main/MainWindowFonts.h"
-#include "ui/main/EditorAccessors.h"
+#include "ui/main/registry/EditorAccessors.h"
 #include "ui/main/FFmpegSetup.h"
-#include "ui/main/ToolCommandSteps.h"
-#include "ui/main/ToolWindows.h"
-#include "ui/main/UpdateSettingsListbox.h"
+#include "ui/main/registry/ToolCommandSteps.h"
+#include "ui/main/registry/ToolWindows.h"
+#include "ui/main/settingslist/UpdateSettingsListbox.h"
 
 #include <QGuiApplication>
 #include <QPainter>

@@ -6,11 +6,11 @@
 #include "model/ThemeAssets.h"
 #include "platform/Dialogs.h"
 #include "platform/SystemActions.h"
-#include "ui/main/EditorAccessors.h"
+#include "ui/main/registry/EditorAccessors.h"
 #include "ui/main/EventCanvas.h"
 #include "ui/main/FFmpegSetup.h"
 #include "ui/main/ProductUpdateCheck.h"
-#include "ui/main/ToolActions.h"
+#include "ui/main/registry/ToolActions.h"
 
 #include <QPainter>
 #include <QUrl>

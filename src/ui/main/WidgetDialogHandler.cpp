@@ -1,8 +1,6 @@
 #include "ui/main/WidgetDialogHandler.h"
 
-#include "tools/wizard/WindowSubtitlesWizard.h"
-#include "tools/ffmpeg/WindowFFMPGLineEdit.h"
-#include "tools/ffmpeg/WindowInstallFFmpeg.h"
+#include "ui/main/registry/ToolWindows.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -169,15 +167,15 @@ int WidgetDialogHandler::Menu(const QStringList &entries, QPoint at)
 
 DialogAnswer WidgetDialogHandler::ConfirmSubtitleUse(const QString &text, bool canBurnIn, bool *dontShowAgain)
 {
-    return WindowSubtitlesWizardInstance().Ask(text, canBurnIn, dontShowAgain);
+    return AskSubtitleUseInWindow(text, canBurnIn, dontShowAgain);
 }
 
 bool WidgetDialogHandler::EditCommandLine(const QString &line, const std::function<QString(const QString &)> &use)
 {
-    return WindowFFMPGLineEditInstance().Edit(line, use);
+    return EditCommandLineInWindow(line, use);
 }
 
 bool WidgetDialogHandler::InstallFFmpegGuide()
 {
-    return ShowInstallFFmpegGuide(0);
+    return OpenInstallFFmpegGuide(0);
 }

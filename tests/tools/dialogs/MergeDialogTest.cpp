@@ -26,8 +26,8 @@
 #include "support/state/ProcessState.h"
 #include "tools/dialogs/WindowMerge.h"
 #include "ui/editors/StreamWindowsTarget.h"
-#include "ui/main/EditorAccessors.h"
-#include "ui/main/ToolCommandSteps.h"
+#include "ui/main/registry/EditorAccessors.h"
+#include "ui/main/registry/ToolCommandSteps.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -29,9 +29,9 @@
 #include "ui/editors/StreamWindowsTarget.h"
 #include "ui/editors/WindowSettings.h"
 #include "ui/editors/WindowVideoSettings.h"
-#include "ui/main/EditorAccessors.h"
-#include "ui/main/ToolCommandSteps.h"
-#include "ui/main/ToolWindows.h"
+#include "ui/main/registry/EditorAccessors.h"
+#include "ui/main/registry/ToolCommandSteps.h"
+#include "ui/main/registry/ToolWindows.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -5,7 +5,7 @@
 
 #include "support/XvfbScreenshot.h"
 #include "tools/wizard/WizardThumbnailCanvas.h"
-#include "ui/main/MainEngineThumbnail.h"
+#include "ui/main/batchlist/MainEngineThumbnail.h"
 
 #include <QElapsedTimer>
 

@@ -18,7 +18,7 @@
 #include "tools/wizard/WindowSubtitlesWizard.h"
 #include "tools/wizard/WindowWizzard.h"
 #include "support/WizardAnswers.h"
-#include "ui/main/EditorAccessors.h"
+#include "ui/main/registry/EditorAccessors.h"
 
 #include <QCheckBox>
 #include <QComboBox>

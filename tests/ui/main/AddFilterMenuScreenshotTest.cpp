@@ -11,7 +11,7 @@
 #include "support/MediaFixtures.h"
 #include "ui/filters/WindowAudioFilters.h"
 #include "ui/filters/WindowFilters.h"
-#include "ui/main/BatchListBox.h"
+#include "ui/main/batchlist/BatchListBox.h"
 #include "ui/main/EventCanvas.h"
 #include "ui/main/MainWindow.h"
 

@@ -11,14 +11,14 @@
 #include "settings_files/Preferences.h"
 #include "ui/filters/WindowAudioFilters.h"
 #include "ui/filters/WindowFilters.h"
-#include "ui/main/AddFilterMenu.h"
-#include "ui/main/BatchListBox.h"
-#include "ui/main/EditorAccessors.h"
+#include "ui/main/settingslist/AddFilterMenu.h"
+#include "ui/main/batchlist/BatchListBox.h"
+#include "ui/main/registry/EditorAccessors.h"
 #include "ui/main/EventCanvas.h"
 #include "ui/main/MainWindow.h"
-#include "ui/main/SettingsListClicks.h"
-#include "ui/main/SettingsListbox.h"
-#include "ui/main/UpdateSettingsListbox.h"
+#include "ui/main/settingslist/SettingsListClicks.h"
+#include "ui/main/settingslist/SettingsListbox.h"
+#include "ui/main/settingslist/UpdateSettingsListbox.h"
 
 #include <QApplication>
 #include <QMenu>

@@ -10,8 +10,8 @@
 #include "ui/editors/advanced/WindowAdvancedSettings.h"
 #include "ui/editors/WindowVideoSettings.h"
 #include "ui/main/MainWindow.h"
-#include "ui/main/OptionSearchMenu.h"
-#include "ui/main/SettingsListClicks.h"
+#include "ui/main/settingslist/OptionSearchMenu.h"
+#include "ui/main/settingslist/SettingsListClicks.h"
 
 #include <QComboBox>
 #include <QTest>

@@ -13,8 +13,8 @@
 #include "support/state/ProcessState.h"
 #include "ui/controls/SliderHUDBase.h"
 #include "ui/filters/WindowAudioFilters.h"
-#include "ui/main/EditorAccessors.h"
-#include "ui/main/FilterEditorOpener.h"
+#include "ui/main/registry/EditorAccessors.h"
+#include "ui/main/settingslist/FilterEditorOpener.h"
 #include "ui/main/MainWindow.h"
 
 #include <QCheckBox>

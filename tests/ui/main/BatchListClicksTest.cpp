@@ -6,9 +6,9 @@
 #include "platform/SystemActions.h"
 #include "model/FilterObject.h"
 #include "support/DialogRecorder.h"
-#include "ui/main/BatchListBox.h"
-#include "ui/main/BatchListModel.h"
-#include "ui/main/BatchRowCommands.h"
+#include "ui/main/batchlist/BatchListBox.h"
+#include "ui/main/batchlist/BatchListModel.h"
+#include "ui/main/batchlist/BatchRowCommands.h"
 
 #include <QContextMenuEvent>
 #include <QFile>

@@ -9,13 +9,13 @@
 #include "platform/CommandLine.h"
 #include "settings_files/Preferences.h"
 #include "support/MediaFixtures.h"
-#include "ui/main/BatchListBox.h"
-#include "ui/main/BatchListModel.h"
-#include "ui/main/BatchRowCommands.h"
-#include "ui/main/BatchRowText.h"
-#include "ui/main/EditorAccessors.h"
+#include "ui/main/batchlist/BatchListBox.h"
+#include "ui/main/batchlist/BatchListModel.h"
+#include "ui/main/batchlist/BatchRowCommands.h"
+#include "ui/main/batchlist/BatchRowText.h"
+#include "ui/main/registry/EditorAccessors.h"
 #include "ui/main/MainWindow.h"
-#include "ui/main/SettingsListbox.h"
+#include "ui/main/settingslist/SettingsListbox.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -17,12 +17,12 @@
 #include "model/batchObject.h"
 #include "probe/ChapterMetadataFile.h"
 #include "support/MenuAnswers.h"
-#include "ui/main/BatchListBox.h"
-#include "ui/main/BatchRowCommands.h"
-#include "ui/main/BatchSettingsClipboard.h"
-#include "ui/main/EditorAccessors.h"
+#include "ui/main/batchlist/BatchListBox.h"
+#include "ui/main/batchlist/BatchRowCommands.h"
+#include "ui/main/batchlist/BatchSettingsClipboard.h"
+#include "ui/main/registry/EditorAccessors.h"
 #include "engine/SliderImages.h"
-#include "ui/main/PresetMenu.h"
+#include "ui/main/presetmenu/PresetMenu.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,7 +1,7 @@
 #include "model/BatchGlobals.h"
 #include "model/batchObject.h"
 #include "engine/BatchDispatcher.h"
-#include "ui/main/BatchQueueCommands.h"
+#include "ui/main/batchlist/BatchQueueCommands.h"
 
 #include <gtest/gtest.h>
 

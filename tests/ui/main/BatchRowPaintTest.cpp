@@ -1,9 +1,9 @@
 // Rows painted into pictures: a few pixels and regions per state and height.
 #include "BatchListTestSupport.h"
 
-#include "ui/main/BatchListDelegate.h"
-#include "ui/main/BatchRowGeometry.h"
-#include "ui/main/MainEngineThumbnail.h"
+#include "ui/main/batchlist/BatchListDelegate.h"
+#include "ui/main/batchlist/BatchRowGeometry.h"
+#include "ui/main/batchlist/MainEngineThumbnail.h"
 
 #include <QImage>
 #include <QPainter>

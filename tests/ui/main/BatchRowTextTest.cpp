@@ -4,8 +4,8 @@
 #include "model/FilterObject.h"
 #include "model/MetadataObject.h"
 #include "model/SubtitleObject.h"
-#include "ui/main/BatchRowGeometry.h"
-#include "ui/main/BatchRowText.h"
+#include "ui/main/batchlist/BatchRowGeometry.h"
+#include "ui/main/batchlist/BatchRowText.h"
 
 #include <gtest/gtest.h>
 

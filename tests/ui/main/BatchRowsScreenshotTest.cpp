@@ -3,7 +3,7 @@
 #include "BatchListTestSupport.h"
 #include "support/XvfbScreenshot.h"
 
-#include "ui/main/BatchListBox.h"
+#include "ui/main/batchlist/BatchListBox.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -18,7 +18,7 @@
 #include "support/MediaFixtures.h"
 #include "support/TempHome.h"
 #include "support/state/ProcessState.h"
-#include "ui/main/PresetMenuApply.h"
+#include "ui/main/presetmenu/PresetMenuApply.h"
 
 #include <QDir>
 #include <QFileInfo>

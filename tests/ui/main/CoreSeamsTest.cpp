@@ -8,7 +8,7 @@
 #include "model/BatchQueries.h"
 #include "model/batchObject.h"
 #include "support/MediaFixtures.h"
-#include "ui/main/BatchListBox.h"
+#include "ui/main/batchlist/BatchListBox.h"
 #include "ui/main/MainWindow.h"
 
 #include <QFileInfo>

@@ -10,7 +10,7 @@
 #include "support/DialogRecorder.h"
 #include "support/TempHome.h"
 #include "tools/crop/WindowCropping.h"
-#include "ui/main/BatchRowText.h"
+#include "ui/main/batchlist/BatchRowText.h"
 
 #include <QComboBox>
 #include <QLabel>

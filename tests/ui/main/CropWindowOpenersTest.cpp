@@ -10,11 +10,11 @@
 #include "model/BatchNotifier.h"
 #include "model/FilterObject.h"
 #include "tools/crop/WindowCropping.h"
-#include "ui/main/EditorAccessors.h"
+#include "ui/main/registry/EditorAccessors.h"
 #include "ui/main/EventCanvas.h"
-#include "ui/main/FilterEditorOpener.h"
+#include "ui/main/settingslist/FilterEditorOpener.h"
 #include "ui/main/MainWindow.h"
-#include "ui/main/UpdateSettingsListbox.h"
+#include "ui/main/settingslist/UpdateSettingsListbox.h"
 
 #include <QLineEdit>
 #include <QTest>

@@ -11,10 +11,10 @@
 #include "model/batchObject.h"
 #include "support/MediaFixtures.h"
 #include "ui/controls/HidingWindow.h"
-#include "ui/main/EditorAccessors.h"
+#include "ui/main/registry/EditorAccessors.h"
 #include "ui/main/MainWindow.h"
-#include "ui/main/ToolWindowRegistry.h"
-#include "ui/main/ToolWindows.h"
+#include "ui/main/registry/ToolWindowRegistry.h"
+#include "ui/main/registry/ToolWindows.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -5,7 +5,7 @@
 // the item and record it was loaded for, counts its showings and logs the
 // latest operations it got. Hidden when closed.
 
-#include "ui/main/EditorAccessors.h"
+#include "ui/main/registry/EditorAccessors.h"
 
 #include <QStringList>
 #include <QWidget>

@@ -18,8 +18,8 @@
 #include "ui/editors/WindowAudioSettings.h"
 #include "ui/editors/WindowSettings.h"
 #include "ui/editors/WindowVideoSettings.h"
-#include "ui/main/BatchListBox.h"
-#include "ui/main/BatchSettingsClipboard.h"
+#include "ui/main/batchlist/BatchListBox.h"
+#include "ui/main/batchlist/BatchSettingsClipboard.h"
 
 #include <QComboBox>
 #include <QLineEdit>

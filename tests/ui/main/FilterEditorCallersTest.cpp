@@ -1,6 +1,6 @@
 // The filter names for which the settings list's "Edit" button and the
 // add-filter menus open different editors from the one table.
-#include "ui/main/FilterEditorOpener.h"
+#include "ui/main/settingslist/FilterEditorOpener.h"
 
 #include "model/FilterTypes.h"
 

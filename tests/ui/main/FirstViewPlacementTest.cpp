@@ -4,7 +4,7 @@
 
 #include "settings_files/Preferences.h"
 #include "settings_files/PreferencesFile.h"
-#include "ui/main/DropAreaLayout.h"
+#include "ui/main/batchlist/DropAreaLayout.h"
 #include "ui/main/MainWindow.h"
 
 #include <QFontMetricsF>

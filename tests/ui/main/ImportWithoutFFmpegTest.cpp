@@ -5,8 +5,8 @@
 #include "support/MediaFixtures.h"
 #include "probe/MediaInfo.h"
 #include "tools/dialogs/WindowMediaInfo.h"
-#include "ui/main/BatchListBox.h"
-#include "ui/main/EditorAccessors.h"
+#include "ui/main/batchlist/BatchListBox.h"
+#include "ui/main/registry/EditorAccessors.h"
 #include "ui/main/MainWindow.h"
 
 #include <QDir>

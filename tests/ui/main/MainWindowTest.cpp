@@ -11,12 +11,12 @@
 #include "platform/CommandLine.h"
 #include "platform/Dialogs.h"
 #include "support/MediaFixtures.h"
-#include "ui/main/BatchListBox.h"
+#include "ui/main/batchlist/BatchListBox.h"
 #include "ui/main/EventCanvas.h"
 #include "tools/ffmpeg/WindowAddFFmpeg.h"
 #include "tools/ffmpeg/WindowInstallFFmpeg.h"
 #include "ui/main/MainWindow.h"
-#include "ui/main/EditorAccessors.h"
+#include "ui/main/registry/EditorAccessors.h"
 #include "ui/editors/WindowSettings.h"
 
 #include <QDir>

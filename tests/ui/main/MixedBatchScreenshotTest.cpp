@@ -12,9 +12,9 @@
 #include "model/batchObject.h"
 #include "support/MediaFixtures.h"
 #include "tools/ffmpeg/TerminalWindow.h"
-#include "ui/main/BatchListBox.h"
-#include "ui/main/BatchListModel.h"
-#include "ui/main/BatchRowGeometry.h"
+#include "ui/main/batchlist/BatchListBox.h"
+#include "ui/main/batchlist/BatchListModel.h"
+#include "ui/main/batchlist/BatchRowGeometry.h"
 #include "ui/main/MainWindow.h"
 
 #include <QFile>

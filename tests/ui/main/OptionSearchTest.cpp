@@ -1,9 +1,9 @@
 // The option index, the search over it, the targets of its categories and
 // the 500 ms wait after the last key released in the search field.
 #include "support/state/ProcessState.h"
-#include "ui/main/EditorAccessors.h"
-#include "ui/main/OptionSearchMenu.h"
-#include "ui/main/SearchDataBase.h"
+#include "ui/main/registry/EditorAccessors.h"
+#include "ui/main/settingslist/OptionSearchMenu.h"
+#include "ui/main/settingslist/SearchDataBase.h"
 
 #include <QAction>
 #include <QElapsedTimer>

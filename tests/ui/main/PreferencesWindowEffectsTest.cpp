@@ -4,7 +4,7 @@
 
 #include "model/BatchGlobals.h"
 #include "settings_files/Preferences.h"
-#include "ui/main/EditorAccessors.h"
+#include "ui/main/registry/EditorAccessors.h"
 #include "EditorStandIn.h"
 #include "ui/main/EventCanvas.h"
 #include "ui/main/MainWindow.h"

@@ -3,7 +3,7 @@
 // the test's: the action it returns is the user's choice (null dismisses the
 // menu). The handler before comes back when it goes.
 
-#include "ui/main/PresetMenu.h"
+#include "ui/main/presetmenu/PresetMenu.h"
 
 #include <QAction>
 #include <QMenu>

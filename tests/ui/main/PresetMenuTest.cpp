@@ -21,7 +21,7 @@
 #include "settings_files/PreferencesFile.h"
 #include "EditorStandIn.h"
 #include "PresetMenuAnswer.h"
-#include "ui/main/PresetMenu.h"
+#include "ui/main/presetmenu/PresetMenu.h"
 
 #include <QAction>
 #include <QDir>

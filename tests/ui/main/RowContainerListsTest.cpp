@@ -9,7 +9,7 @@
 #include "ui/editors/StreamWindowsTarget.h"
 #include "ui/editors/WindowAudioSettings.h"
 #include "ui/editors/WindowVideoSettings.h"
-#include "ui/main/BatchListBox.h"
+#include "ui/main/batchlist/BatchListBox.h"
 
 #include <QComboBox>
 #include <QTest>

@@ -14,9 +14,9 @@
 #include "ui/editors/WindowAudioSettings.h"
 #include "ui/editors/WindowSettings.h"
 #include "ui/editors/WindowVideoSettings.h"
-#include "ui/main/BatchListBox.h"
-#include "ui/main/BatchListModel.h"
-#include "ui/main/BatchRowText.h"
+#include "ui/main/batchlist/BatchListBox.h"
+#include "ui/main/batchlist/BatchListModel.h"
+#include "ui/main/batchlist/BatchRowText.h"
 #include "ui/main/MainWindow.h"
 
 #include <QComboBox>

@@ -4,7 +4,7 @@
 #include "model/BatchQueries.h"
 #include "model/batchObject.h"
 #include "support/MediaFixtures.h"
-#include "ui/main/BatchQueueCommands.h"
+#include "ui/main/batchlist/BatchQueueCommands.h"
 #include "ui/main/EventCanvas.h"
 #include "ui/main/MainWindow.h"
 

@@ -5,8 +5,8 @@
 #include "model/batchObject.h"
 #include "options/containers/ApplyContainerOptions.h"
 #include "support/MediaFixtures.h"
-#include "ui/main/BatchListBox.h"
-#include "ui/main/MainEngineThumbnail.h"
+#include "ui/main/batchlist/BatchListBox.h"
+#include "ui/main/batchlist/MainEngineThumbnail.h"
 #include "ui/main/MainWindow.h"
 
 #include <QCoreApplication>

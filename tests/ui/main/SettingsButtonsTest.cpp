@@ -10,14 +10,14 @@
 #include "model/BatchQueries.h"
 #include "settings_files/Preferences.h"
 #include "tools/crop/WindowCropping.h"
-#include "ui/main/BatchListBox.h"
-#include "ui/main/EditorAccessors.h"
+#include "ui/main/batchlist/BatchListBox.h"
+#include "ui/main/registry/EditorAccessors.h"
 #include "tools/colour/WindowColorAdjustments.h"
 #include "EditorStandIn.h"
 #include "ui/main/EventCanvas.h"
 #include "ui/main/MainWindow.h"
-#include "ui/main/SettingsListbox.h"
-#include "ui/main/UpdateSettingsListbox.h"
+#include "ui/main/settingslist/SettingsListbox.h"
+#include "ui/main/settingslist/UpdateSettingsListbox.h"
 
 #include <QFileInfo>
 #include <QLineEdit>

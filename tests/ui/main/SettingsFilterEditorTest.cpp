@@ -1,6 +1,6 @@
-#include "ui/main/FilterEditorOpener.h"
+#include "ui/main/settingslist/FilterEditorOpener.h"
 
-#include "ui/main/EditorAccessors.h"
+#include "ui/main/registry/EditorAccessors.h"
 #include "EditorStandIn.h"
 
 #include <gtest/gtest.h>

@@ -24,10 +24,10 @@
 #include "ui/controls/TimeSelector.h"
 #include "ui/editors/advanced/AdvancedRail.h"
 #include "ui/editors/advanced/WindowAdvancedSettings.h"
-#include "ui/main/ToolWindowRegistry.h"
-#include "ui/main/SettingsListClicks.h"
-#include "ui/main/SettingsListbox.h"
-#include "ui/main/UpdateSettingsListbox.h"
+#include "ui/main/registry/ToolWindowRegistry.h"
+#include "ui/main/settingslist/SettingsListClicks.h"
+#include "ui/main/settingslist/SettingsListbox.h"
+#include "ui/main/settingslist/UpdateSettingsListbox.h"
 
 #include <QComboBox>
 #include <QFile>

@@ -2,11 +2,11 @@
 
 #include "model/BatchGlobals.h"
 #include "model/ThemeAssets.h"
-#include "ui/main/SettingsListDelegate.h"
-#include "ui/main/SettingsListHover.h"
-#include "ui/main/SettingsListbox.h"
-#include "ui/main/SettingsPaneCanvases.h"
-#include "ui/main/UpdateSettingsListbox.h"
+#include "ui/main/settingslist/SettingsListDelegate.h"
+#include "ui/main/settingslist/SettingsListHover.h"
+#include "ui/main/settingslist/SettingsListbox.h"
+#include "ui/main/settingslist/SettingsPaneCanvases.h"
+#include "ui/main/settingslist/UpdateSettingsListbox.h"
 
 #include <QApplication>
 #include <QImage>

@@ -2,8 +2,8 @@
 
 #include "model/BatchGlobals.h"
 #include "support/DialogRecorder.h"
-#include "ui/main/SettingsListbox.h"
-#include "ui/main/UpdateSettingsListbox.h"
+#include "ui/main/settingslist/SettingsListbox.h"
+#include "ui/main/settingslist/UpdateSettingsListbox.h"
 
 #include <QListWidgetItem>
 

@@ -4,14 +4,14 @@
 #include "model/BatchGlobals.h"
 #include "model/BatchQueries.h"
 #include "settings_files/Preferences.h"
-#include "ui/main/AddSubtitleMenu.h"
-#include "ui/main/BatchListBox.h"
-#include "ui/main/EditorAccessors.h"
+#include "ui/main/settingslist/AddSubtitleMenu.h"
+#include "ui/main/batchlist/BatchListBox.h"
+#include "ui/main/registry/EditorAccessors.h"
 #include "ui/main/EventCanvas.h"
 #include "ui/main/MainWindow.h"
-#include "ui/main/SettingsListDelegate.h"
-#include "ui/main/SettingsListbox.h"
-#include "ui/main/UpdateSettingsListbox.h"
+#include "ui/main/settingslist/SettingsListDelegate.h"
+#include "ui/main/settingslist/SettingsListbox.h"
+#include "ui/main/settingslist/UpdateSettingsListbox.h"
 
 #include <QTest>
 

@@ -5,8 +5,8 @@
 #include "settings_files/PreferencesRows.h"
 #include "support/DialogRecorder.h"
 #include "support/MenuAnswers.h"
-#include "ui/main/AddSubtitleMenu.h"
-#include "ui/main/EditorAccessors.h"
+#include "ui/main/settingslist/AddSubtitleMenu.h"
+#include "ui/main/registry/EditorAccessors.h"
 #include "SettingsWindowShows.h"
 
 #include <QScopedValueRollback>

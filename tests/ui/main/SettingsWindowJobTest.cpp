@@ -12,13 +12,13 @@
 #include "model/batchObject.h"
 #include "support/MediaFixtures.h"
 #include "ui/editors/WindowSettings.h"
-#include "ui/main/AddSubtitleMenu.h"
-#include "ui/main/BatchListBox.h"
-#include "ui/main/BatchListModel.h"
-#include "ui/main/BatchRowGeometry.h"
-#include "ui/main/EditorAccessors.h"
+#include "ui/main/settingslist/AddSubtitleMenu.h"
+#include "ui/main/batchlist/BatchListBox.h"
+#include "ui/main/batchlist/BatchListModel.h"
+#include "ui/main/batchlist/BatchRowGeometry.h"
+#include "ui/main/registry/EditorAccessors.h"
 #include "ui/main/MainWindow.h"
-#include "ui/main/SettingsListbox.h"
+#include "ui/main/settingslist/SettingsListbox.h"
 
 #include <QComboBox>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "ui/main/MainEngineThumbnail.h"
+#include "ui/main/batchlist/MainEngineThumbnail.h"
 
 #include "model/BatchGlobals.h"
 #include "model/batchObject.h"

@@ -7,11 +7,11 @@
 #include "model/BatchGlobals.h"
 #include "model/batchObject.h"
 #include "support/MediaFixtures.h"
-#include "ui/main/EditorAccessors.h"
+#include "ui/main/registry/EditorAccessors.h"
 #include "EditorStandIn.h"
 #include "ui/main/EventCanvas.h"
 #include "ui/main/MainWindow.h"
-#include "ui/main/ToolActions.h"
+#include "ui/main/registry/ToolActions.h"
 
 #include <QTest>
 

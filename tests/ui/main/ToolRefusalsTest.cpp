@@ -15,9 +15,9 @@
 #include "tools/dialogs/WindowCheckIntegrity.h"
 #include "tools/dialogs/WindowITM.h"
 #include "tools/dialogs/WindowMTI.h"
-#include "ui/main/BatchQueueCommands.h"
-#include "ui/main/BatchRowCommands.h"
-#include "ui/main/EditorAccessors.h"
+#include "ui/main/batchlist/BatchQueueCommands.h"
+#include "ui/main/batchlist/BatchRowCommands.h"
+#include "ui/main/registry/EditorAccessors.h"
 
 #include <QDir>
 #include <QFile>

@@ -11,8 +11,8 @@
 #include "support/state/ProcessState.h"
 #include "ui/controls/HidingWindow.h"
 #include "ui/controls/ItemEditor.h"
-#include "ui/main/EditorAccessors.h"
-#include "ui/main/ToolWindowRegistry.h"
+#include "ui/main/registry/EditorAccessors.h"
+#include "ui/main/registry/ToolWindowRegistry.h"
 
 #include <QKeyEvent>
 #include <QLabel>

@@ -9,11 +9,11 @@
 #include "model/batchObject.h"
 #include "support/state/ProcessState.h"
 #include "ui/filters/WindowFilters.h"
-#include "ui/main/EditorAccessors.h"
+#include "ui/main/registry/EditorAccessors.h"
 #include "model/MetadataObject.h"
 #include "ui/editors/MetadataPage.h"
-#include "ui/main/FilterEditorOpener.h"
-#include "ui/main/SettingsListClicks.h"
+#include "ui/main/settingslist/FilterEditorOpener.h"
+#include "ui/main/settingslist/SettingsListClicks.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -1,0 +1,99 @@
+#include "ui/main/registry/ToolWindowRegistry.h"
+
+#include "model/BatchNotifier.h"
+#include "ui/main/batchlist/BatchListBox.h"
+#include "ui/main/MainWindow.h"
+#include "ui/main/registry/ToolWindows.h"
+
+#include <QList>
+
+#include <array>
+
+namespace {
+
+struct Registrations {
+    std::array<ToolWindowEntryBase *, EditorKindCount> entries{};
+    std::array<int, EditorKindCount> counts{};
+    QList<ToolWindowEntryBase *> every; // each entry once, whatever its kind now
+    bool installed = false;
+};
+
+Registrations &TheRegistrations()
+{
+    static Registrations registrations;
+    return registrations;
+}
+
+// A tool dialog of the batch goes over the main window's batch list.
+QPoint OverBatchList(const QWidget &window)
+{
+    const MainWindow *main = ExistingMainWindow();
+    if (!main)
+        return window.pos();
+    const QRect frame = main->geometry();
+    const int listWidth = main->BatchListBox ? main->BatchListBox->width() : frame.width();
+    return QPoint(int(frame.left() + 53 + listWidth / 2.0 - window.width() / 2.0),
+                  int(frame.top() + frame.height() / 2.0 - window.height() / 2.0));
+}
+
+} // namespace
+
+void PlaceToolWindow(QWidget &window, ToolPlace place)
+{
+    const QPoint at = InsideScreenArea(place == ToolPlace::OverBatchList ? OverBatchList(window) : window.pos());
+    // A window already in its place is not moved: one never shown keeps the
+    // place the window manager gives it.
+    if (at != window.pos())
+        window.move(at);
+}
+
+QWidget *ProgramMainWindow()
+{
+    return ExistingMainWindow();
+}
+
+void NoteToolWindowRegistration(EditorKind kind, ToolWindowEntryBase &entry)
+{
+    Registrations &r = TheRegistrations();
+    r.entries[size_t(kind)] = &entry;
+    ++r.counts[size_t(kind)];
+    if (!r.every.contains(&entry))
+        r.every.append(&entry);
+}
+
+void EnsureToolWindows()
+{
+    if (!TheRegistrations().installed)
+        ReinstallToolWindows();
+}
+
+ToolWindowEntryBase *RegisteredToolWindow(EditorKind kind)
+{
+    EnsureToolWindows();
+    return TheRegistrations().entries[size_t(kind)];
+}
+
+void ReinstallToolWindows()
+{
+    Registrations &r = TheRegistrations();
+    r.installed = true;
+    r.counts.fill(0);
+    InstallToolWindows();
+}
+
+int ToolWindowRegistrations(EditorKind kind)
+{
+    return TheRegistrations().counts[size_t(kind)];
+}
+
+void HideEveryToolWindow()
+{
+    for (ToolWindowEntryBase *entry : TheRegistrations().every)
+        entry->HideEvery();
+}
+
+void ReleaseOnBatchChange(std::function<void()> release)
+{
+    QObject::connect(&Notifier(), &BatchNotifier::BatchChanged, &Notifier(),
+                     [release = std::move(release)](int) { release(); });
+}

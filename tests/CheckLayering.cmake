@@ -1,0 +1,28 @@
+# Fails when the layers are crossed: a core folder includes a window or tool
+# header (ui/, tools/), or a file of the main window's folder other than the
+# registration file includes a tool window's header (the windows are reached
+# through the registry).
+set(bad "")
+foreach(dir platform model settings_files probe import command engine options)
+  file(GLOB_RECURSE files ${SRC}/${dir}/*.h ${SRC}/${dir}/*.cpp)
+  foreach(f ${files})
+    file(STRINGS ${f} lines REGEX "#include[ \t]*\"(ui|tools)/")
+    if(lines)
+      list(APPEND bad "${f}: ${lines}")
+    endif()
+  endforeach()
+endforeach()
+file(GLOB_RECURSE files ${SRC}/ui/main/*.h ${SRC}/ui/main/*.cpp)
+foreach(f ${files})
+  if(f MATCHES "/ui/main/registry/ToolWindows\\.cpp$")
+    continue()
+  endif()
+  file(STRINGS ${f} lines REGEX "#include[ \t]*\"tools/[a-z]+/(Window[A-Za-z]*|TerminalWindow)\\.h\"")
+  if(lines)
+    list(APPEND bad "${f}: ${lines}")
+  endif()
+endforeach()
+if(bad)
+  message(FATAL_ERROR "Layers crossed:\n${bad}")
+endif()
+message(STATUS "core includes no window; only the registration file includes the tool windows")
