@@ -17,7 +17,8 @@
 #include "settings_files/Preferences.h"
 #include "settings_files/PresetGlobals.h"
 #include "ui/main/batchlist/BatchListBox.h"
-#include "ui/main/batchlist/MainEngineThumbnail.h"
+#include "ui/main/batchlist/RowThumbnail.h"
+#include "engine/MainEngineThumbnail.h"
 
 #include <QApplication>
 #include <QDir>
@@ -120,7 +121,7 @@ int main(int argc, char *argv[])
     thumbTime.start();
     Prefs().PrefHideVideoThumbnail = false;
     for (const auto &item : BatchItems)
-        MainEngineThumbnail::Create(item);
+        MakeRowThumbnail(item);
     const auto allDone = [] {
         return std::all_of(BatchItems.cbegin(), BatchItems.cend(), [](const auto &item) {
             return item->ThumbnailCreator && item->ThumbnailCreator->Finished();

@@ -33,7 +33,6 @@
 #include "ui/main/registry/EditorAccessors.h"
 #include "ui/main/registry/EditorEditWatch.h"
 #include "ui/main/EventCanvas.h"
-#include "ui/main/batchlist/MainEngineThumbnail.h"
 #include "ui/controls/WinUserNotificationCenter.h"
 #include "ui/main/MainWindowFonts.h"
 #include "ui/main/FFmpegSetup.h"

@@ -5,7 +5,7 @@
 
 #include "support/XvfbScreenshot.h"
 #include "tools/wizard/WizardThumbnailCanvas.h"
-#include "ui/main/batchlist/MainEngineThumbnail.h"
+#include "ui/main/batchlist/RowThumbnail.h"
 
 #include <QElapsedTimer>
 
@@ -43,7 +43,7 @@ TEST_F(WizardScreenshot, DISABLED_CaptureUnderX)
     ASSERT_EQ(items.size(), 1);
     if (target.endsWith(QLatin1String("subtitles-wizard.png"))) {
         CurrentBatchIndex = 0;
-        MainEngineThumbnail::Create(items.first());
+        MakeRowThumbnail(items.first());
         answerSubtitles = [&](WindowSubtitlesWizard &w) {
             Picture(w, *w.Canvas2, target);
             Click(w.PushButtonIgnore);

@@ -8,7 +8,7 @@
 #include "settings_files/Preferences.h"
 #include "settings_files/PresetGlobals.h"
 #include "ui/main/EventCanvas.h"
-#include "ui/main/batchlist/MainEngineThumbnail.h"
+#include "engine/MainEngineThumbnail.h"
 #include "ui/main/MainWindow.h"
 #include "ui/main/Quorvane.h"
 

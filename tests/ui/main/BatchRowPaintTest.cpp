@@ -3,7 +3,8 @@
 
 #include "ui/main/batchlist/BatchListDelegate.h"
 #include "ui/main/batchlist/BatchRowGeometry.h"
-#include "ui/main/batchlist/MainEngineThumbnail.h"
+#include "ui/main/batchlist/RowThumbnail.h"
+#include "engine/MainEngineThumbnail.h"
 
 #include <QImage>
 #include <QPainter>
@@ -328,7 +329,7 @@ TEST_F(BatchRowPaint_, StoredThumbnailsHaveThePaintedSizeAndPaintWhereTheGrabDid
         EXPECT_EQ(Region(PaintAt(*item, 68, 1), colour), c.compact);
         for (qreal dpr : {1.0, 2.0}) {
             SCOPED_TRACE(testing::Message() << "ratio " << dpr);
-            const QImage stored = MainEngineThumbnail::RowThumbnail(grab, dpr);
+            const QImage stored = RowThumbnail(grab, dpr);
             EXPECT_EQ(stored.devicePixelRatio(), dpr);
             EXPECT_EQ(stored.depth(), 16) << "two bytes a pixel";
             for (bool large : {true, false})
@@ -346,7 +347,7 @@ TEST_F(BatchRowPaint_, StoredThumbnailsHaveThePaintedSizeAndPaintWhereTheGrabDid
             EXPECT_EQ(Region(PaintAt(*item, 68, dpr), colour), compact);
         }
     }
-    EXPECT_TRUE(MainEngineThumbnail::RowThumbnail(QImage(), 1.0).isNull());
+    EXPECT_TRUE(RowThumbnail(QImage(), 1.0).isNull());
 }
 
 TEST_F(BatchRowPaint_, StoredThumbnailsKeepSmoothGradientsWithoutBands)
@@ -361,7 +362,7 @@ TEST_F(BatchRowPaint_, StoredThumbnailsKeepSmoothGradientsWithoutBands)
             grab.setPixel(x, y, qRgb(x * 255 / 239, 255 - x * 255 / 239, (x + 2 * y) * 255 / 599));
     const QImage expected = grab.scaled(120, 90, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                                 .convertToFormat(QImage::Format_RGB32);
-    const QImage stored = MainEngineThumbnail::RowThumbnail(grab, 1.0).convertToFormat(QImage::Format_RGB32);
+    const QImage stored = RowThumbnail(grab, 1.0).convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(stored.size(), expected.size());
     using Channel = int (*)(QRgb);
     const auto blockMean = [](const QImage &image, int bx, int by, Channel channel) {

@@ -13,7 +13,6 @@
 #include "ui/main/batchlist/BatchQueueCommands.h"
 #include "ui/main/batchlist/DropAreaLayout.h"
 #include "ui/main/EventCanvas.h"
-#include "ui/main/batchlist/MainEngineThumbnail.h"
 #include "ui/main/MainWindow.h"
 #include "ui/main/MainWindowFonts.h"
 

@@ -6,7 +6,6 @@
 #include "options/containers/ApplyContainerOptions.h"
 #include "support/MediaFixtures.h"
 #include "ui/main/batchlist/BatchListBox.h"
-#include "ui/main/batchlist/MainEngineThumbnail.h"
 #include "ui/main/MainWindow.h"
 
 #include <QCoreApplication>

@@ -1,4 +1,5 @@
-#include "ui/main/batchlist/MainEngineThumbnail.h"
+#include "ui/main/batchlist/RowThumbnail.h"
+#include "engine/MainEngineThumbnail.h"
 
 #include "model/BatchGlobals.h"
 #include "model/batchObject.h"
@@ -24,11 +25,11 @@ TEST(Thumbnail, ThePictureLandsOnlyOnAnItemStillInTheBatch)
     removed->sourcePath = MediaFixtures::instance().mp4();
     BatchItems = {kept, removed};
 
-    MainEngineThumbnail::Create(kept);
-    MainEngineThumbnail::Create(removed);
+    MakeRowThumbnail(kept);
+    MakeRowThumbnail(removed);
     ASSERT_TRUE(kept->ThumbnailCreator && removed->ThumbnailCreator);
     const auto first = kept->ThumbnailCreator;
-    MainEngineThumbnail::Create(kept); // a second paint starts nothing new
+    MakeRowThumbnail(kept); // a second paint starts nothing new
     EXPECT_EQ(kept->ThumbnailCreator, first);
     // The second item leaves the batch while its worker runs.
     BatchItems.removeAt(1);

@@ -12,7 +12,8 @@
 #include "ui/main/batchlist/BatchRowCommands.h"
 #include "ui/main/batchlist/BatchSettingsClipboard.h"
 #include "ui/main/registry/EditorAccessors.h"
-#include "ui/main/batchlist/MainEngineThumbnail.h"
+#include "ui/main/batchlist/RowThumbnail.h"
+#include "engine/MainEngineThumbnail.h"
 #include "ui/main/MainWindow.h"
 
 #include <QContextMenuEvent>
@@ -66,7 +67,7 @@ BatchListBox::BatchListBox(QWidget *parent)
             const auto item = BatchItemAt(row);
             if (item && !item->ThumbnailCreator && item->screenshot.isNull()
                 && !Prefs().PrefHideVideoThumbnail)
-                MainEngineThumbnail::Create(item);
+                MakeRowThumbnail(item);
         });
     };
     ApplyRowHeight();

@@ -7,7 +7,7 @@
 #include "settings_files/Preferences.h"
 #include "ui/main/batchlist/BatchRowCommands.h"
 #include "ui/main/batchlist/BatchRowText.h"
-#include "ui/main/batchlist/MainEngineThumbnail.h"
+#include "engine/MainEngineThumbnail.h"
 
 #include <QFileInfo>
 #include <QDir>

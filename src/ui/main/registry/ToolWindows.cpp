@@ -31,7 +31,7 @@
 #include "ui/editors/advanced/WindowAdvancedSettings.h"
 #include "ui/filters/WindowAudioFilters.h"
 #include "ui/filters/WindowFilters.h"
-#include "ui/main/batchlist/MainEngineThumbnail.h"
+#include "ui/main/batchlist/RowThumbnail.h"
 #include "ui/main/MainWindow.h"
 #include "ui/main/presetmenu/PresetMenu.h"
 #include "ui/main/registry/SettingsEditorWindow.h"
@@ -66,7 +66,7 @@ void RunStreamWizard(WindowWizzard &w)
     if (!item || w.Running())
         return;
     if (item->screenshot.isNull())
-        MainEngineThumbnail::Create(item);
+        MakeRowThumbnail(item);
     w.RunFor(item);
 }
 

@@ -1,11 +1,13 @@
 #pragma once
-// The thumbnail of a batch item, made once on demand by a worker in core
+// The thumbnail of a batch item, made once on demand by a worker
 // (ThumbnailWorkers). The picture comes back to the user-interface thread,
 // which stores it on the item only if the item is still in the batch: a
-// worker never writes into the batch. The worker keeps only the picture at
-// the size the row paints it; the larger grab ends with the worker (a window
-// that wants a larger picture asks core's MakeThumbnail for its own and
-// holds it while it is open).
+// worker never writes into the batch. The worker keeps only the picture its
+// shape makes of the grab (the size the row paints it); the larger grab
+// ends with the worker (a window that wants a larger picture asks
+// MakeThumbnail for its own and holds it while it is open).
+
+#include "engine/ThumbnailMaker.h"
 
 #include <QImage>
 #include <QObject>
@@ -20,22 +22,19 @@ class MainEngineThumbnail : public QObject
     Q_OBJECT
 
 public:
-    explicit MainEngineThumbnail(std::weak_ptr<batchObject> item, QObject *parent = nullptr);
+    using Shape = ThumbnailWorkers::Shape;
+
+    // shape: what the worker makes of the grab (none: the grab as it is).
+    explicit MainEngineThumbnail(std::weak_ptr<batchObject> item, Shape shape = {}, QObject *parent = nullptr);
 
     // Makes the item's controller (stored in its ThumbnailCreator) and starts
     // it. Does nothing when the item has one already.
-    static void Create(const std::shared_ptr<batchObject> &item);
+    static void Create(const std::shared_ptr<batchObject> &item, Shape shape);
 
     // Starts the worker for the item with the ffmpeg in use. Called once; a
     // missing ffmpeg or source ends the attempt at once (no picture).
     void Initialize();
     bool Finished() const { return m_finished; }
-
-    // The picture an item keeps: the grab scaled once, smoothly, to the size
-    // its row paints it (the row geometry's thumbnail size) at the
-    // device-pixel ratio dpr, two bytes a pixel (16-bit colour, dithered).
-    // A null grab gives a null picture.
-    static QImage RowThumbnail(const QImage &grab, qreal dpr);
 
     static int TimeOutMs; // 20000
 
@@ -47,6 +46,7 @@ private:
     void Deliver(const QImage &picture);
 
     std::weak_ptr<batchObject> m_item;
+    Shape m_shape;
     bool m_started = false;
     bool m_finished = false;
 };
