@@ -479,6 +479,35 @@ TEST_F(BatchModel, RefreshRebuildsRowsAndStatusLine)
 
 }
 
+// A step over many rows sets the status line once, at its end, from the
+// batch as it then stands.
+TEST_F(BatchModel, StatusLineInAGroupIsSetOnceAtItsEnd)
+{
+    AddItem();
+    AddItem();
+    Notifier().SetRowCount(2);
+    QStringList texts;
+    QObject receiver;
+    QObject::connect(&Notifier(), &BatchNotifier::StatusTextChanged, &receiver,
+                     [&](const QString &text) { texts << text; });
+    {
+        const StatusLineGroup outer;
+        for (int i = 0; i < 2; ++i) {
+            const StatusLineGroup inner;
+            BatchItems[i]->SetStatus(BatchItemStatus::Queued);
+            UpdateBatchStatusLabel();
+        }
+        EXPECT_TRUE(texts.isEmpty());
+    }
+    EXPECT_EQ(texts, QStringList({"2 Files 2 Queues"}));
+    {
+        const StatusLineGroup nothingAsked;
+    }
+    EXPECT_EQ(texts.size(), 1);
+    UpdateBatchStatusLabel();
+    EXPECT_EQ(texts.size(), 2);
+}
+
 TEST_F(BatchModel, BuiltInNotifierKeepsTheRowCount)
 {
     AddItem();
