@@ -261,26 +261,27 @@ int main(int argc, char *argv[])
     const double startSeconds = startClock.nsecsElapsed() / 1e9;
     folders.StartPickUp();
     const long held = ResidentKB() - before;
+    const int periodMs = watch.ScanPeriodMs();
+    const int queued = int(std::count_if(folders.Queue().Rows().cbegin(), folders.Queue().Rows().cend(),
+                                         [](const WatchQueueRow &row) { return row.status != WatchSent; }));
+    std::printf("quiet tree of %d files in %d folders (system watcher: %s), its queue of sent files loaded in %.2f s\n",
+                treeFiles, (treeFiles + 999) / 1000, watch.UsesSystemWatcher() ? "yes" : "NO", loadSeconds);
+    std::printf("  first reading (through AddFolder, every file reported) done %.2f s after the start; %d files "
+                "taken again; the full check every %d s\n",
+                startSeconds, queued, periodMs / 1000);
+    std::fflush(stdout);
     const int scansBefore = watch.FullScans();
     const double cpuBefore = OwnCpuSeconds();
     QElapsedTimer quiet;
     quiet.start();
     // An idle event loop (a look at the count four times a second) until the
     // full checks have run: the bench itself costs next to nothing meanwhile.
-    const int periodMs = watch.ScanPeriodMs();
     WaitUntil([&] { return watch.FullScans() >= scansBefore + quietPeriods; },
               quietPeriods * (periodMs + 60000), 250);
     const double quietSeconds = quiet.nsecsElapsed() / 1e9;
     const double share = (OwnCpuSeconds() - cpuBefore) / quietSeconds;
-    const int queued = int(std::count_if(folders.Queue().Rows().cbegin(), folders.Queue().Rows().cend(),
-                                         [](const WatchQueueRow &row) { return row.status != WatchSent; }));
-    std::printf("quiet tree of %d files in %d folders (system watcher: %s), its queue of sent files loaded in %.2f s\n",
-                treeFiles, (treeFiles + 999) / 1000, watch.UsesSystemWatcher() ? "yes" : "NO", loadSeconds);
-    std::printf("  first reading (through AddFolder, every file reported) done %.2f s after the start; %d files "
-                "taken again\n",
-                startSeconds, queued);
-    std::printf("  %.0f s quiet, %d full checks (every %d s)\n", quietSeconds, watch.FullScans() - scansBefore,
-                periodMs / 1000);
+    std::printf("  %.0f s quiet, %d full checks%s\n", quietSeconds, watch.FullScans() - scansBefore,
+                watch.FullScans() - scansBefore < quietPeriods ? " (FEWER THAN ASKED)" : "");
     std::printf("  CPU while quiet %.3f %% of one core (target < 1 %%)\n", share * 100);
     std::printf("  memory held by the watch and its queue %.1f MB (target < 50 MB)\n", held / 1024.0);
     SetDialogHandler(nullptr);

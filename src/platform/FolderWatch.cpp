@@ -131,20 +131,25 @@ void FolderWatch::ScanNow()
     QSet<QString> folders;
     ReadTree(m_folder, now, folders);
     ++m_fullScans;
+    Changes changes;
     if (m_first && !m_reportExisting) {
         m_files = now;
         m_first = false;
     } else {
         m_first = false;
-        Compare(now, m_folder);
+        changes = Compare(now, m_folder);
     }
     WatchFolders(folders);
+    // The reading's own cost sets the wait for the next one; what the
+    // receivers of its report do (a first reading that reports a whole tree)
+    // is theirs.
     m_lastScanMs = clock.elapsed();
     if (m_scan.isActive() && m_scan.interval() != ScanPeriodMs())
         m_scan.start(ScanPeriodMs());
+    Report(changes.removed, changes.added);
 }
 
-void FolderWatch::Compare(const QHash<QString, FolderFileStamp> &now, const QString &under)
+FolderWatch::Changes FolderWatch::Compare(const QHash<QString, FolderFileStamp> &now, const QString &under)
 {
     QStringList removed;
     for (auto it = m_files.begin(); it != m_files.end();) {
@@ -155,7 +160,7 @@ void FolderWatch::Compare(const QHash<QString, FolderFileStamp> &now, const QStr
             ++it;
         }
     }
-    Report(removed, Merge(now));
+    return {removed, Merge(now)};
 }
 
 void FolderWatch::WatchFolders(const QSet<QString> &folders)
@@ -195,12 +200,12 @@ void FolderWatch::ReadOneFolder(const QString &folder)
     if (!QFileInfo(folder).isDir()) {
         // The folder itself went: what was under it is gone (its parent's
         // change reads the rest).
-        QHash<QString, FolderFileStamp> none;
-        Compare(none, folder);
+        const Changes changes = Compare({}, folder);
         QSet<QString> folders = m_folders;
         for (auto it = folders.begin(); it != folders.end();)
             it = (*it == folder || IsUnder(*it, folder)) ? folders.erase(it) : std::next(it);
         WatchFolders(folders);
+        Report(changes.removed, changes.added);
         return;
     }
     // The folder's own files, and the whole of each subfolder that is new

@@ -90,7 +90,12 @@ signals:
 private:
     void ReadTree(const QString &folder, QHash<QString, FolderFileStamp> &files, QSet<QString> &folders) const;
     void ReadOneFolder(const QString &folder);
-    void Compare(const QHash<QString, FolderFileStamp> &now, const QString &under);
+    // What went and what came under a folder, the snapshot brought up to
+    // date; reported by the caller.
+    struct Changes {
+        QStringList removed, added;
+    };
+    Changes Compare(const QHash<QString, FolderFileStamp> &now, const QString &under);
     // Takes the stamps of now into the snapshot; returns the paths that are new.
     QStringList Merge(const QHash<QString, FolderFileStamp> &now);
     void Report(QStringList removed, QStringList added);
