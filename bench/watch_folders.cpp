@@ -42,6 +42,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <malloc.h>
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -244,7 +245,12 @@ int main(int argc, char *argv[])
         earlier.saveWatchFolder();
     }
     ProcessEventsFor(500);
-    const long before = ResidentKB();
+    // What the memory holds, without what was freed and not given back yet.
+    const auto settled = [] {
+        malloc_trim(0);
+        return ResidentKB();
+    };
+    const long before = settled();
     WatchFolders folders;
     QElapsedTimer startClock;
     startClock.start();
@@ -260,7 +266,7 @@ int main(int argc, char *argv[])
     WaitUntil([&] { return watch.FullScans() > 0; }, 3600 * 1000);
     const double startSeconds = startClock.nsecsElapsed() / 1e9;
     folders.StartPickUp();
-    const long held = ResidentKB() - before;
+    const long held = settled() - before;
     const int periodMs = watch.ScanPeriodMs();
     const int queued = int(std::count_if(folders.Queue().Rows().cbegin(), folders.Queue().Rows().cend(),
                                          [](const WatchQueueRow &row) { return row.status != WatchSent; }));
