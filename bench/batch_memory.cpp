@@ -63,9 +63,7 @@ double MedianRepaintMs(BatchListBox &list, int rowHeight)
 int main(int argc, char *argv[])
 {
     QTemporaryDir home;
-    UseTemporaryHome(home.path());
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    UseTemporaryHomeOffscreen(home.path());
     QApplication app(argc, argv);
     const int items = argc > 1 ? qMax(1, atoi(argv[1])) : 1000;
     const QString frame = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("1280x720");

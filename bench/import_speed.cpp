@@ -30,39 +30,6 @@
 
 namespace {
 
-struct Run {
-    QString program;
-    QStringList arguments;
-};
-
-// The runs, width at a time: a new one starts as soon as one ends.
-double RunDirectly(const std::vector<Run> &runs, int width, bool *ok)
-{
-    QElapsedTimer clock;
-    clock.start();
-    std::vector<std::unique_ptr<ShellRunner>> running;
-    size_t next = 0;
-    while (next < runs.size() || !running.empty()) {
-        while (next < runs.size() && int(running.size()) < width) {
-            auto runner = std::make_unique<ShellRunner>();
-            *ok = runner->Start(runs[next].program, runs[next].arguments) && *ok;
-            running.push_back(std::move(runner));
-            ++next;
-        }
-        for (auto it = running.begin(); it != running.end();) {
-            (*it)->ReadAll();
-            if ((*it)->WaitForFinished(0)) {
-                (*it)->ReadAll();
-                it = running.erase(it);
-            } else {
-                ++it;
-            }
-        }
-        QThread::usleep(500);
-    }
-    return clock.nsecsElapsed() / 1e9;
-}
-
 double TimeImport(const QStringList &files, bool *ok)
 {
     BatchItems.clear();
@@ -100,7 +67,6 @@ int main(int argc, char *argv[])
     const QString folder = home.filePath(QStringLiteral("clips"));
     QDir().mkpath(folder);
     QStringList files;
-    std::vector<Run> runs;
     for (int i = 0; i < clips; ++i) {
         const QString file = folder + QStringLiteral("/clip %1.mp4").arg(i, 4, 10, QLatin1Char('0'));
         if (!QFile::copy(clip, file)) {
@@ -108,9 +74,8 @@ int main(int argc, char *argv[])
             return 1;
         }
         files << file;
-        runs.push_back({ffmpeg, SplitCommandLine(BuildProbeArguments(file, QString(), QString()))});
-        runs.push_back({mediainfo, {file}});
     }
+    const std::vector<BenchRun> runs = ImportRunsOf(files, ffmpeg, mediainfo);
 
     FFmpegExecutable = ffmpeg;
     OutputFolder = home.filePath(QStringLiteral("out"));
@@ -118,9 +83,9 @@ int main(int argc, char *argv[])
     ResetCurrentPresetToDefault();
     EnsureFFmpegCapabilities(); // as after the start-up
     // As wide as the machine: the width the import itself runs at.
-    const int width = qBound(1, QThread::idealThreadCount(), kMaxImportProbesAtOnce);
+    const int width = ImportWidth();
     bool ok = true;
-    RunDirectly(runs, width, &ok); // warm-up
+    RunSideBySide(runs, width, &ok); // warm-up
     TimeImport(files, &ok);
 
     std::vector<double> ratios;
@@ -128,11 +93,11 @@ int main(int argc, char *argv[])
     for (int round = 0; round < rounds; ++round) {
         double d = 0, i = 0;
         if (round % 2 == 0) {
-            d = RunDirectly(runs, width, &ok);
+            d = RunSideBySide(runs, width, &ok);
             i = TimeImport(files, &ok);
         } else {
             i = TimeImport(files, &ok);
-            d = RunDirectly(runs, width, &ok);
+            d = RunSideBySide(runs, width, &ok);
         }
         directSum += d;
         importSum += i;

@@ -18,6 +18,7 @@
 #include "platform/ShellRunner.h"
 #include "platform/Tools.h"
 #include "probe/FFmpegCapabilities.h"
+#include "settings_files/Preferences.h"
 #include "settings_files/PresetFileCache.h"
 #include "ui/main/batchlist/BatchListBox.h"
 #include "ui/main/MainWindow.h"
@@ -42,14 +43,6 @@
 #include <vector>
 
 namespace {
-
-// Every pending event, the repaints among them, is handled.
-void Flush()
-{
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents();
-}
 
 // One opening of the preset menu: built, popped up and painted, dismissed.
 // *building: the part before the pop-up.
@@ -97,12 +90,9 @@ double OpenMenuMs(QPoint at, double *building = nullptr)
 int main(int argc, char *argv[])
 {
     QTemporaryDir home;
-    UseTemporaryHome(home.path());
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    UseTemporaryHomeOffscreen(home.path());
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Quorvane"));
-    QApplication::setOrganizationName(QStringLiteral("Quorvane"));
+    NameApplicationAsTheProgram();
     const int rounds = argc > 1 ? qMax(1, atoi(argv[1])) : 20;
     const int items = argc > 2 ? qMax(1, atoi(argv[2])) : 100;
     const QString ffmpeg = FindFFmpeg();
@@ -121,6 +111,9 @@ int main(int argc, char *argv[])
     if (!quorvane.Event_Open())
         return 1;
     MainWindow *window = ExistingMainWindow();
+    // The stream wizard after an import or a container preset waits for the
+    // user: nobody is at this screen.
+    Prefs().PrefShowPassthruWizard = false;
     ProcessEventsFor(300);
     WaitForFFmpegCapabilityCheck(30000);
     WaitForPresetPreload(30000);
@@ -154,19 +147,19 @@ int main(int argc, char *argv[])
         window->SettingsListbox->viewport()->update();
         QElapsedTimer t;
         t.start();
-        Flush();
+        FlushEvents();
         return t.nsecsElapsed() / 1e6;
     };
     for (const int kinds : {2, 1}) {
         int turn = 0;
         std::vector<double> repaintsAfterApply;
         const auto apply = [&] {
-            Flush();
+            FlushEvents();
             QElapsedTimer t;
             t.start();
             const auto refused = ApplyPresetChoice(choices[turn++ % kinds]);
             const double before = t.nsecsElapsed() / 1e6;
-            Flush();
+            FlushEvents();
             const double ms = t.nsecsElapsed() / 1e6;
             repaintsAfterApply.push_back(ms - before);
             if (refused)
@@ -208,14 +201,14 @@ int main(int argc, char *argv[])
     ImportFiles(clips);
     while (ImportBusy())
         ProcessEventsFor(20);
-    Flush();
+    FlushEvents();
     QElapsedTimer all;
     all.start();
     for (int i = 0; i < BatchItems.size(); ++i) {
         CurrentBatchIndex = i;
         ApplyPresetChoice(choices[0]);
     }
-    Flush();
+    FlushEvents();
     const double allMs = all.nsecsElapsed() / 1e6;
     std::printf("apply a built-in preset to %d items one after another: %.1f ms (%.2f ms each)\n",
                 int(BatchItems.size()), allMs, allMs / qMax<qsizetype>(1, BatchItems.size()));

@@ -1,19 +1,23 @@
-// Start to main window mapped, on a real X server: the program against the
-// Qt hello world built beside this bench (bench_hello_window), started in
-// turn (the first of each pair alternating) with the same environment and a
-// temporary home. The time runs from the start of the process to the X
-// server's map notification of its first top-level window that is not a
-// splash window; the process is then asked to quit (SIGTERM, our own child
-// only). Prints the median, lowest and highest of each side and of the
-// pairs' ratios.
+// Start to main window mapped and to its first drawing, on a real X server:
+// the program against the Qt hello world built beside this bench
+// (bench_hello_window), started in turn (the first of each pair alternating)
+// with the same environment and a temporary home. Each time runs from the
+// start of the process to the X server's map notification of its first
+// top-level window that is not a splash window, and on to the first drawing
+// into that window (the DAMAGE extension's notification: what the user first
+// sees); the process is then asked to quit (SIGTERM, our own child only).
+// Prints the median, lowest and highest of each side and of the pairs'
+// ratios, to the map and to the first drawing.
 //
 // Three cases: the capability result of the ffmpeg in use stored by an
 // earlier start (every start after the first; target: median ratio <= 1.5),
 // no stored result (a changed ffmpeg: the check then runs after the window;
 // target <= 1.5), and the first start with an empty home, no preferences,
-// no kept pictures and no caches, for both programs (target <= 2).
+// no kept pictures and no caches, for both programs (target <= 2). The
+// targets hold for both times.
 //
 //   xvfb-run -a -s "-screen 0 1920x1080x24" bench_startup [pairs]
+#include "BenchSupport.h"
 #include "probe/FFmpegCapabilities.h"
 
 #include <QCoreApplication>
@@ -24,16 +28,47 @@
 #include <QTemporaryDir>
 
 #include <xcb/xcb.h>
+#include <xcb/xcbext.h>
 
 #include <poll.h>
+#include <sys/uio.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <map>
 #include <vector>
 
 namespace {
+
+// The DAMAGE extension's three requests this bench needs, sent as raw
+// requests (the extension's own client library is not needed for them).
+xcb_extension_t g_damageExtension = {"DAMAGE", 0};
+
+struct DamageQueryVersion {
+    uint8_t major = 0, minor = 0;
+    uint16_t length = 0;
+    uint32_t clientMajor = 1, clientMinor = 1;
+};
+
+struct DamageCreate {
+    uint8_t major = 0, minor = 0;
+    uint16_t length = 0;
+    uint32_t damage = 0, drawable = 0;
+    uint8_t level = 3; // a notification when the damage becomes non-empty
+    uint8_t pad[3] = {0, 0, 0};
+};
+
+template <class Request>
+unsigned int SendDamageRequest(xcb_connection_t *c, uint8_t opcode, Request &request, bool reply)
+{
+    iovec parts[4] = {};
+    parts[2].iov_base = &request;
+    parts[2].iov_len = sizeof(request);
+    const xcb_protocol_request_t info = {1, &g_damageExtension, opcode, uint8_t(reply ? 0 : 1)};
+    return xcb_send_request(c, 0, parts + 2, &info);
+}
 
 class Display
 {
@@ -53,6 +88,12 @@ public:
         m_pid = Atom("_NET_WM_PID");
         m_type = Atom("_NET_WM_WINDOW_TYPE");
         m_splash = Atom("_NET_WM_WINDOW_TYPE_SPLASH");
+        const xcb_query_extension_reply_t *damage = xcb_get_extension_data(m_connection, &g_damageExtension);
+        if (!damage || !damage->present)
+            return;
+        m_damageEvent = damage->first_event;
+        DamageQueryVersion version;
+        std::free(xcb_wait_for_reply(m_connection, SendDamageRequest(m_connection, 0, version, true), nullptr));
         xcb_flush(m_connection);
         m_ok = true;
     }
@@ -61,18 +102,45 @@ public:
     bool ok() const { return m_ok; }
 
     // Waits for the map of a top-level window of the process that is not a
-    // splash window; false after timeoutMs.
-    bool WaitForMap(qint64 pid, int timeoutMs)
+    // splash window and for the first drawing into it, each counted by clock;
+    // false (and -1 for what did not come) after timeoutMs.
+    bool WaitForMapAndDrawing(qint64 pid, const QElapsedTimer &clock, int timeoutMs, double *mapMs, double *drawnMs)
     {
-        QElapsedTimer clock;
-        clock.start();
+        *mapMs = *drawnMs = -1;
+        xcb_window_t mapped = 0;
+        std::map<xcb_window_t, double> firstDrawn; // per window of the display, ms by clock
         while (clock.elapsed() < timeoutMs) {
             while (xcb_generic_event_t *event = xcb_poll_for_event(m_connection)) {
-                const bool map = (event->response_type & 0x7f) == XCB_MAP_NOTIFY;
-                const xcb_window_t window = map ? reinterpret_cast<xcb_map_notify_event_t *>(event)->window : 0;
+                const double now = clock.nsecsElapsed() / 1e6;
+                const uint8_t type = event->response_type & 0x7f;
+                if (type == XCB_CREATE_NOTIFY) {
+                    // Every new top-level window is watched for drawing from its start.
+                    const auto *created = reinterpret_cast<xcb_create_notify_event_t *>(event);
+                    if (created->parent == m_root) {
+                        DamageCreate create;
+                        create.damage = xcb_generate_id(m_connection);
+                        create.drawable = created->window;
+                        SendDamageRequest(m_connection, 1, create, false);
+                        xcb_flush(m_connection);
+                    }
+                } else if (type == m_damageEvent) {
+                    const uint32_t drawable = reinterpret_cast<const uint32_t *>(event)[1];
+                    firstDrawn.emplace(drawable, now);
+                } else if (type == XCB_MAP_NOTIFY && !mapped) {
+                    const xcb_window_t window = reinterpret_cast<xcb_map_notify_event_t *>(event)->window;
+                    if (Cardinal(window, m_pid) == uint32_t(pid) && !IsSplash(window)) {
+                        mapped = window;
+                        *mapMs = now;
+                    }
+                }
                 std::free(event);
-                if (map && Cardinal(window, m_pid) == uint32_t(pid) && !IsSplash(window))
+            }
+            if (mapped) {
+                const auto drawn = firstDrawn.find(mapped);
+                if (drawn != firstDrawn.end()) {
+                    *drawnMs = drawn->second;
                     return true;
+                }
             }
             pollfd fd{xcb_get_file_descriptor(m_connection), POLLIN, 0};
             poll(&fd, 1, 5);
@@ -118,14 +186,20 @@ private:
     xcb_connection_t *m_connection = nullptr;
     xcb_window_t m_root = 0;
     xcb_atom_t m_pid = 0, m_type = 0, m_splash = 0;
+    uint8_t m_damageEvent = 0;
     bool m_ok = false;
 };
 
-// Milliseconds from the start of the program to its window's map; -1 when
-// it did not map one within 20 s. The program is asked to quit once the
-// window is mapped and linger() (when given) holds, or after 20 s.
-double TimeToMap(Display &display, const QString &program, const QProcessEnvironment &environment,
-                 const std::function<bool()> &linger = {})
+// Milliseconds from the start of the program to its window's map and to
+// the first drawing into it; false when it did not draw one within 20 s.
+// The program is asked to quit once the window is drawn and linger() (when
+// given) holds, or after 20 s.
+struct StartTimes {
+    double map = -1, drawn = -1;
+};
+
+bool TimeStart(Display &display, const QString &program, const QProcessEnvironment &environment, StartTimes *times,
+               const std::function<bool()> &linger = {})
 {
     QProcess process;
     process.setProcessEnvironment(environment);
@@ -135,33 +209,18 @@ double TimeToMap(Display &display, const QString &program, const QProcessEnviron
     clock.start();
     process.start(program, {});
     if (!process.waitForStarted(5000))
-        return -1;
-    const bool mapped = display.WaitForMap(process.processId(), 20000);
-    const double ms = clock.nsecsElapsed() / 1e6;
+        return false;
+    const bool drawn = display.WaitForMapAndDrawing(process.processId(), clock, 20000, &times->map, &times->drawn);
     QElapsedTimer lingering;
     lingering.start();
-    while (mapped && linger && !linger() && lingering.elapsed() < 20000)
+    while (drawn && linger && !linger() && lingering.elapsed() < 20000)
         process.waitForFinished(20);
     process.terminate();
     if (!process.waitForFinished(10000)) {
         process.kill();
         process.waitForFinished(5000);
     }
-    return mapped ? ms : -1;
-}
-
-struct Spread {
-    double median = 0, lowest = 0, highest = 0;
-};
-
-Spread SpreadOf(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    if (values.empty())
-        return {};
-    const size_t n = values.size();
-    const double median = n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-    return {median, values.front(), values.back()};
+    return drawn;
 }
 
 } // namespace
@@ -172,7 +231,7 @@ int main(int argc, char *argv[])
     const int pairs = argc > 1 ? qMax(1, atoi(argv[1])) : 10;
     Display display;
     if (!display.ok()) {
-        std::fprintf(stderr, "no X display: run it under xvfb-run\n");
+        std::fprintf(stderr, "no X display with the DAMAGE extension: run it under xvfb-run\n");
         return 1;
     }
     QTemporaryDir home;
@@ -191,8 +250,9 @@ int main(int argc, char *argv[])
     const QString program = QStringLiteral(QV_PROGRAM);
     const QString hello = QStringLiteral(QV_HELLO);
     // The first start writes the preferences and the stored result.
-    if (TimeToMap(display, program, environment, [&] { return QFile::exists(stored); }) < 0
-        || TimeToMap(display, hello, environment) < 0) {
+    StartTimes first;
+    if (!TimeStart(display, program, environment, &first, [&] { return QFile::exists(stored); })
+        || !TimeStart(display, hello, environment, &first)) {
         std::fprintf(stderr, "a program did not map its window\n");
         return 1;
     }
@@ -223,35 +283,37 @@ int main(int argc, char *argv[])
         {"first start, empty home", emptyHome, &freshEnvironment, 2.0},
     };
     for (const Case &c : cases) {
-        std::vector<double> ours, theirs, ratios;
+        // Per figure (0 the map, 1 the first drawing): both sides and the ratios.
+        std::vector<double> ours[2], theirs[2], ratios[2];
         bool failed = false;
         for (int i = 0; i < pairs; ++i) {
-            double o = 0, t = 0;
-            if (i % 2 == 0) {
+            StartTimes o, t;
+            bool ok = true;
+            for (const bool helloFirst : {i % 2 == 0, i % 2 != 0}) {
                 c.before();
-                t = TimeToMap(display, hello, *c.environment);
-                c.before();
-                o = TimeToMap(display, program, *c.environment);
-            } else {
-                c.before();
-                o = TimeToMap(display, program, *c.environment);
-                c.before();
-                t = TimeToMap(display, hello, *c.environment);
+                ok = TimeStart(display, helloFirst ? hello : program, *c.environment, helloFirst ? &t : &o) && ok;
             }
-            if (o < 0 || t < 0) {
+            if (!ok) {
                 failed = true;
                 continue;
             }
-            ours.push_back(o);
-            theirs.push_back(t);
-            ratios.push_back(o / t);
+            const double mine[2] = {o.map, o.drawn}, yard[2] = {t.map, t.drawn};
+            for (int f = 0; f < 2; ++f) {
+                ours[f].push_back(mine[f]);
+                theirs[f].push_back(yard[f]);
+                ratios[f].push_back(mine[f] / yard[f]);
+            }
         }
-        const Spread o = SpreadOf(ours), t = SpreadOf(theirs), r = SpreadOf(ratios);
-        std::printf("%s, %d pairs%s\n", c.name, pairs, failed ? " (SOME RUNS MAPPED NO WINDOW)" : "");
-        std::printf("  program     median %7.1f ms (%.1f-%.1f)\n", o.median, o.lowest, o.highest);
-        std::printf("  hello world median %7.1f ms (%.1f-%.1f)\n", t.median, t.lowest, t.highest);
-        std::printf("  ratio       median %7.2f    (%.2f-%.2f) (target <= %.1f)\n", r.median, r.lowest, r.highest,
-                    c.target);
+        std::printf("%s, %d pairs%s\n", c.name, pairs, failed ? " (SOME RUNS DREW NO WINDOW)" : "");
+        const char *const figures[2] = {"to the map", "to the first drawing"};
+        for (int f = 0; f < 2; ++f) {
+            const Spread o = SpreadOf(ours[f]), t = SpreadOf(theirs[f]), r = SpreadOf(ratios[f]);
+            std::printf("  %s\n", figures[f]);
+            std::printf("    program     median %7.1f ms (%.1f-%.1f)\n", o.median, o.lowest, o.highest);
+            std::printf("    hello world median %7.1f ms (%.1f-%.1f)\n", t.median, t.lowest, t.highest);
+            std::printf("    ratio       median %7.2f    (%.2f-%.2f) (target <= %.1f)\n", r.median, r.lowest,
+                        r.highest, c.target);
+        }
         std::fflush(stdout);
     }
     return 0;

@@ -6,8 +6,8 @@
 // this bench. The two sides take turns to go first; outputs are removed
 // before every run. Prints the median, lowest and highest of each side and
 // of the rounds' ratios (target: median ratio <= 1.05). The DVD's first item
-// is prepared as the DVD window prepares it (its settings windows are made
-// off the screen).
+// is prepared as the Make DVD command prepares it and the DVD window started
+// as the user starts it (the windows are made off the screen).
 //
 //   bench_tool_speed [rounds] [cases, e.g. "movie,images,sheet,subtitles,integrity,quality,dvd"]
 #include "BenchSupport.h"
@@ -21,6 +21,7 @@
 #include "import/ImportFiles.h"
 #include "model/BatchGlobals.h"
 #include "model/GeneralObject.h"
+#include "model/TextRules.h"
 #include "model/TimeText.h"
 #include "model/VideoObject.h"
 #include "model/batchObject.h"
@@ -31,6 +32,7 @@
 #include "platform/Tools.h"
 #include "probe/FFmpegCapabilities.h"
 #include "settings_files/PresetGlobals.h"
+#include "tools/dvd/WindowMakeISO.h"
 #include "ui/main/registry/ToolCommandSteps.h"
 
 #include <QApplication>
@@ -40,6 +42,7 @@
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QMutex>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -154,10 +157,8 @@ double RunOurs(const Case &c)
 int main(int argc, char *argv[])
 {
     QTemporaryDir home;
-    UseTemporaryHome(home.path());
     // The DVD's preparation fills the settings windows, which need no screen.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    UseTemporaryHomeOffscreen(home.path());
     QApplication app(argc, argv);
     const int rounds = argc > 1 ? qMax(1, atoi(argv[1])) : 5;
     const QStringList wanted = argc > 2 ? QString::fromLocal8Bit(argv[2]).split(u',')
@@ -352,29 +353,37 @@ int main(int argc, char *argv[])
          [] {}},
         {"dvd", "DVD ISO image of two 5 s clips",
          [&] {
-             MakeISORequest request;
-             request.isoFile = out + QStringLiteral("/dvd.iso");
-             request.removeVOBFiles = true;
-             if (!StartMakeISO(0, request))
+             // The DVD window's Next and Start, the image's name chosen.
+             WindowMakeISO &dvd = WindowMakeISOInstance();
+             dialogs.savedFile = out + QStringLiteral("/dvd.iso");
+             dvd.HUDButtonStartMakeISO112->click();
+             dvd.HUDButtonStartMakeISO->click();
+             dialogs.savedFile.clear();
+             if (!dvd.JobItem())
                  return false;
              WaitFor([] { return RunningJobCount == 0; });
              return QFileInfo(out + QStringLiteral("/dvd.iso")).size() > 0;
          },
          [&] { Empty(out); },
          [&] {
-             // The clips imported, the first item set up for a DVD.
+             // The clips imported, then what the Make DVD command does: the
+             // first item set up for a DVD, the DVD window loaded with it and
+             // opened on the batch (which gives the first item the standard
+             // of its frame rate, PAL for these clips) and its borders.
              BatchItems.clear();
              CurrentBatchIndex = -1;
              ImportFiles(dvdSources);
-             if (BatchItems.size() != 2)
+             if (BatchItems.size() != 2 || !PrepareFirstItemForDVD())
                  return false;
-             // As the DVD window's preparation leaves the first item, with
-             // the DVD target of the PAL row (the window that sets it is not
-             // built yet).
-             if (!PrepareFirstItemForDVD())
-                 return false;
-             BatchItems.first()->EncodeGeneralObject.first()->EncodeOption_TargetType = QStringLiteral("PAL-DVD");
-             return true;
+             WindowMakeISO &dvd = WindowMakeISOInstance();
+             dvd.Load(BatchItems.first());
+             const WindowMakeISO::BorderRows shown = dvd.OpenForBatch();
+             MakeDVDWindowRows rows;
+             rows.borders = shown.borders;
+             rows.aspect = shown.aspect;
+             ApplyDVDBorders(rows);
+             return SameText(BatchItems.first()->EncodeGeneralObject.first()->EncodeOption_TargetType,
+                             QStringLiteral("PAL-DVD"));
          }},
     };
 

@@ -7,11 +7,18 @@
 //     the hand-over until the last item is in the batch against the import
 //     of the same files by the open dialog's road, in alternating rounds
 //     (target: median ratio <= 1.2);
-//  2. a quiet watched tree of many files (folders of a thousand files): the
-//     CPU time of this process while nothing changes, as a share of one core
-//     (target < 1 %), and the memory the watch holds (target < 50 MB).
+//  2. a quiet watched tree of many files (folders of a thousand files), as a
+//     user's watch folder stands at a start of the program after its files
+//     were converted: the pick-up queue the program saved knows every file
+//     as sent with the stamp it has, and the folder is watched through
+//     WatchFolders::AddFolder, whose first reading reports every file there
+//     (none is taken again). From the end of that reading (a full check of
+//     the tree) to the end of the following full checks (the slower check
+//     of the whole tree, whose period grows with the time a reading takes),
+//     whole check periods: the CPU time of this process as a share of one
+//     core (target < 1 %), and the memory the watch holds (target < 50 MB).
 //
-//   bench_watch_folders [clips] [rounds] [tree files] [quiet seconds] [tick ms]
+//   bench_watch_folders [clips] [rounds] [tree files] [quiet check periods] [tick ms]
 #include "BenchSupport.h"
 #include "import/ImportFiles.h"
 #include "model/BatchGlobals.h"
@@ -25,16 +32,20 @@
 #include "tools/watch/WatchFolders.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <malloc.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <vector>
@@ -143,7 +154,7 @@ int main(int argc, char *argv[])
     const int clips = argc > 1 ? qMax(1, atoi(argv[1])) : 1000;
     const int rounds = argc > 2 ? qMax(1, atoi(argv[2])) : 3;
     const int treeFiles = argc > 3 ? qMax(1, atoi(argv[3])) : 100000;
-    const int quietSeconds = argc > 4 ? qMax(1, atoi(argv[4])) : 90;
+    const int quietPeriods = argc > 4 ? qMax(1, atoi(argv[4])) : 2;
     const int tickMs = argc > 5 ? qMax(1, atoi(argv[5])) : WatchQueue::TickMs;
     if (!UseInstalledTools())
         return 1;
@@ -208,43 +219,77 @@ int main(int argc, char *argv[])
     QDir(watched).removeRecursively();
     QDir(dialogFolder).removeRecursively();
 
-    // 2. A quiet tree: the watch of the folder and the pick-up ticking with nothing to do.
+    // 2. A quiet tree, watched as the user's folder is at a start of the
+    // program: its queue, saved by an earlier run, knows every file as sent.
     const QString tree = home.filePath(QStringLiteral("tree"));
     if (!MakeTree(tree, treeFiles)) {
         std::fprintf(stderr, "could not make the tree\n");
         return 1;
     }
+    const QString preset = QStringLiteral("MATROSKA Container [.mkv]");
+    {
+        WatchFolders earlier;
+        const qint64 now = QDateTime::currentMSecsSinceEpoch();
+        QDirIterator files(tree, QDir::Files, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            const QFileInfo info(files.next());
+            WatchQueueRow row;
+            row.status = WatchSent;
+            row.path = info.filePath();
+            row.size = QString::number(info.size());
+            row.preset = preset;
+            row.stamp = {info.size(), info.lastModified().toMSecsSinceEpoch()};
+            row.changedMs = now;
+            earlier.Queue().Restore(row);
+        }
+        earlier.saveWatchFolder();
+    }
     ProcessEventsFor(500);
-    const long before = ResidentKB();
-    FolderWatch watch;
+    // What the memory holds, without what was freed and not given back yet.
+    const auto settled = [] {
+        malloc_trim(0);
+        return ResidentKB();
+    };
+    const long before = settled();
+    WatchFolders folders;
     QElapsedTimer startClock;
     startClock.start();
-    if (!watch.Start(tree, false)) {
+    folders.loadWatchFolder();
+    const double loadSeconds = startClock.nsecsElapsed() / 1e9;
+    WatchFolderItem *item = folders.AddFolder(tree, preset);
+    if (!item || !item->IsWatched()) {
         std::fprintf(stderr, "could not watch the tree\n");
         return 1;
     }
+    FolderWatch &watch = item->Watch();
+    // The first reading reports every file there; it is a full check.
+    WaitUntil([&] { return watch.FullScans() > 0; }, 3600 * 1000);
     const double startSeconds = startClock.nsecsElapsed() / 1e9;
-    WatchFolders folders; // no folders: its pick-up ticks over an empty queue
     folders.StartPickUp();
-    const long held = ResidentKB() - before;
+    const long held = settled() - before;
+    const int periodMs = watch.ScanPeriodMs();
+    const int queued = int(std::count_if(folders.Queue().Rows().cbegin(), folders.Queue().Rows().cend(),
+                                         [](const WatchQueueRow &row) { return row.status != WatchSent; }));
+    std::printf("quiet tree of %d files in %d folders (system watcher: %s), its queue of sent files loaded in %.2f s\n",
+                treeFiles, (treeFiles + 999) / 1000, watch.UsesSystemWatcher() ? "yes" : "NO", loadSeconds);
+    std::printf("  first reading (through AddFolder, every file reported) done %.2f s after the start; %d files "
+                "taken again; the full check every %d s\n",
+                startSeconds, queued, periodMs / 1000);
+    std::fflush(stdout);
     const int scansBefore = watch.FullScans();
     const double cpuBefore = OwnCpuSeconds();
     QElapsedTimer quiet;
     quiet.start();
-    {
-        // An idle event loop: the bench itself costs nothing meanwhile.
-        QEventLoop loop;
-        QTimer::singleShot(quietSeconds * 1000, &loop, &QEventLoop::quit);
-        loop.exec();
-    }
-    const double share = (OwnCpuSeconds() - cpuBefore) / (quiet.nsecsElapsed() / 1e9);
-    std::printf("quiet tree of %d files in %d folders, %d s (system watcher: %s, full check every %d s)\n", treeFiles,
-                (treeFiles + 999) / 1000, quietSeconds, watch.UsesSystemWatcher() ? "yes" : "NO",
-                watch.fullScanMs / 1000);
-    std::printf("  first reading of the tree %.2f s; full checks while quiet: %d\n", startSeconds,
-                watch.FullScans() - scansBefore);
+    // An idle event loop (a look at the count four times a second) until the
+    // full checks have run: the bench itself costs next to nothing meanwhile.
+    WaitUntil([&] { return watch.FullScans() >= scansBefore + quietPeriods; },
+              quietPeriods * (periodMs + 60000), 250);
+    const double quietSeconds = quiet.nsecsElapsed() / 1e9;
+    const double share = (OwnCpuSeconds() - cpuBefore) / quietSeconds;
+    std::printf("  %.0f s quiet, %d full checks%s\n", quietSeconds, watch.FullScans() - scansBefore,
+                watch.FullScans() - scansBefore < quietPeriods ? " (FEWER THAN ASKED)" : "");
     std::printf("  CPU while quiet %.3f %% of one core (target < 1 %%)\n", share * 100);
-    std::printf("  memory held by the watch %.1f MB (target < 50 MB)\n", held / 1024.0);
+    std::printf("  memory held by the watch and its queue %.1f MB (target < 50 MB)\n", held / 1024.0);
     SetDialogHandler(nullptr);
     return 0;
 }

@@ -75,3 +75,10 @@ int StartQueuedJobs()
 {
     return DispatchQueuedJobs().startedCount;
 }
+
+int FillFreeJobSlots()
+{
+    if (RunningJobCount.load() > MaxBatchThreads() - 1)
+        return 0;
+    return DispatchQueuedJobs().startedCount;
+}

@@ -51,3 +51,9 @@ BatchDispatchRound DispatchQueuedJobs(const std::function<void(int index)> &onSt
 
 // The headless dispatch. Returns how many it started.
 int StartQueuedJobs();
+
+// The dispatch of the job starters and the job ends: DispatchQueuedJobs
+// while a job slot is free; with every slot taken nothing could start and
+// the batch is not walked (Start All over thousands of rows asks once per
+// row). Returns how many it started.
+int FillFreeJobSlots();

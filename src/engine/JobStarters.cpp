@@ -286,7 +286,7 @@ bool StartBatchItemConversion(int row)
     item->StatusText = QString(); // the last job's end no longer applies
     UpdateBatchStatusLabel();
     Notifier().NotifyRowChanged(row);
-    DispatchQueuedJobs();
+    FillFreeJobSlots();
     Notifier().NotifySettingsPageWanted(2);
     return true;
 }
@@ -350,7 +350,7 @@ bool StartImagesToMovie(int row, const ImagesToMovieRequest &itm)
     item->EncodeTerminalOutput.clear();
     item->StatusText = QString(); // the last job's end no longer applies
     UpdateBatchStatusLabel();
-    DispatchQueuedJobs();
+    FillFreeJobSlots();
     Notifier().NotifyToolDialogEnded(ToolDialog::ImagesToMovie);
     return true;
 }

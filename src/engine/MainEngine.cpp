@@ -587,5 +587,5 @@ void MainEngine::CloseJob(EndKind kind)
         m_item->Engine.reset();
     emit JobEnded(kind);
     // A slot is free: the batch moves on.
-    DispatchQueuedJobs();
+    FillFreeJobSlots();
 }

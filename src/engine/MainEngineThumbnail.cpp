@@ -48,7 +48,7 @@ void MainEngineThumbnail::Deliver(const QImage &picture)
     m_finished = true;
     const auto item = m_item.lock();
     // Only an item that is still in the batch takes the picture.
-    if (item && !picture.isNull() && BatchItems.contains(item))
+    if (!picture.isNull() && InBatch(item))
         item->screenshot = picture;
     emit ThumbnailDone();
     // The item's row is drawn again, with the picture or without one.

@@ -131,8 +131,10 @@ RemovalResult RemoveSelectedItems(const QList<int> &selectedRows)
 
 void StartOrStopAll()
 {
-    // Every row it starts or stops repaints once, at the end.
+    // Every row it starts or stops repaints once, and the status line is
+    // counted once, at the end.
     const RowChangeGroup rows;
+    const StatusLineGroup status;
     if (AnyItemConverting())
         StopAllItems();
     else

@@ -4,6 +4,8 @@
 
 #include "model/batchObject.h"
 
+#include <QHash>
+
 QList<std::shared_ptr<batchObject>> BatchItems;
 int CurrentBatchIndex = -1;
 int CurrentFilterIndex = 0;
@@ -75,4 +77,46 @@ std::shared_ptr<batchObject> BatchItemAt(int index)
 std::shared_ptr<batchObject> CurrentBatchItem()
 {
     return BatchItemAt(CurrentBatchIndex);
+}
+
+namespace {
+
+// Where each item stood when the batch was last read; an answer from it is
+// checked against BatchItems before it is given.
+QHash<const batchObject *, int> &KnownIndexes()
+{
+    static QHash<const batchObject *, int> indexes;
+    return indexes;
+}
+
+} // namespace
+
+int BatchIndexOf(const batchObject *item)
+{
+    if (!item)
+        return -1;
+    QHash<const batchObject *, int> &known = KnownIndexes();
+    if (const auto at = known.constFind(item); at != known.cend() && *at < BatchItems.size()
+                                               && BatchItems.at(*at).get() == item)
+        return *at;
+    // Not where it stood: the batch has changed, or the item is not in it
+    // (which the walk alone tells; only a change is worth a new index).
+    int index = -1;
+    for (int i = 0; i < BatchItems.size() && index < 0; ++i)
+        if (BatchItems.at(i).get() == item)
+            index = i;
+    if (index < 0)
+        return -1;
+    known.clear();
+    known.reserve(BatchItems.size());
+    // From the last to the first: an item listed twice answers its first index.
+    for (int i = int(BatchItems.size()) - 1; i >= 0; --i)
+        if (const batchObject *other = BatchItems.at(i).get())
+            known.insert(other, i);
+    return index;
+}
+
+bool InBatch(const std::shared_ptr<batchObject> &item)
+{
+    return BatchIndexOf(item.get()) >= 0;
 }

@@ -67,3 +67,9 @@ void ResetBatchGlobals();
 std::shared_ptr<batchObject> BatchItemAt(int index);
 // The current item (CurrentBatchIndex), or null when there is none.
 std::shared_ptr<batchObject> CurrentBatchItem();
+// The index of the item in BatchItems, found by its identity; -1 when it is
+// not in the batch (or null). A batch that has not changed since the last
+// look-up answers from an index of its items; a changed one is read again.
+int BatchIndexOf(const batchObject *item);
+// Whether the item is in the batch (BatchIndexOf).
+bool InBatch(const std::shared_ptr<batchObject> &item);

@@ -8,11 +8,7 @@ namespace {
 
 int RowOf(const batchObject *item)
 {
-    for (int i = 0; i < BatchItems.size(); ++i) {
-        if (item && BatchItems.at(i).get() == item)
-            return i;
-    }
-    return -1;
+    return BatchIndexOf(item);
 }
 
 int CurrentRow()
@@ -87,7 +83,7 @@ void BatchNotifier::NotifyRecordsChanged(const batchObject *item)
     if (row < 0)
         return;
     emit RecordsChanged(row);
-    emit RowChanged(row);
+    NotifyRowChanged(row);
 }
 
 void BatchNotifier::NotifyAudioStreamChosen()

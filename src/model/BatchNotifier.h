@@ -55,7 +55,8 @@ public:
     // The container's lists were applied to the current item.
     void NotifyContainerApplied();
     // The item's records were changed by a step other than the window that
-    // shows them (nothing when it is no longer in the batch).
+    // shows them (nothing when it is no longer in the batch); its row's
+    // redraw is gathered like NotifyRowChanged's.
     void NotifyRecordsChanged(const batchObject *item);
     // CurrentAudioIndex names the current item's audio stream to edit now.
     void NotifyAudioStreamChosen();

@@ -5,6 +5,7 @@
 #include "model/batchObject.h"
 
 #include <algorithm>
+#include <utility>
 
 bool AnyItemQueued()
 {
@@ -53,8 +54,30 @@ QString BatchStatusText(int rowCount)
     return QStringLiteral("%1 Files %2 Queues").arg(rowCount).arg(queued);
 }
 
+namespace {
+
+int g_statusGroups = 0;     // open StatusLineGroups
+bool g_statusDue = false;   // an update was asked for inside them
+
+} // namespace
+
 void UpdateBatchStatusLabel()
 {
+    if (g_statusGroups > 0) {
+        g_statusDue = true;
+        return;
+    }
     BatchNotifier &view = Notifier();
     view.NotifyStatusText(BatchStatusText(view.RowCount()));
+}
+
+StatusLineGroup::StatusLineGroup()
+{
+    ++g_statusGroups;
+}
+
+StatusLineGroup::~StatusLineGroup()
+{
+    if (--g_statusGroups == 0 && std::exchange(g_statusDue, false))
+        UpdateBatchStatusLabel();
 }

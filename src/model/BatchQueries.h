@@ -13,8 +13,20 @@ bool AnyItemBusy();
 
 // Rebuilds the batch list's rows (one per item) and then updates the status line.
 void RefreshBatchList();
-// Sets the status label's text (the settings list is redrawn with it).
+// Sets the status label's text (the settings list is redrawn with it);
+// while a StatusLineGroup lives it is set once, when the outermost group ends.
 void UpdateBatchStatusLabel();
+
+// Gathers the status line's updates of a step over many rows (Start All), so
+// that the batch is counted once instead of once per row. Nests.
+class StatusLineGroup
+{
+public:
+    StatusLineGroup();
+    ~StatusLineGroup();
+    StatusLineGroup(const StatusLineGroup &) = delete;
+    StatusLineGroup &operator=(const StatusLineGroup &) = delete;
+};
 
 // The status line for the current BatchItems when the batch list shows
 // rowCount rows: "No Files", "<rows> Files <queued> Queues" or

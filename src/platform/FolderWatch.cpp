@@ -131,20 +131,25 @@ void FolderWatch::ScanNow()
     QSet<QString> folders;
     ReadTree(m_folder, now, folders);
     ++m_fullScans;
+    Changes changes;
     if (m_first && !m_reportExisting) {
         m_files = now;
         m_first = false;
     } else {
         m_first = false;
-        Compare(now, m_folder);
+        changes = Compare(now, m_folder);
     }
     WatchFolders(folders);
+    // The reading's own cost sets the wait for the next one; what the
+    // receivers of its report do (a first reading that reports a whole tree)
+    // is theirs.
     m_lastScanMs = clock.elapsed();
     if (m_scan.isActive() && m_scan.interval() != ScanPeriodMs())
         m_scan.start(ScanPeriodMs());
+    Report(changes);
 }
 
-void FolderWatch::Compare(const QHash<QString, FolderFileStamp> &now, const QString &under)
+FolderWatch::Changes FolderWatch::Compare(const QHash<QString, FolderFileStamp> &now, const QString &under)
 {
     QStringList removed;
     for (auto it = m_files.begin(); it != m_files.end();) {
@@ -155,9 +160,9 @@ void FolderWatch::Compare(const QHash<QString, FolderFileStamp> &now, const QStr
             ++it;
         }
     }
-    QStringList changed;
-    const QStringList added = Merge(now, changed);
-    Report(removed, added, changed);
+    Changes changes {removed, {}, {}};
+    changes.added = Merge(now, changes.changed);
+    return changes;
 }
 
 void FolderWatch::WatchFolders(const QSet<QString> &folders)
@@ -197,12 +202,12 @@ void FolderWatch::ReadOneFolder(const QString &folder)
     if (!QFileInfo(folder).isDir()) {
         // The folder itself went: what was under it is gone (its parent's
         // change reads the rest).
-        QHash<QString, FolderFileStamp> none;
-        Compare(none, folder);
+        const Changes changes = Compare({}, folder);
         QSet<QString> folders = m_folders;
         for (auto it = folders.begin(); it != folders.end();)
             it = (*it == folder || IsUnder(*it, folder)) ? folders.erase(it) : std::next(it);
         WatchFolders(folders);
+        Report(changes);
         return;
     }
     // The folder's own files, and the whole of each subfolder that is new
@@ -247,10 +252,10 @@ void FolderWatch::ReadOneFolder(const QString &folder)
         else
             ++it;
     }
-    QStringList changed;
-    const QStringList added = Merge(now, changed);
+    Changes changes {removed, {}, {}};
+    changes.added = Merge(now, changes.changed);
     WatchFolders(folders);
-    Report(removed, added, changed);
+    Report(changes);
 }
 
 QStringList FolderWatch::Merge(const QHash<QString, FolderFileStamp> &now, QStringList &changed)
@@ -269,15 +274,15 @@ QStringList FolderWatch::Merge(const QHash<QString, FolderFileStamp> &now, QStri
     return added;
 }
 
-void FolderWatch::Report(QStringList removed, QStringList added, QStringList changed)
+void FolderWatch::Report(Changes changes)
 {
-    std::sort(removed.begin(), removed.end());
-    std::sort(added.begin(), added.end());
-    std::sort(changed.begin(), changed.end());
-    if (!removed.isEmpty())
-        emit FilesRemoved(removed);
-    if (!added.isEmpty())
-        emit FilesAdded(added);
-    if (!changed.isEmpty())
-        emit FilesChanged(changed);
+    std::sort(changes.removed.begin(), changes.removed.end());
+    std::sort(changes.added.begin(), changes.added.end());
+    std::sort(changes.changed.begin(), changes.changed.end());
+    if (!changes.removed.isEmpty())
+        emit FilesRemoved(changes.removed);
+    if (!changes.added.isEmpty())
+        emit FilesAdded(changes.added);
+    if (!changes.changed.isEmpty())
+        emit FilesChanged(changes.changed);
 }

@@ -92,11 +92,16 @@ signals:
 private:
     void ReadTree(const QString &folder, QHash<QString, FolderFileStamp> &files, QSet<QString> &folders) const;
     void ReadOneFolder(const QString &folder);
-    void Compare(const QHash<QString, FolderFileStamp> &now, const QString &under);
+    // What went, what came and what was written again under a folder, the
+    // snapshot brought up to date; reported by the caller.
+    struct Changes {
+        QStringList removed, added, changed;
+    };
+    Changes Compare(const QHash<QString, FolderFileStamp> &now, const QString &under);
     // Takes the stamps of now into the snapshot; returns the paths that are
     // new, and gives those whose stamp changed in changed.
     QStringList Merge(const QHash<QString, FolderFileStamp> &now, QStringList &changed);
-    void Report(QStringList removed, QStringList added, QStringList changed);
+    void Report(Changes changes);
     void WatchFolders(const QSet<QString> &folders);
     void FolderChanged(const QString &folder);
     void ReadChangedFolders();

@@ -11,6 +11,7 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <QThread>
+#include <QThreadPool>
 
 #include <atomic>
 #include <mutex>
@@ -545,12 +546,23 @@ QStringList ParsePixelFormatListing(const QString &text)
 
 QStringList FFmpegPixelFormatNames()
 {
+    return FFmpegPixelFormatNamesOf(FFmpegExecutable);
+}
+
+void PreloadFFmpegPixelFormatNames()
+{
+    const QString ffmpeg = FFmpegExecutable;
+    if (!ffmpeg.isEmpty())
+        QThreadPool::globalInstance()->start([ffmpeg] { FFmpegPixelFormatNamesOf(ffmpeg); });
+}
+
+QStringList FFmpegPixelFormatNamesOf(const QString &ffmpeg)
+{
     static std::mutex mutex;
     static QString path;
     static qint64 size = -1;
     static QDateTime modified;
     static QStringList names;
-    const QString ffmpeg = FFmpegExecutable;
     if (ffmpeg.isEmpty())
         return {};
     const QFileInfo info(ffmpeg);

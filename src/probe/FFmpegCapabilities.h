@@ -108,6 +108,12 @@ QStringList EncodersMissingFrom(const QString &line, const QStringList &availabl
 // another file or its file changed); empty when no executable is set or it
 // listed none (then nothing is known about its formats).
 QStringList FFmpegPixelFormatNames();
+// The same for the executable (any thread: the listing is shared).
+QStringList FFmpegPixelFormatNamesOf(const QString &ffmpeg);
+// Asks the executable in use for its listing on a worker thread, so that the
+// first job start finds it made (the start-up calls it once the window is on
+// the screen).
+void PreloadFFmpegPixelFormatNames();
 // The names of a " -pix_fmts" listing (its rows after the "-----" line).
 QStringList ParsePixelFormatListing(const QString &text);
 // The pixel formats a command line asks for (each -pix_fmt, and the format

@@ -21,6 +21,7 @@
 #include <QThread>
 #include <QThreadPool>
 
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <utility>
@@ -38,19 +39,21 @@ constexpr int kMaxFFmpegEntries = 1000;
 class PrefsCursor final : public KeySource
 {
 public:
-    // order: the element names of a whole file, in the order they are written.
-    PrefsCursor(const QString &text, const QStringList &order) : m_elements(text)
+    // order: gives the element names of a whole file, in the order they are
+    // written (asked for a damaged file only).
+    PrefsCursor(const QString &text, const std::function<QStringList()> &order) : m_elements(text)
     {
         if (!m_elements.damaged() && m_elements.complete())
             return;
+        const QStringList written = order();
         // A damaged file is taken as cut after its last element that a whole
         // file has: the keys a whole file writes after it are missing from
         // the cut, and their options keep their defaults.
         qsizetype cut = -1;
         for (auto e = m_elements.elements().rbegin(); e != m_elements.elements().rend() && cut < 0; ++e)
-            cut = order.indexOf(OrderName(e->name));
-        for (qsizetype i = cut + 1; i < order.size(); ++i)
-            m_missing.insert(order.at(i));
+            cut = written.indexOf(OrderName(e->name));
+        for (qsizetype i = cut + 1; i < written.size(); ++i)
+            m_missing.insert(written.at(i));
     }
 
     // The name a key has in the write order: every member key of the ffmpeg
@@ -449,10 +452,13 @@ QString BuildPreferencesText()
 void ReadPreferencesText(const QString &text, QSize screen)
 {
     Preferences &prefs = Prefs();
-    QStringList order;
-    for (const QString &name : SettingsElementNames(BuildPreferencesText()))
-        order.append(PrefsCursor::OrderName(name));
-    PrefsCursor cursor(text, order);
+    // The write order is made from the state before the file is read.
+    PrefsCursor cursor(text, [] {
+        QStringList order;
+        for (const QString &name : SettingsElementNames(BuildPreferencesText()))
+            order.append(PrefsCursor::OrderName(name));
+        return order;
+    });
     ReadWindowGroup(cursor, prefs, screen);
     ReadFFmpegGroup(cursor, prefs);
     ReadKeyedRows<P>(kJobRows, cursor, prefs);

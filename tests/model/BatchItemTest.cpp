@@ -11,6 +11,8 @@
 
 #include <QSet>
 
+#include <algorithm>
+#include <functional>
 #include <thread>
 
 using namespace model_core_test;
@@ -387,6 +389,35 @@ TEST_F(BatchModel, ItemLookUpChecksTheIndex)
     EXPECT_EQ(CurrentBatchItem(), b);
 }
 
+// The index found by identity follows every kind of change of the batch.
+TEST_F(BatchModel, IndexOfAnItemFollowsTheBatch)
+{
+    auto a = AddItem();
+    auto b = AddItem();
+    auto c = AddItem();
+    const auto outside = std::make_shared<batchObject>();
+    const struct Step {
+        const char *what;
+        std::function<void()> change;
+    } steps[] = {
+        {"as added", [] {}},
+        {"one put before the others", [&] { BatchItems.prepend(std::make_shared<batchObject>()); }},
+        {"one removed", [&] { BatchItems.removeOne(b); }},
+        {"one replaced in place", [&] { BatchItems[1] = std::make_shared<batchObject>(); }},
+        {"the order reversed", [&] { std::reverse(BatchItems.begin(), BatchItems.end()); }},
+        {"one added again", [&] { BatchItems.append(b); }},
+        {"emptied", [&] { BatchItems.clear(); }},
+    };
+    for (const Step &step : steps) {
+        step.change();
+        for (const auto &item : {a, b, c, outside})
+            EXPECT_EQ(BatchIndexOf(item.get()), int(BatchItems.indexOf(item))) << step.what;
+        EXPECT_EQ(InBatch(a), BatchItems.contains(a)) << step.what;
+    }
+    EXPECT_EQ(BatchIndexOf(nullptr), -1);
+    EXPECT_FALSE(InBatch(nullptr));
+}
+
 TEST_F(BatchModel, QueriesOverTheBatch)
 {
     EXPECT_FALSE(AnyItemQueued());
@@ -448,12 +479,67 @@ TEST_F(BatchModel, RefreshRebuildsRowsAndStatusLine)
 
 }
 
+// A step over many rows sets the status line once, at its end, from the
+// batch as it then stands.
+TEST_F(BatchModel, StatusLineInAGroupIsSetOnceAtItsEnd)
+{
+    AddItem();
+    AddItem();
+    Notifier().SetRowCount(2);
+    QStringList texts;
+    QObject receiver;
+    QObject::connect(&Notifier(), &BatchNotifier::StatusTextChanged, &receiver,
+                     [&](const QString &text) { texts << text; });
+    {
+        const StatusLineGroup outer;
+        for (int i = 0; i < 2; ++i) {
+            const StatusLineGroup inner;
+            BatchItems[i]->SetStatus(BatchItemStatus::Queued);
+            UpdateBatchStatusLabel();
+        }
+        EXPECT_TRUE(texts.isEmpty());
+    }
+    EXPECT_EQ(texts, QStringList({"2 Files 2 Queues"}));
+    {
+        const StatusLineGroup nothingAsked;
+    }
+    EXPECT_EQ(texts.size(), 1);
+    UpdateBatchStatusLabel();
+    EXPECT_EQ(texts.size(), 2);
+}
+
 TEST_F(BatchModel, BuiltInNotifierKeepsTheRowCount)
 {
     AddItem();
     AddItem();
     RefreshBatchList();
     EXPECT_EQ(Notifier().RowCount(), 2);
+}
+
+// Records changed for many items inside a group: each item's windows are
+// told at once, the rows are redrawn once at the group's end.
+TEST_F(BatchModel, RecordsChangedInAGroupRedrawTheRowsOnce)
+{
+    for (int i = 0; i < 4; ++i)
+        AddItem();
+    QStringList announced;
+    QObject receiver;
+    QObject::connect(&Notifier(), &BatchNotifier::RecordsChanged, &receiver,
+                     [&](int row) { announced << QStringLiteral("records %1").arg(row); });
+    QObject::connect(&Notifier(), &BatchNotifier::RowChanged, &receiver,
+                     [&](int row) { announced << QStringLiteral("row %1").arg(row); });
+    QObject::connect(&Notifier(), &BatchNotifier::RowsChanged, &receiver,
+                     [&](int first, int last) { announced << QStringLiteral("rows %1-%2").arg(first).arg(last); });
+    {
+        const RowChangeGroup group;
+        for (int row : {1, 3, 2})
+            Notifier().NotifyRecordsChanged(BatchItems.at(row).get());
+    }
+    EXPECT_EQ(announced, QStringList({"records 1", "records 3", "records 2", "rows 1-3"}));
+    announced.clear();
+    Notifier().NotifyRecordsChanged(BatchItems.at(0).get());
+    Notifier().NotifyRecordsChanged(std::make_shared<batchObject>().get());
+    EXPECT_EQ(announced, QStringList({"records 0", "row 0"}));
 }
 
 // Row changes announced inside a group reach the list once, as the span of

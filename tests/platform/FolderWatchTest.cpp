@@ -224,4 +224,22 @@ TEST(FolderWatch, AKnownFileWrittenAgainIsReportedAsChanged)
     EXPECT_EQ(added, QStringList {path}) << "a file written in place is no new file";
 }
 
+// The wait for the next full check follows what reading the tree cost, not
+// what the receivers of its report did with it (a first reading that
+// reports a whole tree to a slow receiver must not put the next check off
+// for hours).
+TEST(FolderWatch, ASlowReceiverOfTheReportDoesNotPutTheNextFullCheckOff)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    Write(folder.path() + QStringLiteral("/old.mp4"), "x");
+    FolderWatch watch;
+    constexpr int receiverMs = 300;
+    QObject::connect(&watch, &FolderWatch::FilesAdded, [](const QStringList &) { QThread::msleep(receiverMs); });
+    ASSERT_TRUE(watch.Start(folder.path(), true));
+    ASSERT_EQ(watch.FullScans(), 1);
+    // Counted in, the receiver alone would make the wait ScanCostFactor times its time.
+    EXPECT_LT(watch.ScanPeriodMs(), FolderWatch::ScanCostFactor * receiverMs);
+}
+
 } // namespace

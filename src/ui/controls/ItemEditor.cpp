@@ -17,7 +17,7 @@ std::shared_ptr<batchObject> ItemEditor::EditedItem() const
     // An item that has left the batch (before the notifier said so) is
     // edited no more.
     std::shared_ptr<batchObject> item = CurrentBatchItem() ? m_item.lock() : nullptr;
-    return item && BatchItems.contains(item) ? item : nullptr;
+    return InBatch(item) ? item : nullptr;
 }
 
 void ItemEditor::FollowBatch(QObject *context)

@@ -46,7 +46,8 @@ QPointer<Quorvane> &Running()
 // and visible), or a few seconds have passed when it never is: the
 // appearance's pictures that must be rendered from the icon theme (with the
 // program's icon), the rest of the window's opening, the reading of the
-// preset files on a worker and,
+// preset files and the pixel-format listing of the ffmpeg in use on workers
+// and,
 // unless an earlier start stored its result, the capability check of the
 // ffmpeg in use.
 class AfterFirstExpose final : public QObject
@@ -82,6 +83,7 @@ private:
         if (m_check)
             StartFFmpegCapabilityCheck();
         PreloadPresetFiles();
+        PreloadFFmpegPixelFormatNames();
         if (m_window)
             m_window->FinishOpeningOnScreen();
         deleteLater();

@@ -181,9 +181,12 @@ void BatchListBox::RedrawRows(const QList<int> &rows)
     // the windows showing them are told.
     if (!rows.isEmpty())
         InvalidateRows(*std::min_element(rows.begin(), rows.end()), *std::max_element(rows.begin(), rows.end()));
-    for (int row : rows)
-        if (const auto item = BatchItemAt(row))
-            Notifier().NotifyRecordsChanged(item.get());
+    {
+        const RowChangeGroup once;
+        for (int row : rows)
+            if (const auto item = BatchItemAt(row))
+                Notifier().NotifyRecordsChanged(item.get());
+    }
     viewport()->update();
 }
 
@@ -206,11 +209,21 @@ void BatchListBox::MakeRowCurrent(int row)
         {EditorKind::Trimming, EditorKind::Overlay, EditorKind::Cropping, EditorKind::ColorAdjustments});
 }
 
+int BatchListBox::FirstSelectedRow() const
+{
+    // From the selection's ranges: a selection of every row is one range,
+    // not a list of every row.
+    int first = -1;
+    for (const QItemSelectionRange &range : selectionModel()->selection())
+        if (range.isValid() && (first < 0 || range.top() < first))
+            first = range.top();
+    return first;
+}
+
 std::shared_ptr<batchObject> BatchListBox::TakeSelectionAsCurrent()
 {
-    const QList<int> rows = SelectedRows();
-    if (!rows.isEmpty())
-        CurrentBatchIndex = rows.first();
+    if (const int first = FirstSelectedRow(); first >= 0)
+        CurrentBatchIndex = first;
     return CurrentBatchItem();
 }
 
@@ -346,12 +359,12 @@ void BatchListBox::keyPressEvent(QKeyEvent *event)
         return;
     }
     const auto current = TakeSelectionAsCurrent();
-    const QList<int> selected = SelectedRows();
     if (!current || current->IsConverting.load()) {
         event->accept();
         return;
     }
     if (key == Qt::Key_C) {
+        const QList<int> selected = SelectedRows();
         if (selected.size() > 1)
             ShowMessage(QStringLiteral("You cannot copy settings from multiple files"),
                         QStringLiteral("Please only select one file to copy from."));
@@ -360,7 +373,7 @@ void BatchListBox::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
-    if (!CopiedSettingsItem() || selected.isEmpty()) {
+    if (!CopiedSettingsItem() || !selectionModel()->hasSelection()) {
         // Nothing to paste: Ctrl+A keeps its usual meaning.
         if (key == Qt::Key_A)
             QListView::keyPressEvent(event);
@@ -368,7 +381,7 @@ void BatchListBox::keyPressEvent(QKeyEvent *event)
             event->accept();
         return;
     }
-    const QList<int> pasted = key == Qt::Key_V ? PasteCopiedSettings(selected) : PasteCopiedSettingsToAll();
+    const QList<int> pasted = key == Qt::Key_V ? PasteCopiedSettings(SelectedRows()) : PasteCopiedSettingsToAll();
     RedrawRows(pasted);
     RefreshSettingsList();
     event->accept();
@@ -389,7 +402,7 @@ void BatchListBox::keyReleaseEvent(QKeyEvent *event)
         return;
     }
     if (key == Qt::Key_S && (event->modifiers() & Qt::ControlModifier)) {
-        if (!SelectedRows().isEmpty() && CopiedSettingsItem()) {
+        if (selectionModel()->hasSelection() && CopiedSettingsItem()) {
             RedrawRows(PasteCopiedSettingsToAll());
             RefreshSettingsList();
         }

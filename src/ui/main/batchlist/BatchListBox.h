@@ -88,6 +88,8 @@ private:
     // The rows whose items got pasted settings: redrawn, and their items'
     // windows told that the records changed.
     void RedrawRows(const QList<int> &rows);
+    // The first selected row, -1 when none is.
+    int FirstSelectedRow() const;
     // The first selected row becomes the current item (kept when none is
     // selected); the current item then, null when none.
     std::shared_ptr<class batchObject> TakeSelectionAsCurrent();

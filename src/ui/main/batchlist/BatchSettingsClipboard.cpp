@@ -23,7 +23,7 @@ void CopyBatchItemSettings(const std::shared_ptr<batchObject> &item)
 std::shared_ptr<batchObject> CopiedSettingsItem()
 {
     auto item = Copied().lock();
-    if (item && !BatchItems.contains(item)) {
+    if (item && !InBatch(item)) {
         Copied().reset();
         return nullptr;
     }
