@@ -3,6 +3,8 @@
 #include <QRegularExpression>
 #include <QtNumeric>
 
+#include <algorithm>
+
 #include <cmath>
 #include <limits>
 
@@ -198,7 +200,8 @@ bool MulDivFloor(qint64 a, qint64 b, qint64 c, qint64 *quotient)
 
 QString CutForMessage(const QString &text, int maximum)
 {
-    const qsizetype end = text.indexOf(QRegularExpression(QStringLiteral("[\\r\\n]")));
+    const auto lineEnd = std::find_if(text.cbegin(), text.cend(), [](QChar c) { return c == u'\r' || c == u'\n'; });
+    const qsizetype end = lineEnd == text.cend() ? -1 : lineEnd - text.cbegin();
     QString cut = end < 0 ? text : text.left(end);
     if (end < 0 && cut.size() <= maximum)
         return cut;

@@ -65,38 +65,40 @@ bool MpegVideoWithBFrames(const QString &codec)
 
 QString GenericFieldLeftOut(GenericField field, const QString &codec)
 {
-    const QString name = Named(codec);
+    // The codec's name is made only for a sentence (the builders ask for
+    // every row of every start).
+    const auto name = [&codec] { return Named(codec); };
     switch (field) {
     case GenericField::BFrames:
         if (MpegVideoWithBFrames(codec) || X264Codec(codec) || X265(codec) || (Is(codec, "XVID") && FFmpegHasXvid.load()))
             return {};
-        return QStringLiteral("Does not apply: the %1 encoder makes no B-frames of this setting.").arg(name);
+        return QStringLiteral("Does not apply: the %1 encoder makes no B-frames of this setting.").arg(name());
     case GenericField::PIQFactor:
         if (MpegVideoCodec(codec) || X264Codec(codec))
             return {};
-        return QStringLiteral("Does not apply: the %1 encoder has no I/P quantiser factor.").arg(name);
+        return QStringLiteral("Does not apply: the %1 encoder has no I/P quantiser factor.").arg(name());
     case GenericField::PIQOffset:
         if (MpegVideoCodec(codec))
             return {};
-        return QStringLiteral("Does not apply: the %1 encoder has no I/P quantiser offset.").arg(name);
+        return QStringLiteral("Does not apply: the %1 encoder has no I/P quantiser offset.").arg(name());
     case GenericField::Strategy:
         if (MpegVideoWithBFrames(codec) || X264Codec(codec))
             return {};
-        return QStringLiteral("Does not apply: the %1 encoder has no B-frame strategy.").arg(name);
+        return QStringLiteral("Does not apply: the %1 encoder has no B-frame strategy.").arg(name());
     case GenericField::Refs:
         if (X264Codec(codec))
             return {};
         if (X265(codec))
             return QStringLiteral("Does not apply: x265 takes its reference frames from the H.265 page.");
-        return QStringLiteral("Does not apply: the %1 encoder takes no reference-frame count.").arg(name);
+        return QStringLiteral("Does not apply: the %1 encoder takes no reference-frame count.").arg(name());
     case GenericField::SCThreshold:
         if (MpegVideoCodec(codec) || X264Codec(codec) || X265(codec))
             return {};
-        return QStringLiteral("Does not apply: the %1 encoder has no scene-change threshold.").arg(name);
+        return QStringLiteral("Does not apply: the %1 encoder has no scene-change threshold.").arg(name());
     case GenericField::MBD:
         if (MpegVideoCodec(codec))
             return {};
-        return QStringLiteral("Does not apply: the %1 encoder has no macroblock decision choice.").arg(name);
+        return QStringLiteral("Does not apply: the %1 encoder has no macroblock decision choice.").arg(name());
     }
     return {};
 }

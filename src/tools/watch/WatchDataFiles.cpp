@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QSet>
 
 namespace {
 
@@ -140,6 +141,10 @@ QVector<WatchQueueRow> ParseWatchData(const QString &text, QStringList *problems
     QString all = WithoutFileEnd(text);
     all.replace(QStringLiteral("\r\n"), QStringLiteral("\r"));
     const QStringList records = all.split(u'\r', Qt::SkipEmptyParts);
+    // The status words and the preset names recur on every row: the rows
+    // share one copy of each (a busy folder keeps a hundred thousand rows).
+    QSet<QString> recurring;
+    const auto shared = [&recurring](const QString &text) { return *recurring.insert(text); };
     for (const QString &record : records) {
         QStringList fields = record.split(Separator);
         if (fields.size() < 2 || !fields.last().isEmpty()) {
@@ -152,11 +157,11 @@ QVector<WatchQueueRow> ParseWatchData(const QString &text, QStringList *problems
             continue;
         }
         WatchQueueRow row;
-        row.status = fields[0].trimmed();
+        row.status = shared(fields[0].trimmed());
         row.path = fields[1];
         row.size = fields[2];
         if (fields.size() == 5) {
-            row.preset = fields[3];
+            row.preset = shared(fields[3]);
             ReadStamp(fields[4], row);
         }
         if (row.path.isEmpty()) {

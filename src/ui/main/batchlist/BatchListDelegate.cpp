@@ -159,6 +159,17 @@ bool SourceHasVideo(const batchObject &item)
 // The stored thumbnail in its place; while there is none, the waiting note
 // (and the request for a picture), or, for a source without video and for a
 // video whose picture could not be made, the theme's picture of its kind.
+// The running job's share, across the top of the row.
+void PaintProgressStrip(QPainter &g, const batchObject &item, int w)
+{
+    const int strip = ProgressStripWidth(item.Encoding_Progress.load(), w);
+    if (strip <= 0)
+        return;
+    Transparency(g, 50);
+    Fill(g, QRectF(1, 1, strip, 20), ThemeColorAccent);
+    Transparency(g, 0);
+}
+
 void PaintThumbnail(QPainter &g, const batchObject &item, int row, const BatchRowPaint &p, bool large)
 {
     if (item.screenshot.isNull()) {
@@ -321,12 +332,7 @@ void PaintLargeRow(QPainter &g, const batchObject &item, int row, const BatchRow
     }
 
     if (state.busy()) {
-        const int strip = ProgressStripWidth(item.Encoding_Progress.load(), w);
-        if (strip > 0) {
-            Transparency(g, 50);
-            Fill(g, QRectF(1, 1, strip, 20), ThemeColorAccent);
-            Transparency(g, 0);
-        }
+        PaintProgressStrip(g, item, w);
     } else if (p.ffmpegSet) {
         ActionButton(g, BatchRowControlRect(BatchRowControl::InfoSource, true, w), IconInfo16,
                      Hovered(p, row, BatchRowControl::InfoSource));
@@ -396,12 +402,7 @@ void PaintCompactRow(QPainter &g, const batchObject &item, int row, const BatchR
         PaintThumbnail(g, item, row, p, false);
 
     if (state.busy()) {
-        const int strip = ProgressStripWidth(item.Encoding_Progress.load(), w);
-        if (strip > 0) {
-            Transparency(g, 50);
-            Fill(g, QRectF(1, 1, strip, 20), ThemeColorAccent);
-            Transparency(g, 0);
-        }
+        PaintProgressStrip(g, item, w);
         Text(g, 12, ThemeColorText);
         QString status = item.StatusText.get();
         if (status.isEmpty())
