@@ -2,8 +2,6 @@
 
 #include "model/TextRules.h"
 
-#include <QRegularExpression>
-
 #include <algorithm>
 #include <vector>
 
@@ -84,7 +82,7 @@ FFmpegPhrases FindFFmpegPhrases(const QString &consoleText)
         return result;
     result.found = true;
     result.lostMaterial = std::all_of(found.begin(), found.end(), [](const ErrorPhrase *p) { return p->lostMaterial; });
-    const QStringList lines = consoleText.split(QRegularExpression(QStringLiteral("[\\r\\n]+")), Qt::SkipEmptyParts);
+    const QStringList lines = SplitLines(consoleText);
     for (qsizetype i = lines.size() - 1; i >= 0 && result.line.isEmpty(); --i)
         if (std::any_of(found.begin(), found.end(), [&](const ErrorPhrase *p) { return Holds(lines[i], *p, false); }))
             result.line = lines[i].trimmed();

@@ -1,6 +1,7 @@
 #include "engine/IntegrityCheck.h"
 
 #include "model/BatchGlobals.h"
+#include "model/TextRules.h"
 
 #include <QRegularExpression>
 
@@ -64,7 +65,9 @@ IntegrityFindings CountIntegrityFindings(const QString &output)
     static const QRegularExpression repeated(QStringLiteral("^\\s*Last message repeated (\\d{1,9}) times"));
     IntegrityFindings found;
     int *last = nullptr;
-    for (const QString &line : output.split(QRegularExpression(QStringLiteral("[\\r\\n]+")), Qt::SkipEmptyParts)) {
+    for (const QString &line : SplitLines(output)) {
+        if (line.isEmpty())
+            continue;
         if (const QRegularExpressionMatch m = repeated.match(line); m.hasMatch()) {
             if (last)
                 *last += m.captured(1).toInt();

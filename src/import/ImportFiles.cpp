@@ -175,7 +175,7 @@ public:
         currentEncodepreset = m_preset.preset;
         currentEncodepresetName = m_preset.presetName;
         currentEncodeLoadMethode = m_preset.loadMethode;
-        CurrentBatchIndex = m_item ? int(BatchItems.indexOf(m_item)) : -1;
+        CurrentBatchIndex = BatchIndexOf(m_item.get());
     }
     UserChoiceKept(const UserChoiceKept &) = delete;
     UserChoiceKept &operator=(const UserChoiceKept &) = delete;
@@ -286,11 +286,11 @@ void Complete(const ImportRequest &request, const QStringList &presetFiles, cons
         // current item stays the user's, and its container's lists come back.
         const std::shared_ptr<batchObject> made = result.items.empty() ? nullptr : result.items.back().lock();
         const QScopedValueRollback<bool> loading(LoadingControls, true);
-        if (made && BatchItems.contains(made)) {
+        if (const int row = BatchIndexOf(made.get()); row >= 0) {
             const std::shared_ptr<batchObject> user = CurrentBatchItem();
-            CurrentBatchIndex = int(BatchItems.indexOf(made));
+            CurrentBatchIndex = row;
             ApplyItemContainer();
-            CurrentBatchIndex = user ? int(BatchItems.indexOf(user)) : -1;
+            CurrentBatchIndex = BatchIndexOf(user.get());
             if (user)
                 ApplyContainerOptions(user->EncodeContainer, true, StoredValues::Keep);
         }

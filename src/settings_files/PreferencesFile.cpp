@@ -21,7 +21,6 @@
 #include <QThread>
 #include <QThreadPool>
 
-#include <functional>
 #include <mutex>
 #include <optional>
 #include <utility>
@@ -39,13 +38,15 @@ constexpr int kMaxFFmpegEntries = 1000;
 class PrefsCursor final : public KeySource
 {
 public:
-    // order: gives the element names of a whole file, in the order they are
-    // written (asked for a damaged file only).
-    PrefsCursor(const QString &text, const std::function<QStringList()> &order) : m_elements(text)
+    explicit PrefsCursor(const QString &text) : m_elements(text)
     {
         if (!m_elements.damaged() && m_elements.complete())
             return;
-        const QStringList written = order();
+        // The element names of a whole file in the order they are written,
+        // made (from the state before the file is read) for a damaged file only.
+        QStringList written;
+        for (const QString &name : SettingsElementNames(BuildPreferencesText()))
+            written.append(OrderName(name));
         // A damaged file is taken as cut after its last element that a whole
         // file has: the keys a whole file writes after it are missing from
         // the cut, and their options keep their defaults.
@@ -452,13 +453,7 @@ QString BuildPreferencesText()
 void ReadPreferencesText(const QString &text, QSize screen)
 {
     Preferences &prefs = Prefs();
-    // The write order is made from the state before the file is read.
-    PrefsCursor cursor(text, [] {
-        QStringList order;
-        for (const QString &name : SettingsElementNames(BuildPreferencesText()))
-            order.append(PrefsCursor::OrderName(name));
-        return order;
-    });
+    PrefsCursor cursor(text);
     ReadWindowGroup(cursor, prefs, screen);
     ReadFFmpegGroup(cursor, prefs);
     ReadKeyedRows<P>(kJobRows, cursor, prefs);

@@ -199,18 +199,19 @@ private:
                 const qsizetype colon = line.indexOf(':');
                 if (colon <= 0)
                     continue;
-                const QByteArray name = line.left(colon).trimmed().toLower();
+                // Header field names are compared without case.
+                const QByteArray field = line.left(colon).trimmed().toLower();
                 const QByteArray value = line.mid(colon + 1).trimmed();
-                if (name == "content-length") {
+                if (field == "content-length") {
                     bool whole = false;
                     const qint64 length = value.toLongLong(&whole);
                     if (whole && length >= 0 && m_bodyKind != Body::Chunked) {
                         m_length = length;
                         m_bodyKind = Body::Length;
                     }
-                } else if (name == "transfer-encoding" && value.toLower().contains("chunked")) {
+                } else if (field == "transfer-encoding" && value.toLower().contains("chunked")) {
                     m_bodyKind = Body::Chunked;
-                } else if (name == "location") {
+                } else if (field == "location") {
                     m_location = QString::fromLatin1(value);
                 }
             }

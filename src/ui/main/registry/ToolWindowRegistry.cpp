@@ -1,6 +1,5 @@
 #include "ui/main/registry/ToolWindowRegistry.h"
 
-#include "model/BatchNotifier.h"
 #include "ui/main/batchlist/BatchListBox.h"
 #include "ui/main/MainWindow.h"
 #include "ui/main/registry/ToolWindows.h"
@@ -92,8 +91,3 @@ void HideEveryToolWindow()
         entry->HideEvery();
 }
 
-void ReleaseOnBatchChange(std::function<void()> release)
-{
-    QObject::connect(&Notifier(), &BatchNotifier::BatchChanged, &Notifier(),
-                     [release = std::move(release)](int) { release(); });
-}

@@ -22,6 +22,7 @@
 // type W, made on first use. User-interface thread only.
 
 #include "model/BatchGlobals.h"
+#include "model/BatchNotifier.h"
 #include "ui/main/registry/EditorAccessors.h"
 
 #include <QApplication>
@@ -29,7 +30,6 @@
 #include <QString>
 #include <QWidget>
 
-#include <functional>
 #include <memory>
 #include <type_traits>
 #include <utility>
@@ -340,18 +340,17 @@ private:
             return m_none;
         }
         for (const Kept &kept : m_kept)
-            if (kept.id == item.get() && kept.item.lock() == item && kept.window)
+            if (kept.window && kept.item.lock() == item)
                 return kept.window;
         ReleaseWithTheBatch();
         W *w = new W;
-        m_kept.push_back({item.get(), item, w});
+        m_kept.push_back({item, w});
         return w;
     }
 
     void ReleaseWithTheBatch() const;
 
     struct Kept {
-        const batchObject *id;
         std::weak_ptr<batchObject> item;
         QPointer<W> window;
     };
@@ -373,18 +372,15 @@ private:
     QString m_report;
 };
 
-// Calls release on the user-interface thread whenever the batch changes.
-void ReleaseOnBatchChange(std::function<void()> release);
-
 template <class W>
 void ToolWindowEntry<W>::ReleaseWithTheBatch() const
 {
     if (std::exchange(m_releasing, true))
         return;
-    ReleaseOnBatchChange([this] {
+    QObject::connect(&Notifier(), &BatchNotifier::BatchChanged, &Notifier(), [this](int) {
         for (auto it = m_kept.begin(); it != m_kept.end();) {
             const std::shared_ptr<batchObject> item = it->item.lock();
-            if (item && BatchItems.contains(item) && it->window) {
+            if (InBatch(item) && it->window) {
                 ++it;
                 continue;
             }
