@@ -43,6 +43,20 @@ void EndChild(OwnGroupProcess &process)
 
 std::atomic<quint64> FileNumber {0};
 
+// Appends what the program wrote on its standard output since the last
+// read. The room grows by doubling as a picture does, but never past the cap
+// and one read: the read that passes the cap ends the run, and a doubling
+// there would take twice the cap.
+void ReadPicturePart(QProcess &process, QByteArray &out, qsizetype &peak)
+{
+    const QByteArray part = process.readAllStandardOutput();
+    const qsizetype needed = out.size() + part.size();
+    if (needed > out.capacity())
+        out.reserve(qMin(qMax(out.capacity() * 2, needed), kMaxStandardOutputPicture + part.size()));
+    out += part;
+    peak = qMax(peak, out.capacity());
+}
+
 } // namespace
 
 QString FrameFailureText(const FrameResult &result)
@@ -125,7 +139,7 @@ FrameResult RenderFrame(const FrameRequest &request, const QString &folder, cons
             process.waitForFinished(PollMs);
         ended = process.state() == QProcess::NotRunning;
         if (fromOutput)
-            out += process.readAllStandardOutput();
+            ReadPicturePart(process, out, result.outputPeak);
         err += process.readAllStandardError();
         if (err.size() > (1 << 20))
             err = err.right(1 << 16);
@@ -136,7 +150,7 @@ FrameResult RenderFrame(const FrameRequest &request, const QString &folder, cons
         // What the child left running ends with it.
         process.EndLeftovers();
         if (fromOutput)
-            out += process.readAllStandardOutput();
+            ReadPicturePart(process, out, result.outputPeak);
         err += process.readAllStandardError();
     } else {
         EndChild(process);

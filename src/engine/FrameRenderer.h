@@ -84,6 +84,9 @@ struct FrameResult {
     QString lastLine;
     // The number FrameRenderer::Request returned for this run (0 elsewhere).
     quint64 token = 0;
+    // The most memory (bytes) the picture on standard output took while it
+    // was read: at most kMaxStandardOutputPicture and one read.
+    qsizetype outputPeak = 0;
 
     bool Succeeded() const { return failure == FrameFailure::None; }
 };

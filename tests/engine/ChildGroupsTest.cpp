@@ -282,8 +282,9 @@ TEST(ChildGroups, AStopOfAPipeEndsBothGroups)
     EXPECT_EQ(StillAlive(pids), "") << "still running";
 }
 
-// A program that floods its standard output where a picture is read is
-// ended at the cap and has made no picture.
+// A program that floods its standard output where a picture is read (1 GB)
+// is ended at the cap and has made no picture; the reader held the cap and
+// one read at the most, not the flood.
 TEST(ChildGroups, APictureOnStandardOutputHasASizeCap)
 {
     const QString standin = Standin();
@@ -297,6 +298,11 @@ TEST(ChildGroups, APictureOnStandardOutputHasASizeCap)
     EXPECT_TRUE(result.picture.isNull());
     EXPECT_TRUE(FrameFailureText(result).contains(QStringLiteral("more than 64 MB")))
         << qPrintable(FrameFailureText(result));
+    // A read is at most a pipe's worth (64 KB, 1 MB when the writer widens
+    // its pipe); the margin is four of the widest.
+    constexpr qsizetype margin = qsizetype(4) << 20;
+    EXPECT_GT(result.outputPeak, kMaxStandardOutputPicture) << "the reader read up to the cap";
+    EXPECT_LE(result.outputPeak, kMaxStandardOutputPicture + margin) << (result.outputPeak >> 20) << " MB held";
 }
 
 } // namespace

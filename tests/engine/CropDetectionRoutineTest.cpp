@@ -3,8 +3,9 @@
 // conversion's crop keeps of the frame), the arguments with
 // the record's black limit and reset, the second measurement after a report
 // of black frames, and real runs: a letterboxed clip gives the window's run
-// and the conversion's pass the same crop, the same clip behind 12 s of
-// black is still found, and a broken source changes nothing and leaves no
+// and the conversion's pass the same crop, the pass the job starts asks
+// ffmpeg for the first minute, the same clip behind 12 s of black is still
+// found, and a broken source changes nothing and leaves no
 // file behind.
 #include "EngineTestSupport.h"
 
@@ -12,6 +13,7 @@
 #include "engine/CropPreviewRenderer.h"
 #include "engine/CropSizeDetection.h"
 #include "engine/FrameRenderer.h"
+#include "support/RecordingFFmpeg.h"
 
 #include <QTemporaryDir>
 
@@ -291,6 +293,39 @@ TEST_F(CropDetectionRuns, APictureBehindTwelveSecondsOfBlackIsStillFound)
     if (MediaFixtures::ffprobe().isEmpty())
         GTEST_SKIP() << "ffprobe is not installed on this machine";
     EXPECT_EQ(ConvertedSize(item, *Record(0, 1)), QStringLiteral("320x180"));
+}
+
+// The span the conversion's own pass asks ffmpeg for, read from the run the
+// job really started: the first minute (the windows measure ten seconds).
+TEST_F(CropDetectionRuns, TheConversionsPassAsksFFmpegForTheFirstMinute)
+{
+    if (MediaFixtures::ffprobe().isEmpty())
+        GTEST_SKIP() << "ffprobe is not installed on this machine";
+    const struct
+    {
+        const char *fps;
+        QStringList span; // what follows the filter
+    } cases[] = {
+        {"10", {"-vframes", "600"}}, // the windows': 100 frames
+        {"", {"-t", "60"}}, // an unknown rate counts in time; the windows': 10 s
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.fps);
+        RecordingFFmpeg recording(MediaFixtures::instance().newOutputFolder());
+        ASSERT_FALSE(recording.Path().isEmpty());
+        FFmpegExecutable = recording.Path();
+        const auto item = Item(Letterboxed(), QStringLiteral("00:00:03.00"));
+        item->outputFile = out + QStringLiteral("/cropped at %1 fps.mp4").arg(QLatin1String(c.fps));
+        item->VideoFPS = QLatin1String(c.fps);
+        EXPECT_EQ(ConvertedSize(item, *Record(0, 1)), QStringLiteral("320x180"));
+        const QList<QStringList> detections = recording.RunsWith(QStringLiteral("cropdetect="));
+        ASSERT_EQ(detections.size(), 1) << qPrintable(recording.Runs().value(0).join(u' '));
+        const QStringList &run = detections.first();
+        const qsizetype filter = run.indexOf(QStringLiteral("cropdetect=36:2:0"));
+        ASSERT_GE(filter, 0) << qPrintable(run.join(u' '));
+        EXPECT_EQ(run.mid(filter + 1, 2), c.span) << qPrintable(run.join(u' '));
+        EXPECT_EQ(run.first(), QStringLiteral("-i")) << "the pass measures from the start";
+    }
 }
 
 TEST_F(CropDetectionRuns, ABrokenSourceChangesNothingAndLeavesNoFile)

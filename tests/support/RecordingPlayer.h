@@ -1,8 +1,10 @@
 #pragma once
 // A preview player for tests: a script that writes its process id and its
 // arguments to a log and then sleeps without reading its input, so a preview
-// fed to it runs until it is ended. Install() makes it PreviewPlayerExecutable
-// (after the process state was reset); it is taken away with the fixture.
+// fed to it runs until it is ended; or, when it keeps its input, writes what
+// it is fed into a file until the feed ends (the picture the player would
+// show). Install() makes it PreviewPlayerExecutable (after the process state
+// was reset); it is taken away with the fixture.
 
 #include "model/BatchGlobals.h"
 
@@ -16,14 +18,18 @@
 class RecordingPlayer
 {
 public:
-    RecordingPlayer()
+    enum class Feed { Unread, Kept };
+    explicit RecordingPlayer(Feed feed = Feed::Unread)
     {
         m_log = m_folder.path() + QStringLiteral("/player.log");
+        m_input = m_folder.path() + QStringLiteral("/player input");
         const QString script = m_folder.path() + QStringLiteral("/player");
         QFile file(script);
         if (!file.open(QIODevice::WriteOnly))
             return;
-        file.write(QStringLiteral("#!/bin/sh\necho \"$$ $*\" >> '%1'\nexec sleep 60\n").arg(m_log).toUtf8());
+        const QString end = feed == Feed::Kept ? QStringLiteral("exec cat > '%1'").arg(m_input)
+                                               : QStringLiteral("exec sleep 60");
+        file.write(QStringLiteral("#!/bin/sh\necho \"$$ $*\" >> '%1'\n%2\n").arg(m_log, end).toUtf8());
         file.close();
         file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         m_script = script;
@@ -45,6 +51,8 @@ public:
             return {};
         return QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
     }
+    // The file a player that keeps its input writes it into.
+    QString Input() const { return m_input; }
     // The run's process still exists.
     static bool Alive(const QString &run)
     {
@@ -55,5 +63,6 @@ public:
 private:
     QTemporaryDir m_folder;
     QString m_log;
+    QString m_input;
     QString m_script;
 };

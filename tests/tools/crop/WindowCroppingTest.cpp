@@ -5,7 +5,8 @@
 // runs a change starts (none in the manual mode, one for a burst), a real
 // detection landing in its own item after the user switched, switching and
 // removing the item, the canvas's drags (a press outside changes nothing; a
-// drag runs no ffmpeg) and the preview it starts, stops and closes.
+// drag runs no ffmpeg) and the preview it starts, stops and closes, and what
+// that preview plays (the crop, its shape, the player's width).
 #include "CropWindowTestSupport.h"
 
 #include "engine/CropSizeDetection.h"
@@ -553,6 +554,72 @@ TEST_F(WindowCroppingTest, APreviewAnotherWindowPlaysIsEndedNotTakenForAConversi
     QTest::mouseClick(window.ButtonPreview, Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor(NoJobs, 20000));
     EXPECT_FALSE(RecordingPlayer::Alive(player.Runs().at(1)));
+}
+
+// Preview plays the item as cropped in the pipe player: the line carries
+// the crop's values, the player is fed a picture of the crop's shape (no
+// aspect of the source's) and its window takes the preferences' width.
+TEST_F(WindowCroppingTest, ThePreviewPlaysTheCropInItsShapeAtThePlayersWidth)
+{
+    RecordingPlayer player(RecordingPlayer::Feed::Kept);
+    ASSERT_TRUE(ShowSmallForPreviews(player));
+    const struct
+    {
+        const char *what;
+        std::shared_ptr<batchObject> item;
+        int mode; // the crop types' row: 3 "16:9", 4 "Manual"
+        QList<std::pair<C, int>> margins;
+        int sizeRow; // the player's size: 0 "Original", 1 "Custom.."
+        int width;
+        const char *crop; // in the line
+        const char *aspect; // in the line; "" for none
+        const char *picture; // fed to the player
+        const char *shape; // its display aspect ratio
+        const char *playerSize; // in the player's arguments; "" for none
+    } cases[] = {
+        {"a square of the 4:3 clip", small, 4, {{C::Convert_FilterCropLeft, 40}, {C::Convert_FilterCropRight, 40}},
+         1, 480, "crop=in_w-80:in_h-0:40:0", "", "240x240", "1:1", " -x 480 "},
+        {"the letterboxed picture", letterboxed, 4,
+         {{C::Convert_FilterCropTop, 140}, {C::Convert_FilterCropBottom, 140}}, 1, 1000,
+         "crop=in_w-0:in_h-280:0:140", "", "1920x800", "12:5", " -x 1000 "},
+        {"16:9 of the 4:3 clip", small, 3, {}, 0, 480, "crop=\"min(iw\\,ih*(16/9)):ow/(16/9)\"", " -aspect 16:9",
+         "320x180", "16:9", ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        Prefs().Prefffplaysettings = c.sizeRow;
+        Prefs().PrefffPlayWidth = c.width;
+        QFile::remove(player.Input());
+        const int runs = int(player.Runs().size());
+        Select(int(BatchItems.indexOf(c.item)));
+        window.Load(c.item, 0);
+        window.show();
+        Get<QComboBox>(C::Convert_FilterAutoCropTypes)->setCurrentIndex(c.mode);
+        for (const auto &[field, value] : c.margins)
+            Get<QLineEdit>(field)->setText(QString::number(value));
+        QTest::mouseClick(window.ButtonPreview, Qt::LeftButton);
+        ASSERT_TRUE(window.Preview().IsRunning()) << qPrintable(dialogs.Last().texts.join(u' '));
+        const QString line = c.item->encode_FFmpegCommandLine.get();
+        EXPECT_TRUE(line.contains(QLatin1String(c.crop))) << qPrintable(line);
+        EXPECT_EQ(line.count(QStringLiteral("-aspect")), *c.aspect ? 1 : 0) << qPrintable(line);
+        if (*c.aspect)
+            EXPECT_TRUE(line.contains(QLatin1String(c.aspect))) << qPrintable(line);
+        // The feed ends with the clip, and the preview with it.
+        ASSERT_TRUE(QTest::qWaitFor(NoJobs, 120000));
+        ASSERT_EQ(player.Runs().size(), runs + 1);
+        const QString played = player.Runs().last() + u' ';
+        EXPECT_TRUE(played.contains(QStringLiteral(" -i pipe:0 "))) << qPrintable(played);
+        if (*c.playerSize)
+            EXPECT_TRUE(played.contains(QLatin1String(c.playerSize))) << qPrintable(played);
+        else
+            EXPECT_FALSE(played.contains(QStringLiteral(" -x "))) << qPrintable(played);
+        const QString probe = MediaFixtures::instance().probe(player.Input());
+        const auto value = [&](const char *key) {
+            return MediaFixtures::ProbeValue(probe, QStringLiteral("video"), QLatin1String(key));
+        };
+        EXPECT_EQ((value("width") + u'x' + value("height")).toStdString(), c.picture) << qPrintable(line);
+        EXPECT_EQ(value("display_aspect_ratio").toStdString(), c.shape) << qPrintable(line);
+    }
 }
 
 // The opener loads the item again while the window's own reload has its

@@ -1,0 +1,1 @@
+// A tool window of this family.

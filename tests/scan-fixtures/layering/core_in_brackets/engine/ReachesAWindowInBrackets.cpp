@@ -1,0 +1,2 @@
+// A core file that reaches a window through angle brackets: refused.
+#include <ui/controls/ControlTable.h>

@@ -1,0 +1,2 @@
+// A core file that reaches a tool by a relative path: refused.
+#include "../tools/watch/WatchQueue.h"
