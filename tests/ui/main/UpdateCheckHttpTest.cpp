@@ -1,4 +1,5 @@
 #include "AppSession.h"
+#include "platform/Http.h"
 #include "platform/SystemActions.h"
 #include "support/LoopbackServer.h"
 #include "support/OpenedUrls.h"
@@ -211,6 +212,30 @@ TEST(UpdateCheckOverHttp, TheNoticeOfANewerVersionOpensTheSiteOnlyByItsButton)
     EXPECT_EQ(opened.urls, QStringList{QString::fromUtf8(server.Address()).section(u'/', 0, 2) + u'/'});
     EXPECT_FALSE(notice.isVisible());
     EXPECT_EQ(Notices(app.Dialogs()), QStringList());
+}
+
+// No way to the server (its name not found, the network failing, as on a
+// machine that is offline, which no server here can stage): an asked check
+// says there is no connection, with the reason.
+TEST(UpdateCheckOverHttp, AnOfflineFailureSaysThereIsNoConnection)
+{
+    AppSession app;
+    ASSERT_TRUE(app.Start());
+    MainWindow *w = app.Window();
+    // An asked check that makes no request (no address), then its answers.
+    w->DataSocket->SetAddress(QString());
+    w->StartUpdateCheck(false);
+    for (const HttpReason reason : {HttpReason::NameNotFound, HttpReason::ConnectionFailed}) {
+        HttpAnswer answer;
+        answer.failed = true;
+        answer.reason = reason;
+        app.Dialogs().Clear();
+        w->DataSocket->PageReceived(answer);
+        EXPECT_EQ(app.Dialogs().Last().texts,
+                  (QStringList{QStringLiteral("No internet connection available."),
+                               HttpReasonText(reason, ProductUpdateCheck::TimeoutMs)
+                                   + QStringLiteral(" Please make sure you have internet access.")}));
+    }
 }
 
 TEST(UpdateCheckOverHttp, WithoutAnAddressTheCheckIsOffAndSaysSoOnlyWhenAsked)
