@@ -67,10 +67,16 @@ QString FirstVersionLine(const QString &report)
     return QString();
 }
 
-QString FFmpegVersionMessage(const std::optional<QString> &release, const QString &currentLine)
+QString FFmpegVersionMessage(const std::optional<QString> &release, const QString &currentLine,
+                             const QString &notFoundReason)
 {
-    QString message = release ? QStringLiteral("The latest version is ") + *release
-                              : QStringLiteral("The latest version was not found on the download page.");
+    QString message;
+    if (release)
+        message = QStringLiteral("The latest version is ") + *release;
+    else if (notFoundReason.isEmpty())
+        message = QStringLiteral("The latest version was not found on the download page.");
+    else
+        message = QStringLiteral("The latest version was not found. ") + notFoundReason;
     message += kLineEnd + kLineEnd + QStringLiteral("The current activated FFmpeg version is : ")
                + (currentLine.isEmpty() ? QStringLiteral("unknown (no FFmpeg answered)") : currentLine);
     if (release && Older(currentLine.section(QLatin1String("version"), 1), *release))
@@ -80,10 +86,11 @@ QString FFmpegVersionMessage(const std::optional<QString> &release, const QStrin
     return message;
 }
 
-QString FFmpegVersionCheckFailedMessage(const QString &reason)
+QString FFmpegVersionCheckFailedMessage(const QString &reason, bool offline)
 {
+    const QString advice = QStringLiteral("Make sure you have internet connection.");
     return QStringLiteral("Error retrieving online data.") + kLineEnd + kLineEnd
-           + (reason.isEmpty() ? QStringLiteral("Make sure you have internet connection.") : reason);
+           + (reason.isEmpty() ? advice : offline ? reason + u' ' + advice : reason);
 }
 
 FFmpegOnlineVersionChecker::FFmpegOnlineVersionChecker(QObject *parent) : QObject(parent), m_http(new HttpGet(this))
@@ -109,24 +116,27 @@ bool FFmpegOnlineVersionChecker::Pending() const
 
 void FFmpegOnlineVersionChecker::PageReceived(const HttpAnswer &answer)
 {
-    // No server answered, or the request ended at a limit: no page to read.
-    if (answer.NoConnection() || (answer.failed && answer.limit != HttpLimit::None)) {
+    // The request reached no page (no server, a limit, a refused redirect,
+    // a cut or damaged answer): its own reason.
+    if (answer.failed && answer.reason != HttpReason::ErrorStatus) {
         m_running = false;
-        emit Finished(FFmpegVersionCheckFailedMessage(HttpLimitText(answer.limit, TimeoutMs)), false);
+        emit Finished(FFmpegVersionCheckFailedMessage(HttpReasonText(answer, TimeoutMs), answer.Offline()), false);
         return;
     }
+    // An error status holds no release: the message names the status.
     const std::optional<QString> release = FFmpegReleaseOnPage(answer.failed ? 0 : answer.status, answer.body);
+    const QString notFoundReason = answer.failed ? HttpReasonText(answer, TimeoutMs) : QString();
     // The version in use: its own "-version" run, off this thread.
     const QString ffmpeg = m_ffmpeg;
     const int generation = m_generation;
     auto *watcher = new QFutureWatcher<QString>(this);
-    connect(watcher, &QFutureWatcher<QString>::finished, this, [this, watcher, release, generation] {
+    connect(watcher, &QFutureWatcher<QString>::finished, this, [this, watcher, release, notFoundReason, generation] {
         const QString line = watcher->result();
         watcher->deleteLater();
         if (generation != m_generation)
             return; // a newer check was started meanwhile
         m_running = false;
-        emit Finished(FFmpegVersionMessage(release, line), true);
+        emit Finished(FFmpegVersionMessage(release, line, notFoundReason), true);
     });
     watcher->setFuture(QtConcurrent::run([ffmpeg] {
         if (ffmpeg.isEmpty())

@@ -22,13 +22,16 @@ std::optional<QString> FFmpegReleaseOnPage(int httpStatus, const QByteArray &pag
 // empty when the text has none.
 QString FirstVersionLine(const QString &report);
 
-// The message for the user: the release found (or that none was found) and
-// the version in use; on Linux ffmpeg comes from the distribution's package,
+// The message for the user: the release found (or that none was found, and
+// why when notFoundReason says so: the server's error status) and the
+// version in use; on Linux ffmpeg comes from the distribution's package,
 // which the message names when the version in use is older than the page's.
-QString FFmpegVersionMessage(const std::optional<QString> &release, const QString &currentLine);
-// The message of a check that reached no page; reason, when not empty,
-// says which limit the request hit.
-QString FFmpegVersionCheckFailedMessage(const QString &reason = {});
+QString FFmpegVersionMessage(const std::optional<QString> &release, const QString &currentLine,
+                             const QString &notFoundReason = {});
+// The message of a check that reached no page; reason, when not empty, is
+// the request's own (HttpReasonText), followed by the advice to check the
+// internet connection when offline.
+QString FFmpegVersionCheckFailedMessage(const QString &reason = {}, bool offline = false);
 
 // One check: the page is fetched (https, or http to this machine only), and
 // the ffmpeg in use is asked for its version by a separate "-version" run

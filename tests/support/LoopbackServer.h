@@ -2,7 +2,8 @@
 // A web server on this machine (127.0.0.1 only, started and ended by the
 // test that makes it) for the tests of the fetches: it answers every
 // request with the same bytes and closes (Answer), or writes them and then
-// keeps writing filler for as long as the connection stays open (Endless),
+// keeps writing filler (64 KB of "x" at a time, or the filler given) for as
+// long as the connection stays open (Endless),
 // or never answers (Silent), or writes them one byte a second (Drip), or
 // writes a status line and then header lines without end (HugeHeader).
 
@@ -22,12 +23,16 @@ class LoopbackServer
 {
 public:
     enum class Mode { Answer, Endless, Silent, Drip, HugeHeader };
-    LoopbackServer(Mode mode, QByteArray answer)
+    LoopbackServer(Mode mode, QByteArray answer, QByteArray filler = {})
     {
+        if (filler.isEmpty())
+            filler = QByteArray(64 * 1024, 'x');
+        while (filler.size() < 64 * 1024)
+            filler += filler;
         m_server.listen(QHostAddress::LocalHost, 0);
-        QObject::connect(&m_server, &QTcpServer::newConnection, &m_server, [this, mode, answer] {
+        QObject::connect(&m_server, &QTcpServer::newConnection, &m_server, [this, mode, answer, filler] {
             QPointer<QTcpSocket> socket = m_server.nextPendingConnection();
-            QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket, mode, answer] {
+            QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket, mode, answer, filler] {
                 socket->readAll();
                 if (mode == Mode::Silent || socket->property("answering").toBool())
                     return;
@@ -44,12 +49,12 @@ public:
                 }
                 if (mode == Mode::HugeHeader) {
                     socket->write("HTTP/1.1 200 OK\r\n");
-                    auto *filler = new QTimer(socket);
-                    QObject::connect(filler, &QTimer::timeout, socket, [socket] {
+                    auto *lines = new QTimer(socket);
+                    QObject::connect(lines, &QTimer::timeout, socket, [socket] {
                         if (socket && socket->bytesToWrite() < 256 * 1024)
                             socket->write("X-Filler: " + QByteArray(16 * 1024, 'h') + "\r\n");
                     });
-                    filler->start(5);
+                    lines->start(5);
                     return;
                 }
                 socket->write(answer);
@@ -57,12 +62,12 @@ public:
                     socket->disconnectFromHost();
                     return;
                 }
-                auto *filler = new QTimer(socket);
-                QObject::connect(filler, &QTimer::timeout, socket, [socket] {
+                auto *writer = new QTimer(socket);
+                QObject::connect(writer, &QTimer::timeout, socket, [socket, filler] {
                     if (socket && socket->bytesToWrite() < 256 * 1024)
-                        socket->write(QByteArray(64 * 1024, 'x'));
+                        socket->write(filler);
                 });
-                filler->start(20);
+                writer->start(20);
             });
             QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
         });

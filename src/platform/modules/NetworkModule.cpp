@@ -7,7 +7,11 @@
 // that every limit holds from the first byte: the headers are counted as
 // they arrive (Qt's own HTTP reader keeps them without a bound until they
 // end), the body is cut at its cap, and the whole request, redirects
-// included, ends by its deadline however slowly a server sends.
+// included, ends by its deadline however slowly a server sends. The reader
+// takes from the socket only the part of the answer it is reading, and of
+// it only as many bytes as that part may still hold (the headers, a
+// chunk-size line, the line end after a chunk's data, the body), so no byte
+// it holds escapes a cap.
 #include "platform/HttpBackend.h"
 
 #include <QObject>
@@ -17,6 +21,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <cctype>
 #include <memory>
 
 namespace {
@@ -24,10 +29,9 @@ namespace {
 // What a socket reads from the system at a time: the buffers stay small
 // whatever a server sends.
 constexpr qint64 kReadChunk = 64 * 1024;
-// Redirects followed before the request fails.
-constexpr int kMaxRedirects = 10;
-// The longest chunk-size line of a chunked body.
-constexpr qsizetype kMaxChunkLine = 1024;
+// What is looked at at a time for the end of a line: a longer line comes
+// in pieces.
+constexpr qint64 kLineStep = 1024;
 
 bool IsRedirect(int status)
 {
@@ -35,11 +39,12 @@ bool IsRedirect(int status)
 }
 
 // The end of the header block (the index of its blank line) and the length
-// of the blank line's mark; -1 while it has not arrived.
-qsizetype HeaderEnd(const QByteArray &buffer, qsizetype *markLength)
+// of the blank line's mark, searched from index from on; -1 while it has
+// not arrived.
+qsizetype HeaderEnd(const QByteArray &buffer, qsizetype from, qsizetype *markLength)
 {
-    const qsizetype crlf = buffer.indexOf("\r\n\r\n");
-    const qsizetype lf = buffer.indexOf("\n\n");
+    const qsizetype crlf = buffer.indexOf("\r\n\r\n", from);
+    const qsizetype lf = buffer.indexOf("\n\n", from);
     if (crlf >= 0 && (lf < 0 || crlf < lf)) {
         *markLength = 4;
         return crlf;
@@ -48,13 +53,43 @@ qsizetype HeaderEnd(const QByteArray &buffer, qsizetype *markLength)
     return lf;
 }
 
+// A chunk's size: hexadecimal digits only (no sign, no prefix), within
+// the range of a length; -1 otherwise.
+qint64 ChunkSize(const QByteArray &text)
+{
+    if (text.isEmpty() || !std::all_of(text.begin(), text.end(), [](char c) { return std::isxdigit(uchar(c)); }))
+        return -1;
+    bool ok = false;
+    const qint64 size = text.toLongLong(&ok, 16);
+    return ok ? size : -1;
+}
+
+// Why a socket error ended a request.
+HttpReason ReasonOf(QAbstractSocket::SocketError error)
+{
+    switch (error) {
+    case QAbstractSocket::ConnectionRefusedError:
+        return HttpReason::Refused;
+    case QAbstractSocket::HostNotFoundError:
+        return HttpReason::NameNotFound;
+    case QAbstractSocket::SslHandshakeFailedError:
+    case QAbstractSocket::SslInternalError:
+    case QAbstractSocket::SslInvalidUserDataError:
+        return HttpReason::Tls;
+    default:
+        return HttpReason::ConnectionFailed;
+    }
+}
+
 class NetworkBackend final : public HttpBackend
 {
 public:
     NetworkBackend()
     {
         m_deadline.setSingleShot(true);
-        QObject::connect(&m_deadline, &QTimer::timeout, &m_context, [this] { Fail(HttpLimit::Deadline); });
+        // Never later than asked (a coarse timer may fire 5 % late).
+        m_deadline.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&m_deadline, &QTimer::timeout, &m_context, [this] { Fail(HttpReason::Deadline); });
     }
     ~NetworkBackend() override { Cancel(); }
 
@@ -65,6 +100,7 @@ public:
         m_done = std::move(done);
         m_sizeLimit = std::max<qint64>(sizeLimit, 0);
         m_redirects = 0;
+        m_peak = 0;
         // The deadline of the whole request, however slowly the bytes come.
         m_deadline.start(std::max(deadlineMs, 0));
         Connect(url);
@@ -100,6 +136,7 @@ private:
         m_buffer.clear();
         m_body.clear();
         m_headerDone = false;
+        m_headerScanned = 0;
         m_status = 0;
         m_length = -1;
         m_bodyKind = Body::UntilClose;
@@ -110,7 +147,7 @@ private:
         if ((!secure && url.scheme() != QLatin1String("http")) || url.host().isEmpty()) {
             QTimer::singleShot(0, &m_context, [this, generation = ++m_generation] {
                 if (generation == m_generation)
-                    Fail(HttpLimit::None);
+                    Fail(HttpReason::BadAddress);
             });
             return;
         }
@@ -143,7 +180,7 @@ private:
                              if (error == QAbstractSocket::RemoteHostClosedError)
                                  Receive(true);
                              else
-                                 Fail(HttpLimit::None);
+                                 Fail(ReasonOf(error));
                          });
         const quint16 port = quint16(url.port(secure ? 443 : 80));
         if (tls)
@@ -168,27 +205,80 @@ private:
                         + "\r\nUser-Agent: Quorvane\r\nAccept: */*\r\nConnection: close\r\n\r\n");
     }
 
+    // Whether the part of the answer being read ends at a line end: the
+    // headers, a chunk-size line, the line end after a chunk's data.
+    bool ReadingLines() const
+    {
+        return !m_headerDone || (m_bodyKind == Body::Chunked && m_chunk != Chunk::Data);
+    }
+
+    // The next bytes of the part being read, as many as it may still take.
+    // A part that ends at a line end is read up to that end, so that no
+    // byte of the next part comes with it.
+    QByteArray ReadPart()
+    {
+        if (!ReadingLines())
+            return m_socket->read(std::min(Room(), kReadChunk));
+        const QByteArray ahead = m_socket->peek(std::min(Room(), kLineStep));
+        const qsizetype lineEnd = ahead.indexOf('\n');
+        return m_socket->read(lineEnd < 0 ? ahead.size() : lineEnd + 1);
+    }
+
+    // How many more bytes the part of the answer being read may take: the
+    // headers up to their cap (and the blank line's mark), a chunk-size
+    // line up to its own, the two bytes of the line end after a chunk's
+    // data, the body up to one byte past its cap (which shows the cap was
+    // passed). Called when the buffer holds only an unfinished part, so it
+    // is never below one.
+    qint64 Room() const
+    {
+        if (!m_headerDone)
+            return kMaxHttpHeaderBytes + 4 - m_buffer.size();
+        const qint64 bodyRoom = m_sizeLimit + 1 - m_body.size();
+        switch (m_bodyKind) {
+        case Body::Length:
+            return std::min(m_length - m_body.size(), bodyRoom);
+        case Body::UntilClose:
+            return bodyRoom;
+        case Body::Chunked:
+            break;
+        }
+        switch (m_chunk) {
+        case Chunk::Size:
+            return kMaxHttpChunkLineBytes - m_buffer.size();
+        case Chunk::Data:
+            return std::min(m_chunkLeft, bodyRoom);
+        case Chunk::DataEnd:
+            return 2 - m_buffer.size();
+        }
+        return 1;
+    }
+
     // Reads the headers of one answer from the buffer; false while they
     // have not all arrived (or the request ended on them).
     bool ReadHeaders()
     {
         for (;;) {
             qsizetype mark = 0;
-            const qsizetype end = HeaderEnd(m_buffer, &mark);
+            const qsizetype end = HeaderEnd(m_buffer, m_headerScanned, &mark);
             if ((end < 0 ? m_buffer.size() : end) > kMaxHttpHeaderBytes) {
-                Fail(HttpLimit::HeaderSize);
+                Fail(HttpReason::HeaderSize);
                 return false;
             }
-            if (end < 0)
+            if (end < 0) {
+                // The lines come one by one: the search goes on where it stopped.
+                m_headerScanned = std::max<qsizetype>(m_buffer.size() - 3, 0);
                 return false;
+            }
             const QList<QByteArray> lines = m_buffer.left(end).split('\n');
             m_buffer.remove(0, end + mark);
+            m_headerScanned = 0;
             const QList<QByteArray> status = lines.value(0).trimmed().split(' ');
             bool ok = false;
             m_status = status.value(1).toInt(&ok);
             if (!status.value(0).startsWith("HTTP/") || !ok || m_status < 100 || m_status > 999) {
                 m_status = 0;
-                Fail(HttpLimit::None);
+                Fail(HttpReason::Damaged);
                 return false;
             }
             // An interim answer ("100 Continue") is followed by the real one.
@@ -224,94 +314,116 @@ private:
         }
     }
 
-    // Moves the body's bytes out of the buffer; true once the body is whole.
+    // Moves the body's bytes out of the buffer, never more than one byte
+    // past the cap; true once the body is whole. (A damaged chunk ends the
+    // request.)
     bool ReadBody()
     {
         if (m_bodyKind != Body::Chunked) {
             const qint64 wanted = m_bodyKind == Body::Length ? m_length - m_body.size() : m_buffer.size();
-            m_body += m_buffer.left(std::min<qint64>(wanted, m_buffer.size()));
-            m_buffer.clear();
+            m_body += m_buffer.left(std::min({wanted, qint64(m_buffer.size()), m_sizeLimit + 1 - m_body.size()}));
+            m_buffer.clear(); // bytes past the length belong to no answer
             return m_bodyKind == Body::Length && m_body.size() >= m_length;
         }
         for (;;) {
-            if (m_chunk == Chunk::Size) {
+            switch (m_chunk) {
+            case Chunk::Size: {
+                // The size line, its line end included, within its cap.
                 const qsizetype lineEnd = m_buffer.indexOf('\n');
-                if (lineEnd < 0) {
-                    if (m_buffer.size() > kMaxChunkLine)
-                        Fail(HttpLimit::None);
+                if (lineEnd < 0 ? m_buffer.size() >= kMaxHttpChunkLineBytes : lineEnd + 1 > kMaxHttpChunkLineBytes) {
+                    Fail(HttpReason::ChunkLine);
                     return false;
                 }
-                bool ok = false;
-                const QByteArray sizeText = m_buffer.left(lineEnd).split(';').value(0).trimmed();
-                m_chunkLeft = sizeText.toLongLong(&ok, 16);
+                if (lineEnd < 0)
+                    return false;
+                const qint64 size = ChunkSize(m_buffer.left(lineEnd).split(';').value(0).trimmed());
                 m_buffer.remove(0, lineEnd + 1);
-                if (!ok || m_chunkLeft < 0) {
-                    Fail(HttpLimit::None);
+                if (size < 0) {
+                    Fail(HttpReason::Damaged);
                     return false;
                 }
-                if (m_chunkLeft == 0)
+                if (size == 0)
                     return true; // the last chunk; trailers are not read
+                m_chunkLeft = size;
                 m_chunk = Chunk::Data;
+                break;
             }
-            if (m_chunk == Chunk::Data) {
-                const qint64 take = std::min<qint64>(m_chunkLeft, m_buffer.size());
+            case Chunk::Data: {
+                const qint64 take =
+                    std::min({m_chunkLeft, qint64(m_buffer.size()), m_sizeLimit + 1 - m_body.size()});
                 m_body += m_buffer.left(take);
                 m_buffer.remove(0, take);
                 m_chunkLeft -= take;
                 if (m_chunkLeft > 0 || m_body.size() > m_sizeLimit)
                     return false;
                 m_chunk = Chunk::DataEnd;
+                break;
             }
-            // The line end after a chunk's data.
-            const qsizetype lineEnd = m_buffer.indexOf('\n');
-            if (lineEnd < 0)
+            case Chunk::DataEnd:
+                // A chunk's data is followed by its line end and nothing else.
+                if (m_buffer.startsWith("\r\n") || m_buffer.startsWith('\n')) {
+                    m_buffer.remove(0, m_buffer.startsWith('\n') ? 1 : 2);
+                    m_chunk = Chunk::Size;
+                    break;
+                }
+                if (!m_buffer.isEmpty() && m_buffer != "\r")
+                    Fail(HttpReason::Damaged);
                 return false;
-            m_buffer.remove(0, lineEnd + 1);
-            m_chunk = Chunk::Size;
+            }
         }
+    }
+
+    // Takes what the buffer holds: the headers, then the body. Ends the
+    // request when the answer is whole, damaged or past a cap, or follows
+    // its redirect.
+    void Take()
+    {
+        if (!m_headerDone) {
+            if (!ReadHeaders())
+                return;
+            if (IsRedirect(m_status) && !m_location.isEmpty()) {
+                FollowRedirect();
+                return;
+            }
+            // An answer that is no page: its body is of no use.
+            if (m_status >= 300) {
+                Fail(HttpReason::ErrorStatus);
+                return;
+            }
+        }
+        const quint64 generation = m_generation;
+        const bool whole = ReadBody();
+        if (generation != m_generation || !m_done)
+            return; // ended on a damaged chunk
+        if (m_body.size() > m_sizeLimit)
+            Fail(HttpReason::BodySize);
+        else if (whole)
+            Succeed();
     }
 
     void Receive(bool closed)
     {
         const quint64 generation = m_generation;
-        m_buffer += m_socket->readAll();
-        if (!m_headerDone) {
-            if (!ReadHeaders()) {
-                // Closed before the headers ended: no answer. (Fail may have
-                // ended the request already; then nothing is left to do.)
-                if (closed && generation == m_generation && m_done)
-                    Fail(HttpLimit::None);
-                return;
-            }
-            if (IsRedirect(m_status) && !m_location.isEmpty()) {
-                FollowRedirect();
-                return;
-            }
+        for (;;) {
+            Take();
+            if (generation != m_generation || !m_done)
+                return; // ended, or gone on to a redirect's target
+            const QByteArray bytes = ReadPart();
+            if (bytes.isEmpty())
+                break;
+            m_buffer += bytes;
+            m_peak = std::max(m_peak, qint64(m_buffer.size() + m_body.size()));
         }
-        const bool whole = ReadBody();
-        if (generation != m_generation || !m_done)
-            return; // ended on a damaged chunk
-        HttpAnswer answer;
-        answer.status = m_status;
-        if (m_body.size() > m_sizeLimit) {
-            // Its beginning is the body; the rest is never read.
-            answer.body = m_body.left(m_sizeLimit);
-            answer.limit = HttpLimit::BodySize;
-            answer.failed = m_status >= 400;
-            if (answer.failed)
-                answer.body.clear();
-            Finish(answer);
+        if (!closed)
             return;
-        }
-        if (whole || (closed && m_bodyKind == Body::UntilClose)) {
-            answer.failed = m_status >= 300;
-            if (!answer.failed)
-                answer.body = m_body;
-            Finish(answer);
-            return;
-        }
-        if (closed)
-            Fail(HttpLimit::None); // cut off before its end
+        // The server closed the connection: the end of a body that runs
+        // until the close; anything else was cut off.
+        if (!m_headerDone)
+            Fail(m_status == 0 && m_buffer.isEmpty() ? HttpReason::NoAnswer : HttpReason::CutOff);
+        else if (m_bodyKind == Body::UntilClose)
+            Succeed();
+        else
+            Fail(HttpReason::CutOff);
     }
 
     // Redirects are followed only where they stay as safe: never from
@@ -322,29 +434,43 @@ private:
         const bool safe = next.isValid()
                           && (next.scheme() == QLatin1String("https")
                               || (next.scheme() == QLatin1String("http") && m_url.scheme() == QLatin1String("http")));
-        if (!safe || ++m_redirects > kMaxRedirects) {
-            Fail(HttpLimit::None);
-            return;
-        }
-        Connect(next);
+        if (!safe)
+            Fail(HttpReason::RedirectRefused);
+        else if (++m_redirects > kMaxHttpRedirects)
+            Fail(HttpReason::RedirectLoop);
+        else
+            Connect(next);
     }
 
-    void Fail(HttpLimit limit)
+    void Succeed()
+    {
+        HttpAnswer answer;
+        answer.status = m_status;
+        answer.body = m_body;
+        Finish(answer);
+    }
+
+    void Fail(HttpReason reason)
     {
         HttpAnswer answer;
         answer.status = m_headerDone ? m_status : 0;
         answer.failed = true;
-        answer.limit = limit;
+        answer.reason = reason;
+        // A page past its cap: its beginning is the body.
+        if (reason == HttpReason::BodySize)
+            answer.body = m_body.left(m_sizeLimit);
         Finish(answer);
     }
 
-    void Finish(const HttpAnswer &answer)
+    void Finish(HttpAnswer answer)
     {
         if (!m_done)
             return;
         m_deadline.stop();
         ++m_generation;
         DropSocket();
+        answer.limit = HttpLimitOf(answer.reason);
+        answer.peakHeld = m_peak;
         // The receiver may start the next request from here.
         const auto done = std::exchange(m_done, nullptr);
         done(answer);
@@ -359,7 +485,9 @@ private:
     qint64 m_sizeLimit = 0;
     int m_redirects = 0;
     QByteArray m_buffer; // bytes read and not yet taken
+    qint64 m_peak = 0;   // the most m_buffer and m_body held together
     bool m_headerDone = false;
+    qsizetype m_headerScanned = 0; // where the search for the headers' end goes on
     int m_status = 0;
     Body m_bodyKind = Body::UntilClose;
     qint64 m_length = -1;

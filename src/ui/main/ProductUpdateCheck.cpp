@@ -107,25 +107,18 @@ void ProductUpdateCheck::Start(bool quiet)
 
 void ProductUpdateCheck::PageReceived(const HttpAnswer &answer)
 {
-    // A request ended by its deadline or by huge headers: said with the limit.
-    if (answer.failed && answer.limit != HttpLimit::None) {
-        const QString why = HttpLimitText(answer.limit, m_deadlineMs);
+    // A request that reached no page says why (a quiet check only in the
+    // log): the server's status, a limit, a refused redirect, no server.
+    if (answer.failed) {
+        const QString why = HttpReasonText(answer, m_deadlineMs);
         if (m_quiet)
-            qInfo("Quorvane: the update check ended: %s", qPrintable(why));
+            qInfo("Quorvane: the update check failed: %s", qPrintable(why));
+        else if (answer.Offline())
+            ShowMessage(QStringLiteral("No internet connection available."),
+                        why + QStringLiteral(" Please make sure you have internet access."));
         else
             ShowMessage(QStringLiteral("Could not check for updates."),
                         why + QStringLiteral(" Please try again later."));
-        return;
-    }
-    if (answer.limit == HttpLimit::BodySize)
-        qInfo("Quorvane: the update check read only the beginning of a long answer.");
-    if (answer.NoConnection()) {
-        // No answer at all: a quiet check says so only in the log.
-        if (m_quiet)
-            qInfo("Quorvane: the update check found no connection.");
-        else
-            ShowMessage(QStringLiteral("No internet connection available."),
-                        QStringLiteral("Please make sure you have internet access."));
         return;
     }
     const UpdateNotice notice = UpdateNoticeFor(ReadVersionPage(answer.status, answer.body), m_quiet);

@@ -1,4 +1,5 @@
 #include "AppSession.h"
+#include "platform/Http.h"
 #include "platform/SystemActions.h"
 #include "support/LoopbackServer.h"
 #include "support/OpenedUrls.h"
@@ -10,11 +11,9 @@
 #include <QHostAddress>
 #include <QLabel>
 #include <QPushButton>
-#include <QPointer>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -99,7 +98,8 @@ TEST(UpdateCheckOverHttp, AnswersOfTheServerBecomeTheRightNotice)
             EXPECT_EQ(notices, QStringList{QString::fromLatin1(c.expected)}) << c.status << c.body;
     }
 
-    // No server at all: an asked check says so, a quiet one stays silent.
+    // No server listens: an asked check says the connection was refused, a
+    // quiet one stays silent.
     quint16 closedPort = 0;
     {
         QTcpServer probe;
@@ -113,7 +113,49 @@ TEST(UpdateCheckOverHttp, AnswersOfTheServerBecomeTheRightNotice)
     EXPECT_EQ(app.Dialogs().Count(), 0);
     w->StartUpdateCheck(false);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !w->UpdateCheckPending(); }, 15000));
-    EXPECT_TRUE(app.Dialogs().Saw(QStringLiteral("No internet connection available.")));
+    ASSERT_EQ(app.Dialogs().Count(), 1);
+    EXPECT_EQ(app.Dialogs().Last().texts,
+              (QStringList{QStringLiteral("Could not check for updates."),
+                           QStringLiteral("The server refused the connection. Please try again later.")}));
+
+    // Each request that reached no page: an asked check gives its own
+    // reason, a quiet one stays silent.
+    {
+        const struct {
+            const char *what;
+            LoopbackServer::Mode mode;
+            QByteArray answer;
+            const char *says;
+        } failures[] = {
+            {"an error status", LoopbackServer::Mode::Answer,
+             "HTTP/1.1 404 Not Found\r\nContent-Length: 17\r\n\r\n<version>9.9.9</>",
+             "The server answered with status 404 instead of the page."},
+            {"a refused redirect", LoopbackServer::Mode::Answer,
+             "HTTP/1.1 302 Found\r\nLocation: file:///etc/passwd\r\nContent-Length: 0\r\n\r\n",
+             "The server redirected the request to an address that is not safe to follow; the redirect was "
+             "refused."},
+            {"a cut answer", LoopbackServer::Mode::Answer,
+             "HTTP/1.1 200 OK\r\nContent-Length: 400\r\n\r\n<version>9.9.9</>",
+             "The server's answer was cut off before its end."},
+            {"an answer past the cap", LoopbackServer::Mode::Endless,
+             "HTTP/1.1 200 OK\r\nContent-Length: 100000000000\r\n\r\n<version>9.9.9</>",
+             "The server's answer was longer than expected and was ended."},
+        };
+        for (const auto &f : failures) {
+            SCOPED_TRACE(f.what);
+            LoopbackServer server(f.mode, f.answer);
+            w->DataSocket->SetAddress(server.Address("/Quorvane1.dat").toString());
+            for (const bool quiet : {true, false}) {
+                app.Dialogs().Clear();
+                w->StartUpdateCheck(quiet);
+                ASSERT_TRUE(QTest::qWaitFor([&] { return !w->UpdateCheckPending(); }, 15000));
+                EXPECT_EQ(Notices(app.Dialogs()),
+                          quiet ? QStringList() : QStringList{QStringLiteral("Could not check for updates.")});
+            }
+            EXPECT_EQ(app.Dialogs().Last().texts.value(1),
+                      QString::fromLatin1(f.says) + QStringLiteral(" Please try again later."));
+        }
+    }
 
     // A server that drips its answer: the check ends by its deadline and
     // says so; a quiet one only logs it.
@@ -143,45 +185,14 @@ TEST(UpdateCheckOverHttp, AnswersOfTheServerBecomeTheRightNotice)
     EXPECT_TRUE(app.Dialogs().Saw(QStringLiteral("Could not check for updates.")));
     }
 
-// A server whose answer never ends: the version, then filler for as long as
-// the connection stays open.
-class EndlessServer
-{
-public:
-    EndlessServer()
-    {
-        m_server.listen(QHostAddress::LocalHost, 0);
-        QObject::connect(&m_server, &QTcpServer::newConnection, &m_server, [this] {
-            QPointer<QTcpSocket> socket = m_server.nextPendingConnection();
-            QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket] {
-                socket->readAll();
-                socket->write("HTTP/1.1 200 OK\r\nContent-Length: 100000000000\r\n\r\n<version>9.9.9</>");
-                auto *filler = new QTimer(socket);
-                QObject::connect(filler, &QTimer::timeout, socket, [socket] {
-                    if (socket && socket->bytesToWrite() < 256 * 1024)
-                        socket->write(QByteArray(64 * 1024, ' '));
-                });
-                filler->start(20);
-            });
-            QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-        });
-    }
-    QByteArray Address() const
-    {
-        return "http://127.0.0.1:" + QByteArray::number(m_server.serverPort()) + "/Quorvane1.dat";
-    }
-
-private:
-    QTcpServer m_server;
-};
-
-TEST(UpdateCheckOverHttp, AnAnswerThatNeverEndsIsReadOnlyToItsStart)
+// A newer version: the notice shows its button, which alone opens the site.
+TEST(UpdateCheckOverHttp, TheNoticeOfANewerVersionOpensTheSiteOnlyByItsButton)
 {
     AppSession app;
     ASSERT_TRUE(app.Start());
     MainWindow *w = app.Window();
     OpenedUrls opened;
-    EndlessServer server;
+    VersionServer server(200, "<version>9.9.9</>");
     w->DataSocket->SetAddress(QString::fromUtf8(server.Address()));
     app.Dialogs().Clear();
     w->StartUpdateCheck(false);
@@ -201,7 +212,31 @@ TEST(UpdateCheckOverHttp, AnAnswerThatNeverEndsIsReadOnlyToItsStart)
     EXPECT_EQ(opened.urls, QStringList{QString::fromUtf8(server.Address()).section(u'/', 0, 2) + u'/'});
     EXPECT_FALSE(notice.isVisible());
     EXPECT_EQ(Notices(app.Dialogs()), QStringList());
+}
+
+// No way to the server (its name not found, the network failing, as on a
+// machine that is offline, which no server here can stage): an asked check
+// says there is no connection, with the reason.
+TEST(UpdateCheckOverHttp, AnOfflineFailureSaysThereIsNoConnection)
+{
+    AppSession app;
+    ASSERT_TRUE(app.Start());
+    MainWindow *w = app.Window();
+    // An asked check that makes no request (no address), then its answers.
+    w->DataSocket->SetAddress(QString());
+    w->StartUpdateCheck(false);
+    for (const HttpReason reason : {HttpReason::NameNotFound, HttpReason::ConnectionFailed}) {
+        HttpAnswer answer;
+        answer.failed = true;
+        answer.reason = reason;
+        app.Dialogs().Clear();
+        w->DataSocket->PageReceived(answer);
+        EXPECT_EQ(app.Dialogs().Last().texts,
+                  (QStringList{QStringLiteral("No internet connection available."),
+                               HttpReasonText(reason, ProductUpdateCheck::TimeoutMs)
+                                   + QStringLiteral(" Please make sure you have internet access.")}));
     }
+}
 
 TEST(UpdateCheckOverHttp, WithoutAnAddressTheCheckIsOffAndSaysSoOnlyWhenAsked)
 {
