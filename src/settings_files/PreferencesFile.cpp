@@ -418,13 +418,10 @@ void ReadOutputFolder(PrefsCursor &cursor, Preferences &prefs)
 
 void Tell(const QString &path, const QString &problem, const QString &aside)
 {
-    const QString kept = aside.isEmpty()
-                             ? QStringLiteral("It could not be moved aside and was left as it is.")
-                             : QStringLiteral("It was kept as \"%1\".").arg(QDir::toNativeSeparators(aside));
     ShowMessage(QStringLiteral("The preferences could not be read."),
                 QStringLiteral("The preferences file \"%1\" %2. %3 The default preferences are used where the "
                                "file gave none.")
-                    .arg(QDir::toNativeSeparators(path), problem, kept));
+                    .arg(QDir::toNativeSeparators(path), problem, KeptAsideSentence(aside)));
 }
 
 } // namespace
@@ -507,7 +504,7 @@ PreferencesLoadResult LoadPreferences(QSize screen)
     case SettingsFileRead::Status::Unreadable:
     case SettingsFileRead::Status::TooLarge: {
         ApplyFirstRunPreferences(screen);
-        const QString aside = KeepFileAside(path);
+        const QString aside = KeepFileAside(path, SetAsideReasonOf(file.status));
         Tell(path, QStringLiteral("could not be read (%1)").arg(file.error), aside);
         return PreferencesLoadResult::Unreadable;
     }
@@ -530,7 +527,7 @@ PreferencesLoadResult LoadPreferences(QSize screen)
         problem = QStringLiteral("is incomplete");
     if (problem.isEmpty())
         return PreferencesLoadResult::Read;
-    Tell(path, problem, KeepFileAside(path));
+    Tell(path, problem, KeepFileAside(path, SetAsideReason::Damaged));
     return PreferencesLoadResult::Damaged;
 }
 
@@ -588,8 +585,12 @@ bool PreferencesToWrite(QString *path, QString *text)
         return false;
     QScopedValueRollback<bool> saving(SavingSettingsFile, true);
     QScopedValueRollback<bool> loading(LoadingControls, true);
-    *text = BuildPreferencesText();
     *path = PreferencesFilePath();
+    // A file refused at start that could not be moved aside stays the user's
+    // (told when it was read).
+    if (IsHeldUnread(*path))
+        return false;
+    *text = BuildPreferencesText();
     return true;
 }
 

@@ -16,6 +16,7 @@
 #include "settings_files/PresetGlobals.h"
 #include "settings_files/PresetVideoKeys.h"
 #include "settings_files/SettingsFileIO.h"
+#include "settings_files/UserPresetList.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -351,15 +352,7 @@ PresetRead ReadPreset(const QString &presetName, int loadMethode)
         return read;
     }
     read.file = PresetFileAt(read.path);
-    QString why;
-    switch (read.file->status) {
-    case SettingsFileRead::Status::Missing: why = QStringLiteral("does not exist"); break;
-    case SettingsFileRead::Status::Unreadable:
-    case SettingsFileRead::Status::TooLarge: why = QStringLiteral("could not be read (%1)").arg(read.file->error); break;
-    case SettingsFileRead::Status::Read: why = read.file->problem; break;
-    }
-    if (!why.isEmpty())
-        read.problem = QStringLiteral("The preset file \"%1\" %2.").arg(QDir::toNativeSeparators(read.path), why);
+    read.problem = PresetFileProblem(*read.file);
     return read;
 }
 

@@ -1,10 +1,13 @@
 #include "settings_files/SettingsFileIO.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QSet>
 #include <QStringDecoder>
 
+#include <mutex>
 #include <utility>
 
 namespace {
@@ -16,6 +19,33 @@ SettingsWriteHandler *&WriteHandler()
 }
 
 const QString kLoopError = QStringLiteral("is a symbolic link that leads round in a loop");
+
+// The files refused and left in place: written over by no one while the program runs.
+struct HeldFiles {
+    std::mutex mutex;
+    QSet<QString> paths;
+};
+
+HeldFiles &Held()
+{
+    static HeldFiles held;
+    return held;
+}
+
+QString HeldKey(const QString &path)
+{
+    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+}
+
+QString AsideWord(SetAsideReason why)
+{
+    switch (why) {
+    case SetAsideReason::TooLarge: return QStringLiteral("too-large");
+    case SetAsideReason::Damaged: return QStringLiteral("damaged");
+    case SetAsideReason::Unreadable: break;
+    }
+    return QStringLiteral("unreadable");
+}
 
 } // namespace
 
@@ -93,6 +123,11 @@ bool WriteSettingsFile(const QString &path, const QString &text, QString *error)
             *error = kLoopError;
         return false;
     }
+    if (IsHeldUnread(path)) {
+        if (error)
+            *error = QStringLiteral("the file there could not be read and is kept as it is");
+        return false;
+    }
     const QByteArray bytes = text.toUtf8();
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
@@ -121,19 +156,42 @@ bool WriteSettingsFile(const QString &path, const QString &text, QString *error)
     return true;
 }
 
-QString KeepFileAside(const QString &path)
+SetAsideReason SetAsideReasonOf(SettingsFileRead::Status status)
 {
+    return status == SettingsFileRead::Status::TooLarge ? SetAsideReason::TooLarge : SetAsideReason::Unreadable;
+}
+
+QString KeepFileAside(const QString &path, SetAsideReason why)
+{
+    const QString name = path + u'.' + AsideWord(why);
     for (int n = 1; n <= 1000; ++n) {
-        const QString aside = n == 1 ? path + QStringLiteral(".damaged") : path + QStringLiteral(".damaged-%1").arg(n);
-        if (QFileInfo::exists(aside))
+        const QString aside = n == 1 ? name : name + QStringLiteral("-%1").arg(n);
+        // A link there, even one that leads nowhere, is a name taken.
+        const QFileInfo taken(aside);
+        if (taken.exists() || taken.isSymLink())
             continue;
-        if (QFile::rename(path, aside))
+        if (QFile::rename(path, aside) || QFile::copy(path, aside))
             return aside;
-        if (QFile::copy(path, aside))
-            return aside;
-        return {};
+        break;
     }
+    const std::lock_guard lock(Held().mutex);
+    Held().paths.insert(HeldKey(path));
     return {};
+}
+
+bool IsHeldUnread(const QString &path)
+{
+    const QString key = HeldKey(path);
+    const std::lock_guard lock(Held().mutex);
+    return Held().paths.contains(key);
+}
+
+QString KeptAsideSentence(const QString &aside)
+{
+    if (aside.isEmpty())
+        return QStringLiteral("It could not be moved aside: it is left as it is, and nothing is written in its "
+                              "place while the program runs.");
+    return QStringLiteral("It was kept as \"%1\".").arg(QDir::toNativeSeparators(aside));
 }
 
 SettingsWriteHandler *SetSettingsWriteHandler(SettingsWriteHandler *handler)

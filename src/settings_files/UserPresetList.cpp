@@ -40,18 +40,33 @@ QList<UserPresetEntry> ListUserPresets()
     return entries;
 }
 
+QString PresetFileProblem(const ParsedPresetFile &file)
+{
+    QString why;
+    switch (file.status) {
+    case SettingsFileRead::Status::Missing: why = QStringLiteral("does not exist"); break;
+    case SettingsFileRead::Status::Unreadable:
+    case SettingsFileRead::Status::TooLarge: why = QStringLiteral("could not be read (%1)").arg(file.error); break;
+    case SettingsFileRead::Status::Read: why = file.problem; break;
+    }
+    if (why.isEmpty())
+        return {};
+    QString problem = QStringLiteral("The preset file \"%1\" %2.").arg(QDir::toNativeSeparators(file.path), why);
+    const bool users = QDir::cleanPath(QFileInfo(file.path).absolutePath())
+                       == QDir::cleanPath(QDir(ApplicationDataFolder()).absolutePath());
+    if (users && file.status != SettingsFileRead::Status::Missing) {
+        const SetAsideReason reason =
+            file.status == SettingsFileRead::Status::Read ? SetAsideReason::Damaged : SetAsideReasonOf(file.status);
+        problem += u' ' + KeptAsideSentence(KeepFileAside(file.path, reason));
+    }
+    return problem;
+}
+
 QString ReadPresetFileAt(const QString &path, QString *text)
 {
     const std::shared_ptr<const ParsedPresetFile> file = PresetFileAt(path);
-    QString why;
-    switch (file->status) {
-    case SettingsFileRead::Status::Missing: why = QStringLiteral("does not exist"); break;
-    case SettingsFileRead::Status::Unreadable:
-    case SettingsFileRead::Status::TooLarge: why = QStringLiteral("could not be read (%1)").arg(file->error); break;
-    case SettingsFileRead::Status::Read: why = file->problem; break;
-    }
-    if (!why.isEmpty())
-        return QStringLiteral("The preset file \"%1\" %2.").arg(QDir::toNativeSeparators(path), why);
+    if (QString problem = PresetFileProblem(*file); !problem.isEmpty())
+        return problem;
     if (text)
         *text = file->text;
     return {};

@@ -20,6 +20,14 @@ QString UserPresetDisplayName(const QString &fileName);
 // ignored; equal names by file name). The preferences file is no preset.
 QList<UserPresetEntry> ListUserPresets();
 
+struct ParsedPresetFile;
+
+// Why the preset file read into file cannot be applied ("The preset file ...
+// is incomplete."); empty when it can. A user's preset (a file of the
+// application-data folder) that is there but refused is set aside
+// (KeepFileAside) and the text says where; a built-in one stays.
+QString PresetFileProblem(const ParsedPresetFile &file);
+
 // Why the preset file at path cannot be applied ("The preset file ... does not
 // exist."); empty when it can, with its text in *text. The file is read and
 // parsed once (PresetFileCache.h).

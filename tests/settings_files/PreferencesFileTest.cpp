@@ -302,6 +302,7 @@ TEST(PreferencesFile, BadFilesGiveDefaultsAMessageAndAreKept)
         const char *what;
         QByteArray bytes;
         PreferencesLoadResult result;
+        const char *aside; // the name it is kept under, after the file's own
     };
     const QByteArray golden = ReadBytes(GoldenPath("default_preferences.ini"));
     ASSERT_FALSE(golden.isEmpty());
@@ -309,12 +310,14 @@ TEST(PreferencesFile, BadFilesGiveDefaultsAMessageAndAreKept)
     for (int i = 0; i < 4096; ++i)
         garbage.append(char((i * 7919) % 256));
     const Case cases[] = {
-        {"empty", QByteArray(), PreferencesLoadResult::Damaged},
-        {"garbage", garbage, PreferencesLoadResult::Damaged},
-        {"truncated", golden.left(golden.indexOf("PrefKeepDate") + 5), PreferencesLoadResult::Damaged},
-        {"cut after an element", golden.left(golden.indexOf("<key>PrefKeepDate")), PreferencesLoadResult::Damaged},
-        {"not UTF-8", golden.left(200) + "\xff\xfe" + golden.mid(200), PreferencesLoadResult::Damaged},
-        {"enormous", QByteArray(int(kMaxPreferencesFileSize) + 10, 'x'), PreferencesLoadResult::Unreadable},
+        {"empty", QByteArray(), PreferencesLoadResult::Damaged, ".damaged"},
+        {"garbage", garbage, PreferencesLoadResult::Damaged, ".damaged"},
+        {"truncated", golden.left(golden.indexOf("PrefKeepDate") + 5), PreferencesLoadResult::Damaged, ".damaged"},
+        {"cut after an element", golden.left(golden.indexOf("<key>PrefKeepDate")), PreferencesLoadResult::Damaged,
+         ".damaged"},
+        {"not UTF-8", golden.left(200) + "\xff\xfe" + golden.mid(200), PreferencesLoadResult::Damaged, ".damaged"},
+        {"enormous", QByteArray(int(kMaxPreferencesFileSize) + 10, 'x'), PreferencesLoadResult::Unreadable,
+         ".too-large"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -327,7 +330,9 @@ TEST(PreferencesFile, BadFilesGiveDefaultsAMessageAndAreKept)
         // Told once, and the user's bytes are kept beside the file.
         EXPECT_EQ(state.dialogs.Count(DialogKind::Message), 1);
         EXPECT_TRUE(state.dialogs.Saw(S("The preferences could not be read.")));
-        EXPECT_EQ(ReadBytes(path + S(".damaged")), c.bytes);
+        const QString aside = path + QLatin1String(c.aside);
+        EXPECT_TRUE(state.dialogs.Saw(QDir::toNativeSeparators(aside)));
+        EXPECT_EQ(ReadBytes(aside), c.bytes);
         // Defaults where the file gave nothing.
         EXPECT_EQ(Prefs().PrefMaxBatchThreads, 0);
         EXPECT_EQ(Prefs().PrefUpdateFrequency, 1);
@@ -336,7 +341,7 @@ TEST(PreferencesFile, BadFilesGiveDefaultsAMessageAndAreKept)
         // The next save writes a whole new file and leaves the kept one alone.
         ASSERT_TRUE(SavePreferences());
         EXPECT_TRUE(ReadBytes(path).endsWith("</plist>\r\n"));
-        EXPECT_EQ(ReadBytes(path + S(".damaged")), c.bytes);
+        EXPECT_EQ(ReadBytes(aside), c.bytes);
     }
 }
 
@@ -1054,13 +1059,14 @@ TEST(PreferencesFile, ASymbolicLinkLoopIsRefusedAndNeverReplaced)
         EXPECT_TRUE(state.dialogs.Saw(S("loop")));
         EXPECT_EQ(Prefs().PrefUpdateFrequency, 1);
         // Kept aside as the link it was; the next save writes a new file.
-        const QFileInfo aside(path + S(".damaged"));
+        const QFileInfo aside(path + S(".unreadable"));
         ASSERT_TRUE(aside.isSymLink());
         EXPECT_EQ(aside.symLinkTarget(), target);
+        EXPECT_TRUE(state.dialogs.Saw(QDir::toNativeSeparators(aside.filePath())));
         EXPECT_TRUE(SavePreferences());
         EXPECT_FALSE(QFileInfo(path).isSymLink());
         EXPECT_TRUE(ReadBytes(path).endsWith("</plist>\r\n"));
-        EXPECT_EQ(QFileInfo(path + S(".damaged")).symLinkTarget(), target);
+        EXPECT_EQ(QFileInfo(path + S(".unreadable")).symLinkTarget(), target);
     }
 }
 

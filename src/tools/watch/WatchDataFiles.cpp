@@ -1,18 +1,16 @@
 #include "tools/watch/WatchDataFiles.h"
 
 #include "platform/Folders.h"
+#include "settings_files/SettingsFileIO.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSet>
 
 namespace {
 
 const QString Separator = QStringLiteral("+++");
 const QString FileEnd = QStringLiteral("\r\n");
-// The data files are small; a far larger file is not one of ours.
-constexpr qint64 MaxFileSize = 64LL << 20;
 
 QString PathIn(const char *name)
 {
@@ -21,30 +19,52 @@ QString PathIn(const char *name)
 
 QString Write(const QString &path, const QString &text)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return QStringLiteral("%1 could not be written: %2").arg(QFileInfo(path).fileName(), file.errorString());
-    file.write(text.toUtf8());
-    if (!file.commit())
-        return QStringLiteral("%1 could not be written: %2").arg(QFileInfo(path).fileName(), file.errorString());
+    // A file refused when it was read, and left in place, was named in the
+    // log then; it stays as it is.
+    if (IsHeldUnread(path))
+        return {};
+    QString error;
+    if (!WriteSettingsFile(path, text, &error))
+        return QStringLiteral("%1 could not be written: %2").arg(QFileInfo(path).fileName(), error);
     return {};
+}
+
+// Sets the file aside (it is never written over unread) and says where in the problems.
+void KeepAside(const QString &path, const QString &problem, SetAsideReason reason, QStringList *problems)
+{
+    problems->append(QStringLiteral("%1 %2. %3")
+                         .arg(QFileInfo(path).fileName(), problem, KeptAsideSentence(KeepFileAside(path, reason))));
 }
 
 std::optional<QString> Read(const QString &path, QStringList *problems)
 {
-    QFile file(path);
-    if (!QFileInfo(path).isFile())
+    const SettingsFileRead file = ReadSettingsFile(path, kMaxWatchFileSize);
+    switch (file.status) {
+    case SettingsFileRead::Status::Missing: return std::nullopt;
+    case SettingsFileRead::Status::Unreadable:
+    case SettingsFileRead::Status::TooLarge:
+        KeepAside(path, QStringLiteral("could not be read (%1)").arg(file.error), SetAsideReasonOf(file.status),
+                  problems);
         return std::nullopt;
-    if (file.size() > MaxFileSize) {
-        problems->append(QStringLiteral("%1 is too large to be a watch-folder file; it was not read.")
-                             .arg(QFileInfo(path).fileName()));
-        return std::nullopt;
+    case SettingsFileRead::Status::Read: break;
     }
-    if (!file.open(QIODevice::ReadOnly)) {
-        problems->append(QStringLiteral("%1 could not be read: %2").arg(QFileInfo(path).fileName(), file.errorString()));
-        return std::nullopt;
-    }
-    return QString::fromUtf8(file.readAll());
+    return file.text;
+}
+
+// Reads and parses a list file. One that holds something of which nothing
+// could be used is damaged: set aside, as one that cannot be read is.
+template<typename Parse>
+auto ReadList(const QString &path, QStringList *problems, Parse parse) -> decltype(parse(QString(), problems))
+{
+    const std::optional<QString> text = Read(path, problems);
+    if (!text)
+        return {};
+    QStringList found;
+    auto rows = parse(*text, &found);
+    problems->append(found);
+    if (rows.isEmpty() && !found.isEmpty())
+        KeepAside(path, QStringLiteral("holds nothing that could be used"), SetAsideReason::Damaged, problems);
+    return rows;
 }
 
 // The text without its final line end (CR LF, LF or CR).
@@ -189,14 +209,12 @@ QString SaveWatchData(const QVector<WatchQueueRow> &rows, const QString &log)
 
 QVector<WatchFolderRecord> LoadWatchFolders(QStringList *problems)
 {
-    const std::optional<QString> text = Read(WatchFoldersFilePath(), problems);
-    return text ? ParseWatchFolders(*text, problems) : QVector<WatchFolderRecord>();
+    return ReadList(WatchFoldersFilePath(), problems, ParseWatchFolders);
 }
 
 QVector<WatchQueueRow> LoadWatchData(QStringList *problems)
 {
-    const std::optional<QString> text = Read(WatchDataFilePath(), problems);
-    return text ? ParseWatchData(*text, problems) : QVector<WatchQueueRow>();
+    return ReadList(WatchDataFilePath(), problems, ParseWatchData);
 }
 
 std::optional<QString> LoadWatchLog(QStringList *problems)

@@ -10,6 +10,9 @@
 // change ms>"); records of three fields (older files) are read too, without
 // preset and stamp. CR and CR LF record ends are both read. A damaged record
 // is skipped and named in the problems; what can be read is read.
+// A file that is not read (larger than kMaxWatchFileSize, unreadable) or
+// of which nothing could be used is set aside under a name that says why
+// (KeepFileAside) and named in the problems, so that no save writes over it.
 // Files are written whole and atomically (QSaveFile).
 
 #include "tools/watch/WatchQueue.h"
@@ -17,6 +20,10 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
+
+// The data files are small; a far larger file is not one of ours: it is
+// not read.
+inline constexpr qint64 kMaxWatchFileSize = 64LL << 20;
 
 struct WatchFolderRecord {
     QString folder;

@@ -14,6 +14,8 @@
 #include <QPointer>
 #include <QSet>
 
+#include <utility>
+
 namespace {
 
 const QString NotInAFolder = QStringLiteral(" - Left out of the pick-up list: the file lies in no watched folder.");
@@ -247,9 +249,11 @@ bool WatchFolders::loadWatchFolder()
     }
     m_queue.RestoreSaved(kept);
     m_queue.PruneFinished(WatchQueue::KeepFinishedMs);
-    if (const std::optional<QString> log = LoadWatchLog(&problems)) {
-        m_log = *log;
-        ++m_logGeneration;
+    if (!std::exchange(m_logRead, true)) {
+        if (const std::optional<QString> log = LoadWatchLog(&problems)) {
+            m_log = *log + m_log;
+            ++m_logGeneration;
+        }
     }
     for (const QString &path : std::as_const(outside))
         m_log += LogBlock(NotInAFolder, path);

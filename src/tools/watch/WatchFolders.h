@@ -77,7 +77,9 @@ public:
     // that conflicts with one read before it, left out) in place of the
     // folders; the saved pick-up list is read after the rows queued
     // already (WatchQueue::RestoreSaved), less the waiting rows of files
-    // in no watched folder, which the log names.
+    // in no watched folder, which the log names. The saved log is read at
+    // the first load, before what was logged already (a data file set aside
+    // when the folders were read, say).
     bool saveWatchFolder1();
     bool loadWatchFolder1();
     bool saveWatchFolder();
@@ -117,6 +119,8 @@ private:
     WatchQueue m_queue;
     QString m_log;
     quint64 m_logGeneration = 0;
+    // The log file is read once: from then on m_log holds it and all added since.
+    bool m_logRead = false;
     QTimer m_pickUp;
     bool m_pickUpOn = false;
     bool m_inTick = false;
