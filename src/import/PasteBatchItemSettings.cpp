@@ -62,7 +62,8 @@ QString RecordName(const StreamKindTexts &texts, qsizetype index)
 // record whose stream the source lacks takes, in record order, the first row
 // that no other record names, and is left out (its place emptied) when every
 // row is taken. point(record, row) puts a record on a row. One notice for each
-// record that moved or was left out.
+// record that moved or was left out, which says so first (a row shows its
+// beginning).
 template <class R, class ClaimOf, class PointAt>
 QStringList FitRecordsToSource(QList<std::shared_ptr<R>> &records, int rows, const StreamKindTexts &texts,
                                ClaimOf claimOf, PointAt point)
@@ -81,16 +82,17 @@ QStringList FitRecordsToSource(QList<std::shared_ptr<R>> &records, int rows, con
         const QString name = RecordName(texts, i);
         const qsizetype free = taken.indexOf(false);
         if (free < 0) {
-            notices << QStringLiteral("%1: %2, and no other %3 of this file is free for it; it is left out.")
+            notices << QStringLiteral("%1 is left out: %2, and every other %3 of it is taken.")
                            .arg(name, claims[i].why, QLatin1String(texts.stream));
             records[i].reset();
             continue;
         }
         taken[free] = true;
         point(*records[i], int(free));
-        notices << QStringLiteral("%1: %2; this file's %3 %4 is used instead.")
-                       .arg(name, claims[i].why, QLatin1String(texts.stream))
-                       .arg(int(free) + 1);
+        notices << QStringLiteral("%1 takes this file's %2 %3: %4.")
+                       .arg(name, QLatin1String(texts.stream))
+                       .arg(int(free) + 1)
+                       .arg(claims[i].why);
     }
     return notices;
 }

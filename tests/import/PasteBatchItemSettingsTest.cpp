@@ -275,16 +275,14 @@ TEST(PasteBatchItemSettings, WhatBelongsToTheCopiedFileIsResetWithANotice)
     const QStringList expected{
         "The trimming range belongs to the copied file and is not pasted; this file keeps its own.",
         "Video stream 1: this file has no video stream 3; the first video stream is used.",
-        "Audio stream 1: the external audio file \"commentary.ac3\" belongs to the file the settings come from; "
-        "this file's audio stream 1 is used instead.",
-        "Audio stream 2: this file has no audio stream 3, and no other audio stream of this file is free for it; "
-        "it is left out.",
+        "Audio stream 1 takes this file's audio stream 1: the external audio file \"commentary.ac3\" belongs to "
+        "the file the settings come from.",
+        "Audio stream 2 is left out: this file has no audio stream 3, and every other audio stream of it is taken.",
         "Subtitle 2: the subtitle file \"/media/forced.ass\" is cleared: it belongs to the file the settings come "
         "from.",
-        "Subtitle 1: the subtitle file \"/media/from.srt\" belongs to the file the settings come from; this file's "
-        "subtitle stream 1 is used instead.",
-        "Subtitle 2: this file has no subtitle stream 2, and no other subtitle stream of this file is free for it; "
-        "it is left out.",
+        "Subtitle 1 takes this file's subtitle stream 1: the subtitle file \"/media/from.srt\" belongs to the file "
+        "the settings come from.",
+        "Subtitle 2 is left out: this file has no subtitle stream 2, and every other subtitle stream of it is taken.",
     };
     EXPECT_EQ(outcome.notices, expected);
     EXPECT_EQ(to->StatusText.get(), expected.join(u' ')) << "the row says what did not travel";
