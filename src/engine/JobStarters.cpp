@@ -2,6 +2,7 @@
 
 #include "command/AssemblyContext.h"
 #include "command/BuildFFmpegCommandLine.h"
+#include "command/FilteredVideoCopy.h"
 #include "options/containers/ConformStoredValues.h"
 #include "engine/BatchDispatcher.h"
 #include "engine/CommandLineEdit.h"
@@ -256,6 +257,15 @@ bool StartBatchItemConversion(int row)
                     unoffered.join(u'\n')
                         + QStringLiteral("\n\nChoose a codec that the container offers in the item's settings, or "
                                          "another container."));
+        return false;
+    }
+    // So does a copied video stream that a filter would work on.
+    if (const QStringList filters = FiltersOnCopiedVideo(*item); !filters.isEmpty()) {
+        SaveAsRequested = false;
+        ShowMessage(QStringLiteral("This item cannot be converted with its settings."),
+                    FilteredVideoCopyReason(filters)
+                        + QStringLiteral("\n\nRemove the video filters in the right pane, or choose a video codec "
+                                         "in the item's settings."));
         return false;
     }
     // The modifier-key request holds for this start only.

@@ -73,7 +73,12 @@ bool CloneBatchItem(batchObject &item)
     if (!source)
         return false;
     const batchObject &t = *source;
+    // The trimming range belongs to the template's file: the new item keeps
+    // what its preset gave it.
+    batchObject preset;
+    CopyTrimmingRange(item, preset);
     CopyFields(t, item);
+    CopyTrimmingRange(preset, item);
     if (!t.EncodeVideoStreamsObjects.isEmpty() && !item.EncodeVideoStreamsObjects.isEmpty()
         && t.EncodeVideoStreamsObjects.first())
         item.EncodeVideoStreamsObjects[0] = CopyRecordOf(*t.EncodeVideoStreamsObjects.first());
@@ -88,7 +93,9 @@ bool CloneBatchItem(batchObject &item)
     OverlayList(t.EncodeFilterObjects, item.EncodeFilterObjects);
     OverlayList(t.EncodeSubtitleObjects, item.EncodeSubtitleObjects);
     // External files and stream rows of the template's file do not belong to
-    // the new one.
-    ResetForeignSourceSettings(item);
+    // the new one; the row says what was moved or left out.
+    const QStringList notices = ResetForeignSourceSettings(item);
+    if (!notices.isEmpty())
+        item.StatusText = notices.join(u' ');
     return true;
 }

@@ -32,7 +32,8 @@ bool CopyBatchItem(const batchObject &item);
 // then every audio, filter and subtitle
 // record of the template, by index, replacing the item's record of that
 // index or appended. The item's records beyond the template's count stay.
-// External files and stream rows that the item's source does not have are
-// reset (ResetForeignSourceSettings).
+// The item keeps its own trimming fields (its preset's). External files and
+// stream rows that the item's source does not have are reset
+// (ResetForeignSourceSettings), and its row's status text says what was.
 // False (and nothing changed) while there is no template.
 bool CloneBatchItem(batchObject &item);

@@ -25,65 +25,197 @@ bool OutsideRows(int row, int rows)
     return row < 0 || row >= rows;
 }
 
-QStringList ResetAudio(AudioObject &audio, int number, const QString &sourceStreams)
+// What a record names on the item's source: nothing, one of its stream rows,
+// or something the source lacks (a row beyond its streams, a file that
+// belongs to another source). For the last, why: the first half of the
+// record's notice.
+struct StreamClaim {
+    enum Kind { Nothing, Row, Foreign } kind = Nothing;
+    int row = -1;
+    QString why;
+};
+
+StreamClaim ClaimedRow(int row, int rows, const QString &why)
 {
+    if (OutsideRows(row, rows))
+        return {StreamClaim::Foreign, -1, why};
+    return {StreamClaim::Row, row, {}};
+}
+
+// The names a kind's notices use: "Audio stream 2", "audio stream".
+struct StreamKindTexts {
+    const char *record;
+    const char *stream;
+};
+
+constexpr StreamKindTexts kAudioTexts{"Audio stream %1", "audio stream"};
+constexpr StreamKindTexts kSubtitleTexts{"Subtitle %1", "subtitle stream"};
+
+QString RecordName(const StreamKindTexts &texts, qsizetype index)
+{
+    return QString::fromLatin1(texts.record).arg(int(index) + 1);
+}
+
+// The one rule for the records of a stream kind against the item's source
+// (rows streams of the kind): a record on a row the source has keeps it,
+// several on one row too (one track encoded twice is the user's choice); a
+// record whose stream the source lacks takes, in record order, the first row
+// that no other record names, and is left out (its place emptied) when every
+// row is taken. point(record, row) puts a record on a row. One notice for each
+// record that moved or was left out, which says so first (a row shows its
+// beginning).
+template <class R, class ClaimOf, class PointAt>
+QStringList FitRecordsToSource(QList<std::shared_ptr<R>> &records, int rows, const StreamKindTexts &texts,
+                               ClaimOf claimOf, PointAt point)
+{
+    QList<StreamClaim> claims;
+    QList<bool> taken(qMax(rows, 0), false);
+    for (const auto &record : records) {
+        claims << (record ? claimOf(*record) : StreamClaim{});
+        if (claims.last().kind == StreamClaim::Row)
+            taken[claims.last().row] = true;
+    }
     QStringList notices;
-    const QString stream = QStringLiteral("Audio stream %1").arg(number);
-    if (!audio.ExternalFile.isEmpty()) {
-        notices << QStringLiteral("%1: the external audio file \"%2\" belongs to the copied file and is not "
-                                  "pasted; the stream uses this file's own audio.")
-                       .arg(stream, audio.AudioExternalFileDisplay.isEmpty() ? audio.ExternalFile
-                                                                             : audio.AudioExternalFileDisplay);
-        audio.ExternalFile.clear();
-        audio.AudioExternalFileDisplay.clear();
-        audio.ExternalaudioStreams.clear();
-        audio.AudioExternalFileFFmpegOutput.clear();
-        audio.streamID = 0;
-        audio.ChannelMapping = 0;
-    }
-    const int rows = int(SplitLines(sourceStreams).size());
-    if (rows > 0 && OutsideRows(audio.streamID, rows)) {
-        notices << QStringLiteral("%1: this file has no audio stream %2; the first audio stream is used.")
-                       .arg(stream)
-                       .arg(audio.streamID + 1);
-        audio.streamID = 0;
-    }
-    const QString line = NthLine(sourceStreams, audio.streamID);
-    if (audio.ChannelMapping != 0 && !line.isEmpty()
-        && OutsideRows(audio.ChannelMapping, int(ChannelMappingRows(line).rows.size()))) {
-        notices << QStringLiteral("%1: the chosen channel is not in this file's audio stream; all channels "
-                                  "are kept.")
-                       .arg(stream);
-        audio.ChannelMapping = 0;
+    for (qsizetype i = 0; i < records.size(); ++i) {
+        if (claims[i].kind != StreamClaim::Foreign)
+            continue;
+        const QString name = RecordName(texts, i);
+        const qsizetype free = taken.indexOf(false);
+        if (free < 0) {
+            notices << QStringLiteral("%1 is left out: %2, and every other %3 of it is taken.")
+                           .arg(name, claims[i].why, QLatin1String(texts.stream));
+            records[i].reset();
+            continue;
+        }
+        taken[free] = true;
+        point(*records[i], int(free));
+        notices << QStringLiteral("%1 takes this file's %2 %3: %4.")
+                       .arg(name, QLatin1String(texts.stream))
+                       .arg(int(free) + 1)
+                       .arg(claims[i].why);
     }
     return notices;
 }
 
-QStringList ResetSubtitle(SubtitleObject &subtitle, int number, const QString &sourceStreams)
+template <class R>
+void RemoveEmptyPlaces(QList<std::shared_ptr<R>> &records)
 {
-    QStringList notices;
-    const QString name = QStringLiteral("Subtitle %1").arg(number);
-    for (QString *file : {&subtitle.ExternalSoftSubtitleFile, &subtitle.ExternalHardburningSubtitleFile}) {
-        if (file->isEmpty())
+    records.removeIf([](const std::shared_ptr<R> &record) { return !record; });
+}
+
+QString NoStreamText(const StreamKindTexts &texts, int row)
+{
+    return QStringLiteral("this file has no %1 %2").arg(QLatin1String(texts.stream)).arg(row + 1);
+}
+
+QString FileOfOtherSourceText(const char *what, const QString &file)
+{
+    return QStringLiteral("the %1 \"%2\" belongs to the file the settings come from").arg(QLatin1String(what), file);
+}
+
+QStringList FitAudioRecords(batchObject &item)
+{
+    auto &records = item.EncodeAudioStreamsObjects;
+    const auto claimOf = [rows = int(SplitLines(item.AudioStreams).size())](const AudioObject &audio) {
+        if (!audio.ExternalFile.isEmpty())
+            return StreamClaim{StreamClaim::Foreign, -1,
+                               FileOfOtherSourceText("external audio file",
+                                                     audio.AudioExternalFileDisplay.isEmpty()
+                                                         ? audio.ExternalFile
+                                                         : audio.AudioExternalFileDisplay)};
+        return ClaimedRow(audio.streamID, rows, NoStreamText(kAudioTexts, audio.streamID));
+    };
+    const auto point = [](AudioObject &audio, int row) {
+        if (!audio.ExternalFile.isEmpty()) {
+            audio.ExternalFile.clear();
+            audio.AudioExternalFileDisplay.clear();
+            audio.ExternalaudioStreams.clear();
+            audio.AudioExternalFileFFmpegOutput.clear();
+            audio.ChannelMapping = 0; // a channel of the file's stream
+        }
+        audio.streamID = row;
+    };
+    QStringList notices = FitRecordsToSource(records, int(SplitLines(item.AudioStreams).size()), kAudioTexts,
+                                             claimOf, point);
+    for (qsizetype i = 0; i < records.size(); ++i) {
+        AudioObject *audio = records[i].get();
+        if (!audio || audio->ChannelMapping == 0)
             continue;
-        notices << QStringLiteral("%1: the subtitle file \"%2\" belongs to the copied file and is not pasted; "
-                                  "choose this file's subtitle in its settings.")
-                       .arg(name, *file);
-        file->clear();
+        const QString line = NthLine(item.AudioStreams, audio->streamID);
+        if (!line.isEmpty() && OutsideRows(audio->ChannelMapping, int(ChannelMappingRows(line).rows.size()))) {
+            notices << QStringLiteral("%1: the chosen channel is not in this file's audio stream; all channels "
+                                      "are kept.")
+                           .arg(RecordName(kAudioTexts, i));
+            audio->ChannelMapping = 0;
+        }
     }
-    const int rows = int(SplitLines(sourceStreams).size());
-    if (subtitle.StreamCopy >= 1 && subtitle.StreamCopy > rows) {
-        notices << QStringLiteral("%1: this file has no subtitle stream %2; choose one in its settings.")
-                       .arg(name)
-                       .arg(subtitle.StreamCopy);
-        subtitle.StreamCopy = 0;
+    RemoveEmptyPlaces(records);
+    return notices;
+}
+
+bool IsHard(const SubtitleObject &subtitle)
+{
+    return SameText(subtitle.Type, QStringLiteral("Hard"));
+}
+
+// The subtitle file a record takes its stream from; none when it takes a
+// stream of the source or nothing (the assembly reads the records so).
+const QString *UsedSubtitleFile(const SubtitleObject &subtitle)
+{
+    if (IsHard(subtitle))
+        return subtitle.HardburningUseExternalFile ? &subtitle.ExternalHardburningSubtitleFile : nullptr;
+    if (SameText(subtitle.Type, QStringLiteral("Soft")) && subtitle.StreamCopy < 1 && subtitle.SoftUseExternalFile)
+        return &subtitle.ExternalSoftSubtitleFile;
+    return nullptr;
+}
+
+QStringList FitSubtitleRecords(batchObject &item)
+{
+    auto &records = item.EncodeSubtitleObjects;
+    const int rows = int(SplitLines(item.SubtitlesStreams).size());
+    QStringList notices;
+    // A file the record does not take its stream from changes nothing in the
+    // output; it is cleared all the same, as it names another source's file.
+    for (qsizetype i = 0; i < records.size(); ++i) {
+        SubtitleObject *subtitle = records[i].get();
+        if (!subtitle)
+            continue;
+        const QString *used = UsedSubtitleFile(*subtitle);
+        for (QString *file : {&subtitle->ExternalSoftSubtitleFile, &subtitle->ExternalHardburningSubtitleFile}) {
+            if (file->isEmpty() || file == used)
+                continue;
+            notices << QStringLiteral("%1: the subtitle file \"%2\" is cleared: it belongs to the file the settings "
+                                      "come from.")
+                           .arg(RecordName(kSubtitleTexts, i), *file);
+            file->clear();
+        }
     }
-    if (subtitle.HardburningUseEmbededStream && OutsideRows(subtitle.StreamHardBurnStreamID, rows)) {
-        notices << QStringLiteral("%1: this file has no subtitle stream %2 to burn in; the first one is used.")
-                       .arg(name)
-                       .arg(subtitle.StreamHardBurnStreamID + 1);
-        subtitle.StreamHardBurnStreamID = 0;
-    }
+    const auto claimOf = [rows](const SubtitleObject &subtitle) {
+        if (const QString *file = UsedSubtitleFile(subtitle))
+            return file->isEmpty() ? StreamClaim{}
+                                   : StreamClaim{StreamClaim::Foreign, -1, FileOfOtherSourceText("subtitle file", *file)};
+        if (IsHard(subtitle))
+            return ClaimedRow(subtitle.StreamHardBurnStreamID, rows,
+                              NoStreamText(kSubtitleTexts, subtitle.StreamHardBurnStreamID));
+        if (subtitle.StreamCopy >= 1 && SameText(subtitle.Type, QStringLiteral("Soft")))
+            return ClaimedRow(subtitle.StreamCopy - 1, rows, NoStreamText(kSubtitleTexts, subtitle.StreamCopy - 1));
+        return StreamClaim{};
+    };
+    const auto point = [](SubtitleObject &subtitle, int row) {
+        if (IsHard(subtitle)) {
+            subtitle.HardburningUseExternalFile = false;
+            subtitle.ExternalHardburningSubtitleFile.clear();
+            subtitle.HardburningUseEmbededStream = true;
+            subtitle.StreamHardBurnStreamID = row;
+            return;
+        }
+        subtitle.SoftUseExternalFile = false;
+        subtitle.ExternalSoftSubtitleFile.clear();
+        subtitle.SoftCopyEmbededSubtitleStream = true;
+        subtitle.StreamCopy = row + 1;
+    };
+    notices << FitRecordsToSource(records, rows, kSubtitleTexts, claimOf, point);
+    RemoveEmptyPlaces(records);
     return notices;
 }
 
@@ -181,13 +313,19 @@ QStringList ResetForeignSourceSettings(batchObject &item)
             video->SelectedstreamID = 0;
         }
     }
-    for (int i = 0; i < item.EncodeAudioStreamsObjects.size(); ++i)
-        if (AudioObject *audio = item.EncodeAudioStreamsObjects[i].get())
-            notices << ResetAudio(*audio, i + 1, item.AudioStreams);
-    for (int i = 0; i < item.EncodeSubtitleObjects.size(); ++i)
-        if (SubtitleObject *subtitle = item.EncodeSubtitleObjects[i].get())
-            notices << ResetSubtitle(*subtitle, i + 1, item.SubtitlesStreams);
+    notices << FitAudioRecords(item);
+    notices << FitSubtitleRecords(item);
     return notices;
+}
+
+void CopyTrimmingRange(const batchObject &from, batchObject &to)
+{
+    to.EncodeTrimming = from.EncodeTrimming;
+    to.EncodeTrimmingStart = from.EncodeTrimmingStart;
+    to.EncodeTrimmingStop = from.EncodeTrimmingStop;
+    to.EncodeTrimmingLength = from.EncodeTrimmingLength;
+    to.EncodeTrimmingStartFrame = from.EncodeTrimmingStartFrame;
+    to.EncodeTrimmingStopFrame = from.EncodeTrimmingStopFrame;
 }
 
 PasteSettingsOutcome PasteBatchItemSettings(const batchObject &from, batchObject &to)
@@ -229,12 +367,7 @@ PasteSettingsOutcome PasteBatchItemSettings(const batchObject &from, batchObject
     if (from.EncodeTrimming)
         outcome.notices << QStringLiteral("The trimming range belongs to the copied file and is not pasted; "
                                           "this file keeps its own.");
-    trial.EncodeTrimming = to.EncodeTrimming;
-    trial.EncodeTrimmingStart = to.EncodeTrimmingStart;
-    trial.EncodeTrimmingStop = to.EncodeTrimmingStop;
-    trial.EncodeTrimmingLength = to.EncodeTrimmingLength;
-    trial.EncodeTrimmingStartFrame = to.EncodeTrimmingStartFrame;
-    trial.EncodeTrimmingStopFrame = to.EncodeTrimmingStopFrame;
+    CopyTrimmingRange(to, trial);
 
     outcome.notices << ResetForeignSourceSettings(trial);
 
@@ -253,6 +386,9 @@ PasteSettingsOutcome PasteBatchItemSettings(const batchObject &from, batchObject
     to.EncodeSubtitleObjects = std::move(trial.EncodeSubtitleObjects);
     to.EncodeVideoStreamsObjects = std::move(trial.EncodeVideoStreamsObjects);
     to.EncodeAudioStreamsObjects = std::move(trial.EncodeAudioStreamsObjects);
+    // The row says what did not travel until its next start.
+    if (!outcome.notices.isEmpty())
+        to.StatusText = outcome.notices.join(u' ');
     outcome.pasted = true;
     return outcome;
 }

@@ -9,7 +9,10 @@
 #include "engine/MainEngine.h"
 #include "model/AdvancedObject.h"
 #include "model/BatchGlobals.h"
+#include "model/FilterObject.h"
 #include "model/GeneralObject.h"
+#include "model/SubtitleObject.h"
+#include "model/VideoObject.h"
 #include "model/batchObject.h"
 #include "settings_files/Preferences.h"
 #include "probe/FFmpegCapabilities.h"
@@ -629,4 +632,74 @@ TEST_F(JobStartersTest, EveryStarterFollowsTheEditor)
                 BatchItems.prepend(first); // its job (if any) ends with the batch
         }
     }
+}
+
+// A line that copies the video while a filter works on it fails in ffmpeg
+// ("Filtering and streamcopy cannot be used together"): the start refuses
+// it, naming what filters the picture, and takes no output name; a copy that
+// nothing filters, and a filtered video that is encoded, start.
+TEST_F(JobStartersTest, ACopiedVideoWithFiltersIsRefusedBeforeTheStartAndWritesNothing)
+{
+    const auto filter = [](const char *type) {
+        auto record = std::make_shared<FilterObject>();
+        record->filterType = QString::fromLatin1(type);
+        record->filterKind = QStringLiteral("Video");
+        return record;
+    };
+    const struct Case {
+        const char *what;
+        const char *codec;
+        std::function<void(batchObject &)> give;
+        const char *named; // empty: the start goes on
+    } cases[] = {
+        {"a crop", "Passthru", [&](batchObject &i) { i.EncodeFilterObjects << filter("Cropping"); },
+         "this item's video has filters: Cropping."},
+        {"a crop twice and a scale", "PassThru",
+         [&](batchObject &i) { i.EncodeFilterObjects << filter("Cropping") << filter("Scale") << filter("Cropping"); },
+         "this item's video has filters: Cropping, Scale."},
+        {"a burned-in subtitle", "Passthru",
+         [](batchObject &i) {
+             i.EncodeSubtitleObjects << std::make_shared<SubtitleObject>();
+             i.EncodeSubtitleObjects.last()->Type = QStringLiteral("Hard");
+         },
+         "this item's video has filters: a burned-in subtitle."},
+        {"custom filter options", "Passthru",
+         [](batchObject &i) { i.EncodeGeneralObject.first()->EncodeOption_CustomFilteroptions = QStringLiteral("hflip"); },
+         "this item's video has filters: the custom filter options."},
+        {"a crop on encoded video", "H264", [&](batchObject &i) { i.EncodeFilterObjects << filter("Cropping"); }, ""},
+        {"a copy with the analysis pass's black-frame detection", "Passthru",
+         [&](batchObject &i) { i.EncodeFilterObjects << filter("Blackframe Detection"); }, ""},
+        {"a copy without filters", "Passthru", [](batchObject &) {}, ""},
+    };
+    TakeEveryJobSlot(); // a start stays queued, its output name taken
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        BatchItems.clear();
+        QDir(OutputFolderPath()).removeRecursively();
+        QDir().mkpath(OutputFolderPath());
+        auto item = Item(QStringLiteral("holiday.mkv"));
+        item->VideoStreams = QStringLiteral("Stream #0:0: Video: h264 (High), yuv420p, 320x240, 25 fps");
+        item->EncodeVideoStreamsObjects.first()->codec = QLatin1String(c.codec);
+        c.give(*item);
+        DialogRecorder dialogs;
+        const bool started = StartBatchItemConversion(0);
+        const QStringList written = QDir(OutputFolderPath()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+        if (QByteArray(c.named).isEmpty()) {
+            EXPECT_TRUE(started) << S(dialogs.Last().texts.join(u' '));
+            EXPECT_EQ(item->Status(), BatchItemStatus::Queued);
+            EXPECT_EQ(written.size(), 1) << "the start took its output name";
+            continue;
+        }
+        EXPECT_FALSE(started);
+        ASSERT_EQ(dialogs.Count(), 1);
+        EXPECT_EQ(S(dialogs.Last().texts.value(0)), "This item cannot be converted with its settings.");
+        EXPECT_TRUE(dialogs.Last().texts.value(1).contains(QLatin1String(c.named))) << S(dialogs.Last().texts.join(u' '));
+        EXPECT_TRUE(dialogs.Last().texts.value(1).contains(QStringLiteral("A copied video stream cannot be filtered")));
+        EXPECT_EQ(item->Status(), BatchItemStatus::Idle);
+        EXPECT_FALSE(item->Engine);
+        EXPECT_TRUE(item->encode_FFmpegCommandLine.isEmpty());
+        EXPECT_TRUE(written.isEmpty()) << S(written.join(u' '));
+        EXPECT_FALSE(events.contains("started 0"));
+    }
+    RunningJobCount = 0;
 }

@@ -328,6 +328,7 @@ TEST_F(ImportRun, TheSettingsTemplateComesFromTheCurrentItem)
     ImportFiles({mp4});
     ASSERT_EQ(BatchItems.size(), 1);
     batchObject &first = *BatchItems.first();
+    const QString presetStop = first.EncodeTrimmingStop;
     first.EncodeContainer = QStringLiteral("MKV");
     first.EncodeTrimming = true;
     first.EncodeTrimmingStop = QStringLiteral("00:00:01");
@@ -342,7 +343,7 @@ TEST_F(ImportRun, TheSettingsTemplateComesFromTheCurrentItem)
         const batchObject &item = *BatchItems[i];
         EXPECT_EQ(item.EncodeContainer, QStringLiteral("MKV"));
         EXPECT_FALSE(item.EncodeTrimming);
-        EXPECT_EQ(item.EncodeTrimmingStop, QStringLiteral("00:00:01"));
+        EXPECT_EQ(item.EncodeTrimmingStop, presetStop) << "the trimming fields are the preset's";
         EXPECT_TRUE(item.EncodeGeneralObject.first()->EncodeOption_WriteMoovAtom);
         ASSERT_EQ(item.EncodeFilterObjects.size(), 1);
         EXPECT_EQ(item.EncodeFilterObjects.first()->filterType, QStringLiteral("Deinterlace"));

@@ -227,6 +227,9 @@ TEST(PasteBatchItemSettings, AResultTheEditorsWouldRefuseIsNotPasted)
         c.give(*from);
         auto to = Item(QStringLiteral("to.mp4"));
         to->EncodeContainer = QStringLiteral("MP4");
+        // Streams for the burned-in subtitles to burn (without them the
+        // records would be left out, as a file without subtitles has none to burn).
+        to->SubtitlesStreams = QStringLiteral("Stream #0:2(eng): Subtitle: subrip\nStream #0:3(ger): Subtitle: subrip");
         to->EncodeFilterObjects << Filter("Video", "Scale");
         const auto video = to->EncodeVideoStreamsObjects.first();
 
@@ -269,31 +272,35 @@ TEST(PasteBatchItemSettings, WhatBelongsToTheCopiedFileIsResetWithANotice)
 
     const PasteSettingsOutcome outcome = PasteBatchItemSettings(*from, *to);
     ASSERT_TRUE(outcome.pasted) << outcome.refusal.message.toStdString();
-    EXPECT_EQ(outcome.notices,
-              (QStringList{
-                  "The trimming range belongs to the copied file and is not pasted; this file keeps its own.",
-                  "Video stream 1: this file has no video stream 3; the first video stream is used.",
-                  "Audio stream 1: the external audio file \"commentary.ac3\" belongs to the copied file and is "
-                  "not pasted; the stream uses this file's own audio.",
-                  "Audio stream 2: this file has no audio stream 3; the first audio stream is used.",
-                  "Audio stream 2: the chosen channel is not in this file's audio stream; all channels are kept.",
-                  "Subtitle 1: the subtitle file \"/media/from.srt\" belongs to the copied file and is not pasted; "
-                  "choose this file's subtitle in its settings.",
-                  "Subtitle 2: the subtitle file \"/media/forced.ass\" belongs to the copied file and is not "
-                  "pasted; choose this file's subtitle in its settings.",
-                  "Subtitle 2: this file has no subtitle stream 2 to burn in; the first one is used.",
-              }));
+    const QStringList expected{
+        "The trimming range belongs to the copied file and is not pasted; this file keeps its own.",
+        "Video stream 1: this file has no video stream 3; the first video stream is used.",
+        "Audio stream 1 takes this file's audio stream 1: the external audio file \"commentary.ac3\" belongs to "
+        "the file the settings come from.",
+        "Audio stream 2 is left out: this file has no audio stream 3, and every other audio stream of it is taken.",
+        "Subtitle 2: the subtitle file \"/media/forced.ass\" is cleared: it belongs to the file the settings come "
+        "from.",
+        "Subtitle 1 takes this file's subtitle stream 1: the subtitle file \"/media/from.srt\" belongs to the file "
+        "the settings come from.",
+        "Subtitle 2 is left out: this file has no subtitle stream 2, and every other subtitle stream of it is taken.",
+    };
+    EXPECT_EQ(outcome.notices, expected);
+    EXPECT_EQ(to->StatusText.get(), expected.join(u' ')) << "the row says what did not travel";
     EXPECT_FALSE(to->EncodeTrimming);
     EXPECT_EQ(to->EncodeTrimmingStart, QStringLiteral("own"));
     EXPECT_EQ(to->EncodeVideoStreamsObjects.first()->SelectedstreamID, 0);
-    ASSERT_EQ(to->EncodeAudioStreamsObjects.size(), 2);
+    // The one audio stream goes to the first record; the second is left out
+    // rather than made a second copy of the same track.
+    ASSERT_EQ(to->EncodeAudioStreamsObjects.size(), 1);
     EXPECT_TRUE(to->EncodeAudioStreamsObjects[0]->ExternalFile.isEmpty());
     EXPECT_TRUE(to->EncodeAudioStreamsObjects[0]->AudioExternalFileDisplay.isEmpty());
-    EXPECT_EQ(to->EncodeAudioStreamsObjects[1]->streamID, 0);
-    EXPECT_EQ(to->EncodeAudioStreamsObjects[1]->ChannelMapping, 0);
-    ASSERT_EQ(to->EncodeSubtitleObjects.size(), 2);
-    EXPECT_TRUE(to->EncodeSubtitleObjects[0]->ExternalSoftSubtitleFile.isEmpty());
-    EXPECT_EQ(to->EncodeSubtitleObjects[1]->StreamHardBurnStreamID, 0);
+    EXPECT_EQ(to->EncodeAudioStreamsObjects[0]->streamID, 0);
+    ASSERT_EQ(to->EncodeSubtitleObjects.size(), 1);
+    const SubtitleObject &soft = *to->EncodeSubtitleObjects[0];
+    EXPECT_EQ(soft.Type, QStringLiteral("Soft"));
+    EXPECT_TRUE(soft.ExternalSoftSubtitleFile.isEmpty());
+    EXPECT_FALSE(soft.SoftUseExternalFile);
+    EXPECT_EQ(soft.StreamCopy, 1);
 
     // The copied item keeps all of it.
     EXPECT_EQ(from->EncodeAudioStreamsObjects[0]->ExternalFile, QStringLiteral("/media/commentary.ac3"));
@@ -313,4 +320,13 @@ TEST(PasteBatchItemSettings, WhatBelongsToTheCopiedFileIsResetWithANotice)
     EXPECT_TRUE(kept.notices.isEmpty());
     EXPECT_EQ(other->EncodeAudioStreamsObjects.first()->ChannelMapping, 2);
     EXPECT_EQ(other->EncodeAudioStreamsObjects.first()->streamID, 0);
+
+    // A channel that the kept stream does not have goes back to all channels.
+    same->EncodeAudioStreamsObjects.first()->ChannelMapping = 6;
+    auto stereo = Item(QStringLiteral("stereo.mkv"));
+    const PasteSettingsOutcome channel = PasteBatchItemSettings(*same, *stereo);
+    ASSERT_TRUE(channel.pasted);
+    EXPECT_EQ(channel.notices, QStringList{"Audio stream 1: the chosen channel is not in this file's audio stream; "
+                                           "all channels are kept."});
+    EXPECT_EQ(stereo->EncodeAudioStreamsObjects.first()->ChannelMapping, 0);
 }

@@ -104,6 +104,7 @@ TEST_F(SettingsTemplate, CloneOverlaysRecordsByIndex)
     batchObject current;
     current.EncodeContainer = QStringLiteral("WEBM");
     current.EncodeTrimming = true;
+    current.EncodeTrimmingStart = QStringLiteral("00:00:30");
     current.EncodeGeneralObject << std::make_shared<GeneralObject>();
     current.EncodeGeneralObject.first()->EncodeOption_AddRTP = true;
     current.EncodeAdvancedObject << std::make_shared<AdvancedObject>();
@@ -116,6 +117,9 @@ TEST_F(SettingsTemplate, CloneOverlaysRecordsByIndex)
     current.EncodeContainer = QStringLiteral("changed later"); // the template is a copy
 
     batchObject item;
+    item.VideoStreams = QStringLiteral("Stream #0:0: Video: h264, yuv420p, 320x240, 25 fps");
+    item.AudioStreams = QStringLiteral("Stream #0:1: Audio: aac (LC), 48000 Hz, stereo, fltp");
+    item.EncodeTrimmingStop = QStringLiteral("preset's"); // what the preset gave
     item.EncodeGeneralObject << std::make_shared<GeneralObject>();
     item.EncodeVideoStreamsObjects << std::make_shared<VideoObject>();
     item.EncodeVideoStreamsObjects.first()->streamID = QStringLiteral("0:0");
@@ -126,7 +130,11 @@ TEST_F(SettingsTemplate, CloneOverlaysRecordsByIndex)
     ASSERT_TRUE(CloneBatchItem(item));
 
     EXPECT_EQ(item.EncodeContainer, QStringLiteral("WEBM"));
-    EXPECT_TRUE(item.EncodeTrimming); // the import switches it off afterwards
+    // The trimming range belongs to the current item's file: the new item
+    // keeps its preset's.
+    EXPECT_FALSE(item.EncodeTrimming);
+    EXPECT_TRUE(item.EncodeTrimmingStart.isEmpty());
+    EXPECT_EQ(item.EncodeTrimmingStop, QStringLiteral("preset's"));
     EXPECT_TRUE(item.EncodeGeneralObject.first()->EncodeOption_AddRTP);
     EXPECT_EQ(item.EncodeAdvancedObject.size(), 1);
     EXPECT_EQ(item.EncodeVideoStreamsObjects.first()->streamID, QStringLiteral("0:5"));

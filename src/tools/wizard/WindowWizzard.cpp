@@ -1,5 +1,6 @@
 #include "tools/wizard/WindowWizzard.h"
 
+#include "command/FilteredVideoCopy.h"
 #include "import/ImportFiles.h"
 #include "model/BatchNotifier.h"
 #include "model/FileKinds.h"
@@ -252,7 +253,11 @@ bool WindowWizzard::RunFor(const std::shared_ptr<batchObject> &item)
     }
 
     // The decision onto the stream-copy boxes (their handlers keep the choice).
-    const WizardChoice decided = m_state.choice;
+    // A video that the item's filters work on cannot be copied: its copy
+    // starts off, and ticking it says why.
+    WizardChoice decided = m_state.choice;
+    if (!FiltersOnVideo(*item).isEmpty())
+        decided.videoPassthru = false;
     RadioButtonVideoPassthru->setEnabled(m_state.decision.videoBoxEnabled);
     RadioButtonVideoPassthru->setChecked(decided.videoPassthru);
     RadioButtonAudioPassthru->setEnabled(m_state.decision.audioBoxEnabled);
@@ -313,6 +318,17 @@ void WindowWizzard::keyPressEvent(QKeyEvent *event)
 
 void WindowWizzard::RadioButtonVideoPassthru_ValueChanged()
 {
+    if (RadioButtonVideoPassthru->isChecked()) {
+        const auto item = LoadedItem();
+        if (const QStringList filters = item ? FiltersOnVideo(*item) : QStringList(); !filters.isEmpty()) {
+            ShowMessage(QStringLiteral("The video cannot be copied."),
+                        FilteredVideoCopyReason(filters)
+                            + QStringLiteral("\n\nThe video is encoded. To copy it, remove the video filters in the "
+                                             "right pane first."));
+            RadioButtonVideoPassthru->setChecked(false); // this handler again, for the unticked box
+            return;
+        }
+    }
     m_state.choice.videoPassthru = RadioButtonVideoPassthru->isChecked();
 }
 

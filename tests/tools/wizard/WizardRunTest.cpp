@@ -6,6 +6,7 @@
 
 #include "command/BuildFFmpegCommandLine.h"
 #include "model/AudioObject.h"
+#include "model/FilterObject.h"
 #include "model/SubtitleObject.h"
 #include "model/VideoObject.h"
 #include "platform/ShellRunner.h"
@@ -374,4 +375,56 @@ TEST_F(WizardRun, TheConvertedFileHoldsTheChosenStreams)
         }
     }
     EXPECT_EQ(streams, (QStringList{"video h264", "audio aac/2", "subtitle mov_text"})) << line.toStdString();
+}
+
+// A cropped item current, two files added with the wizard: the crop comes
+// with the template, so the video copy starts off, and ticking it is refused
+// with the reason. Both lines then run.
+TEST_F(WizardRun, TheVideoCopyIsRefusedWhileTheTemplatesFiltersWorkOnTheVideo)
+{
+    QV_REQUIRE_FFMPEG();
+    UsePreset("MP4 Container [.mp4]", "MP4");
+    const auto first = ImportClips(1);
+    ASSERT_EQ(first.size(), 1);
+    auto crop = std::make_shared<FilterObject>();
+    crop->filterKind = QStringLiteral("Video");
+    crop->filterType = QStringLiteral("Cropping");
+    crop->CropTop = crop->CropBottom = 16;
+    first.first()->EncodeFilterObjects << crop;
+    CurrentBatchIndex = 0;
+
+    int asked = 0;
+    answerWizard = [&](WindowWizzard &w) {
+        ++asked;
+        EXPECT_TRUE(w.RadioButtonVideoPassthru->isEnabled()) << "H.264 copies into MP4";
+        EXPECT_FALSE(w.RadioButtonVideoPassthru->isChecked()) << "the crop works on the video";
+        Click(w.RadioButtonVideoPassthru);
+        EXPECT_TRUE(dialogs->Saw(QStringLiteral("The video cannot be copied.")));
+        EXPECT_TRUE(dialogs->Saw(QStringLiteral("this item's video has filters: Cropping.")));
+        EXPECT_FALSE(w.RadioButtonVideoPassthru->isChecked());
+        EXPECT_FALSE(w.State().choice.videoPassthru);
+        Click(w.CheckBoxDoForAllFiles);
+        Click(w.PushButton1); // Continue
+    };
+    Prefs().PrefShowPassthruWizard = true;
+    QStringList files;
+    for (int i = 0; i < 2; ++i) {
+        files << QDir(OutputFolder).filePath(QStringLiteral("Added %1.mkv").arg(i + 1));
+        ASSERT_TRUE(QFile::copy(MediaFixtures::instance().mkv(), files.last()));
+    }
+    ImportFiles(files);
+    ASSERT_EQ(BatchItems.size(), 3);
+    EXPECT_EQ(asked, 1);
+    for (int row = 1; row < 3; ++row) {
+        const batchObject &item = *BatchItems[row];
+        SCOPED_TRACE(item.sourcePath.toStdString());
+        ASSERT_EQ(item.EncodeFilterObjects.size(), 1);
+        EXPECT_EQ(item.EncodeFilterObjects.first()->filterType, QStringLiteral("Cropping"));
+        EXPECT_EQ(VideoRecords(item), QStringList{"H264@0"});
+        ASSERT_TRUE(BuildFFmpegCommandLine(row, QString()));
+        const QString line = item.encode_FFmpegCommandLine;
+        const ShellResult run =
+            ShellRunner::RunCommandLine(FFmpegExecutable, QStringLiteral("-nostdin -hide_banner") + line, 120000);
+        EXPECT_EQ(run.exitCode, 0) << line.toStdString() << "\n" << run.output.right(1200).toStdString();
+    }
 }
