@@ -234,6 +234,7 @@ TEST_F(WatchFoldersRun, AFileAddedByHandAfterAHandOverGetsTheUsersPresetNotTheFo
             ASSERT_EQ(BatchItems.size(), 1);
             chosen = BatchItems.first();
             chosen->EncodeTrimmingStop = QStringLiteral("00:00:01");
+            chosen->EncodeAudioSyncType = 1;
             CurrentBatchIndex = 0;
         }
         const ImportPreset before = CurrentImportPreset();
@@ -247,6 +248,7 @@ TEST_F(WatchFoldersRun, AFileAddedByHandAfterAHandOverGetsTheUsersPresetNotTheFo
         const auto fromFolder = BatchItems.last();
         EXPECT_EQ(fromFolder->EncodeContainer, QStringLiteral("MKV"));
         EXPECT_TRUE(fromFolder->EncodeTrimmingStop.isEmpty());
+        EXPECT_EQ(fromFolder->EncodeAudioSyncType, 0);
         // The current preset and the current row are the user's.
         EXPECT_EQ(CurrentImportPreset().container, before.container);
         EXPECT_EQ(CurrentImportPreset().presetName, before.presetName);
@@ -258,7 +260,10 @@ TEST_F(WatchFoldersRun, AFileAddedByHandAfterAHandOverGetsTheUsersPresetNotTheFo
         const auto byHand = BatchItems.last();
         EXPECT_EQ(byHand->EncodeContainer, QStringLiteral("MOV"));
         EXPECT_EQ(byHand->EncodePresetName, QStringLiteral("MOV Container [.mov]"));
-        EXPECT_EQ(byHand->EncodeTrimmingStop, c.rowChosen ? QStringLiteral("00:00:01") : QString());
+        // The chosen row's settings come along; its trimming belongs to its
+        // own file and does not.
+        EXPECT_EQ(byHand->EncodeAudioSyncType, c.rowChosen ? 1 : 0);
+        EXPECT_TRUE(byHand->EncodeTrimmingStop.isEmpty());
         QDir(watched).removeRecursively();
         QDir().mkpath(watched);
     }
