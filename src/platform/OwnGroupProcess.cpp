@@ -1,5 +1,6 @@
 #include "platform/OwnGroupProcess.h"
 
+#include <cerrno>
 #include <csignal>
 #include <memory>
 #include <vector>
@@ -15,7 +16,8 @@
 
 // The child's end as the system tells it (a descriptor that becomes readable
 // when the child has ended, zombie or not), without reaping it: QProcess
-// reaps its own children.
+// reaps its own children. A system without such descriptors (Linux before
+// 5.3) tells nothing, and nothing waits.
 struct OwnGroupProcess::ChildEnd {
     explicit ChildEnd(qint64 pid)
         : fd(int(::syscall(SYS_pidfd_open, pid_t(pid), 0)))
@@ -31,8 +33,13 @@ struct OwnGroupProcess::ChildEnd {
 
     void Wait() const
     {
+        if (fd < 0)
+            return;
         pollfd end {fd, POLLIN, 0};
-        while (fd >= 0 && ::poll(&end, 1, WaitSliceMs) == 0) {
+        for (;;) {
+            const int ready = ::poll(&end, 1, WaitSliceMs);
+            if (ready > 0 || (ready < 0 && errno != EINTR))
+                return;
         }
     }
 

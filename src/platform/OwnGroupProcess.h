@@ -11,12 +11,12 @@
 // program runs (and before the started signal): a stop at once reaches it.
 //
 // On Linux the child also gets the kill signal when the program ends
-// without ending it (killed itself, say). The system sends that signal when
-// the thread that started the child ends, not the program: a thread other
-// than the main one that ends while a child it started runs (a pool thread
-// that expires, a worker done with its part) stays, out of sight, until
-// that child has ended, so that no child dies with the thread that started
-// it.
+// without ending it first (when the program is killed, say). The system
+// sends that signal when the thread that started the child ends, not the
+// program: a thread other than the main one that ends while a child it
+// started runs (a pool thread that expires, a worker done with its part)
+// stays, out of sight, until that child has ended, so that no child dies
+// with the thread that started it.
 //
 // Every runner of the program starts its children through this class.
 
