@@ -78,7 +78,7 @@ bool ExternalAudioProbe::Start(const QString &ffmpeg, const QString &file, Done 
         }
     });
     m_timer->start(timeoutMs);
-    m_process->start(ffmpeg, Arguments(file));
+    m_process->Start(ffmpeg, Arguments(file));
     return true;
 }
 

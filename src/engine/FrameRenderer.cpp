@@ -119,7 +119,7 @@ FrameResult RenderFrame(const FrameRequest &request, const QString &folder, cons
     if (!fromOutput)
         process.setStandardOutputFile(QProcess::nullDevice());
     ShellRunner::ReportStart(program, args);
-    process.start(program, args);
+    process.Start(program, args);
     if (!process.waitForStarted(KillWaitMs)) {
         result.lastLine = process.errorString();
         return result;

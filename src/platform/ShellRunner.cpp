@@ -109,7 +109,7 @@ void ShellRunner::ReportStart(const QString &program, const QStringList &args)
         observer(program, args);
 }
 
-bool ShellRunner::StartProcess(QProcess &process, const QString &program, const QStringList &args)
+bool ShellRunner::StartProcess(OwnGroupProcess &process, const QString &program, const QStringList &args)
 {
     if (program.isEmpty()) {
         m_errorText = QStringLiteral("No program was given to start.");
@@ -118,7 +118,7 @@ bool ShellRunner::StartProcess(QProcess &process, const QString &program, const 
     ReportStart(program, args);
     if (m_hasEnvironment)
         process.setProcessEnvironment(m_environment);
-    process.start(program, args, QIODevice::ReadWrite);
+    process.Start(program, args, QIODevice::ReadWrite);
     if (!process.waitForStarted(StartTimeoutMs)) {
         m_errorText = QStringLiteral("Could not start \"%1\": %2").arg(program, process.errorString());
         return false;

@@ -99,7 +99,7 @@ public:
 
 private:
     void Reset();
-    bool StartProcess(QProcess &process, const QString &program, const QStringList &args);
+    bool StartProcess(OwnGroupProcess &process, const QString &program, const QStringList &args);
     void Collect();
     static void EndProcess(OwnGroupProcess *process, int graceMs);
     static bool Running(const QProcess *process);

@@ -1,5 +1,7 @@
 #include "platform/SystemActions.h"
 
+#include "platform/ShellRunner.h"
+
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
@@ -29,20 +31,15 @@ public:
         // file manager offers it, open the containing folder instead.
         const QString dbus = QStandardPaths::findExecutable(QStringLiteral("dbus-send"));
         if (!dbus.isEmpty()) {
-            QProcess p;
-            p.start(dbus, {QStringLiteral("--session"), QStringLiteral("--print-reply"),
-                           QStringLiteral("--dest=org.freedesktop.FileManager1"),
-                           QStringLiteral("--type=method_call"),
-                           QStringLiteral("/org/freedesktop/FileManager1"),
-                           QStringLiteral("org.freedesktop.FileManager1.ShowItems"),
-                           QStringLiteral("array:string:") + url, QStringLiteral("string:")});
-            if (p.waitForFinished(5000) && p.exitStatus() == QProcess::NormalExit
-                && p.exitCode() == 0)
+            const ShellResult reply = ShellRunner::Run(
+                dbus, {QStringLiteral("--session"), QStringLiteral("--print-reply"),
+                       QStringLiteral("--dest=org.freedesktop.FileManager1"), QStringLiteral("--type=method_call"),
+                       QStringLiteral("/org/freedesktop/FileManager1"),
+                       QStringLiteral("org.freedesktop.FileManager1.ShowItems"),
+                       QStringLiteral("array:string:") + url, QStringLiteral("string:")},
+                5000);
+            if (reply.exitCode == 0)
                 return true;
-            if (p.state() != QProcess::NotRunning) {
-                p.kill();
-                p.waitForFinished(1000);
-            }
         }
         return StartDetached(QStringLiteral("xdg-open"), {QFileInfo(path).absolutePath()});
     }

@@ -4,11 +4,14 @@
 #include "engine/ExternalAudioProbe.h"
 #include "engine/FrameRenderer.h"
 #include "engine/ProgramRunner.h"
+#include "engine/ToolProgramJob.h"
 #include "platform/ShellRunner.h"
 #include "probe/FFmpegRegistration.h"
 #include "probe/ToolRun.h"
+#include "support/ProcessesOfARun.h"
 
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -24,51 +27,6 @@
 
 #ifdef QV_STANDIN_PATH
 namespace {
-
-// Whether the process runs (a zombie, or a process that is gone, does not).
-bool Alive(qint64 pid)
-{
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray text = stat.readAll();
-    const qsizetype close = text.lastIndexOf(')');
-    const char state = close >= 0 && close + 2 < text.size() ? text.at(close + 2) : 'X';
-    return state != 'Z' && state != 'X' && state != 'x';
-}
-
-// The ids the stand-in's "fork" leaves: the stand-in, its child, its grandchild.
-QList<qint64> ForkedIds(const QString &file)
-{
-    QFile ids(file);
-    if (!ids.open(QIODevice::ReadOnly))
-        return {};
-    QList<qint64> pids;
-    for (const QByteArray &word : ids.readAll().simplified().split(' '))
-        pids << word.toLongLong();
-    return pids;
-}
-
-// Waits (a generous bound: a signal takes a moment to arrive) until none of
-// the processes runs; those that still do, as text ("" when none).
-std::string StillAlive(const QList<qint64> &pids)
-{
-    QList<qint64> alive;
-    const QDeadlineTimer deadline(10000);
-    do {
-        alive.clear();
-        for (qint64 pid : pids)
-            if (Alive(pid))
-                alive << pid;
-        if (alive.isEmpty())
-            break;
-        QThread::msleep(20);
-    } while (!deadline.hasExpired());
-    std::string text;
-    for (qint64 pid : alive)
-        text += std::to_string(pid) + ' ';
-    return text;
-}
 
 // Sets the stand-in's actions for runners whose arguments we do not choose.
 class StandinActions
@@ -246,8 +204,202 @@ TEST(ChildGroups, NoProcessOfTheRunOutlivesIt)
         c.run(standin, ids);
         const QList<qint64> pids = ForkedIds(ids);
         ASSERT_EQ(pids.size(), 3) << "the stand-in did not fork";
-        EXPECT_EQ(StillAlive(pids), "") << "still running";
+        EXPECT_EQ(StillRunning(pids), "") << "still running";
     }
+}
+
+// A program each case's runner starts is reported here: the cases stop
+// their run as soon as it has been started.
+std::atomic<bool> g_started {false};
+
+void NoteStart(const QString &, const QStringList &)
+{
+    g_started = true;
+}
+
+bool WaitForTheStart()
+{
+    return QTest::qWaitFor([] { return g_started.load(); }, 20000);
+}
+
+// A program runner's run whose cancel flag says go before the start and
+// stop at every check after it.
+JobOutcome RunCancelledAtOnce(const QString &program, const QStringList &args, const QStringList &pipeTail = {})
+{
+    int checks = 0;
+    ProgramRunner runner([&checks] { return checks++ > 0; });
+    runner.pollMs = 1;
+    runner.graceMs = 300;
+    ProgramRun run;
+    run.program = program;
+    run.args = args;
+    run.pipeTail = pipeTail;
+    run.scanPhrases = false;
+    return runner.Run(run).outcome;
+}
+
+struct StopAtOnceCase {
+    const char *what;
+    // Runs program (which forks, "ids" naming the file for its process ids)
+    // and stops the run right after its start, as the case says; then calls
+    // nothingLeft while the runner, when it outlives the stop, still exists.
+    std::function<void(const QString &program, const QString &ids, const std::function<void()> &nothingLeft)> run;
+};
+
+// A stop (a time-out, a cancel, the owner's end) that comes right after the
+// start, before the start has been reported back, still ends everything the
+// run started: every runner over the stand-in, reached through a path of the
+// case's own that every process of the run carries.
+TEST(ChildGroups, AStopRightAfterTheStartLeavesNothing)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const ShellRunner::StartObserver previous = ShellRunner::ObserveStarts(&NoteStart);
+    const StopAtOnceCase cases[] = {
+        {"shell runner, run with a time-out at once",
+         [](const QString &p, const QString &ids, const std::function<void()> &nothingLeft) {
+             EXPECT_TRUE(ShellRunner::Run(p, {"fork", ids, "hang"}, 0).timedOut);
+             nothingLeft();
+         }},
+        {"shell runner, stop at once",
+         [](const QString &p, const QString &ids, const std::function<void()> &nothingLeft) {
+             ShellRunner runner;
+             ASSERT_TRUE(runner.Start(p, {"ignoreterm", "fork", ids, "hang"}));
+             runner.Stop(300);
+             nothingLeft();
+         }},
+        {"shell runner, kill at once",
+         [](const QString &p, const QString &ids, const std::function<void()> &nothingLeft) {
+             ShellRunner runner;
+             ASSERT_TRUE(runner.Start(p, {"fork", ids, "hang"}));
+             runner.Kill();
+             nothingLeft();
+         }},
+        {"shell runner, destroyed at once",
+         [](const QString &p, const QString &ids, const std::function<void()> &nothingLeft) {
+             auto runner = std::make_unique<ShellRunner>();
+             ASSERT_TRUE(runner->Start(p, {"fork", ids, "hang"}));
+             runner.reset();
+             nothingLeft();
+         }},
+        {"shell runner, the preview's piped player line, stop at once",
+         [](const QString &p, const QString &ids, const std::function<void()> &nothingLeft) {
+             ShellRunner runner;
+             PipedCommand command;
+             command.first = {"fork", ids, "hang"};
+             command.second = {p, "fork", ids + "-player", "hang"};
+             command.piped = true;
+             ASSERT_TRUE(runner.StartPiped(p, command));
+             runner.Stop(300);
+             nothingLeft();
+         }},
+        {"program runner, cancel at once",
+         [](const QString &p, const QString &ids, const std::function<void()> &nothingLeft) {
+             EXPECT_EQ(RunCancelledAtOnce(p, {"fork", ids, "hang"}), JobOutcome::Aborted);
+             nothingLeft();
+         }},
+        {"program runner, a pipe into the player, cancel at once",
+         [](const QString &p, const QString &ids, const std::function<void()> &nothingLeft) {
+             EXPECT_EQ(RunCancelledAtOnce(p, {"fork", ids, "hang"}, {p, "fork", ids + "-player", "hang"}),
+                       JobOutcome::Aborted);
+             nothingLeft();
+         }},
+        {"tool run, stopped before it started",
+         [](const QString &p, const QString &ids, const std::function<void()> &nothingLeft) {
+             const std::atomic<bool> stop {true};
+             EXPECT_FALSE(RunToolResponsive(p, {"fork", ids, "hang"}, 20000, &stop).timedOut);
+             nothingLeft();
+         }},
+        {"tool job, stop at its start",
+         [](const QString &p, const QString &ids, const std::function<void()> &nothingLeft) {
+             ToolProgramJob job;
+             job.graceMs = 300;
+             bool stopped = false;
+             QObject::connect(&job, &ToolProgramJob::Ended, [&](const ToolProgramResult &r) { stopped = r.stopped; });
+             ProgramRun run;
+             run.program = p;
+             run.args = {"fork", ids, "hang"};
+             run.scanPhrases = false;
+             ASSERT_TRUE(job.Start(run, 0));
+             ASSERT_TRUE(WaitForTheStart());
+             job.Stop();
+             EXPECT_TRUE(QTest::qWaitFor([&] { return !job.IsRunning(); }, 20000));
+             EXPECT_TRUE(stopped);
+             nothingLeft();
+         }},
+        {"frame renderer, run stopped before it started",
+         [](const QString &p, const QString &ids, const std::function<void()> &nothingLeft) {
+             const std::atomic<bool> stop {true};
+             FrameRequest request = Forking(p, ids);
+             request.timeoutMs = 20000;
+             EXPECT_EQ(RenderFrame(request, {}, &stop).failure, FrameFailure::Stopped);
+             nothingLeft();
+         }},
+        {"frame renderer, cancel at its start",
+         [](const QString &p, const QString &ids, const std::function<void()> &nothingLeft) {
+             FrameRenderer renderer;
+             renderer.debounceMs = 0;
+             FrameRequest request = Forking(p, ids);
+             request.timeoutMs = 20000;
+             renderer.Request(request);
+             ASSERT_TRUE(WaitForTheStart());
+             renderer.Cancel();
+             EXPECT_TRUE(QTest::qWaitFor([&] { return !renderer.IsRunning(); }, 20000));
+             nothingLeft();
+         }},
+        {"frame renderer, destroyed at its start",
+         [](const QString &p, const QString &ids, const std::function<void()> &nothingLeft) {
+             auto renderer = std::make_unique<FrameRenderer>();
+             renderer->debounceMs = 0;
+             FrameRequest request = Forking(p, ids);
+             request.timeoutMs = 20000;
+             renderer->Request(request);
+             ASSERT_TRUE(WaitForTheStart());
+             renderer.reset();
+             nothingLeft();
+         }},
+        {"registration check, time-out at once",
+         [](const QString &p, const QString &ids, const std::function<void()> &nothingLeft) {
+             const StandinActions actions(QStringLiteral("fork ") + ids + QStringLiteral(" hang"));
+             FFmpegRegistrationRequest request;
+             request.path = p;
+             request.timeoutMs = 1;
+             EXPECT_EQ(RegisterFFmpegExecutable(request).end, FFmpegRegistrationEnd::Refused);
+             nothingLeft();
+         }},
+        {"audio probe, time-out at once",
+         [](const QString &p, const QString &ids, const std::function<void()> &nothingLeft) {
+             const StandinActions actions(QStringLiteral("fork ") + ids + QStringLiteral(" hang"));
+             ExternalAudioProbe probe;
+             bool done = false;
+             ASSERT_TRUE(probe.Start(p, p, [&](const QString &) { done = true; }, 0));
+             EXPECT_TRUE(QTest::qWaitFor([&] { return done; }, 20000));
+             nothingLeft();
+         }},
+        {"audio probe, destroyed at once",
+         [](const QString &p, const QString &ids, const std::function<void()> &nothingLeft) {
+             const StandinActions actions(QStringLiteral("fork ") + ids + QStringLiteral(" hang"));
+             auto probe = std::make_unique<ExternalAudioProbe>();
+             ASSERT_TRUE(probe->Start(p, p, [](const QString &) {}, 20000));
+             probe.reset();
+             nothingLeft();
+         }},
+    };
+    int n = 0;
+    for (const StopAtOnceCase &c : cases) {
+        SCOPED_TRACE(c.what);
+        // The case's own path to the stand-in: every process of its run,
+        // the forks included, carries it in its command line.
+        const QString marker = folder.filePath(QStringLiteral("run-%1/").arg(n++));
+        ASSERT_TRUE(QDir().mkpath(marker));
+        const QString program = marker + QStringLiteral("ffmpeg");
+        ASSERT_TRUE(QFile::link(Standin(), program));
+        const auto nothingLeft = [&] { EXPECT_EQ(StillRunningCarrying(marker), "") << "still running"; };
+        g_started = false;
+        c.run(program, marker + QStringLiteral("ids"), nothingLeft);
+        nothingLeft();
+    }
+    ShellRunner::ObserveStarts(previous);
 }
 
 // Both programs of the preview's piped player line lead a group of their
@@ -279,7 +431,7 @@ TEST(ChildGroups, AStopOfAPipeEndsBothGroups)
     }
     runner.Stop(300);
     EXPECT_FALSE(runner.IsRunning());
-    EXPECT_EQ(StillAlive(pids), "") << "still running";
+    EXPECT_EQ(StillRunning(pids), "") << "still running";
 }
 
 // A program that floods its standard output where a picture is read (1 GB)

@@ -30,7 +30,7 @@ XvfbScreenshot CaptureUnderXvfb(const QString &fileName, const QString &captureT
     env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
     run.setProcessEnvironment(env);
     run.setProcessChannelMode(QProcess::MergedChannels);
-    run.start(xvfbRun, {QStringLiteral("-a"), QStringLiteral("-s"), QStringLiteral("-screen 0 ") + screen,
+    run.Start(xvfbRun, {QStringLiteral("-a"), QStringLiteral("-s"), QStringLiteral("-screen 0 ") + screen,
                         QCoreApplication::applicationFilePath(), QStringLiteral("--gtest_filter=") + captureTest,
                         QStringLiteral("--gtest_also_run_disabled_tests")});
     if (!run.waitForStarted(10000)) {
