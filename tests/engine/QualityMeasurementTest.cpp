@@ -348,6 +348,12 @@ TEST_F(QualityRun, AStopKeepsWhatWasMeasuredAndLeavesTheOtherMeasurementRunning)
 {
     const QString reference = Clip(QStringLiteral("quality-long-ref.mp4"), QStringLiteral("1"), 40);
     const QString distorted = Clip(QStringLiteral("quality-long-low.mp4"), QStringLiteral("40"), 40);
+    // Paced, so that the first is still measuring when it is stopped and the
+    // second when the first stops, however fast the machine is.
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    FFmpegExecutable = MediaFixtures::pacedFFmpeg(folder.path());
+    ASSERT_FALSE(FFmpegExecutable.isEmpty());
     QualityMeasurement first;
     QualityMeasurement second;
     first.graceMs = second.graceMs = 1000;

@@ -31,6 +31,19 @@ QString MediaFixtures::ffprobe()
     return path;
 }
 
+QString MediaFixtures::pacedFFmpeg(const QString &folder)
+{
+    const QString path = folder + QStringLiteral("/paced-ffmpeg");
+    QFile script(path);
+    if (!script.open(QIODevice::WriteOnly))
+        return QString();
+    script.write("#!/bin/sh\nn=$#\nfor a; do\n  [ \"$a\" = -i ] && set -- \"$@\" -readrate 4\n"
+                 "  set -- \"$@\" \"$a\"\ndone\nshift $n\nexec \"" + ffmpeg().toLocal8Bit() + "\" \"$@\"\n");
+    script.close();
+    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return path;
+}
+
 QString MediaFixtures::folder() const
 {
     return m_dir->path();

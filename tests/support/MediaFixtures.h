@@ -18,6 +18,10 @@ public:
     // The ffmpeg and ffprobe found on PATH; empty when missing.
     static QString ffmpeg();
     static QString ffprobe();
+    // A stand-in for ffmpeg in folder that runs the real one reading each
+    // input at four times its rate: a run over a 40-second clip lasts ten
+    // seconds however fast the machine is. Empty when it cannot be written.
+    static QString pacedFFmpeg(const QString &folder);
 
     // Each returns the path of its file, made on first use; empty when ffmpeg is
     // missing or failed (the failure text is in lastError()).

@@ -116,22 +116,6 @@ TEST_F(WindowQuality, TheFilesTheChecksAndARealMeasurement)
     EXPECT_FALSE(window->LabelSIMMScore->text().isEmpty());
 }
 
-// The real ffmpeg reading each input at four times its rate: a run of a
-// 40-second clip lasts ten seconds however fast the machine is.
-QString PacedFFmpeg(const QString &folder)
-{
-    const QString path = folder + QStringLiteral("/paced-ffmpeg");
-    QFile script(path);
-    if (!script.open(QIODevice::WriteOnly))
-        return QString();
-    script.write("#!/bin/sh\nn=$#\nfor a; do\n  [ \"$a\" = -i ] && set -- \"$@\" -readrate 4\n"
-                 "  set -- \"$@\" \"$a\"\ndone\nshift $n\nexec \"" + MediaFixtures::ffmpeg().toLocal8Bit()
-                 + "\" \"$@\"\n");
-    script.close();
-    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    return path;
-}
-
 TEST_F(WindowQuality, StopEndsTheRunWithPartialResultsAndAnotherWindowGoesOn)
 {
     const QString longReference = Clip(QStringLiteral("window-quality-long-ref.mp4"), QStringLiteral("1"), 40);
@@ -139,7 +123,7 @@ TEST_F(WindowQuality, StopEndsTheRunWithPartialResultsAndAnotherWindowGoesOn)
     // Paced, so that the other window still measures when the first stops.
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
-    FFmpegExecutable = PacedFFmpeg(folder.path());
+    FFmpegExecutable = MediaFixtures::pacedFFmpeg(folder.path());
     ASSERT_FALSE(FFmpegExecutable.isEmpty());
     WindowVMAF other;
     for (WindowVMAF *w : {window.get(), &other}) {
