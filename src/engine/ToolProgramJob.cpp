@@ -1,7 +1,10 @@
 #include "engine/ToolProgramJob.h"
 
+#include "model/TextRules.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFutureWatcher>
 #include <QMutex>
 #include <QMutexLocker>
@@ -123,6 +126,13 @@ QString ToolFailureText(const ToolProgramResult &result)
     if (result.run.outcome == JobOutcome::NotStarted && !result.run.startError.isEmpty())
         return text + u' ' + result.run.startError;
     return text;
+}
+
+QString FilesWrittenText(qint64 count, QLatin1String one, QLatin1String many, const QString &folder)
+{
+    return QStringLiteral("%1 %2 written to %3.")
+        .arg(CountedNoun(count, one, many), count == 1 ? QStringLiteral("was") : QStringLiteral("were"),
+             QDir::toNativeSeparators(folder));
 }
 
 int WholeFileRunTimeoutMs(double playSeconds)

@@ -370,6 +370,7 @@ TEST_F(MovieToImagesJobs, TheDialogExportsTheCurrentItem)
     EXPECT_EQ(recorder.Last().texts,
               (QStringList{QStringLiteral("4 images were written to %1.").arg(QDir::toNativeSeparators(item->destinationPath)),
                            QString(), QStringLiteral("Show Folder"), QStringLiteral("OK")}));
+    EXPECT_EQ(recorder.Last().icon, DialogIcon::Information) << "a plain success is no caution";
     EXPECT_EQ(desktop.revealed, QStringList{item->destinationPath + QStringLiteral("/clip-000001.jpg")});
     // The export is no conversion of the row: its output, line and progress are its own.
     EXPECT_EQ(before.Differences(), QStringList());
