@@ -65,10 +65,6 @@ QString IntegrityCheckEndText(const ToolProgramResult &result, int levelRow)
     const bool early = result.EndedEarly();
     if (result.stopped)
         text += QStringLiteral("Checking cancelled by user.\n");
-    else if (early && !result.timedOut && !result.run.facts.crashed)
-        text += QStringLiteral("%1 was ended by a signal (exit code %2).\n")
-                    .arg(result.run.facts.program)
-                    .arg(result.run.facts.exitCode);
     else if (const QString why = ToolFailureText(result);
              !why.isEmpty() && result.run.outcome != JobOutcome::ErrorPhrase)
         text += why + u'\n'; // a damaged file's phrases are in the count below

@@ -122,6 +122,10 @@ QString ToolFailureText(const ToolProgramResult &result)
         return {};
     if (result.timedOut)
         return QStringLiteral("FFmpeg took too long and was stopped.");
+    if (result.EndedEarly() && !result.run.facts.crashed)
+        return QStringLiteral("%1 was ended by a signal (exit code %2).")
+            .arg(result.run.facts.program)
+            .arg(result.run.facts.exitCode);
     const QString text = JobOutcomeText(result.run.outcome, result.run.facts);
     if (result.run.outcome == JobOutcome::NotStarted && !result.run.startError.isEmpty())
         return text + u' ' + result.run.startError;

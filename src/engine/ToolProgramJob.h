@@ -55,9 +55,10 @@ struct ToolProgramResult {
 };
 
 // Why a run that did not succeed failed, for a message: stopped at the
-// time-out, not started (with the system's reason), crashed or killed, or
-// its exit code or error phrase with ffmpeg's own line. Empty for a run that
-// succeeded or was stopped by its owner.
+// time-out, not started (with the system's reason), crashed or killed,
+// ended by a signal (ffmpeg's exit code 255), or its exit code or error
+// phrase with ffmpeg's own line. Empty for a run that succeeded or was
+// stopped by its owner.
 QString ToolFailureText(const ToolProgramResult &result);
 
 // What a tool wrote, for its end message: "1 image was written to <folder>.",
