@@ -1,6 +1,7 @@
 // The tools' jobs against the same program lines run directly: a movie to
-// images export, an images-to-movie job, a contact sheet, a subtitle extraction, an integrity check,
-// a PSNR/SSIM measurement and a DVD ISO image, each through the program's
+// images export (of a clip imported as the user imports one), an
+// images-to-movie job, a contact sheet, a subtitle extraction, an integrity
+// check, a PSNR/SSIM measurement and a DVD ISO image, each through the program's
 // own road (the job classes the tool windows start) and as the lines that
 // road started, recorded as it ran and then started one after another by
 // this bench. The two sides take turns to go first; outputs are removed
@@ -215,13 +216,6 @@ int main(int argc, char *argv[])
         return 1;
     }
 
-    auto item = std::make_shared<batchObject>();
-    item->sourcePath = clip;
-    item->PlayTime = QStringLiteral("00:00:10.00");
-    item->destinationPath = out;
-    item->EncodeFileExtension = QStringLiteral(".mp4");
-    BatchItems << item;
-
     MTIMainEngine images;
     SubtitleExtractionRun subtitles;
     IntegrityCheckRun integrity;
@@ -311,10 +305,22 @@ int main(int argc, char *argv[])
          }},
         {"movie", "movie to images (250 PNG frames of 1280x720)",
          [&] {
-             item->SetStatus(BatchItemStatus::Idle);
-             return awaitEnd(images.Start(item, MovieToImagesRequest {}, false));
+             const bool started = images.Start(BatchItems.value(0), MovieToImagesRequest {}, false);
+             if (!started)
+                 std::fprintf(stderr, "movie to images refused: %s\n", qPrintable(images.Refusal()));
+             return awaitEnd(started);
          },
-         [&] { Empty(out); }},
+         [&] { Empty(out); },
+         [&] {
+             // The clip imported as the user imports one: probed, its video known.
+             BatchItems.clear();
+             CurrentBatchIndex = -1;
+             ImportFiles({clip});
+             if (BatchItems.size() != 1)
+                 return false;
+             BatchItems.first()->destinationPath = out;
+             return true;
+         }},
         {"sheet", "contact sheet (6 x 6 grabs)",
          [&] {
              ContactSheetRequest sheet;

@@ -2,6 +2,8 @@
 
 #include "model/TextRules.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <vector>
 
@@ -64,6 +66,9 @@ bool Holds(const QString &text, const ErrorPhrase &phrase, bool wholeText)
            && (!wholeText || ContainsText(text, QStringLiteral("for option")));
 }
 
+// "[h264 @ 0x55d0c] ": the part of ffmpeg that speaks, before the level tag.
+constexpr QLatin1String Speaker("^(?:\\[[^\\]]* @ 0x[0-9a-fA-F]+\\]\\s*)?");
+
 } // namespace
 
 bool FFmpegErrorChecking(const QString &consoleText)
@@ -104,4 +109,60 @@ QStringList FFmpegErrorAdvice(const QString &consoleText)
                       + QStringLiteral("Example:") + crlf + QStringLiteral("1") + crlf
                       + QStringLiteral("00:00:14,000 --> 00:00:16,000") + crlf + QStringLiteral("The first Subtitle.");
     return advice;
+}
+
+namespace {
+
+const QRegularExpression &FindingTag()
+{
+    static const QRegularExpression tagged(Speaker + QStringLiteral("\\[(panic|fatal|error|warning)\\]"));
+    return tagged;
+}
+
+} // namespace
+
+bool IsFFmpegErrorLine(const QString &line)
+{
+    const QRegularExpressionMatch m = FindingTag().match(line);
+    return m.hasMatch() && m.captured(1) != QLatin1String("warning");
+}
+
+FFmpegFindings CountFFmpegFindings(const QString &output)
+{
+    const QRegularExpression &tagged = FindingTag();
+    static const QRegularExpression repeated(QStringLiteral("^\\s*Last message repeated (\\d{1,9}) times"));
+    FFmpegFindings found;
+    int *last = nullptr;
+    for (const QString &line : SplitLines(output)) {
+        if (line.isEmpty())
+            continue;
+        if (const QRegularExpressionMatch m = repeated.match(line); m.hasMatch()) {
+            if (last)
+                *last += m.captured(1).toInt();
+            continue;
+        }
+        const QRegularExpressionMatch m = tagged.match(line);
+        last = !m.hasMatch() ? nullptr : m.captured(1) == QLatin1String("warning") ? &found.warnings : &found.errors;
+        if (last)
+            ++*last;
+    }
+    return found;
+}
+
+QString FFmpegFindingsText(const FFmpegFindings &found, bool warningsShown)
+{
+    const QString errors = CountedNoun(found.errors, QLatin1String("error"), QLatin1String("errors"));
+    if (!warningsShown)
+        return errors;
+    return errors + QStringLiteral(" and ")
+           + CountedNoun(found.warnings, QLatin1String("warning"), QLatin1String("warnings"));
+}
+
+QString FFmpegMessageText(const QString &line)
+{
+    static const QRegularExpression prefix(
+        Speaker + QStringLiteral("(?:\\[(?:panic|fatal|error|warning|info|verbose|debug|trace)\\]\\s*)?"));
+    QString text = line.trimmed();
+    text.remove(prefix);
+    return text;
 }

@@ -23,6 +23,27 @@ struct FFmpegPhrases {
 };
 FFmpegPhrases FindFFmpegPhrases(const QString &consoleText);
 
+// What a run started with "-v level+<level>" reported, by the level tags
+// ffmpeg writes after the speaker ("[h264 @ 0x55d0c] [error] ...",
+// "[warning] ..."), so that a tag inside a name or a title is never read as
+// one; a "Last message repeated N times" line counts N more of the one
+// before. The integrity check and the movie-to-images export count alike.
+struct FFmpegFindings {
+    int errors = 0; // errors, fatal errors and panics
+    int warnings = 0;
+    bool Any() const { return errors > 0 || warnings > 0; }
+};
+FFmpegFindings CountFFmpegFindings(const QString &output);
+// "no errors and 1 warning", "3 errors and no warnings"; "2 errors" alone
+// when the level showed no warnings.
+QString FFmpegFindingsText(const FFmpegFindings &found, bool warningsShown = true);
+
+// Whether a line of such a run carries an error tag ("[error]", "[fatal]", "[panic]").
+bool IsFFmpegErrorLine(const QString &line);
+// A line of ffmpeg's as a message for the user: trimmed, without the part
+// of ffmpeg that speaks ("[gxf @ 0x55d0c]") and the level tag ("[error]").
+QString FFmpegMessageText(const QString &line);
+
 // The advice texts for the known failures found in the text, in the order
 // they are shown: buffered packets first, the subtitle file second.
 QStringList FFmpegErrorAdvice(const QString &consoleText);

@@ -1,7 +1,6 @@
 #include "engine/IntegrityCheck.h"
 
 #include "model/BatchGlobals.h"
-#include "model/TextRules.h"
 
 #include <QRegularExpression>
 
@@ -22,14 +21,6 @@ const LogLevel Levels[] = {
     {"Show warnings, errors and informative messages more verbose", "verbose"},
     {"Show everything, including debugging information", "debug"},
 };
-
-// "no errors", "1 error", "3 errors".
-QString Counted(int n, const char *one, const char *many)
-{
-    if (n == 0)
-        return QStringLiteral("no ") + QLatin1String(many);
-    return n == 1 ? QStringLiteral("1 ") + QLatin1String(one) : QString::number(n) + u' ' + QLatin1String(many);
-}
 
 } // namespace
 
@@ -56,31 +47,6 @@ QStringList IntegrityCheckArguments(const QString &source, int levelRow)
             QStringLiteral("null"),         QStringLiteral("-")};
 }
 
-IntegrityFindings CountIntegrityFindings(const QString &output)
-{
-    // "[h264 @ 0x55d0c] [error] ..." or "[warning] ..."; the tag follows
-    // the speaker, so a file name in a header line is never read as one.
-    static const QRegularExpression tagged(
-        QStringLiteral("^(?:\\[[^\\]]* @ 0x[0-9a-fA-F]+\\]\\s*)?\\[(panic|fatal|error|warning)\\]"));
-    static const QRegularExpression repeated(QStringLiteral("^\\s*Last message repeated (\\d{1,9}) times"));
-    IntegrityFindings found;
-    int *last = nullptr;
-    for (const QString &line : SplitLines(output)) {
-        if (line.isEmpty())
-            continue;
-        if (const QRegularExpressionMatch m = repeated.match(line); m.hasMatch()) {
-            if (last)
-                *last += m.captured(1).toInt();
-            continue;
-        }
-        const QRegularExpressionMatch m = tagged.match(line);
-        last = !m.hasMatch() ? nullptr : m.captured(1) == QLatin1String("warning") ? &found.warnings : &found.errors;
-        if (last)
-            ++*last;
-    }
-    return found;
-}
-
 QString IntegrityLogText(const QString &lines)
 {
     static const QRegularExpression informative(
@@ -96,23 +62,22 @@ QString IntegrityLogText(const QString &lines)
 QString IntegrityCheckEndText(const ToolProgramResult &result, int levelRow)
 {
     QString text = QStringLiteral("\n\n\n");
+    const bool early = result.EndedEarly();
     if (result.stopped)
-        return text + QStringLiteral("Checking cancelled by user.");
-    if (result.timedOut)
-        text += QStringLiteral("FFmpeg took too long and was stopped.\n");
-    else if (result.run.outcome == JobOutcome::NotStarted)
-        text += JobOutcomeText(result.run.outcome, result.run.facts) + u' ' + result.run.startError + u'\n';
-    else if (result.run.outcome == JobOutcome::Crashed || result.run.outcome == JobOutcome::ExitCode)
-        text += JobOutcomeText(result.run.outcome, result.run.facts) + u'\n';
+        text += QStringLiteral("Checking cancelled by user.\n");
+    else if (const QString why = ToolFailureText(result);
+             !why.isEmpty() && result.run.outcome != JobOutcome::ErrorPhrase)
+        text += why + u'\n'; // a damaged file's phrases are in the count below
     if (result.run.facts.started) {
-        const IntegrityFindings found = CountIntegrityFindings(result.run.facts.ownOutput);
         // The level "error" shows no warnings, so none are counted then.
         const bool warningsShown = IntegrityLogLevel(levelRow) != QLatin1String("error");
-        const QString errors = Counted(found.errors, "error", "errors");
-        text += warningsShown ? QStringLiteral("FFmpeg reported %1 and %2.\n")
-                                    .arg(errors, Counted(found.warnings, "warning", "warnings"))
-                              : QStringLiteral("FFmpeg reported %1.\n").arg(errors);
+        const QString found = FFmpegFindingsText(CountFFmpegFindings(result.run.facts.ownOutput), warningsShown);
+        text += early ? QStringLiteral("Until then FFmpeg reported %1.\n").arg(found)
+                      : QStringLiteral("FFmpeg reported %1.\n").arg(found);
     }
+    if (early)
+        return text
+               + QStringLiteral("The check was stopped before the end of the file: the rest of it was not checked.");
     return text + QStringLiteral("Finished checking file.");
 }
 

@@ -21,23 +21,18 @@ constexpr int IntegrityDefaultLogLevelRow = 1;
 // -v level+<level> -i <source> -hide_banner -f null -
 QStringList IntegrityCheckArguments(const QString &source, int levelRow);
 
-// The errors and warnings a run's output reports, by ffmpeg's level tags
-// (a "Last message repeated N times" line counts N more of the one before).
-struct IntegrityFindings {
-    int errors = 0;   // errors, fatal errors and panics
-    int warnings = 0;
-};
-IntegrityFindings CountIntegrityFindings(const QString &output);
-
 // Whole lines of the output as the log shows them: every line end a "\n",
 // and the tags of the informative levels ("[info]", "[verbose]", "[debug]")
 // left out, so that errors and warnings stand out by theirs.
 QString IntegrityLogText(const QString &lines);
 
 // What the log gets after a run: three line ends, a line about a run that
-// could not start, was stopped at the time-out or ended abnormally, the
-// count of errors (and warnings, when the level shows them) that ffmpeg
-// reported, and the closing line.
+// could not start, failed, or was ended before the end of the file (by the
+// user's stop, the time-out or a signal), the count of errors (and
+// warnings, when the level shows them) that ffmpeg reported
+// (CountFFmpegFindings), and the closing line: "Finished checking file."
+// only when ffmpeg read the file to its end, else that the check was
+// stopped before the end.
 QString IntegrityCheckEndText(const ToolProgramResult &result, int levelRow);
 
 class IntegrityCheckRun : public QObject
@@ -49,7 +44,8 @@ public:
 
     // False when a check is running already or there is no source.
     bool Start(const QString &source, int levelRow, double playSeconds);
-    // The check ends soon after, with "Checking cancelled by user.".
+    // The check ends soon after, with "Checking cancelled by user." and
+    // that it stopped before the end.
     void Stop();
     bool IsRunning() const;
     ToolProgramJob &Job() { return m_job; }

@@ -4,19 +4,6 @@
 
 #include <QRegularExpression>
 
-namespace {
-
-// "[gxf @ 0x55d0c]" names the part of ffmpeg that speaks.
-QString WithoutSpeaker(const QString &line)
-{
-    static const QRegularExpression prefix(QStringLiteral("^\\[[^\\]]* @ 0x[0-9a-fA-F]+\\]\\s*"));
-    QString text = line.trimmed();
-    text.remove(prefix);
-    return text;
-}
-
-} // namespace
-
 JobOutcome DeriveJobOutcome(const RunFacts &facts)
 {
     if (!facts.started)
@@ -51,7 +38,7 @@ QString JobOutcomeText(JobOutcome outcome, const RunFacts &facts)
         // A run failed by a phrase names the line that holds it.
         QString reason;
         if (facts.scanPhrases && outcome == JobOutcome::ErrorPhrase)
-            reason = WithoutSpeaker(FindFFmpegPhrases(facts.ownOutput).line);
+            reason = FFmpegMessageText(FindFFmpegPhrases(facts.ownOutput).line);
         if (facts.scanPhrases && reason.isEmpty())
             reason = FFmpegReasonLine(facts.ownOutput);
         return reason.isEmpty() ? text + u'.' : text + QStringLiteral(": ") + reason;
@@ -70,7 +57,7 @@ QString FFmpegReasonLine(const QString &ownOutput)
                                          "no such", "unknown", "failed", "refused", "too "};
     const QStringList lines = ownOutput.split(QRegularExpression(QStringLiteral("[\\r\\n]+")), Qt::SkipEmptyParts);
     for (qsizetype i = lines.size() - 1; i >= 0; --i) {
-        QString line = WithoutSpeaker(lines[i]);
+        QString line = FFmpegMessageText(lines[i]);
         if (line.isEmpty() || line.startsWith(QLatin1String("frame=")) || line.startsWith(QLatin1String("size=")))
             continue;
         bool closing = false;
@@ -82,6 +69,8 @@ QString FFmpegReasonLine(const QString &ownOutput)
             continue;
         if (closing)
             line = line.mid(cause + 4).trimmed();
+        if (IsFFmpegErrorLine(lines[i]))
+            return line;
         for (const char *c : causes)
             if (line.contains(QLatin1String(c), Qt::CaseInsensitive))
                 return line;

@@ -26,6 +26,6 @@ JobOutcome DeriveJobOutcome(const RunFacts &facts);
 // or NTSC resolutions currently").
 QString JobOutcomeText(JobOutcome outcome, const RunFacts &facts);
 // The line of ffmpeg's output that says why it failed: the last line naming
-// an error, with its "[muxer @ 0x...]" prefix removed; the general closing
+// an error, without its "[muxer @ 0x...]" speaker and level tag; the general closing
 // lines ("Conversion failed!") are passed by. Empty when none.
 QString FFmpegReasonLine(const QString &ownOutput);

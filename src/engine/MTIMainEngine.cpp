@@ -4,9 +4,6 @@
 #include "model/BatchNotifier.h"
 #include "model/batchObject.h"
 
-#include <QDir>
-#include <QFileInfo>
-
 #include <algorithm>
 
 bool ItemHasAJob(const batchObject &item)
@@ -62,7 +59,10 @@ bool MTIMainEngine::Start(const std::shared_ptr<batchObject> &item, const MovieT
     m_progress = std::make_unique<MovieToImagesProgress>(m_duration);
     ProgramRun run;
     run.program = FFmpegExecutable;
-    run.args << QStringLiteral("-hide_banner") << QStringLiteral("-i") << item->sourcePath << options.args
+    // Every message with its level tag, so that the end counts the errors
+    // and warnings as the integrity check does; the progress lines still come.
+    run.args << QStringLiteral("-hide_banner") << QStringLiteral("-v") << QStringLiteral("level+warning")
+             << QStringLiteral("-stats") << QStringLiteral("-i") << item->sourcePath << options.args
              << m_output.imagePattern;
     m_progressBefore = item->Encoding_Progress;
     item->Encoding_Progress = 0;
@@ -96,20 +96,25 @@ MovieToImagesOutcome MovieToImagesVerdict(const ToolProgramResult &result, const
     outcome.images = output.CountImages();
     if (outcome.cancelled)
         return outcome;
-    const QString where = QDir::toNativeSeparators(output.folder);
-    const QString written = outcome.images == 1
-                                ? QStringLiteral("1 image was written to %1.").arg(where)
-                                : QStringLiteral("%1 images were written to %2.").arg(QString::number(outcome.images), where);
+    const QString written =
+        FilesWrittenText(outcome.images, QLatin1String("image"), QLatin1String("images"), output.folder);
+    outcome.findings = CountFFmpegFindings(result.run.facts.ownOutput);
     outcome.succeeded = result.Succeeded() && outcome.images > 0;
     if (outcome.succeeded) {
         outcome.message = written;
+        outcome.withWarnings = outcome.findings.Any();
+        if (outcome.withWarnings)
+            outcome.explanation = QStringLiteral("FFmpeg reported %1 while it read the source: some images may "
+                                                 "show damage.")
+                                      .arg(FFmpegFindingsText(outcome.findings));
         return outcome;
     }
     outcome.incomplete = result.Incomplete() && outcome.images > 0;
     if (outcome.incomplete) {
+        outcome.withWarnings = true;
         outcome.message = QStringLiteral("The images were exported incompletely.");
         outcome.explanation = written + QStringLiteral(" FFmpeg could not read all of the source:\n\n")
-                              + result.phrases.line;
+                              + FFmpegMessageText(result.phrases.line);
         return outcome;
     }
     outcome.message = QStringLiteral("Exporting the images failed.");

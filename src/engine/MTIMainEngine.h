@@ -7,9 +7,11 @@
 // again with its progress as before: the job changes nothing else of the
 // item (its output, command line and duration stay its own). A stop sends
 // "q", then terminate; the job is released only after its run has finished.
-// The end says how many images were written and where; a failed run (exit
-// code, error phrases, no image written) is reported with ffmpeg's reason,
-// one that lost material of a damaged source as incomplete.
+// The end says how many images were written and where, with the errors and
+// warnings ffmpeg reported while it read the source (a source damaged in
+// the middle decodes with errors and still gives every image); a failed run
+// (exit code, error phrases, no image written) is reported with ffmpeg's
+// reason, one that lost material of a damaged source as incomplete.
 
 #include "engine/MovieToImages.h"
 #include "engine/ToolProgramJob.h"
@@ -25,6 +27,10 @@ struct MovieToImagesOutcome {
     bool succeeded = false;
     bool incomplete = false; // images were written, but not of the whole source
     bool cancelled = false;
+    // ffmpeg reported errors or warnings, or lost material: the message
+    // carries the warning sign (else the information sign).
+    bool withWarnings = false;
+    FFmpegFindings findings;
     QString message, explanation; // for the user (none after a cancel)
     QString firstImage;
     QString folder;

@@ -193,16 +193,25 @@ SubtitleExtractionOutcome SubtitleExtractionVerdict(const ToolProgramResult &res
     SubtitleExtractionOutcome outcome;
     outcome.cancelled = result.stopped;
     outcome.succeeded = result.Succeeded() && written;
-    if (outcome.succeeded || outcome.cancelled)
+    if (outcome.cancelled)
         return outcome;
+    if (outcome.succeeded) {
+        outcome.outputFile = request.outputFile;
+        outcome.message = FilesWrittenText(1, QLatin1String("subtitle file"), QLatin1String("subtitle files"),
+                                           QFileInfo(request.outputFile).absolutePath());
+        outcome.explanation = QFileInfo(request.outputFile).fileName();
+        return outcome;
+    }
     const bool captions = IsClosedCaptionRow(request.streamRow);
     if (result.Incomplete() && written) {
         outcome.incomplete = true;
+        outcome.outputFile = request.outputFile;
         outcome.message = captions ? QStringLiteral("The closed captions were extracted incompletely.")
                                    : QStringLiteral("The subtitles were extracted incompletely.");
         outcome.explanation = QStringLiteral("FFmpeg could not read all of the source; %1 holds what it read "
                                              "before that.\n\nFFmpeg: %2")
-                                  .arg(QDir::toNativeSeparators(request.outputFile), result.phrases.line);
+                                  .arg(QDir::toNativeSeparators(request.outputFile),
+                                       FFmpegMessageText(result.phrases.line));
         return outcome;
     }
     outcome.message = captions ? QStringLiteral("Error extracting Closed Capsion.")

@@ -76,8 +76,11 @@ struct SubtitleExtractionOutcome {
     bool succeeded = false;
     bool incomplete = false; // the file holds what was read before the source ended
     bool cancelled = false;
-    QString message;     // empty on success and after a cancel
+    // What was written where ("1 subtitle file was written to <folder>.",
+    // the file's name), or why nothing was; empty after a cancel.
+    QString message;
     QString explanation; // with ffmpeg's own line where it gave one
+    QString outputFile;  // the file written (on success and when incomplete)
 };
 
 // The verdict on a run of the request: written tells whether the output is

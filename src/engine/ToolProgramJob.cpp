@@ -1,7 +1,10 @@
 #include "engine/ToolProgramJob.h"
 
+#include "model/TextRules.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFutureWatcher>
 #include <QMutex>
 #include <QMutexLocker>
@@ -119,10 +122,21 @@ QString ToolFailureText(const ToolProgramResult &result)
         return {};
     if (result.timedOut)
         return QStringLiteral("FFmpeg took too long and was stopped.");
+    if (result.EndedEarly() && !result.run.facts.crashed)
+        return QStringLiteral("%1 was ended by a signal (exit code %2).")
+            .arg(result.run.facts.program)
+            .arg(result.run.facts.exitCode);
     const QString text = JobOutcomeText(result.run.outcome, result.run.facts);
     if (result.run.outcome == JobOutcome::NotStarted && !result.run.startError.isEmpty())
         return text + u' ' + result.run.startError;
     return text;
+}
+
+QString FilesWrittenText(qint64 count, QLatin1String one, QLatin1String many, const QString &folder)
+{
+    return QStringLiteral("%1 %2 written to %3.")
+        .arg(CountedNoun(count, one, many), count == 1 ? QStringLiteral("was") : QStringLiteral("were"),
+             QDir::toNativeSeparators(folder));
 }
 
 int WholeFileRunTimeoutMs(double playSeconds)

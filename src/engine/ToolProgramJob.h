@@ -41,13 +41,29 @@ struct ToolProgramResult {
     {
         return !stopped && !timedOut && run.outcome == JobOutcome::ErrorPhrase && phrases.lostMaterial;
     }
+    // The program started but did not run to its end: its owner stopped
+    // it, it was stopped at the time-out, or a signal ended it (a kill or a
+    // crash, or ffmpeg's own exit after an interrupt or terminate signal,
+    // whose exit code is 255). What it reported covers only part of its input.
+    bool EndedEarly() const
+    {
+        return run.facts.started
+               && (stopped || timedOut || run.facts.crashed
+                   || (run.facts.scanPhrases && run.facts.exitCode == FFmpegSignalExitCode));
+    }
+    static constexpr int FFmpegSignalExitCode = 255;
 };
 
 // Why a run that did not succeed failed, for a message: stopped at the
-// time-out, not started (with the system's reason), crashed or killed, or
-// its exit code or error phrase with ffmpeg's own line. Empty for a run that
-// succeeded or was stopped by its owner.
+// time-out, not started (with the system's reason), crashed or killed,
+// ended by a signal (ffmpeg's exit code 255), or its exit code or error
+// phrase with ffmpeg's own line. Empty for a run that succeeded or was
+// stopped by its owner.
 QString ToolFailureText(const ToolProgramResult &result);
+
+// What a tool wrote, for its end message: "1 image was written to <folder>.",
+// "3 subtitle files were written to <folder>." (the folder as the system shows it).
+QString FilesWrittenText(qint64 count, QLatin1String one, QLatin1String many, const QString &folder);
 
 class ToolProgramJob : public QObject
 {

@@ -210,6 +210,13 @@ QString CutForMessage(const QString &text, int maximum)
     return cut + QStringLiteral("...");
 }
 
+QString CountedNoun(qint64 n, QLatin1String one, QLatin1String many)
+{
+    if (n == 0)
+        return QStringLiteral("no ") + many;
+    return QString::number(n) + u' ' + (n == 1 ? one : many);
+}
+
 QStringList SplitLines(const QString &text)
 {
     QStringList lines;

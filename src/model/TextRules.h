@@ -41,6 +41,8 @@ bool MulDivFloor(qint64 a, qint64 b, qint64 c, qint64 *quotient);
 // A text (a name, a typed value) to quote in a message: its first line, cut
 // to at most maximum characters with "..." where it was cut.
 QString CutForMessage(const QString &text, int maximum = 80);
+// A count with its noun for a message: "no errors", "1 error", "3 errors".
+QString CountedNoun(qint64 n, QLatin1String one, QLatin1String many);
 // A rate or bitrate of the probe's report as a batch row shows it: without
 // blanks, its unit in the one form both sides of the row use ("48000 HZ"
 // gives "48000Hz", "48.0KHZ" "48.0kHz", "128 kb/s" and "128 KB/S" give

@@ -161,10 +161,10 @@ DialogAnswer AskSubtitleUseQuestion(const QString &text, bool canBurnIn, bool *d
 }
 
 DialogAnswer AskConfirmWithCaptions(const QString &text, const QString &explanation, const QString &accept,
-                                    const QString &decline)
+                                    const QString &decline, DialogIcon icon)
 {
     return CurrentDialogHandler().ConfirmWithCaptions(ReadableMessageText(text), ReadableMessageText(explanation),
-                                                      accept, decline);
+                                                      accept, decline, icon);
 }
 
 QStringList AskOpenFiles(const QString &title, const QString &filter, const QString &startFolder)

@@ -13,6 +13,9 @@
 #include <functional>
 
 enum class DialogAnswer { Yes, No, Cancel };
+// The sign a question shows: a caution (the default of questions), or a
+// plain report of what was done that offers a way on ("Show Folder").
+enum class DialogIcon { Warning, Information };
 // The buttons of a confirmation; OK answers Yes.
 enum class DialogButtons { YesNo, YesNoCancel, OkCancel };
 
@@ -34,13 +37,15 @@ public:
         return Confirm(text, explanation, buttons);
     }
     // A question whose two buttons carry their own captions: accept answers
-    // Yes, decline No, closing it another way Cancel. A handler without
-    // captions asks the plain Yes/No confirmation.
+    // Yes, decline No, closing it another way Cancel; it shows the icon
+    // asked for. A handler without captions asks the plain Yes/No
+    // confirmation.
     virtual DialogAnswer ConfirmWithCaptions(const QString &text, const QString &explanation, const QString &accept,
-                                             const QString &decline)
+                                             const QString &decline, DialogIcon icon)
     {
         Q_UNUSED(accept);
         Q_UNUSED(decline);
+        Q_UNUSED(icon);
         return Confirm(text, explanation, DialogButtons::YesNo);
     }
     // How a subtitle file is to be used (text: the question): Yes burns it
@@ -121,7 +126,7 @@ DialogAnswer AskConfirmWithCheckBox(const QString &text, const QString &explanat
 DialogAnswer AskSubtitleUseQuestion(const QString &text, bool canBurnIn, bool *dontShowAgain = nullptr);
 // The question with captioned buttons; every answer but Yes is a refusal.
 DialogAnswer AskConfirmWithCaptions(const QString &text, const QString &explanation, const QString &accept,
-                                    const QString &decline);
+                                    const QString &decline, DialogIcon icon = DialogIcon::Warning);
 QStringList AskOpenFiles(const QString &title, const QString &filter = {}, const QString &startFolder = {});
 QString AskOpenFile(const QString &title, const QString &filter = {}, const QString &startFolder = {});
 QString AskSaveFile(const QString &title, const QString &suggestedPath = {}, const QString &filter = {});

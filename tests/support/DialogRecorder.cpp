@@ -87,10 +87,11 @@ void DialogRecorder::Clear()
     m_answers.clear();
 }
 
-DialogRecorder::Answer DialogRecorder::Record(DialogKind kind, const QStringList &texts, DialogButtons buttons)
+DialogRecorder::Answer DialogRecorder::Record(DialogKind kind, const QStringList &texts, DialogButtons buttons,
+                                              DialogIcon icon)
 {
     QMutexLocker lock(&m_mutex);
-    m_calls.append({kind, texts, buttons});
+    m_calls.append({kind, texts, buttons, icon});
     if (kind == DialogKind::Message || m_answers.empty())
         return {};
     Answer answer = m_answers.front();
@@ -100,7 +101,7 @@ DialogRecorder::Answer DialogRecorder::Record(DialogKind kind, const QStringList
 
 void DialogRecorder::Message(const QString &text, const QString &explanation)
 {
-    Record(DialogKind::Message, {text, explanation});
+    Record(DialogKind::Message, {text, explanation}, DialogButtons::YesNo, DialogIcon::Information);
 }
 
 DialogAnswer DialogRecorder::Confirm(const QString &text, const QString &explanation, DialogButtons buttons)
@@ -117,9 +118,9 @@ DialogAnswer DialogRecorder::ConfirmWithCheckBox(const QString &text, const QStr
 }
 
 DialogAnswer DialogRecorder::ConfirmWithCaptions(const QString &text, const QString &explanation,
-                                                const QString &accept, const QString &decline)
+                                                const QString &accept, const QString &decline, DialogIcon icon)
 {
-    return Record(DialogKind::Confirm, {text, explanation, accept, decline}).answer;
+    return Record(DialogKind::Confirm, {text, explanation, accept, decline}, DialogButtons::YesNo, icon).answer;
 }
 
 QStringList DialogRecorder::OpenFiles(const QString &title, const QString &filter, const QString &startFolder)

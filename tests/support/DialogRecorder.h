@@ -26,6 +26,9 @@ struct RecordedDialog {
     // text, one with captioned buttons the two captions.
     QStringList texts;
     DialogButtons buttons = DialogButtons::YesNo; // confirmations only
+    // The sign the program's own handler shows with it: information for a
+    // message, a caution for a question unless it asked for another.
+    DialogIcon icon = DialogIcon::Warning;
 };
 
 class DialogRecorder final : public DialogHandler
@@ -57,7 +60,7 @@ public:
     DialogAnswer ConfirmWithCheckBox(const QString &text, const QString &explanation, DialogButtons buttons,
                                      const QString &checkBoxText, bool &ticked) override;
     DialogAnswer ConfirmWithCaptions(const QString &text, const QString &explanation, const QString &accept,
-                                     const QString &decline) override;
+                                     const QString &decline, DialogIcon icon) override;
     QStringList OpenFiles(const QString &title, const QString &filter, const QString &startFolder) override;
     QString OpenFile(const QString &title, const QString &filter, const QString &startFolder) override;
     QString SaveFile(const QString &title, const QString &suggestedPath, const QString &filter) override;
@@ -74,7 +77,8 @@ private:
         QStringList texts;
         bool ticked = false;
     };
-    Answer Record(DialogKind kind, const QStringList &texts, DialogButtons buttons = DialogButtons::YesNo);
+    Answer Record(DialogKind kind, const QStringList &texts, DialogButtons buttons = DialogButtons::YesNo,
+                  DialogIcon icon = DialogIcon::Warning);
 
     mutable QMutex m_mutex;
     QList<RecordedDialog> m_calls;

@@ -7,6 +7,7 @@
 #include "model/batchObject.h"
 #include "platform/Dialogs.h"
 #include "platform/Folders.h"
+#include "platform/SystemActions.h"
 #include "settings_files/Preferences.h"
 #include "tools/dialogs/DialogsControl.h"
 
@@ -170,9 +171,19 @@ void WindowExtractSubtitles::SetBusy(bool busy)
 void WindowExtractSubtitles::RunEnded(const SubtitleExtractionOutcome &outcome)
 {
     SetBusy(false);
-    if (!outcome.succeeded && !outcome.cancelled)
-        ShowMessage(outcome.message, outcome.explanation);
     close();
+    if (outcome.cancelled)
+        return;
+    if (outcome.outputFile.isEmpty()) {
+        ShowMessage(outcome.message, outcome.explanation);
+        return;
+    }
+    // What was written, and where, with the way to it (as the export to
+    // images says it); the caution sign for a file that holds only part.
+    if (AskConfirmWithCaptions(outcome.message, outcome.explanation, QStringLiteral("Show Folder"),
+                               QStringLiteral("OK"), outcome.incomplete ? DialogIcon::Warning : DialogIcon::Information)
+        == DialogAnswer::Yes)
+        RevealFile(outcome.outputFile);
 }
 
 void WindowExtractSubtitles::closeEvent(QCloseEvent *event)

@@ -3,10 +3,11 @@
 // loaded for, or the captions embedded in its video, and the format to write
 // it in; "Extract Subtitles" asks for the file and runs the extraction in
 // the background (SubtitleExtractionRun), Cancel stops a running one or
-// closes the window. The window closes at the end of a run; a failure is
-// told in a message. The format the user picks is kept in the preferences;
-// the opener's choice for picture subtitles is not. One window, hidden on
-// close; it follows the current item. User-interface thread only.
+// closes the window. The window closes at the end of a run, which says what
+// was written where (with a way to the folder), or why nothing was. The
+// format the user picks is kept in the preferences; the opener's choice for
+// picture subtitles is not. One window, hidden on close; it follows the
+// current item. User-interface thread only.
 
 #include "engine/SubtitleExtraction.h"
 #include "ui/controls/ControlTable.h"

@@ -204,9 +204,11 @@ void WindowMTI::JobEnded(const MovieToImagesOutcome &outcome)
     }
     if (outcome.succeeded)
         hide();
-    // What was written, and where, with the way to it.
+    // What was written, and where, with the way to it; the caution sign
+    // only when ffmpeg reported trouble with the source.
     if (AskConfirmWithCaptions(outcome.message, outcome.explanation, QStringLiteral("Show Folder"),
-                               QStringLiteral("OK"))
+                               QStringLiteral("OK"),
+                               outcome.withWarnings ? DialogIcon::Warning : DialogIcon::Information)
         == DialogAnswer::Yes)
         RevealFile(outcome.firstImage);
 }

@@ -18,8 +18,6 @@ QWidget *DialogParent()
     return QApplication::activeWindow();
 }
 
-// A question box with the buttons asked for and, when given, a check box
-// below the texts; *ticked tells how the check box was left.
 // The texts and the caution icon of a question box.
 void SetQuestionTexts(QMessageBox &box, const QString &text, const QString &explanation)
 {
@@ -30,6 +28,8 @@ void SetQuestionTexts(QMessageBox &box, const QString &text, const QString &expl
         box.setInformativeText(explanation);
 }
 
+// A question box with the buttons asked for and, when given, a check box
+// below the texts; *ticked tells how the check box was left.
 DialogAnswer RunConfirmation(const QString &text, const QString &explanation, DialogButtons buttons,
                              QCheckBox *check, bool *ticked = nullptr)
 {
@@ -92,10 +92,12 @@ DialogAnswer WidgetDialogHandler::ConfirmWithCheckBox(const QString &text, const
 }
 
 DialogAnswer WidgetDialogHandler::ConfirmWithCaptions(const QString &text, const QString &explanation,
-                                                      const QString &accept, const QString &decline)
+                                                      const QString &accept, const QString &decline, DialogIcon icon)
 {
     QMessageBox box(DialogParent());
     SetQuestionTexts(box, text, explanation);
+    if (icon == DialogIcon::Information)
+        box.setIcon(QMessageBox::Information);
     QPushButton *yes = box.addButton(accept, QMessageBox::AcceptRole);
     QPushButton *no = box.addButton(decline, QMessageBox::RejectRole);
     box.setDefaultButton(yes);

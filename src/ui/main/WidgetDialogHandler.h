@@ -13,7 +13,7 @@ public:
     DialogAnswer ConfirmWithCheckBox(const QString &text, const QString &explanation, DialogButtons buttons,
                                      const QString &checkBoxText, bool &ticked) override;
     DialogAnswer ConfirmWithCaptions(const QString &text, const QString &explanation, const QString &accept,
-                                     const QString &decline) override;
+                                     const QString &decline, DialogIcon icon) override;
     // Asked in the subtitles wizard window.
     DialogAnswer ConfirmSubtitleUse(const QString &text, bool canBurnIn, bool *dontShowAgain) override;
     QStringList OpenFiles(const QString &title, const QString &filter, const QString &startFolder) override;

@@ -12,6 +12,7 @@
 #include "settings_files/Preferences.h"
 #include "support/DialogRecorder.h"
 #include "support/MediaFixtures.h"
+#include "support/OpenedUrls.h"
 #include "support/TempHome.h"
 #include "support/XvfbScreenshot.h"
 #include "support/state/ProcessState.h"
@@ -21,6 +22,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPainter>
@@ -36,37 +38,12 @@
 
 namespace {
 
-// The item of the file, imported as the user imports it, alone and current.
-std::shared_ptr<batchObject> Imported(const QString &file)
-{
-    ResetProcessState();
-    FFmpegExecutable = MediaFixtures::ffmpeg();
-    OutputFolder = MediaFixtures::instance().newOutputFolder();
-    ImportFiles({file});
-    if (BatchItems.size() != 1)
-        return nullptr;
-    CurrentBatchIndex = 0;
-    Notifier().NotifyCurrentItemChanged();
-    return BatchItems.first();
-}
-
 QStringList Rows(const QComboBox *box)
 {
     QStringList rows;
     for (int i = 0; i < box->count(); ++i)
         rows << box->itemText(i);
     return rows;
-}
-
-// The window as the left pane's "Extract Sub" opens it for the item.
-WindowExtractSubtitles &OpenedExtraction(const std::shared_ptr<batchObject> &item)
-{
-    WindowExtractSubtitles &w = WindowExtractSubtitlesInstance();
-    w.Load(item);
-    const QStringList rows = SubtitleStreamRows(*item);
-    w.SetSubtitleStreams(rows, SubtitleFormatRowFor(rows, Prefs().SubsExtractToFormat));
-    w.show();
-    return w;
 }
 
 bool WaitUntil(const std::function<bool()> &done, int ms = 30000)
@@ -127,7 +104,9 @@ TEST_F(DialogWindows, ExtractWritesTheChosenFileAndClosesTheWindow)
     Prefs().SubsExtractToFormat = 1;
     WindowExtractSubtitles &w = OpenedExtraction(item);
     const QString folder = MediaFixtures::instance().newOutputFolder();
+    OpenedUrls desktop;
     recorder.AnswerNext(folder + QStringLiteral("/my subtitles")); // typed without its suffix
+    recorder.AnswerNext(DialogAnswer::Yes);                         // "Show Folder"
     QTest::mouseClick(w.PushButton1, Qt::LeftButton);
     const RecordedDialog save = recorder.Calls().value(0);
     EXPECT_EQ(save.kind, DialogKind::SaveFile);
@@ -142,6 +121,13 @@ TEST_F(DialogWindows, ExtractWritesTheChosenFileAndClosesTheWindow)
     EXPECT_FALSE(w.isVisible());
     EXPECT_TRUE(ReadTextFile(folder + QStringLiteral("/my subtitles.srt")).contains(QLatin1String("First line")));
     EXPECT_EQ(recorder.Count(DialogKind::Message), 0);
+    // The end says what was written where, with the way to it.
+    ASSERT_EQ(recorder.Count(DialogKind::Confirm), 1);
+    EXPECT_EQ(recorder.Last().texts,
+              (QStringList{QStringLiteral("1 subtitle file was written to %1.").arg(QDir::toNativeSeparators(folder)),
+                           QStringLiteral("my subtitles.srt"), QStringLiteral("Show Folder"), QStringLiteral("OK")}));
+    EXPECT_EQ(recorder.Last().icon, DialogIcon::Information);
+    EXPECT_EQ(desktop.revealed, QStringList{folder + QStringLiteral("/my subtitles.srt")});
 
     // A cancelled question closes the window and runs nothing.
     OpenedExtraction(item);

@@ -78,7 +78,7 @@ TEST(IntegrityCheck, EveryLevelOnASoundClipAndATruncatedCopy)
         EXPECT_TRUE(bad.log.contains(QLatin1String("exit code 1"))) << bad.log.toStdString();
         EXPECT_TRUE(bad.log.endsWith(QLatin1String("Finished checking file.")));
         // The count of what ffmpeg reported, by its own level tags.
-        const IntegrityFindings found = CountIntegrityFindings(bad.result.run.facts.ownOutput);
+        const FFmpegFindings found = CountFFmpegFindings(bad.result.run.facts.ownOutput);
         EXPECT_GE(found.errors, 1) << bad.log.toStdString();
         const QString count = QStringLiteral("FFmpeg reported %1 error%2")
                                   .arg(found.errors)
@@ -112,29 +112,82 @@ TEST(IntegrityCheck, ErrorsAndWarningsAreCountedByTheirTags)
         {"    Last message repeated 3 times\n", 0, 0},
     };
     for (const auto &c : cases) {
-        const IntegrityFindings found = CountIntegrityFindings(QLatin1String(c.output));
+        const FFmpegFindings found = CountFFmpegFindings(QLatin1String(c.output));
         EXPECT_EQ(found.errors, c.errors) << c.output;
         EXPECT_EQ(found.warnings, c.warnings) << c.output;
     }
+    EXPECT_EQ(FFmpegFindingsText({0, 1}), QStringLiteral("no errors and 1 warning"));
+    EXPECT_EQ(FFmpegFindingsText({2, 0}), QStringLiteral("2 errors and no warnings"));
+    EXPECT_EQ(FFmpegFindingsText({1, 5}, false), QStringLiteral("1 error"));
     // The log shows the tags of errors and warnings only.
     EXPECT_EQ(IntegrityLogText(QStringLiteral("[info] Input #0, mov, from 'a [info] b.mp4':\r\n"
                                               "[h264 @ 0x55] [verbose] nal_unit_type: 7\r"
                                               "[h264 @ 0x55] [error] Invalid NAL unit size\n[debug] x\n")),
               QStringLiteral("Input #0, mov, from 'a [info] b.mp4':\n[h264 @ 0x55] nal_unit_type: 7\n"
                              "[h264 @ 0x55] [error] Invalid NAL unit size\nx\n"));
-    ToolProgramResult result;
-    result.run.facts.started = true;
-    result.run.facts.exitCode = 0;
-    result.run.outcome = JobOutcome::Success;
-    result.run.facts.ownOutput = QLatin1String(cases[1].output);
-    EXPECT_EQ(IntegrityCheckEndText(result, 1),
-              QStringLiteral("\n\n\nFFmpeg reported 2 errors and 2 warnings.\nFinished checking file."));
-    EXPECT_EQ(IntegrityCheckEndText(result, 0), QStringLiteral("\n\n\nFFmpeg reported 2 errors.\nFinished checking file."));
-    result.run.facts.ownOutput = QStringLiteral("[warning] one\n");
-    EXPECT_EQ(IntegrityCheckEndText(result, 2),
-              QStringLiteral("\n\n\nFFmpeg reported no errors and 1 warning.\nFinished checking file."));
-    result.stopped = true;
-    EXPECT_EQ(IntegrityCheckEndText(result, 2), QStringLiteral("\n\n\nChecking cancelled by user."));
+}
+
+// How a check ended, in its last lines: a run that read the file to its end
+// finished checking it, whatever ffmpeg found; a run that was stopped (the
+// user, the time-out) or ended by a signal (killed, or ffmpeg's exit after a
+// terminate signal) says that the rest of the file was not checked, and
+// counts what ffmpeg reported until then.
+TEST(IntegrityCheck, EveryEndingSaysWhetherTheFileWasReadToItsEnd)
+{
+    const QString found = QStringLiteral("[mpeg2video @ 0x5638] [error] ac-tex damaged at 3 3\n"
+                                         "[warning] a.ts: corrupt decoded frame in stream 0\n"
+                                         "    Last message repeated 2 times\n");
+    const QString early = QStringLiteral("The check was stopped before the end of the file: the rest of it was not "
+                                         "checked.");
+    const struct {
+        const char *title;
+        JobOutcome outcome;
+        int exitCode;
+        bool crashed, stopped, timedOut;
+        int level;
+        QString end; // after the three line ends
+    } cases[] = {
+        {"clean", JobOutcome::Success, 0, false, false, false, 1,
+         "FFmpeg reported 1 error and 3 warnings.\nFinished checking file."},
+        {"errors only at the level of errors", JobOutcome::Success, 0, false, false, false, 0,
+         "FFmpeg reported 1 error.\nFinished checking file."},
+        {"unreadable", JobOutcome::ExitCode, 1, false, false, false, 1,
+         "ffmpeg ended with exit code 1: ac-tex damaged at 3 3\nFFmpeg reported 1 error and 3 warnings.\n"
+         "Finished checking file."},
+        {"the user's stop", JobOutcome::Aborted, 0, false, true, false, 1,
+         "Checking cancelled by user.\nUntil then FFmpeg reported 1 error and 3 warnings.\n" + early},
+        {"the user's stop, killed at last", JobOutcome::Aborted, -1, true, true, false, 0,
+         "Checking cancelled by user.\nUntil then FFmpeg reported 1 error.\n" + early},
+        {"the time-out", JobOutcome::Crashed, -1, true, false, true, 1,
+         "FFmpeg took too long and was stopped.\nUntil then FFmpeg reported 1 error and 3 warnings.\n" + early},
+        {"killed from outside", JobOutcome::Crashed, -1, true, false, false, 1,
+         "ffmpeg ended abnormally (it crashed or was killed).\nUntil then FFmpeg reported 1 error and 3 "
+         "warnings.\n" + early},
+        {"a terminate signal from outside", JobOutcome::ExitCode, 255, false, false, false, 0,
+         "ffmpeg was ended by a signal (exit code 255).\nUntil then FFmpeg reported 1 error.\n" + early},
+    };
+    for (const auto &c : cases) {
+        ToolProgramResult result;
+        result.run.facts.program = QStringLiteral("ffmpeg");
+        result.run.facts.started = true;
+        result.run.facts.exitCode = c.exitCode;
+        result.run.facts.crashed = c.crashed;
+        result.run.facts.cancelled = c.stopped;
+        result.run.facts.ownOutput = found;
+        result.run.outcome = c.outcome;
+        result.stopped = c.stopped;
+        result.timedOut = c.timedOut;
+        EXPECT_EQ(IntegrityCheckEndText(result, c.level), QStringLiteral("\n\n\n") + c.end) << c.title;
+        EXPECT_EQ(result.EndedEarly(), c.stopped || c.timedOut || c.crashed || c.exitCode == 255) << c.title;
+    }
+    ToolProgramResult notStarted;
+    notStarted.run.facts.program = QStringLiteral("ffmpeg");
+    EXPECT_EQ(IntegrityCheckEndText(notStarted, 1),
+              QStringLiteral("\n\n\nCould not start ffmpeg.\nFinished checking file."));
+    notStarted.run.startError = QStringLiteral("No such file or directory");
+    EXPECT_EQ(IntegrityCheckEndText(notStarted, 1),
+              QStringLiteral("\n\n\nCould not start ffmpeg. No such file or directory\nFinished checking file."));
+    EXPECT_FALSE(notStarted.EndedEarly());
 }
 
 TEST(IntegrityCheck, StopEndsTheChildAndSaysSo)
@@ -159,7 +212,11 @@ TEST(IntegrityCheck, StopEndsTheChildAndSaysSo)
     run.Stop(); // a second stop changes nothing
     ASSERT_TRUE(ended.wait(20000));
     log += ended.first().at(0).toString();
-    EXPECT_TRUE(log.endsWith(QLatin1String("\n\n\nChecking cancelled by user."))) << log.right(300).toStdString();
+    EXPECT_TRUE(log.contains(QLatin1String("\n\n\nChecking cancelled by user.\nUntil then FFmpeg reported ")))
+        << log.right(300).toStdString();
+    EXPECT_TRUE(log.endsWith(QLatin1String("The check was stopped before the end of the file: the rest of it was "
+                                           "not checked.")))
+        << log.right(300).toStdString();
     EXPECT_FALSE(log.contains(QLatin1String("Finished checking file.")));
     EXPECT_FALSE(run.IsRunning());
     EXPECT_TRUE(RunningChildren().isEmpty());

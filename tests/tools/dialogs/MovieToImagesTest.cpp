@@ -227,6 +227,12 @@ TEST(MovieToImages, WhatTheEndSays)
          "Exporting the images failed.", "ffmpeg ended with exit code 1: Could not open file : /x/y-001.png"},
         {"killed after some", 2, JobOutcome::Crashed, -1, "", false, false, "Exporting the images failed.",
          "(it crashed or was killed).\n\n2 images were written to %1."},
+        {"ended by a terminate signal", 2, JobOutcome::ExitCode, 255, "", false, false,
+         "Exporting the images failed.", "ffmpeg was ended by a signal (exit code 255).\n\n2 images were written to %1."},
+        {"damaged in the middle", 3, JobOutcome::Success, 0,
+         "[mpeg2video @ 0x5] [error] ac-tex damaged at 7 5\n[warning] a.ts: corrupt decoded frame in stream 0\n", true,
+         false, "3 images were written to %1.",
+         "FFmpeg reported 1 error and 1 warning while it read the source: some images may show damage."},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.title);
@@ -370,6 +376,7 @@ TEST_F(MovieToImagesJobs, TheDialogExportsTheCurrentItem)
     EXPECT_EQ(recorder.Last().texts,
               (QStringList{QStringLiteral("4 images were written to %1.").arg(QDir::toNativeSeparators(item->destinationPath)),
                            QString(), QStringLiteral("Show Folder"), QStringLiteral("OK")}));
+    EXPECT_EQ(recorder.Last().icon, DialogIcon::Information) << "a plain success is no caution";
     EXPECT_EQ(desktop.revealed, QStringList{item->destinationPath + QStringLiteral("/clip-000001.jpg")});
     // The export is no conversion of the row: its output, line and progress are its own.
     EXPECT_EQ(before.Differences(), QStringList());

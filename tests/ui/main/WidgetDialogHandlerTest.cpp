@@ -66,18 +66,25 @@ TEST(WidgetDialogHandler, TheCheckBoxOfAQuestionIsShownAndItsStateReturned)
     }
 }
 
-// A question with captioned buttons shows exactly those two; the first
-// answers Yes, the second No, and a box closed with Escape is no Yes.
+// A question with captioned buttons shows exactly those two and the sign
+// asked for; the first answers Yes, the second No, and a box closed with
+// Escape is no Yes.
 TEST(WidgetDialogHandler, ACaptionedQuestionShowsItsTwoButtons)
 {
     WidgetDialogHandler handler;
     const struct {
         int press; // 0 or 1: that button; -1: Escape
         DialogAnswer answer;
-    } cases[] = {{0, DialogAnswer::Yes}, {1, DialogAnswer::No}, {-1, DialogAnswer::No}};
+        DialogIcon icon;
+        QMessageBox::Icon shown;
+    } cases[] = {{0, DialogAnswer::Yes, DialogIcon::Warning, QMessageBox::Warning},
+                 {1, DialogAnswer::No, DialogIcon::Information, QMessageBox::Information},
+                 {-1, DialogAnswer::No, DialogIcon::Warning, QMessageBox::Warning}};
     for (const auto &c : cases) {
         QStringList captions;
+        QMessageBox::Icon shown = QMessageBox::NoIcon;
         WhenTheBoxOpens([&](QMessageBox &box) {
+            shown = box.icon();
             const QList<QAbstractButton *> buttons = box.buttons();
             for (const QAbstractButton *button : buttons)
                 captions << button->text();
@@ -91,10 +98,11 @@ TEST(WidgetDialogHandler, ACaptionedQuestionShowsItsTwoButtons)
         });
         const DialogAnswer answer = handler.ConfirmWithCaptions(
             QStringLiteral("The use of the (un)sharp filter is recommended."), QStringLiteral("It helps."),
-            QStringLiteral("Add (Un)sharp filter"), QStringLiteral("Do not add"));
+            QStringLiteral("Add (Un)sharp filter"), QStringLiteral("Do not add"), c.icon);
         captions.sort();
         EXPECT_EQ(captions, (QStringList{"Add (Un)sharp filter", "Do not add"}));
         EXPECT_EQ(answer, c.answer);
+        EXPECT_EQ(shown, c.shown);
     }
 }
 
