@@ -20,7 +20,7 @@
 //  5. Start All at eight jobs at a time: from the press to the first and to
 //     the eighth job started, how long the press holds the window, the
 //     longest the window is held (the press, or one step of the event loop,
-//     told by the gaps of a 1 ms timer) until every row is queued, and how
+//     told by the gaps of a 0 ms timer) until every row is queued, and how
 //     long the Stop press holds it (targets: the first job within 100 ms, no
 //     hold over 50 ms);
 //  6. the watch folders' queue saved and loaded with N and with the small
@@ -258,12 +258,11 @@ DispatchTimes StartAll()
         const QMutexLocker lock(&g_startsLock);
         g_ffmpegStarts.clear();
     }
-    // The event loop's latency while the rows are queued: a 1 ms timer fires
-    // whenever the loop gets a turn, so the gap between two of its firings
-    // is how long one step held the window (give or take its 1 ms).
+    // The event loop's latency while the rows are queued: a 0 ms timer fires
+    // at every turn of the loop (which then never sleeps), so the gap between
+    // two of its firings is how long one step held the window.
     QTimer probe;
-    probe.setTimerType(Qt::PreciseTimer);
-    probe.setInterval(1);
+    probe.setInterval(0);
     qint64 lastTurn = 0;
     qint64 longestGap = 0;
     QObject::connect(&probe, &QTimer::timeout, [&] {

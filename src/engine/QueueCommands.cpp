@@ -35,7 +35,7 @@ int RemovalRefusalBound()
     return bound;
 }
 
-int StartAllSliceMs = 20;
+int StartAllSliceMs = 12;
 
 namespace {
 
