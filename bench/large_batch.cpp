@@ -18,8 +18,11 @@
 //     (target: <= 1 s at N, and linear: N's time within 12x the small
 //     batch's for ten times the rows);
 //  5. Start All at eight jobs at a time: from the press to the first and to
-//     the eighth job started, and how long the press holds the window
-//     (target: the first job within 100 ms);
+//     the eighth job started, how long the press holds the window, the
+//     longest the window is held (the press, or one step of the event loop,
+//     told by the gaps of a 0 ms timer) until every row is queued, and how
+//     long the Stop press holds it (targets: the first job within 100 ms, no
+//     hold over 50 ms);
 //  6. the watch folders' queue saved and loaded with N and with the small
 //     batch's rows, and the preferences with as many registered ffmpeg
 //     executables (linear: within 12x).
@@ -28,6 +31,7 @@
 //
 //   QT_QPA_PLATFORM=offscreen bench_large_batch [rows] [small rows] [pairs] [import yardstick: 1 or 0]
 #include "BenchSupport.h"
+#include "engine/QueueCommands.h"
 #include "engine/ThumbnailMaker.h"
 #include "import/ImportFiles.h"
 #include "model/BatchGlobals.h"
@@ -57,6 +61,7 @@
 #include <QMutex>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <malloc.h>
 #include <unistd.h>
@@ -238,6 +243,9 @@ void PressStartStop()
 
 struct DispatchTimes {
     double held = -1, firstJob = -1, eighthJob = -1, firstFFmpeg = -1;
+    double longestHold = -1; // the press or one step of the event loop while Start All queues the rows
+    double queued = -1;      // from the press until every row is queued
+    double stopHeld = -1;    // the Stop press
 };
 
 DispatchTimes StartAll()
@@ -250,9 +258,27 @@ DispatchTimes StartAll()
         const QMutexLocker lock(&g_startsLock);
         g_ffmpegStarts.clear();
     }
+    // The event loop's latency while the rows are queued: a 0 ms timer fires
+    // at every turn of the loop (which then never sleeps), so the gap between
+    // two of its firings is how long one step held the window.
+    QTimer probe;
+    probe.setInterval(0);
+    qint64 lastTurn = 0;
+    qint64 longestGap = 0;
+    QObject::connect(&probe, &QTimer::timeout, [&] {
+        const qint64 now = g_pressClock.nsecsElapsed();
+        longestGap = qMax(longestGap, now - lastTurn);
+        lastTurn = now;
+    });
     g_pressClock.start();
     PressStartStop();
     times.held = MsSince(g_pressClock);
+    lastTurn = g_pressClock.nsecsElapsed();
+    probe.start();
+    WaitUntil([] { return !StartAllQueueing(); }, 3600 * 1000);
+    probe.stop();
+    times.queued = MsSince(g_pressClock);
+    times.longestHold = qMax(times.held, longestGap / 1e6);
     WaitUntil([&] { return jobs.size() >= 8; }, 60000);
     QObject::disconnect(started);
     if (!jobs.empty())
@@ -265,7 +291,10 @@ DispatchTimes StartAll()
             times.firstFFmpeg = g_ffmpegStarts.front() / 1e6;
     }
     // Stop, and every job's end waited for.
+    QElapsedTimer stop;
+    stop.start();
     PressStartStop();
+    times.stopHeld = MsSince(stop);
     WaitUntil([] { return !AnyItemBusy() && RunningJobCount.load() == 0; }, 60000);
     FlushEvents();
     return times;
@@ -390,18 +419,25 @@ void PrintPaired(const char *name, Sizes sizes, const PairedFigures &f, double l
 
 void PrintDispatch(int rows, const std::vector<DispatchTimes> &runs)
 {
-    std::vector<double> held, first, eighth, ffmpeg;
+    std::vector<double> held, first, eighth, ffmpeg, longest, queued, stopped;
     for (const DispatchTimes &d : runs) {
         held.push_back(d.held);
         first.push_back(d.firstJob);
         eighth.push_back(d.eighthJob);
         ffmpeg.push_back(d.firstFFmpeg);
+        longest.push_back(d.longestHold);
+        queued.push_back(d.queued);
+        stopped.push_back(d.stopHeld);
     }
     const Spread h = SpreadOf(held), f = SpreadOf(first), e = SpreadOf(eighth), g = SpreadOf(ffmpeg);
+    const Spread l = SpreadOf(longest), q = SpreadOf(queued), s = SpreadOf(stopped);
     std::printf("  %6d rows: first job %.1f ms (%.1f-%.1f) (target <= 100 ms), its ffmpeg %.1f ms, eighth job %.1f "
-                "ms (%.1f-%.1f); the press holds the window %.1f ms (%.1f-%.1f)\n",
+                "ms (%.1f-%.1f); the press holds the window %.1f ms (%.1f-%.1f), the longest hold until every row "
+                "is queued %.1f ms (%.1f-%.1f) (target <= 50 ms), every row queued after %.0f ms (%.0f-%.0f); the "
+                "Stop press holds it %.1f ms (%.1f-%.1f)\n",
                 rows, f.median, f.lowest, f.highest, g.median, e.median, e.lowest, e.highest, h.median, h.lowest,
-                h.highest);
+                h.highest, l.median, l.lowest, l.highest, q.median, q.lowest, q.highest, s.median, s.lowest,
+                s.highest);
     std::fflush(stdout);
 }
 

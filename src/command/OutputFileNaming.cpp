@@ -6,6 +6,7 @@
 #include "model/TextRules.h"
 #include "model/VideoObject.h"
 #include "model/batchObject.h"
+#include "platform/CommandLine.h"
 #include "settings_files/PreferenceChecks.h"
 #include "settings_files/Preferences.h"
 
@@ -15,7 +16,9 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QLocale>
+#include <QSet>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -160,6 +163,21 @@ bool MayOverwrite(const QString &path, const batchObject &item)
         if (holder && holder.get() != &item)
             return false;
     }
+    return true;
+}
+
+// The reservation's file goes when it is still the empty file this program
+// made (a file, no link, no byte written); the name is then no reservation.
+bool RemoveUnwritten(const QString &path, Reservation &entry)
+{
+    if (!entry.created)
+        return false;
+    const QFileInfo info(path);
+    if (!info.isFile() || info.isSymLink() || info.size() != 0)
+        return false;
+    if (!QFile::remove(path))
+        return false;
+    entry.created = false;
     return true;
 }
 
@@ -360,15 +378,44 @@ QString BuildOutputFile(const QString &source, const std::shared_ptr<batchObject
 bool ReleaseOutputReservation(const QString &path)
 {
     const auto it = Reservations().find(path);
-    if (it == Reservations().end() || !it->created)
-        return false;
-    const QFileInfo info(path);
-    if (!info.isFile() || info.isSymLink() || info.size() != 0)
-        return false;
-    if (!QFile::remove(path))
-        return false;
-    it->created = false;
-    return true;
+    return it != Reservations().end() && RemoveUnwritten(it.key(), *it);
+}
+
+void ReleaseOutputReservationsOf(const QList<const batchObject *> &items)
+{
+    if (items.isEmpty())
+        return;
+    const QSet<const batchObject *> owners(items.cbegin(), items.cend());
+    for (auto it = Reservations().begin(); it != Reservations().end(); ++it) {
+        if (!it->created)
+            continue;
+        const auto holder = it->owner.lock();
+        if (holder && owners.contains(holder.get()))
+            RemoveUnwritten(it.key(), *it);
+    }
+}
+
+void ReleaseEveryOutputReservation()
+{
+    for (auto it = Reservations().begin(); it != Reservations().end(); ++it) {
+        if (it->created)
+            RemoveUnwritten(it.key(), *it);
+    }
+}
+
+void SettleOutputReservationsOf(const batchObject &item, const QStringList &lines)
+{
+    for (auto it = Reservations().begin(); it != Reservations().end(); ++it) {
+        if (!it->created || it->owner.lock().get() != &item)
+            continue;
+        const QString quoted = QuotePath(it.key());
+        const bool written = std::any_of(lines.cbegin(), lines.cend(),
+                                         [&](const QString &line) { return line.contains(quoted); });
+        if (written)
+            it->created = false;
+        else
+            RemoveUnwritten(it.key(), *it);
+    }
 }
 
 bool IsOutputReservation(const QString &path)

@@ -13,7 +13,9 @@
 // takes back its own reservation while it is still empty.
 #include "settings_files/Preferences.h"
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -57,6 +59,21 @@ QString CompletedOutputExtension(const QString &extension);
 // Removes a reservation that no job has written: the file goes when it is one
 // this program reserved and it is still empty. True when it was removed.
 bool ReleaseOutputReservation(const QString &path);
+
+// Every reservation the items hold that no job has written is released as
+// above: their rows were stopped before their turn, failed, or left the
+// batch. The names stay known to the items, so a later start of the same row
+// takes the same name again. One walk over the reservations for all items.
+void ReleaseOutputReservationsOf(const QList<const batchObject *> &items);
+
+// Every reservation of this program run that no job has written (the way
+// out of the program).
+void ReleaseEveryOutputReservation();
+
+// A job of the item has ended well: the names its lines write are its
+// output now and no release ever removes them (not even an empty file); the
+// item's other reservations (names of an earlier line) are released.
+void SettleOutputReservationsOf(const batchObject &item, const QStringList &lines);
 
 // True when path is an output reservation of this program run.
 bool IsOutputReservation(const QString &path);

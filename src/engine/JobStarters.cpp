@@ -29,15 +29,11 @@
 
 namespace {
 
-// Gives back the output names that a line which will not run reserved.
+// Gives back the output names that a line which will not run reserved (the
+// main output, DASH's and the channel split's).
 void ReleaseLineOutputs(const batchObject &item)
 {
-    ReleaseOutputReservation(item.outputFile);
-    if (const auto advanced = item.EncodeAdvancedObject.value(0)) {
-        const auto outputs = advanced->EncodeOption_DashOutputFiles.split(QStringLiteral("***"), Qt::SkipEmptyParts);
-        for (const QString &output : outputs)
-            ReleaseOutputReservation(output);
-    }
+    ReleaseOutputReservationsOf({&item});
 }
 
 // The first argument of the item's lines that only a shell gives a meaning

@@ -385,10 +385,10 @@ bool MainEngine::IsConversion() const
 
 void MainEngine::ReleaseUnwrittenOutput()
 {
-    // The empty file that reserved the output's name goes when nothing was
-    // written into it. A DVD ISO job never writes the item's own output.
+    // The empty files that reserved the outputs' names go when nothing was
+    // written into them. A DVD ISO job never writes the item's own output.
     if (!m_job->makeISO)
-        ReleaseOutputReservation(m_item->outputFile);
+        ReleaseOutputReservationsOf({m_item.get()});
 }
 
 QString MainEngine::EndStatusText(EndKind kind, const QString &detail)
@@ -488,6 +488,12 @@ void MainEngine::SuccessfulEnd()
     CountDown();
     RemoveWorkFiles();
     m_item->EncodeTerminalOutput.clear();
+    // What the job's lines wrote is its output now, even when empty: no
+    // later release of the row's names (its removal, the way out) takes it.
+    if (!m_job->makeISO)
+        SettleOutputReservationsOf(*m_item, {m_item->encode_FFmpegCommandLine.get(),
+                                             m_item->encode_FFmpegCommandLinePass1.get(),
+                                             m_item->encode_FFmpegCommandLinePass3.get()});
 
     const Preferences &prefs = Prefs();
     // Images to movie and DVD ISO jobs copy no date and write no

@@ -39,20 +39,38 @@ struct RemovalResult {
 };
 RemovalResult RemoveSelectedItems(const QList<int> &selectedRows);
 
-// Stop: every Queued item back to Idle, every Encoding item to
-// CancelRequested; others are left alone (a second Stop while a cancel is
-// still ending changes nothing).
+// Stop: every Queued item back to Idle (the output names its start reserved
+// are given back), every Encoding item to CancelRequested; others are left
+// alone (a second Stop while a cancel is still ending changes nothing). A
+// Start All still queueing rows queues no more.
 void StopAllItems();
 
-// Start All: Queued items go back to Idle, Encoding ones are asked to
-// cancel, every other item is handed to start (the conversion starter) with
-// its index. The bound is read again before each step, since a start may
-// open a dialog. Returns the indexes handed to start.
+// A row's own Dequeue: the queued item back to Idle; the output names its
+// start reserved are given back unless its job is already under way (its
+// end gives them back). False when it was not queued.
+bool DequeueItem(batchObject &item);
+
+// Start All: Queued items go back to Idle (their reserved names given back)
+// and Encoding ones are asked to cancel, at once; every other item is handed
+// to start (the conversion starter) with its index. The items are taken as
+// they are at the press: one that has left the batch when its turn comes is
+// passed by (a start may open a dialog), as is one that a step meanwhile
+// queued or started. Returns the indexes handed to start.
 QList<int> StartAllItems(const std::function<void(int index)> &start);
 
-// The left pane's Start/Stop row: Stop while any item converts, else Start
-// All through the conversion starter.
+// The left pane's Start/Stop row: Stop while any item converts or a Start
+// All is still queueing, else Start All through the conversion starter in
+// slices (StartAllQueueing).
 void StartOrStopAll();
+
+// Start All over thousands of rows builds a line for every row: the starts
+// run in slices of about StartAllSliceMs each, with the event loop let
+// through between them, so that the window is redrawn, running jobs show
+// their progress and a Stop is heard. The first slice runs within the
+// press (the first job starts at once). True while rows are left to start.
+bool StartAllQueueing();
+// How long one slice of Start All's starts may run (tests shorten it).
+extern int StartAllSliceMs;
 
 // The rows the subtitle extraction offers for an item: each line of its
 // subtitle stream text that a line end closes (trimmed; text after the last

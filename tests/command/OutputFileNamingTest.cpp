@@ -4,6 +4,7 @@
 #include "model/AdvancedObject.h"
 #include "model/BatchGlobals.h"
 #include "model/batchObject.h"
+#include "platform/CommandLine.h"
 #include "settings_files/Preferences.h"
 #include "support/MediaFixtures.h"
 
@@ -358,6 +359,46 @@ TEST_F(OutputFileNamingTest, ReleaseRemovesOnlyUnwrittenReservations)
     WriteFile(foreign, "");
     EXPECT_FALSE(ReleaseOutputReservation(foreign));
     EXPECT_TRUE(QFileInfo::exists(foreign));
+}
+
+// The releases of the names the starts reserved: those of the given items
+// alone, every one on the way out; never a name a job that ended well made
+// its own (even an empty file), a file with bytes in it, or a file that was
+// there before (even an empty one).
+TEST_F(OutputFileNamingTest, ReleasesTakeOnlyTheNamesNoJobWrote)
+{
+    const auto a = AddTestItem(SourceFolder() + "/a.mkv", OutputFolderPath());
+    const auto b = AddTestItem(SourceFolder() + "/b.mkv", OutputFolderPath());
+    const auto c = AddTestItem(SourceFolder() + "/c.mkv", OutputFolderPath());
+    const auto d = AddTestItem(SourceFolder() + "/d.mkv", OutputFolderPath());
+    const QString theirs = OutputFolderPath() + "/c.mp4";
+    WriteFile(theirs, "");
+    const QString outA = Build(0), outB = Build(1), outC = Build(2), outD = Build(3);
+    EXPECT_EQ(NameOf(outC), "c-0.mp4");
+    // A second name of b's that its line does not write (an earlier line's).
+    const QString earlierB = MakeUniqueOutputFile(OutputFolderPath() + "/b left.wav", b, "b left");
+    const auto exists = [](const QString &path) { return QFileInfo::exists(path); };
+
+    ReleaseOutputReservationsOf({a.get()});
+    EXPECT_FALSE(exists(outA));
+    EXPECT_TRUE(exists(outB) && exists(outC) && exists(outD) && exists(earlierB));
+    EXPECT_EQ(S(Build(0)), S(outA)); // a later start of the row takes the same name
+
+    // b's job ended well, its output empty.
+    SettleOutputReservationsOf(*b, {" -i \"b.mkv\" -y " + QuotePath(outB)});
+    EXPECT_FALSE(exists(earlierB));
+    ReleaseOutputReservationsOf({b.get()});
+    EXPECT_TRUE(exists(outB));
+    // d's job wrote into its file and then failed.
+    WriteFile(outD, "part");
+
+    ReleaseEveryOutputReservation();
+    EXPECT_FALSE(exists(outA));
+    EXPECT_FALSE(exists(outC));
+    EXPECT_TRUE(exists(outB));
+    EXPECT_TRUE(exists(outD));
+    EXPECT_TRUE(exists(theirs));
+    EXPECT_EQ(QFileInfo(theirs).size(), 0);
 }
 
 TEST_F(OutputFileNamingTest, HostileSourceNamesKeepTheirName)

@@ -7,6 +7,7 @@
 
 #include "engine/JobStarters.h"
 #include "engine/MainEngine.h"
+#include "engine/QueueCommands.h"
 #include "model/AdvancedObject.h"
 #include "model/BatchGlobals.h"
 #include "model/FilterObject.h"
@@ -26,8 +27,10 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 #include <QStringList>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -129,7 +132,120 @@ protected:
     LineEditor editor{events, editAccepts, editedText};
 };
 
+// Start All over many rows with short slices, so that even a few hundred
+// rows take many of them.
+class StartAllSlicesTest : public JobStartersTest
+{
+protected:
+    void SetUp() override
+    {
+        JobStartersTest::SetUp();
+        m_sliceMs = std::exchange(StartAllSliceMs, 1);
+        for (int i = 0; i < kRows; ++i)
+            Item(QStringLiteral("clip %1.mkv").arg(i));
+    }
+    void TearDown() override
+    {
+        StopAllItems();
+        StartAllSliceMs = m_sliceMs;
+        JobStartersTest::TearDown();
+    }
+    // The rows whose start built their line (the refused one builds none).
+    static int RowsWithALine()
+    {
+        return int(std::count_if(BatchItems.cbegin(), BatchItems.cend(),
+                                 [](const auto &item) { return !item->encode_FFmpegCommandLine.isEmpty(); }));
+    }
+    QStringList OutputFiles() const
+    {
+        return QDir(OutputFolderPath()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    }
+    static constexpr int kRows = 200;
+
+private:
+    int m_sliceMs = 0;
+};
+
 } // namespace
+
+// The press queues the rows in slices between events: a timer set before the
+// press fires while rows are still being queued, the first job has started
+// within the press (before any later slice), and every row is checked as a
+// start checks it: a row a start refuses is refused with the same message and
+// takes no name.
+TEST_F(StartAllSlicesTest, StartAllQueuesTheRowsInSlicesBetweenEvents)
+{
+    constexpr int refused = 150;
+    BatchItems[refused]->EncodeAdvancedObject[0]->EncodeOption_CreateDash = true;
+    BatchItems[refused]->EncodeAdvancedObject[0]->EncodeOption_DashRenditions.clear();
+    DialogRecorder dialogs;
+    bool fired = false;
+    bool queueingAtTimer = false;
+    int linesAtTimer = -1;
+    // The last row leaves the batch before its turn: it is passed by.
+    const std::shared_ptr<batchObject> removed = BatchItems.last();
+    QTimer::singleShot(0, [&] {
+        fired = true;
+        queueingAtTimer = StartAllQueueing();
+        linesAtTimer = RowsWithALine();
+        BatchItems.removeLast();
+    });
+    StartOrStopAll();
+    EXPECT_TRUE(events.contains("started 0")) << S(events.join(", ").left(300));
+    EXPECT_TRUE(StartAllQueueing());
+    EXPECT_LT(RowsWithALine(), kRows - 1);
+    ASSERT_TRUE(QTest::qWaitFor([] { return !StartAllQueueing(); }, 60000));
+    EXPECT_TRUE(fired);
+    EXPECT_TRUE(queueingAtTimer);
+    EXPECT_GT(linesAtTimer, 0);
+    EXPECT_LT(linesAtTimer, kRows - 1);
+    // Every row had its start, in batch order.
+    EXPECT_EQ(RowsWithALine(), kRows - 2);
+    EXPECT_TRUE(BatchItems[refused]->encode_FFmpegCommandLine.isEmpty());
+    EXPECT_TRUE(removed->encode_FFmpegCommandLine.isEmpty());
+    EXPECT_TRUE(removed->outputFile.isEmpty());
+    EXPECT_EQ(removed->Status(), BatchItemStatus::Idle);
+
+    // The refusal is the start's own, once, and the refused row took no name.
+    QList<RecordedDialog> refusals;
+    for (const RecordedDialog &call : dialogs.Calls())
+        if (call.texts.join(u' ').contains(QStringLiteral("has no rendition")))
+            refusals << call;
+    ASSERT_EQ(refusals.size(), 1);
+    const auto item = BatchItems[refused];
+    EXPECT_EQ(item->Status(), BatchItemStatus::Idle);
+    EXPECT_FALSE(item->Engine);
+    EXPECT_TRUE(item->outputFile.isEmpty() || !QFileInfo::exists(item->outputFile)) << S(item->outputFile);
+    DialogRecorder direct;
+    EXPECT_FALSE(StartBatchItemConversion(refused));
+    EXPECT_EQ(direct.Last().texts, refusals.first().texts);
+}
+
+// A Stop while Start All is still queueing queues no more rows, takes the
+// queued ones back, and leaves none of the names their starts reserved.
+TEST_F(StartAllSlicesTest, StopDuringStartAllEndsTheQueueingAndLeavesNoReservedName)
+{
+    TakeEveryJobSlot(); // the rows stay queued
+    StartOrStopAll();
+    ASSERT_TRUE(QTest::qWaitFor([] { return RowsWithALine() >= 20; }, 30000));
+    ASSERT_TRUE(StartAllQueueing());
+    ASSERT_FALSE(OutputFiles().isEmpty());
+    StartOrStopAll(); // "Stop"
+    EXPECT_FALSE(StartAllQueueing());
+    const int lines = RowsWithALine();
+    EXPECT_LT(lines, kRows);
+    QTest::qWait(50);
+    EXPECT_EQ(RowsWithALine(), lines);
+    for (const auto &item : std::as_const(BatchItems))
+        EXPECT_EQ(item->Status(), BatchItemStatus::Idle);
+    EXPECT_EQ(OutputFiles(), QStringList());
+    // A later Start All takes the same names again.
+    const auto first = BatchItems.first();
+    const QString name = first->outputFile;
+    ASSERT_TRUE(StartBatchItemConversion(0));
+    EXPECT_EQ(S(first->outputFile), S(name));
+    EXPECT_TRUE(QFileInfo::exists(name));
+}
 
 TEST_F(JobStartersTest, ConversionIsQueuedWithoutDialogs)
 {

@@ -40,7 +40,8 @@ void MainWindow::CanvasLeftPane_Paint(QPainter &g)
         {0, 50, 14, 30},     {51, 51, 66, 82},    {101, 51, 116, 132}, {151, 51, 166, 181},
         {201, 51, 216, 231}, {251, 51, 265, 280}, {301, 51, 316, 330}, {351, 51, 366, 380},
     };
-    const bool converting = AnyItemConverting();
+    // The start row says Stop while a Start All is still queueing rows too.
+    const bool converting = AnyItemConverting() || StartAllQueueing();
     const bool flags[LeftPaneRowCount] = {AddVlakHighlighted,     RemoveVlakHighlighted, StartVlakHighlighted,
                                           MergeVlakHighlighted,   DVDIsoVlakHighlighted, toImagesVlakHighlighted,
                                           toMovieVlakHighlighted, ExtractSubsVlakHighlighted};

@@ -1,6 +1,8 @@
 #include "ui/main/Quorvane.h"
 
+#include "command/OutputFileNaming.h"
 #include "engine/ChildOwners.h"
+#include "engine/QueueCommands.h"
 #include "engine/ThumbnailMaker.h"
 #include "import/ShowOpenFilesDialog.h"
 #include "model/BatchGlobals.h"
@@ -94,15 +96,24 @@ private:
     bool m_started = false;
 };
 
+// The way out: rows still waiting are taken back (a Start All still
+// queueing queues no more), every child the program started (jobs,
+// thumbnails, previews, probes) is ended and waited for, and then every
+// output name a start reserved and no job wrote into is removed.
+void EndTheRun()
+{
+    StopAllItems();
+    StopFFmpegCapabilityCheck();
+    EndEveryChildAndWait();
+    ReleaseEveryOutputReservation();
+}
+
 } // namespace
 
 void Quorvane::RequestQuit()
 {
-    // Every road out ends here: every child the program started (jobs,
-    // thumbnails, previews, probes) is ended and waited for before the
-    // event loop ends.
-    StopFFmpegCapabilityCheck();
-    EndEveryChildAndWait();
+    // Every road out ends here, before the event loop ends.
+    EndTheRun();
     if (Running())
         emit Running()->QuitRequested();
     else
@@ -124,8 +135,7 @@ Quorvane::Quorvane(bool installDialogs, QObject *parent)
         // Every way out writes the preferences once.
         if (MainWindow *window = ExistingMainWindow())
             window->SavePreferencesOnQuit();
-        StopFFmpegCapabilityCheck();
-        EndEveryChildAndWait();
+        EndTheRun();
     });
     m_quitSignals = new QuitSignals(this);
     connect(m_quitSignals, &QuitSignals::QuitRequested, this, [] {

@@ -2,6 +2,7 @@
 
 #include "engine/JobStarters.h"
 #include "engine/QualityMeasurement.h"
+#include "engine/QueueCommands.h"
 #include "engine/SliderImages.h"
 #include "model/BatchGlobals.h"
 #include "model/BatchNotifier.h"
@@ -197,7 +198,7 @@ void RunBatchRowCommand(BatchRowCommand command, int row, bool altHeld, QPoint p
         return;
     case BatchRowCommand::Dequeue:
         CurrentBatchIndex = row;
-        item->TrySetStatus(BatchItemStatus::Queued, BatchItemStatus::Idle);
+        DequeueItem(*item);
         Notifier().NotifyRowChanged(row);
         UpdateBatchStatusLabel();
         return;
