@@ -8,6 +8,7 @@
 #include "model/BatchGlobals.h"
 #include "model/BatchNotifier.h"
 #include "model/FilterObject.h"
+#include "model/LoadingControlsGuard.h"
 #include "model/TextRules.h"
 #include "model/batchObject.h"
 #include "tools/trim/BarCanvas.h"
@@ -254,6 +255,8 @@ void WindowCropping::Fill(batchObject &item, int sub)
     ClearShown();
     if (const auto filter = m_filter.lock()) {
         m_table->Load(*filter);
+        const LoadingControlsGuard loading;
+        ShowFixedShapeMargins();
     } else {
         // Nothing of the previous item stays on show.
         m_table->Load(LayoutRecord());
