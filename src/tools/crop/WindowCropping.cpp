@@ -170,7 +170,8 @@ void WindowCropping::CreateControls()
          .caption = "Raster Size"},
         {.name = C::PopupMenuRasterSize, .kind = K::PopupMenu, .at = {833, 538, 108, 20},
          .anchor = Anchor::TopRight, .caption = "3x3\n4x4"},
-        {.name = C::SliderTimeCropping, .kind = K::Custom, .at = {20, 640, 698, 60},
+        // The strip stands 12 pixels above the window's bottom edge: all of it shows.
+        {.name = C::SliderTimeCropping, .kind = K::Custom, .at = {20, 628, 698, 60},
          .anchor = Anchor::BottomLeft, .make = &MakeControl<BarCanvas>,
          .assign = &AssignControl<&WindowCropping::SliderTimeCropping>},
         {.name = C::ButtonPreview, .kind = K::PushButton, .at = {738, 660, 206, 20},

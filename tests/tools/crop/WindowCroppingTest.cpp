@@ -177,7 +177,7 @@ TEST_F(WindowCroppingTest, TheControlRowsShowTheirFieldsAndStoreTheUsersEdits)
     EXPECT_EQ(Get<QComboBox>(C::PopupMenuRasterSize)->currentIndex(), 1);
     EXPECT_EQ(Get<QLineEdit>(C::Convert_FilterCropTop)->text(), QStringLiteral("0"));
     EXPECT_EQ(window.Control(C::CanvasDisplay)->geometry(), QRect(8, 20, 713, 590));
-    EXPECT_EQ(window.Control(C::SliderTimeCropping)->geometry(), QRect(20, 640, 698, 60));
+    EXPECT_EQ(window.Control(C::SliderTimeCropping)->geometry(), QRect(20, 628, 698, 60));
     EXPECT_EQ(window.Control(C::ButtonPreview)->geometry(), QRect(738, 660, 206, 20));
     EXPECT_EQ(window.Canvas().StripWidth(), 693);
 
@@ -812,4 +812,12 @@ TEST_F(WindowCroppingTest, TheFixedShapesShowTheCentredMarginsTheConversionKeeps
                 ++far;
         }
     EXPECT_LT(far, samples / 20) << far << " of " << samples << " samples differ";
+}
+
+// On a 1280x800 screen the window fits, and its strip of frames lies whole
+// inside it.
+TEST(CropWindowFit, TheStripFitsInsideTheWindowAt1280x800)
+{
+    WindowCropping window;
+    ExpectStripFitsAt1280x800(window, *window.Control(C::SliderTimeCropping));
 }
