@@ -3,6 +3,7 @@
 #include "import/AddMatchedSubtitleRecord.h"
 #include "model/AudioObject.h"
 #include "model/BatchGlobals.h"
+#include "model/BatchNotifier.h"
 #include "model/LanguageList.h"
 #include "model/LoadingControlsGuard.h"
 #include "model/RecordCopies.h"
@@ -11,6 +12,7 @@
 #include "model/VideoObject.h"
 #include "model/batchObject.h"
 #include "options/containers/ApplyContainerOptions.h"
+#include "options/containers/FillAudioOnlyOptions.h"
 #include "settings_files/BuiltInPresetTable.h"
 #include "settings_files/PresetGlobals.h"
 
@@ -280,6 +282,9 @@ void addAudioStreams(batchObject &item, const WizardChoice &choice)
         rebuilt << record;
     }
     records = rebuilt + fileRecords;
+    const QString moved = FitAudioFileExtension(item);
+    if (!moved.isEmpty())
+        Notifier().NotifyStatusText(moved);
 
     // A single re-encoded stream of the current item: the audio lists of
     // its container follow, with the editors storing what they select.

@@ -78,7 +78,9 @@ void addVideoStreams(batchObject &item, const WizardChoice &choice);
 // default audio codec); no more streams than the container takes (the first
 // ones). Records of external audio files stay after them. No
 // stream chosen removes every audio record; an output without audio keeps
-// its records. LoadingControls is as the caller had it when the step returns.
+// its records. The output's extension follows the streams' codecs
+// (FitAudioFileExtension, told in the status line). LoadingControls is as
+// the caller had it when the step returns.
 void addAudioStreams(batchObject &item, const WizardChoice &choice);
 
 // Continue: the three steps in order (subtitles first, whose burned-in

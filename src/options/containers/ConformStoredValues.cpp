@@ -94,6 +94,10 @@ QStringList ConformAudioStreams(const QString &containerName,
             value = choice;
         }
     }
+    // A codec the lists gave a stream may need another audio file.
+    const QString moved = FitAudioFileExtension(*item);
+    if (!moved.isEmpty())
+        notes << moved;
     return notes;
 }
 

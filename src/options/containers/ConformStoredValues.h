@@ -16,7 +16,9 @@ class ContainerOptionTarget;
 // Each audio stream of the current item in turn: fill runs the container's
 // audio table on a target of its own, for that stream, without storing; every
 // codec, sample rate and channel layout of the stream that those lists do not
-// hold becomes the row the table selected. Returns what was replaced.
+// hold becomes the row the table selected; then the output's extension
+// follows the codecs (FitAudioFileExtension). Returns what was replaced and
+// moved.
 QStringList ConformAudioStreams(const QString &containerName,
                                 const std::function<void(ContainerOptionTarget &)> &fill);
 

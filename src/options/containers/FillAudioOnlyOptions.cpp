@@ -1,5 +1,6 @@
 #include "options/containers/FillAudioOnlyOptions.h"
 
+#include "model/AudioObject.h"
 #include "model/BatchGlobals.h"
 #include "model/TextRules.h"
 #include "model/batchObject.h"
@@ -257,6 +258,25 @@ QString AudioFileExtensionForCodec(const QString &extension, const QString &code
         if (Lists(table.codecRows, codec))
             return QLatin1String(table.extensionRows.front());
     return QString();
+}
+
+QString FitAudioFileExtension(batchObject &item)
+{
+    const bool picture = !item.EncodeVideoStreamsObjects.isEmpty() && !item.VideoStreams.trimmed().isEmpty();
+    if (picture)
+        return QString();
+    QString note;
+    for (const auto &stream : std::as_const(item.EncodeAudioStreamsObjects)) {
+        if (!stream)
+            continue;
+        const QString extension = AudioFileExtensionForCodec(item.EncodeFileExtension, stream->codec);
+        if (extension.isEmpty())
+            continue;
+        note = QStringLiteral("A \"%1\" file cannot hold %2; the output is now a \"%3\" file.")
+                   .arg(item.EncodeFileExtension, stream->codec, extension);
+        item.EncodeFileExtension = extension;
+    }
+    return note;
 }
 
 bool RefitAudioCodecsToExtension(const QString &key, ContainerOptionTarget &target)

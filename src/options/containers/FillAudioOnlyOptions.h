@@ -13,6 +13,7 @@
 #include <QStringList>
 
 class ContainerOptionTarget;
+class batchObject;
 
 void FillAudioOnlyOptionsMP3();
 void FillAudioOnlyOptionsAAC();
@@ -39,6 +40,15 @@ bool FillAudioOnlyOptions(const QString &key, ContainerOptionTarget &target);
 // extension that is no audio file's; else the first extension of the first
 // table whose codec list holds the codec (EAC3 in ".m4a" gives ".eac3").
 QString AudioFileExtensionForCodec(const QString &extension, const QString &codec);
+
+// The one rule every road that changes an audio codec of the item runs after
+// it (the codec list, a container's lists conforming the streams, a preset,
+// the stream wizard): an output without a picture whose extension cannot
+// hold a stream's codec moves to the extension AudioFileExtensionForCodec
+// gives for it, stream by stream in order. Returns the note for the status
+// line ("A ".m4a" file cannot hold EAC3; the output is now a ".eac3" file."),
+// empty when the extension stays; telling it is the caller's.
+QString FitAudioFileExtension(batchObject &item);
 
 // After a new output extension is chosen: the codec list of the audio-only
 // container key again, for that extension (the stream keeps its codec when

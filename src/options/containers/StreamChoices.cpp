@@ -43,23 +43,6 @@ AudioObject *CurrentAudio(const batchObject &item)
                : nullptr;
 }
 
-// An output without a picture is an audio file: a codec its extension
-// cannot hold (E-AC-3 in ".m4a") takes the extension of the codec's own
-// audio file, and the status line says so.
-void MoveAudioFileExtension(batchObject &item, const QString &codec)
-{
-    const bool picture = !item.EncodeVideoStreamsObjects.isEmpty() && !item.VideoStreams.trimmed().isEmpty();
-    if (picture)
-        return;
-    const QString extension = AudioFileExtensionForCodec(item.EncodeFileExtension, codec);
-    if (extension.isEmpty())
-        return;
-    Notifier().NotifyStatusText(QStringLiteral("A \"%1\" file cannot hold %2; the output is now a \"%3\" file.")
-                                    .arg(item.EncodeFileExtension, codec, extension));
-    item.EncodeFileExtension = extension;
-    Notifier().NotifyRecordsChanged(&item);
-}
-
 } // namespace
 
 bool CheckPassThruConflict(const QString &kind)
@@ -115,7 +98,11 @@ CodecChoice ChooseAudioCodec(ContainerOptionTarget &target)
     if (IsPassThru(codec) && RefuseAudioPassThru())
         return CodecChoice::Refused;
     audio->codec = codec;
-    MoveAudioFileExtension(*item, codec);
+    const QString moved = FitAudioFileExtension(*item);
+    if (!moved.isEmpty()) {
+        Notifier().NotifyStatusText(moved);
+        Notifier().NotifyRecordsChanged(item.get());
+    }
     if (!target.StepRun())
         Notifier().NotifySettingsChanged();
     return CodecChoice::Stored;

@@ -36,11 +36,10 @@ bool RefuseAudioPassThru();
 // selects the bitrate row "128kbit/s" (else row 3), "DTS" the channel row 2
 // unless rows 1 to 3 are selected; these selections happen while loading
 // too. Outside a load, a refused pass-through stores nothing; else the
-// codec is stored into the audio stream at CurrentAudioIndex (an output
-// without a picture whose extension cannot hold it moves to the extension
-// of the codec's audio file, AudioFileExtensionForCodec) and, unless a
-// table is running (its caller rebuilds it once), the settings list is
-// rebuilt.
+// codec is stored into the audio stream at CurrentAudioIndex, the output's
+// extension follows it (FitAudioFileExtension, told in the status line)
+// and, unless a table is running (its caller rebuilds it once), the
+// settings list is rebuilt.
 CodecChoice ChooseAudioCodec(ContainerOptionTarget &target);
 
 // A size row chosen (the target's VideoResolution): the DNxHD bitrate rows

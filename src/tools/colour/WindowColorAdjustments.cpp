@@ -133,7 +133,8 @@ void WindowColorAdjustments::CreateControls()
         {.name = C::CanvasPreview, .kind = ControlKind::Custom, .at = {8, 13, 713, 590},
          .anchor = Anchor::AllEdges, .make = &MakeControl<BarCanvas>,
          .assign = &AssignControl<&WindowColorAdjustments::CanvasPreview>},
-        {.name = C::SliderTimeImagePreview, .kind = ControlKind::Custom, .at = {20, 640, 698, 60},
+        // The strip stands 12 pixels above the window's bottom edge: all of it shows.
+        {.name = C::SliderTimeImagePreview, .kind = ControlKind::Custom, .at = {20, 628, 698, 60},
          .anchor = Anchor::BottomLeft, .make = &MakeControl<BarCanvas>,
          .assign = &AssignControl<&WindowColorAdjustments::SliderTimeImagePreview>},
         {.name = C::GroupBox1, .kind = ControlKind::Custom, .at = {730, -9, 225, 711},

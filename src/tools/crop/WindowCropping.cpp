@@ -8,6 +8,7 @@
 #include "model/BatchGlobals.h"
 #include "model/BatchNotifier.h"
 #include "model/FilterObject.h"
+#include "model/LoadingControlsGuard.h"
 #include "model/TextRules.h"
 #include "model/batchObject.h"
 #include "tools/trim/BarCanvas.h"
@@ -169,7 +170,8 @@ void WindowCropping::CreateControls()
          .caption = "Raster Size"},
         {.name = C::PopupMenuRasterSize, .kind = K::PopupMenu, .at = {833, 538, 108, 20},
          .anchor = Anchor::TopRight, .caption = "3x3\n4x4"},
-        {.name = C::SliderTimeCropping, .kind = K::Custom, .at = {20, 640, 698, 60},
+        // The strip stands 12 pixels above the window's bottom edge: all of it shows.
+        {.name = C::SliderTimeCropping, .kind = K::Custom, .at = {20, 628, 698, 60},
          .anchor = Anchor::BottomLeft, .make = &MakeControl<BarCanvas>,
          .assign = &AssignControl<&WindowCropping::SliderTimeCropping>},
         {.name = C::ButtonPreview, .kind = K::PushButton, .at = {738, 660, 206, 20},
@@ -254,6 +256,8 @@ void WindowCropping::Fill(batchObject &item, int sub)
     ClearShown();
     if (const auto filter = m_filter.lock()) {
         m_table->Load(*filter);
+        const LoadingControlsGuard loading;
+        ShowFixedShapeMargins();
     } else {
         // Nothing of the previous item stays on show.
         m_table->Load(LayoutRecord());

@@ -145,6 +145,10 @@ private:
     // The record crops square pixels ("Auto"): its frame is grabbed so.
     bool SquarePixels() const;
     void ApplyModeStates();
+    // "Cropping to 4:3" and "to 16:9": the fields show the centred area of
+    // that shape the conversion keeps (CropOutcomeOf), whatever margins the
+    // record held; stored as the user's change unless loading.
+    void ShowFixedShapeMargins();
     void StoreMargin(CropControl field);
     void TypedEdge(CropControl field);
     CropFieldTexts FieldTexts() const;

@@ -5,6 +5,7 @@
 #include "tools/crop/WindowCropping.h"
 
 #include "command/AssemblyRequest.h"
+#include "command/OutputPictureSize.h"
 #include "command/PreviewCommandLine.h"
 #include "engine/CropFrameGrab.h"
 #include "engine/CropPreviewRenderer.h"
@@ -115,6 +116,7 @@ void WindowCropping::ApplyModeStates()
 void WindowCropping::Convert_FilterAutoCropTypes_Change()
 {
     ApplyModeStates();
+    ShowFixedShapeMargins();
     if (LoadingControls)
         return;
     RefreshForSettings();
@@ -122,9 +124,28 @@ void WindowCropping::Convert_FilterAutoCropTypes_Change()
 
 void WindowCropping::DetectionSetting_Change()
 {
+    ShowFixedShapeMargins();
     if (LoadingControls)
         return;
     RefreshForSettings();
+}
+
+void WindowCropping::ShowFixedShapeMargins()
+{
+    const int mode = CropModeRow();
+    const auto item = EditedItem();
+    const auto filter = EditedFilter();
+    if ((mode != 2 && mode != 3) || !item || !filter)
+        return;
+    // The shape and pixels the controls show (the record's own once loaded).
+    FilterObject shown = *filter;
+    shown.CropMode = mode;
+    shown.CropSquareType = SquarePixels() ? 0 : 1;
+    const std::optional<CropPassOutcome> outcome = CropOutcomeOf(*item, shown);
+    if (!outcome || FieldTexts() == CropFieldTextsOf(outcome->kept))
+        return;
+    SetFieldTexts(CropFieldTextsOf(outcome->kept));
+    PlaceFromFields();
 }
 
 void WindowCropping::RefreshForSettings()

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
@@ -114,11 +115,11 @@ const Row Rows[] = {
     {.name = "Canvas2", .kind = Custom, .at = {221, 174, 64, 60}, .make = &MakeControl<GuideFileIcon>},
     {.name = "Label5", .kind = Label, .at = {29, 306, 454, 36},
      .caption = "\u2022 You can also download ready Static compiled versions from different places."},
-    {.name = C::PushButton7, .kind = Button, .at = {49, 345, 80, 23}, .caption = "Download 1"},
-    {.name = C::PushButton8, .kind = Button, .at = {141, 345, 80, 23}, .caption = "Download 2"},
-    {.name = C::PushButton9, .kind = Button, .at = {233, 345, 80, 23}, .caption = "Download 3"},
+    {.name = C::PushButton7, .kind = Button, .at = {49, 345, 80, 23}, .caption = "Download"},
+    {.name = C::PushButton8, .kind = Button, .at = {141, 345, 80, 23}, .caption = "Download"},
+    {.name = C::PushButton9, .kind = Button, .at = {233, 345, 80, 23}, .caption = "Download"},
     {.name = C::PushButton5, .kind = Button, .at = {49, 272, 80, 23}, .caption = "Scripts"},
-    {.name = C::PushButton16, .kind = Button, .at = {325, 345, 80, 23}, .caption = "Download 4"},
+    {.name = C::PushButton16, .kind = Button, .at = {325, 345, 80, 23}, .caption = "Download"},
     {.name = C::PushButton6, .kind = Button, .at = {141, 272, 80, 23}, .caption = "Scripts"},
     {.name = "GroupBox2", .kind = Custom, .at = {19, 381, 469, 217}, .make = &MakeControl<QGroupBox>},
     {.name = C::PushButton1, .kind = Button, .at = {39, 401, 429, 35},
@@ -137,13 +138,15 @@ const ButtonAction<W, C> Actions[] = {
     {C::PushButton10, &W::PushButton10_Action},
 };
 
+// The link buttons in the order they stand, with what each of them opens.
 const struct {
     C id;
     GuideLink link;
+    const char *what;
 } LinkButtons[] = {
-    {C::PushButton7, GuideLink::Download1}, {C::PushButton8, GuideLink::Download2},
-    {C::PushButton9, GuideLink::Download3}, {C::PushButton16, GuideLink::Download4},
-    {C::PushButton5, GuideLink::Scripts1},  {C::PushButton6, GuideLink::Scripts2},
+    {C::PushButton7, GuideLink::Download1, "Download"}, {C::PushButton8, GuideLink::Download2, "Download"},
+    {C::PushButton9, GuideLink::Download3, "Download"}, {C::PushButton16, GuideLink::Download4, "Download"},
+    {C::PushButton5, GuideLink::Scripts1, "Scripts"},   {C::PushButton6, GuideLink::Scripts2, "Scripts"},
 };
 
 } // namespace
@@ -176,10 +179,23 @@ WindowInstallFFmpeg::WindowInstallFFmpeg()
     m_table = std::move(table);
     ConnectButtonActions<W, C>(*m_table, this, Actions);
     PushButton1->setDefault(true);
+    // Only the links that have an address are offered; a kind offered once
+    // reads "Download", several are numbered as they stand ("Download 1",
+    // "Download 2"), each with its address in the tooltip.
+    QHash<QString, int> offered;
+    for (const auto &row : LinkButtons)
+        if (!GuideLinkAddress(row.link).isEmpty())
+            ++offered[QLatin1String(row.what)];
+    QHash<QString, int> numbered;
     for (const auto &row : LinkButtons) {
         auto *button = m_table->Get<QPushButton>(row.id);
         button->setAutoDefault(false);
-        button->setVisible(!GuideLinkAddress(row.link).isEmpty());
+        const QString address = GuideLinkAddress(row.link);
+        const QString what = QLatin1String(row.what);
+        button->setVisible(!address.isEmpty());
+        button->setToolTip(address);
+        if (!address.isEmpty())
+            button->setText(offered.value(what) > 1 ? QStringLiteral("%1 %2").arg(what).arg(++numbered[what]) : what);
         const GuideLink link = row.link;
         connect(button, &QPushButton::clicked, this, [this, link] { OpenLink(link); });
     }

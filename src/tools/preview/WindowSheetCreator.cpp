@@ -5,7 +5,6 @@
 #include "settings_files/Preferences.h"
 #include "settings_files/SheetSettings.h"
 #include "tools/trim/BarCanvas.h"
-#include "ui/controls/SliderHUDBase.h"
 #include "ui/controls/SingleWindow.h"
 
 #include <QComboBox>
@@ -15,6 +14,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QScreen>
+#include <QSlider>
 
 namespace {
 
@@ -61,14 +61,14 @@ const Row Rows[] = {
     {.name = C::TextFieldThumbnailWidth, .kind = K::LineEdit, .at = {141, 98, 60, 22},
      .field = StoredByHandler(TextField(&P::SheetThumbnailWidth))},
     {.name = "Label6", .kind = K::Label, .at = {141, 149, 60, 20}, .caption = "Rows"},
-    {.name = C::SliderRows, .kind = K::Slider, .at = {141, 168, 100, 26}, .caption = "1\n16",
+    {.name = C::SliderRows, .kind = K::PlainSlider, .at = {141, 168, 100, 26}, .caption = "1\n16",
      .field = NumberField(&P::ThumbnailSliderRows)},
     {.name = "LabelRows", .kind = K::Label, .at = {246, 169, 16, 20}, .caption = "6",
      .assign = &AssignControl<&WindowSheetCreator::LabelRows>},
     {.name = C::CheckBoxShowThumbnailTime, .kind = K::CheckBox, .at = {141, 125, 170, 20},
      .caption = "Show Thumbnails Time", .field = FlagField(&P::ShowThumbnailTime)},
     {.name = "Label5", .kind = K::Label, .at = {281, 149, 67, 20}, .caption = "Columns"},
-    {.name = C::SliderColumns, .kind = K::Slider, .at = {281, 168, 100, 26}, .caption = "2\n16",
+    {.name = C::SliderColumns, .kind = K::PlainSlider, .at = {281, 168, 100, 26}, .caption = "2\n16",
      .field = NumberField(&P::ThumbnailSliderColumns)},
     {.name = "LabelColumns", .kind = K::Label, .at = {390, 169, 15, 20}, .caption = "6",
      .assign = &AssignControl<&WindowSheetCreator::LabelColumns>},
@@ -118,6 +118,11 @@ WindowSheetCreator::WindowSheetCreator(QWidget *parent)
     for (const char *name : {"Label1", "Label4", "Label7", "Label8"})
         m_table->Get<QLabel>(QLatin1String(name))->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Get<QComboBox>(C::ComboBoxCanvasSize)->setCompleter(nullptr);
+    // The two counts move a line at a time, four at a page.
+    for (const C id : {C::SliderRows, C::SliderColumns}) {
+        Get<QSlider>(id)->setSingleStep(1);
+        Get<QSlider>(id)->setPageStep(4);
+    }
     CanvasPreviewDisplay->Paint = [this](QPainter &painter) { CanvasPreviewDisplay_Paint(painter); };
 
     for (const C id : {C::CheckBoxFileName, C::CheckBoxFileSize, C::CheckBoxResolution, C::CheckBoxVideoCodec,
@@ -192,13 +197,13 @@ void WindowSheetCreator::TextFieldThumbnailWidth_TextChanged()
 
 void WindowSheetCreator::SliderRows_ValueChanged()
 {
-    LabelRows->setText(QString::number(Get<SliderHUDBase>(C::SliderRows)->value()));
+    LabelRows->setText(QString::number(Get<QSlider>(C::SliderRows)->value()));
     PreviewReset();
 }
 
 void WindowSheetCreator::SliderColumns_ValueChanged()
 {
-    LabelColumns->setText(QString::number(Get<SliderHUDBase>(C::SliderColumns)->value()));
+    LabelColumns->setText(QString::number(Get<QSlider>(C::SliderColumns)->value()));
     PreviewReset();
 }
 

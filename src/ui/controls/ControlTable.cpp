@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QSlider>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -145,6 +146,9 @@ void WriteControlValue(QWidget *control, ControlKind kind, StoredForm form, doub
         static_cast<SliderHUDBase *>(control)->setValue(qint64(position));
         break;
     }
+    case ControlKind::PlainSlider:
+        static_cast<QSlider *>(control)->setValue(int(value.number));
+        break;
     case ControlKind::Swatch:
         static_cast<ColourSwatch *>(control)->setColour(value.colour);
         break;
@@ -198,6 +202,10 @@ ControlValue ReadControlValue(const QWidget *control, ControlKind kind, StoredFo
         if (form == StoredForm::Divisor)
             v.number = Scaled(v.number, divisor);
         return v;
+    case ControlKind::PlainSlider:
+        v.number = static_cast<const QSlider *>(control)->value();
+        v.row = int(v.number);
+        return v;
     case ControlKind::Swatch:
         v.colour = static_cast<const ColourSwatch *>(control)->colour();
         return v;
@@ -236,6 +244,9 @@ void ConnectControlChange(QWidget *control, ControlKind kind, QObject *context, 
     case ControlKind::Slider:
     case ControlKind::CentreSlider:
         QObject::connect(static_cast<SliderHUDBase *>(control), &SliderHUDBase::valueChanged, context, handler);
+        break;
+    case ControlKind::PlainSlider:
+        QObject::connect(static_cast<QSlider *>(control), &QSlider::valueChanged, context, handler);
         break;
     case ControlKind::ComboBox:
         // A chosen row and every typed character change the edit text.
@@ -357,6 +368,14 @@ QWidget *ControlTableBase::CreateOne(const ControlName &name, ControlKind kind, 
             slider->setMinimum(qint64(Val(range[0])));
             slider->setMaximum(qint64(Val(range[1])));
         }
+        w = slider;
+        break;
+    }
+    case ControlKind::PlainSlider: {
+        auto *slider = new QSlider(Qt::Horizontal, parent);
+        const QStringList range = text.split(QLatin1Char('\n'));
+        if (range.size() == 2)
+            slider->setRange(int(Val(range[0])), int(Val(range[1])));
         w = slider;
         break;
     }

@@ -54,6 +54,8 @@ enum class ControlKind {
     Swatch,     // ColourSwatch (a colour field)
     CentreSlider, // SliderHUDCenter; the caption holds its minimum and maximum, one per line
     ComboBox,   // an editable popup: the caption holds its rows, its text (typed or chosen) is the value
+    PlainSlider, // QSlider, the platform's own (its value shown by a label beside it); the caption holds its
+                 // minimum and maximum, one per line
 };
 
 // How a bound field is shown and stored:

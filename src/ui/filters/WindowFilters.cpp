@@ -126,6 +126,15 @@ void WindowFilters::CreateControls()
     m_table->BindChanges(this, [this] { return EditedFilter(); });
     for (const FilterPageRow &row : m_rows)
         ConnectHandlers(row, m_controls[size_t(row.id)]);
+
+    // Over the blank page, which holds no control of its own.
+    NothingEditedLabel = new QLabel(this);
+    NothingEditedLabel->setObjectName(QStringLiteral("NothingEditedLabel"));
+    NothingEditedLabel->setGeometry(20, 20, WindowWidth - 40, 90);
+    NothingEditedLabel->setWordWrap(true);
+    NothingEditedLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    NothingEditedLabel->hide();
+    connect(PagePanelFilters, &QStackedWidget::currentChanged, this, &WindowFilters::ShowNothingEditedReason);
 }
 
 void WindowFilters::ApplyTraits(const FilterPageRow &row, QWidget *control)
@@ -171,6 +180,16 @@ int PageOf(const FilterTypeInfo *type)
     return ours ? type->editor.page : 0;
 }
 
+// Why the item has no record to edit at the place.
+QString NoRecordAt(const std::shared_ptr<batchObject> &item, int filterIndex)
+{
+    if (!item)
+        return QStringLiteral("No batch item is selected: there is no filter to edit.");
+    if (item->EncodeFilterObjects.isEmpty())
+        return QStringLiteral("This item has no filters to edit.");
+    return QStringLiteral("This item has no filter number %1.").arg(filterIndex + 1);
+}
+
 } // namespace
 
 bool WindowFilters::Load(const std::shared_ptr<batchObject> &item, int filterIndex)
@@ -187,15 +206,13 @@ bool WindowFilters::Load(const std::shared_ptr<batchObject> &item, int filterInd
     // A frame of another record's source is no preview of this one.
     if (filter != m_filter.lock() || item != m_item.lock())
         DropCropPreview();
-    m_item.reset();
-    m_filter.reset();
+    // No record at that place: no filter page keeps showing the values of
+    // the one shown before, where a user's typing would be lost.
     if (!filter) {
-        // No record at that place: no filter page keeps showing the values
-        // of the one shown before, where a user's typing would be lost.
-        if (Page() != MetadataPageNumber)
-            SetPage(BlankPage);
+        EditNothing(NoRecordAt(item, filterIndex));
         return false;
     }
+    m_reason.clear();
     m_item = item;
     m_filter = filter;
     m_index = filterIndex;
@@ -262,11 +279,31 @@ void WindowFilters::EditSameFilterOf(const std::shared_ptr<batchObject> &item, i
         return;
     // The pages showed a record that is not edited any more: none is edited
     // now, and a filter page that would edit nothing is put away.
+    const bool filterPage = Page() != MetadataPageNumber;
+    EditNothing(QStringLiteral("The item shown has no filter of this kind at this place: open one from its "
+                               "settings list."));
+    if (isVisible() && filterPage)
+        hide();
+}
+
+void WindowFilters::EditNothing(const QString &reason)
+{
     DropCropPreview();
     m_item.reset();
     m_filter.reset();
-    if (isVisible() && Page() != MetadataPageNumber)
-        hide();
+    m_reason = reason;
+    if (Page() != MetadataPageNumber)
+        PagePanelFilters->setCurrentIndex(BlankPage);
+    ShowNothingEditedReason();
+}
+
+void WindowFilters::ShowNothingEditedReason()
+{
+    const bool shown = Page() == BlankPage && !m_reason.isEmpty();
+    NothingEditedLabel->setText(shown ? m_reason : QString());
+    NothingEditedLabel->setVisible(shown);
+    if (shown)
+        NothingEditedLabel->raise();
 }
 
 void WindowFilters::LoadMetadata(const std::shared_ptr<batchObject> &item, int index)
@@ -294,8 +331,18 @@ void WindowFilters::OpenPage(int page, int height, const QString &title)
 
 void WindowFilters::SetPage(int page)
 {
-    if (page >= 0 && page < PageCount)
-        PagePanelFilters->setCurrentIndex(page);
+    if (page < 0 || page >= PageCount)
+        return;
+    if (page != MetadataPageNumber && page != BlankPage) {
+        const FilterObject *filter = EditedFilter();
+        if (!filter && m_reason.isEmpty())
+            m_reason = m_item.lock() || m_filter.lock()
+                           ? QStringLiteral("The filter edited here has left the batch.")
+                           : QStringLiteral("No filter is loaded: open one from the item's settings list.");
+        page = filter ? PageOf(FindFilterType(filter->filterType)) : BlankPage;
+    }
+    PagePanelFilters->setCurrentIndex(page);
+    ShowNothingEditedReason();
 }
 
 int WindowFilters::Page() const

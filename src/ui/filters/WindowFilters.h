@@ -16,7 +16,9 @@
 // records change, the pages show the record again, or the one that replaced
 // it at its place, or edit nothing. With no record loaded, or
 // once the item or the record has left the batch, no edit lands anywhere.
-// User-interface thread only.
+// A filter page shows the record edited and nothing else: while none is
+// edited the blank page is shown with the reason (a load that failed says
+// why it failed). User-interface thread only.
 
 #include "ui/controls/ControlTable.h"
 #include "ui/filters/FilterControl.h"
@@ -39,6 +41,7 @@ class batchObject;
 class CropPreviewRenderer;
 class CropSizeDetection;
 class MetadataPage;
+class QLabel;
 class QStackedWidget;
 struct CropDetectionResult;
 struct FilterObject;
@@ -61,8 +64,11 @@ public:
     // Fills the pages from the item's filter record at filterIndex, with
     // LoadingControls set (nothing is stored meanwhile), and turns to the
     // page the filter catalogue gives for the record's type. From then on
-    // the window edits that record, and filterIndex is CurrentFilterIndex. False (and nothing is edited) when the
-    // item has no record at filterIndex.
+    // the window edits that record, and filterIndex is CurrentFilterIndex.
+    // False when the item has no record at filterIndex: nothing is edited
+    // then, and the blank page (unless the metadata page is shown) says why.
+    // False too for a record another window edits (or no page knows): the
+    // window goes on editing the record it edited.
     bool Load(const std::shared_ptr<batchObject> &item, int filterIndex);
     // Fills the metadata page from the item's metadata record (nothing for
     // a null item). The page follows the current item on its own.
@@ -74,8 +80,13 @@ public:
     // What the openers do after a load: width 480, the page's height, the
     // title and the page; shown when hidden.
     void OpenPage(int page, int height, const QString &title);
+    // The metadata page and the blank page as asked; any filter page turns
+    // to the page of the record edited, or, with none edited, to the blank
+    // page with the reason.
     void SetPage(int page);
     int Page() const;
+    // Why no record is edited, as the blank page shows it; empty while one is.
+    QString NothingEditedReason() const { return m_reason; }
 
     // The record the window edits, and its item; null when none is loaded or
     // the item or the record has left the batch.
@@ -99,6 +110,8 @@ public:
     // The rows the pages were made from, in creation order.
     const std::vector<FilterPageRow> &Rows() const { return m_rows; }
     QStackedWidget *PagePanelFilters = nullptr;
+    // Over the blank page: the reason nothing is edited.
+    QLabel *NothingEditedLabel = nullptr;
 
     // The frame the crop page's preview shows; empty until one is rendered,
     // and again when another record is loaded.
@@ -198,6 +211,10 @@ private:
     void FollowRecords(const std::shared_ptr<batchObject> &item);
     // The item's filter at index edited when it has the type of the one loaded.
     void EditSameFilterOf(const std::shared_ptr<batchObject> &item, int index);
+    // Nothing edited from now on, for the reason; the filter page shown goes.
+    void EditNothing(const QString &reason);
+    // The reason over the blank page while that page is shown.
+    void ShowNothingEditedReason();
 
     std::vector<FilterPageRow> m_rows;
     std::unique_ptr<DesignLayout> m_layout;
@@ -210,6 +227,7 @@ private:
     std::weak_ptr<FilterObject> m_filter;
     int m_index = -1;     // the place of m_filter among the item's records when it was loaded
     QString m_filterType; // and its type
+    QString m_reason;     // why nothing is edited; empty while a record is
 };
 
 // The one window, made hidden on first use.

@@ -22,6 +22,7 @@
 #include "settings_files/PresetGlobals.h"
 #include "ui/controls/ControlTable.h"
 #include "ui/controls/DesignLayout.h"
+#include "ui/controls/ElidedLabelText.h"
 #include "ui/editors/StreamWindowsTarget.h"
 #include "ui/editors/WindowAudioSettings.h"
 #include "ui/editors/WindowVideoSettings.h"
@@ -307,14 +308,16 @@ void MainWindow::SetLeftPaneWide(bool wide)
     const QRect g = PagePanel1->geometry();
     const bool narrow = !m_leftPaneWide;
     m_leftPaneWide = wide;
-    if (wide && narrow) {
-        m_layout->setCurrentGeometry(PagePanel1, QRect(130, g.top(), g.width() - 80, g.height()));
+    if (wide == narrow) {
+        const int paneWidth = wide ? 130 : 50;
+        m_layout->setCurrentGeometry(PagePanel1, QRect(paneWidth, g.top(), g.width() + (wide ? -80 : 80), g.height()));
         const QRect pane = CanvasLeftPane->geometry();
-        m_layout->setCurrentGeometry(CanvasLeftPane, QRect(pane.left(), pane.top(), 130, pane.height()));
-    } else if (!wide && !narrow) {
-        m_layout->setCurrentGeometry(PagePanel1, QRect(50, g.top(), g.width() + 80, g.height()));
-        const QRect pane = CanvasLeftPane->geometry();
-        m_layout->setCurrentGeometry(CanvasLeftPane, QRect(pane.left(), pane.top(), 50, pane.height()));
+        m_layout->setCurrentGeometry(CanvasLeftPane, QRect(pane.left(), pane.top(), paneWidth, pane.height()));
+        // The status line stays inside the pane (cut there, whole in its
+        // tooltip), never over the batch list beside it.
+        const QRect status = filecountLabel->geometry();
+        m_layout->setCurrentGeometry(filecountLabel,
+                                     QRect(status.left(), status.top(), paneWidth - status.left(), status.height()));
     }
     CanvasLeftPane->update();
 }
@@ -549,7 +552,7 @@ void MainWindow::ConnectNotifier()
         tickSoon();
     });
     connect(core, &BatchNotifier::StatusTextChanged, this, [this](const QString &text) {
-        filecountLabel->setText(text);
+        SetElidedLabelText(filecountLabel, text);
         SettingsListbox->viewport()->update();
     });
     connect(core, &BatchNotifier::SettingsChanged, this, [] { UpdateSettingsListbox(); });

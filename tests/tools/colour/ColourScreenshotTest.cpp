@@ -67,7 +67,8 @@ TEST(ColourScreenshot, AdjustedWithALutUnderXvfb)
 {
     QV_REQUIRE_FFMPEG();
     qunsetenv("QV_COLOUR_COMPARE");
-    CaptureWindowUnderXvfb("colour-window.png", "ColourScreenshot.DISABLED_CaptureUnderX", QSize(954, 700));
+    CaptureWindowUnderXvfb("colour-window.png", "ColourScreenshot.DISABLED_CaptureUnderX", QSize(954, 700),
+                           "1280x800x24");
 }
 
 TEST(ColourScreenshot, CompareHeldUnderXvfb)

@@ -437,7 +437,7 @@ TEST_F(ColourWindowTest, AResizeMovesTheTimelineThenGrabsAtTheNewWidth)
     EXPECT_EQ(window->CanvasPreview->width(), 1000);
     EXPECT_EQ(window->SliderTimeImagePreview->x(), 150);
     EXPECT_EQ(window->SliderTimeImagePreview->width(), 698);
-    EXPECT_EQ(window->SliderTimeImagePreview->y(), 800 - 60);
+    EXPECT_EQ(window->SliderTimeImagePreview->y(), 800 - 60 - 12); // clear of the bottom edge
     ASSERT_TRUE(base.wait(30000));
     ASSERT_TRUE(Idle());
     EXPECT_EQ(window->OriginalPic().width(), 1000);
@@ -466,4 +466,14 @@ TEST_F(ColourWindowTest, RecordsChangedElsewhereKeepTheWindowOnItsRecord)
     window->Slider(ColourControl::ImageVibrance)->setValue(100);
     EXPECT_EQ(record->ImageFXVibrance, 300);
     EXPECT_EQ(front->ImageFXVibrance, 200);
+}
+
+// On a 1280x800 screen the window fits, and its strip of frames and the
+// buttons beside it lie whole inside it.
+TEST(ColourWindowFit, TheStripFitsInsideTheWindowAt1280x800)
+{
+    WindowColorAdjustments window;
+    ExpectStripFitsAt1280x800(window, *window.SliderTimeImagePreview);
+    for (QWidget *button : {static_cast<QWidget *>(window.PushButton3), static_cast<QWidget *>(window.PushButton4)})
+        EXPECT_TRUE(window.rect().contains(button->geometry()));
 }

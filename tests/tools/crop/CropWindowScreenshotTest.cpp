@@ -91,7 +91,7 @@ TEST(CropWindowScreenshot, AfterADetectionUnderXvfb)
 {
     QV_REQUIRE_FFMPEG();
     CaptureWindowUnderXvfb("crop-window-detected.png", "CropWindowScreenshot.DISABLED_CaptureDetected",
-                           QSize(954, 700));
+                           QSize(954, 700), "1280x800x24");
 }
 
 TEST(CropWindowScreenshot, AfterAPresetUnderXvfb)

@@ -178,7 +178,7 @@ TEST_F(WindowCroppingTest, TheControlRowsShowTheirFieldsAndStoreTheUsersEdits)
     EXPECT_EQ(Get<QComboBox>(C::PopupMenuRasterSize)->currentIndex(), 1);
     EXPECT_EQ(Get<QLineEdit>(C::Convert_FilterCropTop)->text(), QStringLiteral("0"));
     EXPECT_EQ(window.Control(C::CanvasDisplay)->geometry(), QRect(8, 20, 713, 590));
-    EXPECT_EQ(window.Control(C::SliderTimeCropping)->geometry(), QRect(20, 640, 698, 60));
+    EXPECT_EQ(window.Control(C::SliderTimeCropping)->geometry(), QRect(20, 628, 698, 60));
     EXPECT_EQ(window.Control(C::ButtonPreview)->geometry(), QRect(738, 660, 206, 20));
     EXPECT_EQ(window.Canvas().StripWidth(), 693);
 
@@ -244,8 +244,13 @@ TEST_F(WindowCroppingTest, TheControlRowsShowTheirFieldsAndStoreTheUsersEdits)
     QTest::mouseClick(Get<QCheckBox>(C::Convert_FilterCropRescale), Qt::LeftButton);
     EXPECT_FALSE(record->CropRescaleResolution);
 
+    // "Cropping to 4:3" keeps the whole 4:3 frame: its margins are stored.
+    EXPECT_EQ(QList<int>({record->CropTop, record->CropBottom, record->CropLeft, record->CropRight}),
+              QList<int>({0, 0, 0, 0}));
+
     // A value that is no margin is shown so and not stored.
     Get<QComboBox>(C::Convert_FilterAutoCropTypes)->setCurrentIndex(4);
+    Get<QLineEdit>(C::Convert_FilterCropTop)->setText(QStringLiteral("16"));
     for (const char *bad : {"-2.9", "", "abc"}) {
         Get<QLineEdit>(C::Convert_FilterCropTop)->setText(QString::fromLatin1(bad));
         EXPECT_EQ(record->CropTop, 16) << bad;
@@ -796,4 +801,90 @@ TEST_F(WindowCroppingTest, TheFrameIsInThePixelsTheRecordCounts)
     ASSERT_TRUE(window.OriginalMovieImage().size() == QSize(352, 288) || shown.wait(30000));
     EXPECT_EQ(window.OriginalMovieImage().size(), QSize(352, 288));
     EXPECT_EQ(letterboxed->CropImage.size(), QSize(352, 288));
+}
+
+// "Cropping to 4:3" and "Cropping to 16:9" on a probed 640x480 clip whose
+// 640x360 picture lies between black bands of 60 lines: the fields show the
+// centred area the conversion keeps, at once (no detection runs here) and
+// when a record of the mode is loaded with other margins, which the load
+// does not write; the file holds the picture the fields say, pixel for pixel.
+TEST_F(WindowCroppingTest, TheFixedShapesShowTheCentredMarginsTheConversionKeeps)
+{
+    CountDetections();
+    const QString clip = CachedClip(QStringLiteral("vga letterboxed clip.mp4"),
+                                    QStringLiteral("testsrc2=s=640x360:r=25:d=2,pad=640:480:0:60:black,format=yuv420p"),
+                                    {QStringLiteral("-qp"), QStringLiteral("0")});
+    ASSERT_TRUE(ImportAlone(clip));
+    ASSERT_EQ(letterboxed->VideoResolution.toLower(), QStringLiteral("640x480"));
+    const auto record = CropRecordOf(*letterboxed);
+    ASSERT_TRUE(OpenOn(0));
+    auto *modes = Get<QComboBox>(C::Convert_FilterAutoCropTypes);
+    const auto fields = [&] {
+        return CropFieldTexts{Get<QLineEdit>(C::Convert_FilterCropLeft)->text(),
+                              Get<QLineEdit>(C::Convert_FilterCropRight)->text(),
+                              Get<QLineEdit>(C::Convert_FilterCropTop)->text(),
+                              Get<QLineEdit>(C::Convert_FilterCropBottom)->text()};
+    };
+    const struct {
+        int mode;
+        CropFieldTexts centred; // left, right, top, bottom
+    } shapes[] = {{2, {"0", "0", "0", "0"}}, {3, {"0", "0", "60", "60"}}};
+    for (const auto &shape : shapes) {
+        SCOPED_TRACE(shape.mode);
+        // The manual mode's "16:9" preset first: the top edge kept, 120 lines cut below.
+        modes->setCurrentIndex(4);
+        Get<QComboBox>(C::PopupMenu4)->setCurrentIndex(int(CropGeometry::presetCaptions().indexOf("16:9")));
+        ASSERT_EQ(fields(), (CropFieldTexts{"0", "0", "0", "120"}));
+        // The shape chosen: its centred margins, in the fields and the record.
+        modes->setCurrentIndex(shape.mode);
+        EXPECT_EQ(fields(), shape.centred);
+        EXPECT_EQ(QList<int>({record->CropLeft, record->CropRight, record->CropTop, record->CropBottom}),
+                  QList<int>({shape.centred.left.toInt(), shape.centred.right.toInt(), shape.centred.top.toInt(),
+                              shape.centred.bottom.toInt()}));
+        // A record of the mode with other margins: shown centred, kept as it is.
+        record->CropTop = 0;
+        record->CropBottom = 120;
+        window.Load(letterboxed, 0);
+        EXPECT_EQ(fields(), shape.centred);
+        EXPECT_EQ(record->CropBottom, 120) << "the load writes nothing";
+    }
+
+    // The conversion in "Cropping to 16:9": the file is the area the fields
+    // show, the picture without its bands.
+    window.Load(letterboxed, 0);
+    ASSERT_EQ(record->CropMode, 3);
+    const CropFieldTexts shown = fields();
+    window.hide();
+    ASSERT_TRUE(StartBatchItemConversion(0)) << qPrintable(dialogs.Last().texts.join(u' '));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !letterboxed->Engine && letterboxed->Status() == BatchItemStatus::Idle; },
+                                180000));
+    ASSERT_TRUE(letterboxed->IsConverted.load()) << qPrintable(letterboxed->encode_FFmpegCommandLine.get());
+    const QString folder = MediaFixtures::instance().newOutputFolder();
+    const auto firstFrame = [&](const QString &file, const QString &name) {
+        const QString png = folder + u'/' + name;
+        MediaFixtures::instance().runFFmpeg({"-i", file, "-frames:v", "1", "-y", png});
+        return QImage(png);
+    };
+    const QImage source = firstFrame(clip, QStringLiteral("source.png"));
+    const QImage output = firstFrame(letterboxed->outputFile, QStringLiteral("output.png"));
+    ASSERT_EQ(source.size(), QSize(640, 480));
+    const QPoint offset(shown.left.toInt(), shown.top.toInt());
+    ASSERT_EQ(output.size(), QSize(640 - offset.x() - shown.right.toInt(), 480 - offset.y() - shown.bottom.toInt()));
+    // Each sampled pixel of the file is the source's at the fields' offset.
+    int far = 0, samples = 0;
+    for (int y = 0; y < output.height(); y += 23)
+        for (int x = 0; x < output.width(); x += 31, ++samples) {
+            const QColor a = output.pixelColor(x, y), b = source.pixelColor(x + offset.x(), y + offset.y());
+            if (std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) > 60)
+                ++far;
+        }
+    EXPECT_LT(far, samples / 20) << far << " of " << samples << " samples differ";
+}
+
+// On a 1280x800 screen the window fits, and its strip of frames lies whole
+// inside it.
+TEST(CropWindowFit, TheStripFitsInsideTheWindowAt1280x800)
+{
+    WindowCropping window;
+    ExpectStripFitsAt1280x800(window, *window.Control(C::SliderTimeCropping));
 }

@@ -314,6 +314,47 @@ TEST_F(FFmpegSetupTest, TheGuidesLinksOpenTheirConfiguredAddresses)
     delete &guide;
 }
 
+// A link button says what it opens: "Download" or "Scripts" when it is the
+// only one of its kind on offer, numbered as they stand when there are
+// several; the address is its tooltip, and the caption fits the button.
+TEST_F(FFmpegSetupTest, TheGuidesLinkButtonsSayWhatTheyOpen)
+{
+    const QString links = QDir(ApplicationDataFolder()).filePath(QStringLiteral("FFmpegLinks.ini"));
+    const struct {
+        const char *name;
+        QByteArray file; // empty: none, the shipped links
+        QStringList captions; // Download1 to Download4, Scripts1, Scripts2; empty: hidden
+    } setups[] = {
+        {"the shipped links", {}, {"Download", "", "", "", "Scripts", ""}},
+        {"two downloads, two scripts",
+         "[Links]\nDownload1=\nDownload2=https://example.org/two\nDownload4=https://example.org/four\n"
+         "Scripts2=https://example.org/scripts\n",
+         {"", "Download 1", "", "Download 2", "Scripts 1", "Scripts 2"}},
+    };
+    const GuideLink order[] = {GuideLink::Download1, GuideLink::Download2, GuideLink::Download3,
+                               GuideLink::Download4, GuideLink::Scripts1,  GuideLink::Scripts2};
+    for (const auto &setup : setups) {
+        SCOPED_TRACE(setup.name);
+        QFile::remove(links);
+        if (!setup.file.isEmpty())
+            ASSERT_TRUE(WriteFile(links, setup.file, false));
+        WindowInstallFFmpeg &guide = WindowInstallFFmpegInstance();
+        for (int i = 0; i < 6; ++i) {
+            SCOPED_TRACE(S(GuideLinkKey(order[i])));
+            QPushButton *button = guide.LinkButton(order[i]);
+            ASSERT_TRUE(button);
+            const QString caption = setup.captions.at(i);
+            EXPECT_EQ(button->isVisibleTo(&guide), !caption.isEmpty());
+            if (caption.isEmpty())
+                continue;
+            EXPECT_EQ(button->text(), caption);
+            EXPECT_EQ(button->toolTip(), GuideLinkAddress(order[i]));
+            EXPECT_LT(button->fontMetrics().horizontalAdvance(button->text()), button->width() - 8);
+        }
+        delete &guide;
+    }
+}
+
 TEST_F(FFmpegSetupTest, TheGuidesSystemButtonAndItsWaysOut)
 {
     // The usual places under a root of our own.

@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSlider>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -131,9 +132,44 @@ TEST_F(SheetCreatorWindow, TheModeEnablesItsControlsAndBadSizesAreRefused)
     canvas->setCurrentIndex(2);
     EXPECT_EQ(Prefs().ThumbnailCanvasSize, "3840x2160");
 
-    window.Get<SliderHUDBase>(SheetControl::SliderRows)->setValue(9);
+    window.Get<QSlider>(SheetControl::SliderRows)->setValue(9);
     EXPECT_EQ(Prefs().ThumbnailSliderRows, 9);
     EXPECT_EQ(window.LabelRows->text(), "9");
+}
+
+// The two counts are shown once: by the label beside each slider, the
+// platform's own slider, which shows no number of its own; the keys move
+// them a line or a page at a time, within their ranges.
+TEST_F(SheetCreatorWindow, EachCountIsShownOnceBesideItsSlider)
+{
+    WindowSheetCreator window;
+    const struct {
+        SheetControl id;
+        QLabel *label;
+        int Preferences::*field;
+        int least;
+    } counts[] = {{SheetControl::SliderRows, window.LabelRows, &Preferences::ThumbnailSliderRows, 1},
+                  {SheetControl::SliderColumns, window.LabelColumns, &Preferences::ThumbnailSliderColumns, 2}};
+    for (const auto &c : counts) {
+        SCOPED_TRACE(qPrintable(window.Control(c.id)->objectName()));
+        EXPECT_EQ(qobject_cast<SliderHUDBase *>(window.Control(c.id)), nullptr) << "a slider that draws its number";
+        auto *slider = window.Get<QSlider>(c.id);
+        ASSERT_TRUE(slider);
+        EXPECT_EQ(slider->minimum(), c.least);
+        EXPECT_EQ(slider->maximum(), 16);
+        EXPECT_EQ(c.label->text(), QString::number(slider->value()));
+        EXPECT_GT(c.label->geometry().left(), slider->geometry().right()) << "beside it, not over it";
+        slider->setValue(6);
+        QTest::keyClick(slider, Qt::Key_PageUp);
+        EXPECT_EQ(slider->value(), 10);
+        QTest::keyClick(slider, Qt::Key_Right);
+        EXPECT_EQ(slider->value(), 11);
+        EXPECT_EQ(c.label->text(), QStringLiteral("11"));
+        EXPECT_EQ(Prefs().*c.field, 11);
+        // The label's whole number fits its place.
+        slider->setValue(16);
+        EXPECT_LE(c.label->fontMetrics().horizontalAdvance(c.label->text()), c.label->contentsRect().width());
+    }
 }
 
 TEST_F(SheetCreatorWindow, AHostilePreferencesFileGivesUsableSizesAndARealSheet)

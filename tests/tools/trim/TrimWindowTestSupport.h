@@ -115,12 +115,26 @@ private:
     SystemActionHandler *m_previous;
 };
 
-// Runs the capture test under Xvfb and checks the picture it saved (of the
-// given size when one is given); skipped when xvfb-run is missing.
-inline void CaptureWindowUnderXvfb(const char *fileName, const char *captureTest, QSize size = {})
+// A window of its least size on a 1280x800 screen (a panel of 48 pixels and
+// a title bar taken off) fits, and holds its strip of frames whole, clear of
+// its bottom edge.
+inline void ExpectStripFitsAt1280x800(const QWidget &window, const QWidget &strip)
+{
+    const QSize framed = window.minimumSize() + QSize(8, 38);
+    EXPECT_LE(framed.width(), 1280);
+    EXPECT_LE(framed.height(), 800 - 48);
+    EXPECT_TRUE(window.rect().adjusted(0, 0, 0, -8).contains(strip.geometry()))
+        << strip.geometry().bottom() << " of " << window.height();
+}
+
+// Runs the capture test under Xvfb on a screen of the given size ("WxHxD")
+// and checks the picture it saved (of the given size when one is given);
+// skipped when xvfb-run is missing.
+inline void CaptureWindowUnderXvfb(const char *fileName, const char *captureTest, QSize size = {},
+                                   const char *screen = "1280x1024x24")
 {
     const XvfbScreenshot shot = CaptureUnderXvfb(QLatin1String(fileName), QLatin1String(captureTest),
-                                                 QStringLiteral("1280x1024x24"), 120000);
+                                                 QLatin1String(screen), 120000);
     if (!shot.skipReason.isEmpty())
         GTEST_SKIP() << shot.skipReason.toStdString();
     ASSERT_TRUE(shot.failure.isEmpty()) << shot.failure.toStdString();

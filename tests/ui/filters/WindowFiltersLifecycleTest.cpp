@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QStackedWidget>
 #include <QTest>
@@ -52,6 +53,11 @@ TEST_F(FilterWindowLifecycle, OneHiddenWindowThatCallersSizeTitleAndTurn)
         }
     }
 
+    // A page shows the record its opener loaded.
+    const auto item = NewFilterItem();
+    AddFilter(*item, QStringLiteral("Padding"));
+    AddFilter(*item, QStringLiteral("Draw Text"));
+    ASSERT_TRUE(window.Load(item, 0));
     window.OpenPage(2, 330, QStringLiteral("Padding"));
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(window.size(), QSize(480, 330));
@@ -59,6 +65,7 @@ TEST_F(FilterWindowLifecycle, OneHiddenWindowThatCallersSizeTitleAndTurn)
     EXPECT_EQ(window.Page(), 2);
     // The page's lowest control lies inside what the window shows.
     EXPECT_LE(window.Control(FilterControl::PadBottom)->geometry().bottom(), 330);
+    ASSERT_TRUE(window.Load(item, 1));
     window.OpenPage(26, 590, QStringLiteral("Draw Text"));
     EXPECT_EQ(window.size(), QSize(480, 590));
     EXPECT_EQ(window.Page(), 26);
@@ -118,6 +125,61 @@ TEST_F(FilterWindowLifecycle, TheMetadataPageEditsTheRecordOfTheItemItWasFilledF
     AddFilter(*first, QStringLiteral("Yadif"));
     ASSERT_TRUE(window.Load(first, 0));
     EXPECT_EQ(title->text(), QStringLiteral("Trip home"));
+}
+
+// An opener whose load fails (the record is not there) and who then turns
+// to the page as it does after a load: the window shows no filter page but
+// the reason, and nothing typed reaches the record shown before.
+TEST_F(FilterWindowLifecycle, AFailedLoadShowsNothingButTheReasonAndTypingChangesNoRecord)
+{
+    WindowFilters &window = WindowFiltersInstance();
+    const auto item = NewFilterItem();
+    const auto shown = AddFilter(*item, QStringLiteral("Yadif"), [](FilterObject &f) { f.YadifMode = 2; });
+    const auto bare = std::make_shared<batchObject>();
+    const struct {
+        const char *name;
+        std::shared_ptr<batchObject> item;
+        int place;
+        const char *reason;
+    } cases[] = {
+        {"a place past the records", item, 5, "This item has no filter number 6."},
+        {"a place before them", item, -1, "This item has no filter number 0."},
+        {"an item without filters", bare, 0, "This item has no filters to edit."},
+        {"no item", nullptr, 0, "No batch item is selected: there is no filter to edit."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(window.Load(item, 0));
+        window.OpenPage(4, 155, QStringLiteral("Yadif"));
+        ASSERT_EQ(window.Page(), 4);
+        EXPECT_FALSE(window.NothingEditedLabel->isVisible());
+
+        EXPECT_FALSE(window.Load(c.item, c.place));
+        window.OpenPage(4, 155, QStringLiteral("Yadif"));
+        EXPECT_EQ(window.Page(), WindowFilters::BlankPage);
+        EXPECT_EQ(window.EditedFilter(), nullptr);
+        EXPECT_EQ(window.NothingEditedReason(), QLatin1String(c.reason));
+        EXPECT_TRUE(window.NothingEditedLabel->isVisible());
+        EXPECT_EQ(window.NothingEditedLabel->text(), QLatin1String(c.reason));
+        // The Yadif page's controls, typed into all the same, store nothing.
+        const FilterObject before = *shown;
+        window.Get<QComboBox>(FilterControl::YadifMode)->setCurrentIndex(0);
+        window.Get<QComboBox>(FilterControl::Yadifparity)->setCurrentIndex(1);
+        EXPECT_EQ(ChangedFields(before, *shown), QStringList());
+    }
+    // A record loaded again is shown again, without the reason.
+    ASSERT_TRUE(window.Load(item, 0));
+    window.OpenPage(4, 155, QStringLiteral("Yadif"));
+    EXPECT_EQ(window.Page(), 4);
+    EXPECT_TRUE(window.NothingEditedReason().isEmpty());
+    EXPECT_FALSE(window.NothingEditedLabel->isVisible());
+    EXPECT_EQ(window.Get<QComboBox>(FilterControl::YadifMode)->currentIndex(), 2);
+
+    // A page turned to before any record was loaded shows no page either.
+    window.hide();
+    EXPECT_FALSE(window.Load(nullptr, 0));
+    window.SetPage(2);
+    EXPECT_EQ(window.Page(), WindowFilters::BlankPage);
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 // Pictures of every page of the video filters window built so far, each
 // filled from a filter that the add-filter menu made on an imported clip and
-// that a user then set, taken under Xvfb (the real X11 platform) and joined
-// into sheets of six pages, each under its title.
+// that a user then set, and the window whose opener's record is not there,
+// taken under Xvfb (the real X11 platform) and joined into sheets of six
+// pages, each under its title.
 #include "FilterWindowTestSupport.h"
 
 #include "import/ImportFiles.h"
@@ -113,6 +114,9 @@ TEST(FilterWindowScreenshot, DISABLED_CaptureUnderX)
     }
     window.LoadMetadata(item);
     take(WindowFilters::MetadataPageNumber, 570, QStringLiteral("Metadata"));
+    // An opener whose record is not there: nothing to edit, and why.
+    ASSERT_FALSE(window.Load(item, int(item->EncodeFilterObjects.size()) + 4));
+    take(4, 155, QStringLiteral("Yadif"));
     ASSERT_TRUE(SaveSheets(shots, target));
 }
 

@@ -168,6 +168,9 @@ public:
 class OverListWindow : public PlacedWindow
 {
 };
+class UnplacedWindow : public PlacedWindow
+{
+};
 
 // Wherever it was kept and wherever the main window is, a window shown by
 // each rule lands inside the screen's area (its title bar reachable; the
@@ -209,6 +212,39 @@ TEST(EditorRegistry, EachPlacementRulePlacesAWindowInsideTheScreensArea)
     kept.Window().move(100, 120);
     kept.ShowWindow();
     EXPECT_EQ(kept.Window().pos(), QPoint(100, 120));
+    ResetEditorWindows();
+}
+
+// A window that has no place yet (none kept, none of its own) opens centred
+// over the main window, wherever that stands; once it has one (the user
+// moved it) it opens there again.
+TEST(EditorRegistry, AWindowWithoutAPlaceOpensCentredOverTheMainWindow)
+{
+    AppSession app;
+    ASSERT_TRUE(app.Start());
+    PlaceEditorWindows(QRect(0, 0, 1280, 800));
+    QWidget *main = app.Window();
+    main->show();
+    for (const QPoint mainAt : {QPoint(40, 30), QPoint(200, 90)}) {
+        SCOPED_TRACE(QStringLiteral("%1,%2").arg(mainAt.x()).arg(mainAt.y()).toStdString());
+        main->move(mainAt);
+        ToolWindowEntry<UnplacedWindow> &entry =
+            RegisterToolWindow<UnplacedWindow>(EditorKind::SheetCreator, {.item = ToolItem::None});
+        QWidget *window = entry.WindowWidget();
+        ASSERT_FALSE(window->testAttribute(Qt::WA_Moved)) << "a new window, never placed";
+        entry.ShowWindow();
+        const QPoint centre = window->geometry().center();
+        EXPECT_LE((centre - main->geometry().center()).manhattanLength(), 2)
+            << "at " << window->pos().x() << "," << window->pos().y();
+        EXPECT_NE(window->pos(), QPoint(0, 0));
+        // Moved by the user, it keeps that place.
+        window->move(300, 250);
+        entry.CloseWindow();
+        entry.ShowWindow();
+        EXPECT_EQ(window->pos(), QPoint(300, 250));
+        entry.CloseWindow();
+        delete window;
+    }
     ResetEditorWindows();
 }
 

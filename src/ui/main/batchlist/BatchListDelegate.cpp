@@ -28,7 +28,7 @@ void Transparency(QPainter &g, int t)
     g.setOpacity(1.0 - t / 100.0);
 }
 
-void Text(QPainter &g, int size, const QColor &colour)
+QFont RowFont(int size)
 {
     // The sizes are those of a 96-dpi desktop font that runs narrower than
     // the usual fallbacks; as pixels they keep the texts inside their places.
@@ -36,7 +36,12 @@ void Text(QPainter &g, int size, const QColor &colour)
     font.setFamilies({QStringLiteral("Segoe UI"), QStringLiteral("Noto Sans"), QStringLiteral("Liberation Sans"),
                       QStringLiteral("DejaVu Sans")});
     font.setPixelSize(size);
-    g.setFont(font);
+    return font;
+}
+
+void Text(QPainter &g, int size, const QColor &colour)
+{
+    g.setFont(RowFont(size));
     g.setPen(colour);
 }
 
@@ -149,6 +154,52 @@ QRect Place(BatchRowElement element, const BatchRowState &state, const BatchRowP
     return BatchRowElementRect(element, state, p.width, p.leftMargin);
 }
 
+// The lines of a row that may be longer than their places: the pixel size
+// each is drawn at in large and in compact rows (0: not drawn there) and its
+// text. What does not fit is cut with an ellipsis, and the tooltip over a
+// cut line is its whole text.
+struct RowLine {
+    BatchRowElement element;
+    int largeSize;
+    int compactSize;
+    QString (*text)(const batchObject &item, int row);
+};
+
+const RowLine kRowLines[] = {
+    {BatchRowElement::HeaderText, 14, 14,
+     [](const batchObject &item, int row) { return BatchRowHeaderText(item, row); }},
+    {BatchRowElement::PresetName, 15, 12, [](const batchObject &item, int) { return item.EncodePresetName; }},
+    {BatchRowElement::VideoInfo, 12, 0, [](const batchObject &item, int) { return item.VideoDisplayInfo; }},
+    {BatchRowElement::AudioInfo, 12, 0, [](const batchObject &item, int) { return item.AudioDisplayInfo; }},
+    {BatchRowElement::SubtitleInfo, 12, 0,
+     [](const batchObject &item, int) { return item.SubtitlesStreamsLanguages; }},
+    {BatchRowElement::VideoSummary, 12, 0, [](const batchObject &item, int) { return VideoSummaryLine(item); }},
+    {BatchRowElement::AudioSummary, 12, 0, [](const batchObject &item, int) { return AudioSummaryLine(item); }},
+    {BatchRowElement::JobStatus, 12, 0, [](const batchObject &item, int) { return item.StatusText.get(); }},
+};
+
+const RowLine &LineOf(BatchRowElement element)
+{
+    for (const RowLine &line : kRowLines)
+        if (line.element == element)
+            return line;
+    return kRowLines[0];
+}
+
+int LineSize(const RowLine &line, bool large)
+{
+    return large ? line.largeSize : line.compactSize;
+}
+
+// One of those lines at its baseline, in its size and the text colour.
+void PaintLine(QPainter &g, BatchRowElement element, qreal baseline, const batchObject &item, int row,
+               const BatchRowState &state, const BatchRowPaint &p)
+{
+    const RowLine &line = LineOf(element);
+    Text(g, LineSize(line, state.large), ThemeColorText);
+    TextIn(g, Place(element, state, p), baseline, line.text(item, row));
+}
+
 // Whether the source has a picture to grab (MediaInfo's description names
 // the video format where ffmpeg's stream list is missing).
 bool SourceHasVideo(const batchObject &item)
@@ -239,14 +290,13 @@ void PaintStatusButton(QPainter &g, const StatusFace &face, const BatchRowState 
 
 void PaintSummary(QPainter &g, const batchObject &item, const BatchRowState &state, const BatchRowPaint &p)
 {
-    Text(g, 12, ThemeColorText);
     if (!item.EncodeAudioStreamsObjects.isEmpty()) {
         PictureIn(g, Place(BatchRowElement::AudioSummaryPicture, state, p), IconVolume22);
-        TextIn(g, Place(BatchRowElement::AudioSummary, state, p), 116, AudioSummaryLine(item));
+        PaintLine(g, BatchRowElement::AudioSummary, 116, item, -1, state, p);
     }
     if (!item.EncodeVideoStreamsObjects.isEmpty()) {
         PictureIn(g, Place(BatchRowElement::VideoSummaryPicture, state, p), IconVideo22);
-        TextIn(g, Place(BatchRowElement::VideoSummary, state, p), 95, VideoSummaryLine(item));
+        PaintLine(g, BatchRowElement::VideoSummary, 95, item, -1, state, p);
         const QRect marks = Place(BatchRowElement::Marks, state, p);
         g.save();
         g.setClipRect(marks, Qt::IntersectClip);
@@ -283,8 +333,7 @@ void PaintProgressAndStatus(QPainter &g, const batchObject &item, int row, const
             Text(g, 20, ThemeColorText);
             DrawText(g, x + number + 4, 116, QStringLiteral("%"));
         }
-        Text(g, 12, ThemeColorText);
-        TextIn(g, Place(BatchRowElement::JobStatus, state, p), 70, item.StatusText.get());
+        PaintLine(g, BatchRowElement::JobStatus, 70, item, row, state, p);
     }
 
     struct Button {
@@ -320,8 +369,7 @@ void PaintLargeRow(QPainter &g, const batchObject &item, int row, const BatchRow
         Fill(g, Place(BatchRowElement::Separator, state, p), header);
     Fill(g, QRectF(0, 1, w - 8, 20), header);
 
-    Text(g, 14, ThemeColorText);
-    TextIn(g, Place(BatchRowElement::HeaderText, state, p), 16, BatchRowHeaderText(item, row));
+    PaintLine(g, BatchRowElement::HeaderText, 16, item, row, state, p);
     PaintEndStatus(g, item, state, p);
     Text(g, 13, ThemeColorText);
     TextIn(g, Place(BatchRowElement::SourcePath, state, p), 46, QDir::toNativeSeparators(item.sourcePath));
@@ -343,8 +391,7 @@ void PaintLargeRow(QPainter &g, const batchObject &item, int row, const BatchRow
         Transparency(g, p.selected ? 30 : 0);
         PictureIn(g, Place(BatchRowElement::PresetMark, state, p), IconUpDownArrow);
         Transparency(g, 0);
-        Text(g, 15, ThemeColorText);
-        TextIn(g, Place(BatchRowElement::PresetName, state, p), 49, item.EncodePresetName);
+        PaintLine(g, BatchRowElement::PresetName, 49, item, row, state, p);
         TextIn(g, Place(BatchRowElement::Destination, state, p), 75, DestinationText(item, row, p));
         const QRect edit = BatchRowControlRect(BatchRowControl::EditOutput, true, w);
         if (Hovered(p, row, BatchRowControl::EditOutput)) {
@@ -361,13 +408,12 @@ void PaintLargeRow(QPainter &g, const batchObject &item, int row, const BatchRow
         TextIn(g, Place(BatchRowElement::PlayTime, state, p), 162, item.PlayTime);
     }
 
-    Text(g, 12, ThemeColorText);
     PictureIn(g, Place(BatchRowElement::VideoInfoPicture, state, p), IconVideo22);
-    TextIn(g, Place(BatchRowElement::VideoInfo, state, p), 85, item.VideoDisplayInfo);
+    PaintLine(g, BatchRowElement::VideoInfo, 85, item, row, state, p);
     PictureIn(g, Place(BatchRowElement::AudioInfoPicture, state, p), IconVolume22);
-    TextIn(g, Place(BatchRowElement::AudioInfo, state, p), 111, item.AudioDisplayInfo);
+    PaintLine(g, BatchRowElement::AudioInfo, 111, item, row, state, p);
     PictureIn(g, Place(BatchRowElement::SubtitleInfoPicture, state, p), IconComment22);
-    TextIn(g, Place(BatchRowElement::SubtitleInfo, state, p), 137, item.SubtitlesStreamsLanguages);
+    PaintLine(g, BatchRowElement::SubtitleInfo, 137, item, row, state, p);
 
     if (!p.ffmpegSet)
         return;
@@ -392,8 +438,7 @@ void PaintCompactRow(QPainter &g, const batchObject &item, int row, const BatchR
         Fill(g, QRectF(0, 1, w - 8, 20), p.ffmpegSet ? ThemeColorRowHeader : noFFmpegHeader);
     }
 
-    Text(g, 14, ThemeColorText);
-    TextIn(g, Place(BatchRowElement::HeaderText, state, p), 16, BatchRowHeaderText(item, row));
+    PaintLine(g, BatchRowElement::HeaderText, 16, item, row, state, p);
     PaintEndStatus(g, item, state, p);
     Text(g, 13, ThemeColorText);
     TextIn(g, Place(BatchRowElement::SourcePath, state, p), 50, QDir::toNativeSeparators(item.sourcePath));
@@ -425,8 +470,7 @@ void PaintCompactRow(QPainter &g, const batchObject &item, int row, const BatchR
             g.setBrush(Qt::NoBrush);
             g.drawRect(QRectF(box).adjusted(0.5, 0.5, -0.5, -0.5));
         }
-        Text(g, 12, ThemeColorText);
-        TextIn(g, Place(BatchRowElement::PresetName, state, p), 51, item.EncodePresetName);
+        PaintLine(g, BatchRowElement::PresetName, 51, item, row, state, p);
     }
 
     if (!p.ffmpegSet)
@@ -522,18 +566,47 @@ void BatchListDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
     painter->restore();
 }
 
-QString BatchListDelegate::TipAt(const batchObject &item, QPoint at, int width, bool selected)
+QString BatchListDelegate::TipAt(const batchObject &item, int row, QPoint at, int width, bool selected)
 {
     const BatchRowState state = BatchRowStateOf(item, BatchRowHeight == 180, selected, !FFmpegExecutable.isEmpty());
     const BatchRowControl control = BatchRowHitTest(state, width, at);
     if (control != BatchRowControl::None)
         return BatchRowControlTip(control, item);
     const int margin = Prefs().PrefHideVideoThumbnail ? 32 : 158;
+    // A line cut at its place: its whole text.
+    for (const RowLine &line : kRowLines) {
+        const int size = LineSize(line, state.large);
+        const QRect place = BatchRowElementRect(line.element, state, width, margin);
+        if (size <= 0 || !place.contains(at))
+            continue;
+        const QString text = line.text(item, row);
+        if (QFontMetrics(RowFont(size)).horizontalAdvance(text) > place.width())
+            return text;
+    }
     if (BatchRowElementRect(BatchRowElement::Destination, state, width, margin).contains(at))
         return QStringLiteral("Converted to ") + QDir::toNativeSeparators(BatchRowDestinationFile(item));
     if (state.ended && BatchRowElementRect(BatchRowElement::EndStatus, state, width, margin).contains(at))
         return item.StatusText.get();
     return QDir::toNativeSeparators(item.sourcePath);
+}
+
+QList<BatchRowElement> BatchListDelegate::CuttableLines()
+{
+    QList<BatchRowElement> lines;
+    for (const RowLine &line : kRowLines)
+        lines << line.element;
+    return lines;
+}
+
+QFont BatchListDelegate::LineFont(BatchRowElement element, bool large)
+{
+    const int size = LineSize(LineOf(element), large);
+    return size > 0 ? RowFont(size) : QFont();
+}
+
+QString BatchListDelegate::LineText(const batchObject &item, int row, BatchRowElement element)
+{
+    return LineOf(element).text(item, row);
 }
 
 bool BatchListDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
@@ -545,7 +618,7 @@ bool BatchListDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view, co
     // The view's options carry no selection state here: the list's own does.
     const bool selected = view->selectionModel() && view->selectionModel()->isSelected(index);
     const QRect cell = view->visualRect(index);
-    const QString tip = TipAt(*item, event->pos() - cell.topLeft(), cell.width(), selected);
+    const QString tip = TipAt(*item, index.row(), event->pos() - cell.topLeft(), cell.width(), selected);
     QToolTip::showText(event->globalPos(), tip, view->viewport(), cell);
     return true;
 }

@@ -8,6 +8,8 @@
 
 #include "ui/main/batchlist/BatchRowGeometry.h"
 
+#include <QFont>
+#include <QList>
 #include <QStyledItemDelegate>
 
 #include <functional>
@@ -59,12 +61,19 @@ public:
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
-    // The tooltip under the pointer: what the control there does, the output
-    // file over the destination, else the source file.
+    // The tooltip under the pointer: what the control there does, the whole
+    // text of a line cut at its place, the output file over the destination,
+    // else the source file.
     bool helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
                    const QModelIndex &index) override;
-    // The tooltip at a point of a row (row coordinates) of the given width.
-    static QString TipAt(const batchObject &item, QPoint at, int width, bool selected);
+    // The tooltip at a point of the row at row (row coordinates) of the given width.
+    static QString TipAt(const batchObject &item, int row, QPoint at, int width, bool selected);
+    // The lines of a row that may be longer than their places, the font each
+    // is drawn in (in large or compact rows; the default font for a line not
+    // drawn there) and the text it shows.
+    static QList<BatchRowElement> CuttableLines();
+    static QFont LineFont(BatchRowElement element, bool large);
+    static QString LineText(const batchObject &item, int row, BatchRowElement element);
 
     void SetHover(const BatchListHover &hover) { m_hover = hover; }
     const BatchListHover &Hover() const { return m_hover; }

@@ -9,6 +9,7 @@
 #include "model/batchObject.h"
 #include "options/containers/ApplyContainerOptions.h"
 #include "options/containers/FFmpegEncoderList.h"
+#include "options/containers/FillAudioOnlyOptions.h"
 #include "settings_files/BuiltInPresetTable.h"
 #include "settings_files/KeyedSettings.h"
 #include "settings_files/Preferences.h"
@@ -117,6 +118,11 @@ std::optional<Refusal> ApplyPresetChoice(const PresetMenuChoice &choice)
         }
         if (const std::shared_ptr<batchObject> item = CurrentBatchItem()) {
             item->EncodePresetName = choice.text;
+            // The codecs the preset's file gave may need another audio file
+            // than the extension it gave.
+            const QString moved = FitAudioFileExtension(*item);
+            if (!moved.isEmpty())
+                Notifier().NotifyStatusText(moved);
             Notifier().NotifyRecordsChanged(item.get());
             Notifier().NotifyStreamsMisfit(AudioStreamMisfits(item->EncodeContainer));
         }

@@ -108,13 +108,18 @@ void PlaceEditorWindows(const QRect &available)
         advanced->move(advancedAt);
 }
 
-QPoint InsideScreenArea(QPoint at)
+QRect ScreenArea()
 {
     QRect area = TheWindows().area;
     if (!area.isValid())
         if (const QScreen *screen = QGuiApplication::primaryScreen())
             area = screen->availableGeometry();
-    return Inside(area, at);
+    return area;
+}
+
+QPoint InsideScreenArea(QPoint at)
+{
+    return Inside(ScreenArea(), at);
 }
 
 void CloseVisibleEditors(std::initializer_list<EditorKind> kinds)

@@ -120,9 +120,11 @@ void OpenSettingsEditor(int panel, const QString &title);
 // window by the preferences, the advanced and filters windows by their pairs
 // of globals), each kept inside the available area of the screen.
 void PlaceEditorWindows(const QRect &available);
-// A window's place moved inside the screen's available area (the one
-// PlaceEditorWindows was given, else the primary screen's), so that its
-// title bar can always be reached.
+// The screen's available area the windows are kept inside: the one
+// PlaceEditorWindows was given, else the primary screen's.
+QRect ScreenArea();
+// A window's place moved inside that area, so that its title bar can always
+// be reached.
 QPoint InsideScreenArea(QPoint at);
 // Hides each of the kinds that is visible, in the order given.
 void CloseVisibleEditors(std::initializer_list<EditorKind> kinds);

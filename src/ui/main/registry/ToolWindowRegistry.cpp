@@ -35,11 +35,27 @@ QPoint OverBatchList(const QWidget &window)
                   int(frame.top() + frame.height() / 2.0 - window.height() / 2.0));
 }
 
+// A window that was never given a place (none kept, none of its own) opens
+// centred over the main window, or over the screen's area without one.
+QPoint CentredOverMainWindow(const QWidget &window)
+{
+    const MainWindow *main = ExistingMainWindow();
+    const QRect over = main && main->isVisible() ? main->geometry() : ScreenArea();
+    if (!over.isValid())
+        return window.pos();
+    return over.center() - QPoint(window.width() / 2, window.height() / 2);
+}
+
 } // namespace
 
 void PlaceToolWindow(QWidget &window, ToolPlace place)
 {
-    const QPoint at = InsideScreenArea(place == ToolPlace::OverBatchList ? OverBatchList(window) : window.pos());
+    // Qt marks a widget once it has been moved (by its own code, a kept
+    // place or a placing here); a window never moved has no place yet.
+    const QPoint wanted = place == ToolPlace::OverBatchList      ? OverBatchList(window)
+                          : !window.testAttribute(Qt::WA_Moved) ? CentredOverMainWindow(window)
+                                                                 : window.pos();
+    const QPoint at = InsideScreenArea(wanted);
     // A window already in its place is not moved: one never shown keeps the
     // place the window manager gives it.
     if (at != window.pos())

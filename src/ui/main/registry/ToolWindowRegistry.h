@@ -9,8 +9,9 @@
 //   batch item kept by the item's identity (released when the item leaves
 //   the batch, deleted on the user-interface thread), or one per report;
 // - where it is placed when shown (ToolPlace), always inside the screen's
-//   available area: where it was kept, over the batch list, or over the main
-//   window (the window's own ShowOver, which takes no focus);
+//   available area: where it was kept (a window that has no place yet
+//   opens centred over the main window), over the batch list, or over the
+//   main window (the window's own ShowOver, which takes no focus);
 // - how it closes (hidden, or as by its close box) and whether its size is
 //   fixed;
 // - where its family keeps its windows when it does (its own accessors),
@@ -45,7 +46,8 @@ enum class ToolInstances {
     OnePerReport, // each showing after a load is a new window, gone when closed
 };
 enum class ToolPlace {
-    InsideScreen,   // where it was kept, moved inside when it lies beyond
+    InsideScreen,   // where it was kept, moved inside when it lies beyond; centred over the main
+                    // window while it has no place
     OverBatchList,  // centred over the main window's batch list
     OverMainWindow, // over the main window, owned by it, taking no focus
 };
