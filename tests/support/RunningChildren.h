@@ -1,6 +1,7 @@
 #pragma once
 // The processes whose parent is this test program (Linux /proc): what a
-// test left running, or that a refused tool never started.
+// test left running, or that a refused tool never started. Each entry is
+// the process id and its command line, so that a failure names the program.
 
 #include <QDir>
 #include <QFile>
@@ -20,8 +21,11 @@ inline QStringList RunningChildren()
         const QString text = QString::fromLatin1(stat.readAll());
         // pid (name) state ppid ...: the name may hold blanks and parentheses.
         const QStringList after = text.mid(text.lastIndexOf(u')') + 2).split(u' ');
-        if (after.size() > 1 && after.at(1) == self && after.at(0) != QLatin1String("Z"))
-            children << entry;
+        if (after.size() > 1 && after.at(1) == self && after.at(0) != QLatin1String("Z")) {
+            QFile command(QStringLiteral("/proc/%1/cmdline").arg(entry));
+            const QByteArray line = command.open(QIODevice::ReadOnly) ? command.readAll().replace('\0', ' ') : QByteArray();
+            children << entry + u' ' + QString::fromLocal8Bit(line).trimmed();
+        }
     }
     return children;
 }
