@@ -1,5 +1,6 @@
 #include "engine/MTIMainEngine.h"
 
+#include "engine/FFmpegErrorChecking.h"
 #include "model/BatchGlobals.h"
 #include "model/BatchNotifier.h"
 #include "model/batchObject.h"
@@ -98,15 +99,15 @@ MovieToImagesOutcome MovieToImagesVerdict(const ToolProgramResult &result, const
         return outcome;
     const QString written =
         FilesWrittenText(outcome.images, QLatin1String("image"), QLatin1String("images"), output.folder);
-    outcome.findings = CountFFmpegFindings(result.run.facts.ownOutput);
     outcome.succeeded = result.Succeeded() && outcome.images > 0;
     if (outcome.succeeded) {
         outcome.message = written;
-        outcome.withWarnings = outcome.findings.Any();
+        const FFmpegFindings findings = CountFFmpegFindings(result.run.facts.ownOutput);
+        outcome.withWarnings = findings.Any();
         if (outcome.withWarnings)
             outcome.explanation = QStringLiteral("FFmpeg reported %1 while it read the source: some images may "
                                                  "show damage.")
-                                      .arg(FFmpegFindingsText(outcome.findings));
+                                      .arg(FFmpegFindingsText(findings));
         return outcome;
     }
     outcome.incomplete = result.Incomplete() && outcome.images > 0;

@@ -30,7 +30,6 @@ struct MovieToImagesOutcome {
     // ffmpeg reported errors or warnings, or lost material: the message
     // carries the warning sign (else the information sign).
     bool withWarnings = false;
-    FFmpegFindings findings;
     QString message, explanation; // for the user (none after a cancel)
     QString firstImage;
     QString folder;

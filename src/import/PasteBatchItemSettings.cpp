@@ -116,7 +116,8 @@ QString FileOfOtherSourceText(const char *what, const QString &file)
 QStringList FitAudioRecords(batchObject &item)
 {
     auto &records = item.EncodeAudioStreamsObjects;
-    const auto claimOf = [rows = int(SplitLines(item.AudioStreams).size())](const AudioObject &audio) {
+    const int rows = int(SplitLines(item.AudioStreams).size());
+    const auto claimOf = [rows](const AudioObject &audio) {
         if (!audio.ExternalFile.isEmpty())
             return StreamClaim{StreamClaim::Foreign, -1,
                                FileOfOtherSourceText("external audio file",
@@ -135,8 +136,7 @@ QStringList FitAudioRecords(batchObject &item)
         }
         audio.streamID = row;
     };
-    QStringList notices = FitRecordsToSource(records, int(SplitLines(item.AudioStreams).size()), kAudioTexts,
-                                             claimOf, point);
+    QStringList notices = FitRecordsToSource(records, rows, kAudioTexts, claimOf, point);
     for (qsizetype i = 0; i < records.size(); ++i) {
         AudioObject *audio = records[i].get();
         if (!audio || audio->ChannelMapping == 0)

@@ -57,26 +57,6 @@ enum class HttpReason {
     NoNetworkModule,   // the network stack could not be loaded
 };
 
-struct HttpAnswer {
-    int status = 0;      // the HTTP status; 0 when no server answered
-    QByteArray body;     // a page's body (status 200 to 299): whole, or its beginning when it passed the cap
-                         // (the cap's bytes); empty for every other answer
-    bool failed = false; // the transfer failed: reason says why
-    HttpLimit limit = HttpLimit::None; // the limit among the reasons (None for every other reason)
-    HttpReason reason = HttpReason::None;
-    // The most bytes the reader held at once for this request (the bytes
-    // read and not yet taken, and the body), redirects included.
-    qint64 peakHeld = 0;
-    // No server answered at all (no connection, refused, the deadline passed before a status).
-    bool NoConnection() const { return failed && status == 0; }
-    // No way to the server was found: its name was not found or the
-    // network failed, as when this machine is offline.
-    bool Offline() const
-    {
-        return failed && (reason == HttpReason::NameNotFound || reason == HttpReason::ConnectionFailed);
-    }
-};
-
 // The limit a reason stands for; HttpLimit::None for the other reasons.
 // (Inline: the network module, which fills the answers, links only Qt.)
 constexpr HttpLimit HttpLimitOf(HttpReason reason)
@@ -94,6 +74,27 @@ constexpr HttpLimit HttpLimitOf(HttpReason reason)
         return HttpLimit::None;
     }
 }
+
+struct HttpAnswer {
+    int status = 0;      // the HTTP status; 0 when no server answered
+    QByteArray body;     // a page's body (status 200 to 299): whole, or its beginning when it passed the cap
+                         // (the cap's bytes); empty for every other answer
+    bool failed = false; // the transfer failed: reason says why
+    HttpReason reason = HttpReason::None;
+    // The most bytes the reader held at once for this request (the bytes
+    // read and not yet taken, and the body), redirects included.
+    qint64 peakHeld = 0;
+    // The limit among the reasons (HttpLimit::None for every other reason).
+    HttpLimit Limit() const { return HttpLimitOf(reason); }
+    // No server answered at all (no connection, refused, the deadline passed before a status).
+    bool NoConnection() const { return failed && status == 0; }
+    // No way to the server was found: its name was not found or the
+    // network failed, as when this machine is offline.
+    bool Offline() const
+    {
+        return failed && (reason == HttpReason::NameNotFound || reason == HttpReason::ConnectionFailed);
+    }
+};
 
 // A sentence for why a request failed ("The server refused the
 // connection."); empty for HttpReason::None. deadlineMs is the deadline

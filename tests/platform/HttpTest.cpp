@@ -158,14 +158,14 @@ TEST(HttpGet, EveryRequestEndsByItsDeadlineOrACapWithItsReason)
         const qint64 tookMs = clock.elapsed();
         ASSERT_TRUE(a) << "no end within the bound";
         EXPECT_EQ(a->reason, c.reason);
-        EXPECT_EQ(a->limit, HttpLimitOf(c.reason));
-        EXPECT_NE(a->limit, HttpLimit::None);
+        EXPECT_EQ(a->Limit(), HttpLimitOf(c.reason));
+        EXPECT_NE(a->Limit(), HttpLimit::None);
         EXPECT_TRUE(a->failed);
         EXPECT_EQ(a->status, c.status);
         // A page ended at its cap keeps its beginning; nothing else keeps a body.
         EXPECT_EQ(a->body.size(), c.reason == HttpReason::BodySize ? 4096 : 0);
-        EXPECT_FALSE(HttpLimitText(a->limit, c.deadlineMs).isEmpty());
-        EXPECT_EQ(HttpReasonText(*a, c.deadlineMs), HttpLimitText(a->limit, c.deadlineMs));
+        EXPECT_FALSE(HttpLimitText(a->Limit(), c.deadlineMs).isEmpty());
+        EXPECT_EQ(HttpReasonText(*a, c.deadlineMs), HttpLimitText(a->Limit(), c.deadlineMs));
         if (c.reason == HttpReason::Deadline) {
             EXPECT_GE(tookMs, c.deadlineMs - 20) << "ended before its deadline";
             EXPECT_LE(tookMs, c.deadlineMs + kLateMarginMs) << "lived past its deadline";
@@ -177,7 +177,7 @@ TEST(HttpGet, EveryRequestEndsByItsDeadlineOrACapWithItsReason)
     LoopbackServer exact(LoopbackServer::Mode::Answer, page);
     const auto whole = Fetch(http, exact.Address(), 5000, 100);
     ASSERT_TRUE(whole);
-    EXPECT_EQ(whole->limit, HttpLimit::None);
+    EXPECT_EQ(whole->Limit(), HttpLimit::None);
     EXPECT_EQ(whole->reason, HttpReason::None);
     EXPECT_FALSE(whole->failed);
     EXPECT_EQ(whole->body, QByteArray(100, 'p'));
@@ -264,7 +264,7 @@ TEST(HttpGet, HostileAnswersEndWithTheirOwnReasonWithinTheCaps)
         ASSERT_TRUE(a) << "no end within the bound";
         EXPECT_EQ(a->reason, c.reason) << HttpReasonText(*a, kDeadlineMs).toStdString();
         EXPECT_EQ(a->failed, c.reason != HttpReason::None);
-        EXPECT_EQ(a->limit, HttpLimitOf(c.reason));
+        EXPECT_EQ(a->Limit(), HttpLimitOf(c.reason));
         EXPECT_EQ(a->status, c.status);
         EXPECT_EQ(a->body, c.body);
         EXPECT_EQ(HttpReasonText(*a, kDeadlineMs).isEmpty(), c.reason == HttpReason::None);

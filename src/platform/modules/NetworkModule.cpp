@@ -469,7 +469,6 @@ private:
         m_deadline.stop();
         ++m_generation;
         DropSocket();
-        answer.limit = HttpLimitOf(answer.reason);
         answer.peakHeld = m_peak;
         // The receiver may start the next request from here.
         const auto done = std::exchange(m_done, nullptr);

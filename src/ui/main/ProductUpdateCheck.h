@@ -50,7 +50,8 @@ class ProductUpdateCheck : public QObject
     Q_OBJECT
 
 public:
-    // The version page is small: only its beginning is read.
+    // The version page is small: a longer answer is ended at this cap and
+    // the check fails, saying so.
     static constexpr qint64 PageLimit = 64 * 1024;
     // The deadline of the whole request.
     static constexpr int TimeoutMs = 10000;

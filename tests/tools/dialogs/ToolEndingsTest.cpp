@@ -185,6 +185,7 @@ protected:
         EXPECT_TRUE(QTest::qWaitFor([&] { return log.contains(QLatin1String("corrupt decoded frame")); }, 30000));
         const QStringList children = RunningChildren();
         EXPECT_EQ(children.size(), 1) << "the check's ffmpeg, waiting for more of its source";
+        // An entry is the process id, then its command line.
         const pid_t ffmpeg = children.size() == 1 ? pid_t(children.first().section(u' ', 0, 0).toInt()) : 0;
         switch (end) {
         case CheckEnd::Cancel:

@@ -57,12 +57,13 @@ QString S(const QString &s)
 }
 
 // A 2-second clip made by ffmpeg: frame size, rate and aspect as given.
-QString MakeClip(const QString &path, const QString &size, const QString &rate)
+QString MakeClip(const QString &path, const QString &size, const QString &rate, int seconds = 2)
 {
     const bool ok = MediaFixtures::instance().runFFmpeg(
-        {"-y", "-f", "lavfi", "-i", QStringLiteral("testsrc2=size=%1:rate=%2:duration=2").arg(size, rate), "-f",
-         "lavfi", "-i", "sine=frequency=440:sample_rate=48000:duration=2", "-c:v", "libx264", "-pix_fmt", "yuv420p",
-         "-c:a", "aac", "-shortest", path});
+        {"-y", "-f", "lavfi", "-i",
+         QStringLiteral("testsrc2=size=%1:rate=%2:duration=%3").arg(size, rate).arg(seconds), "-f", "lavfi", "-i",
+         QStringLiteral("sine=frequency=440:sample_rate=48000:duration=%1").arg(seconds), "-c:v", "libx264",
+         "-pix_fmt", "yuv420p", "-c:a", "aac", "-shortest", path});
     return ok ? path : QString();
 }
 
@@ -110,11 +111,11 @@ public:
 
     // Two PAL clips (or the second as given), imported as the user imports them.
     bool ImportClips(const QString &secondSize = QStringLiteral("720x576"),
-                     const QString &secondRate = QStringLiteral("25"))
+                     const QString &secondRate = QStringLiteral("25"), int seconds = 2)
     {
         const QString a = MakeClip(OutputFolder + QStringLiteral("/pal one.mp4"), QStringLiteral("720x576"),
-                                   QStringLiteral("25"));
-        const QString b = MakeClip(OutputFolder + QStringLiteral("/pal two.mp4"), secondSize, secondRate);
+                                   QStringLiteral("25"), seconds);
+        const QString b = MakeClip(OutputFolder + QStringLiteral("/pal two.mp4"), secondSize, secondRate, seconds);
         if (a.isEmpty() || b.isEmpty())
             return false;
         ImportFiles({a, b});
@@ -394,7 +395,11 @@ TEST(DvdToolScreenshot, DISABLED_CaptureUnderX)
         void TestBody() override {}
     } f;
     f.SetUp();
-    ASSERT_TRUE(f.ImportClips());
+    // The job of the progress picture runs on clips long enough that it is
+    // still running when its first progress shows (two of two seconds make
+    // a disc in half a second on a quiet machine).
+    const bool running = target.endsWith(QLatin1String("dvd-progress.png"));
+    ASSERT_TRUE(f.ImportClips(QStringLiteral("720x576"), QStringLiteral("25"), running ? 12 : 2));
     WindowMakeISO &w = f.Open();
     if (target.endsWith(QLatin1String("dvd-options.png"))) {
         QTest::mouseClick(w.HUDButtonStartMakeISO112, Qt::LeftButton);
