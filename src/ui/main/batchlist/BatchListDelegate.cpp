@@ -455,8 +455,11 @@ void PaintCompactRow(QPainter &g, const batchObject &item, int row, const BatchR
         TextRightIn(g, Place(BatchRowElement::BusyStatus, state, p), 16, status);
         const QString elapsed = item.EncodeElapsedTime;
         const QRect times = Place(BatchRowElement::BusyTimes, state, p);
-        TextIn(g, times.adjusted(elapsed.size() >= 6 ? 14 : 4, 0, 0, 0), 16,
-               elapsed + QStringLiteral(" (") + item.EncodeRemainingTime + QStringLiteral(")"));
+        // A queued row has no times yet: nothing is drawn, not an empty "()".
+        const QString remaining = item.EncodeRemainingTime;
+        if (!elapsed.isEmpty() || !remaining.isEmpty())
+            TextIn(g, times.adjusted(elapsed.size() >= 6 ? 14 : 4, 0, 0, 0), 16,
+                   remaining.isEmpty() ? elapsed : elapsed + QStringLiteral(" (") + remaining + QStringLiteral(")"));
     } else if (p.ffmpegSet) {
         if (p.selected)
             Cross(g, w);
