@@ -60,6 +60,10 @@ struct Road {
     // The quit command is given: the folder is read when the program is
     // asked to end (the event loop would end there).
     bool quits = false;
+    // How long each slice of Start All's starts may run: long enough for
+    // the press to queue every row, or so short that the press starts only
+    // the first one and the others still wait for their slices.
+    int sliceMs = 60000;
 };
 
 // The files of the folder with their sizes.
@@ -105,6 +109,11 @@ TEST(StartAllOutputs, TheFolderHoldsOnlyWhatJobsWroteAndWhatWasThere)
         // The running job's output is still the empty file its start made.
         {.name = "the quit command before the job wrote", .firstWaits = true, .act = quit, .quits = true},
         {.name = "the quit command at the press", .when = When::AtThePress, .act = quit, .quits = true},
+        {.name = "the quit command between the slices of the press",
+         .when = When::AtThePress,
+         .act = quit,
+         .quits = true,
+         .sliceMs = 0},
     };
     // A stopped job's program gets its end signal soon.
     struct ShortGrace {
@@ -113,6 +122,10 @@ TEST(StartAllOutputs, TheFolderHoldsOnlyWhatJobsWroteAndWhatWasThere)
     } grace;
     for (const Road &road : roads) {
         SCOPED_TRACE(road.name);
+        struct Slices {
+            int kept;
+            ~Slices() { StartAllSliceMs = kept; }
+        } slices{std::exchange(StartAllSliceMs, road.sliceMs)};
         const QString sources = media.newOutputFolder();
         const QString out = media.newOutputFolder();
         QStringList files;
@@ -179,11 +192,20 @@ TEST(StartAllOutputs, TheFolderHoldsOnlyWhatJobsWroteAndWhatWasThere)
 
         app.ClickLeftPaneRow(2); // "Start All"
         if (road.when == When::AtThePress) {
-            waitingAtStep = waiting();
+            // The rows after the first, whose job has started (its worker may
+            // not yet have taken it from the queue).
+            waitingAtStep = waiting() - int(BatchItems.first()->Status() == BatchItemStatus::Queued);
             ASSERT_FALSE(ran.isEmpty());
             ASSERT_EQ(QFileInfo(*ran.cbegin()).size(), 0);
+            const bool slicesLeft = StartAllQueueing();
             road.act(app);
-            EXPECT_GE(waitingAtStep, 1);
+            if (road.sliceMs == 0) {
+                EXPECT_TRUE(slicesLeft);
+                EXPECT_EQ(waitingAtStep, 0);
+            } else {
+                EXPECT_FALSE(slicesLeft);
+                EXPECT_EQ(waitingAtStep, kRows - 1);
+            }
         } else {
             ASSERT_TRUE(QTest::qWaitFor([&] { return waitingAtStep >= 0; }, 30000));
             EXPECT_GE(waitingAtStep, kRows - 2);
