@@ -169,8 +169,9 @@ TEST(StartAllOutputs, TheFolderHoldsOnlyWhatJobsWroteAndWhatWasThere)
         int waitingAtStep = -1;
         bool acted = false;
         QObject receiver;
-        const auto waiting = [] {
-            return int(std::count_if(BatchItems.cbegin(), BatchItems.cend(),
+        // The rows from the given one on that wait in the queue.
+        const auto waiting = [](int from = 0) {
+            return int(std::count_if(BatchItems.cbegin() + from, BatchItems.cend(),
                                      [](const auto &item) { return item->Status() == BatchItemStatus::Queued; }));
         };
         // Right after the press has queued every row.
@@ -194,7 +195,7 @@ TEST(StartAllOutputs, TheFolderHoldsOnlyWhatJobsWroteAndWhatWasThere)
         if (road.when == When::AtThePress) {
             // The rows after the first, whose job has started (its worker may
             // not yet have taken it from the queue).
-            waitingAtStep = waiting() - int(BatchItems.first()->Status() == BatchItemStatus::Queued);
+            waitingAtStep = waiting(1);
             ASSERT_FALSE(ran.isEmpty());
             ASSERT_EQ(QFileInfo(*ran.cbegin()).size(), 0);
             const bool slicesLeft = StartAllQueueing();
